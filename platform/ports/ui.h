@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Icons of a message box; Warning is the exclamation mark, Error the stop sign.
+enum class Icon { None, Warning, Information, Question, Error };
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+// The result a modal window closes with.
+enum class ModalResult { None, Ok, Cancel };
+
+// What a file dialog shows. The filter uses the "Label|*.ext|Label|*.ext" form;
+// the default extension has no dot and is appended to a typed name without one.
+struct FileDialogOptions {
+  std::string title;
+  std::string filter;
+  std::string defaultExt;
+  std::string fileName;
+  std::string initialDir;
+  int filterIndex = 1;
+};
+
+// The window platform as the window logic sees it: messages, dialogs, other
+// windows, the event loop and the help. One implementation drives Qt, another
+// is scripted by tests.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
+                            Buttons buttons) = 0;
+  // A plain message: the application title as caption, an OK button, no icon.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  virtual std::optional<std::string> OpenDialog(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> SaveDialog(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) = 0;
+
+  // Shows the window registered under this name modally and returns how it closed.
+  virtual ModalResult ShowModal(const std::string& window) = 0;
+  // Closes the window registered under this name with the given result.
+  virtual void CloseWindow(const std::string& window, ModalResult result) = 0;
+
+  virtual void ProcessEvents() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+
+  // Runs the printer set-up dialog; false when no printer is installed.
+  virtual bool PrintSetupDialog() = 0;
+
+  // Opens the help file at its contents page.
+  virtual void OpenHelp(const std::string& helpFile) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
+};
+
+}  // namespace platform

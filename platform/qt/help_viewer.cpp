@@ -1,0 +1,31 @@
+#include "platform/qt/help_viewer.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace platform::qt {
+
+void ShowHelpPage(const QString& url, const QString& title) {
+  static QPointer<QDialog> window;
+  static QTextBrowser* browser = nullptr;
+  if (!window) {
+    window = new QDialog(nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(640, 560);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    browser = new QTextBrowser(window);
+    browser->setOpenExternalLinks(false);
+    layout->addWidget(browser);
+  }
+  window->setWindowTitle(title);
+  browser->setSource(QUrl(url));
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,153 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <QThread>
+
+namespace platform::qt {
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+
+QString ToQtFilter(const std::string& filter) {
+  QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i];
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
+    // Qt reads the patterns from the last parentheses of the label.
+    if (!label.contains(QLatin1Char('('))) label += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    else label = label.left(label.lastIndexOf(QLatin1Char('('))) + QLatin1Char('(') + patterns + QLatin1Char(')');
+    entries << label;
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+QString DisplayText(const std::string& text) {
+  QString shown = ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+Answer FromQtButton(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+  }
+}
+
+}  // namespace
+
+Answer QtUi::MessageBox(const std::string& text, const std::string& caption, Icon icon,
+                        Buttons buttons) {
+  QMessageBox box(ToQtIcon(icon), ToQString(caption), DisplayText(text), ToQtButtons(buttons),
+                  QApplication::activeWindow());
+  return FromQtButton(box.exec());
+}
+
+void QtUi::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, ToQString(title_), DisplayText(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title),
+                     ToQString(options.initialDir), ToQtFilter(options.filter));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(options.defaultExt));
+  QStringList filters = dialog.nameFilters();
+  if (options.filterIndex >= 1 && options.filterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[options.filterIndex - 1]);
+  }
+  if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQString(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtUi::OpenDialog(const FileDialogOptions& options) {
+  return RunFileDialog(options, false);
+}
+
+std::optional<std::string> QtUi::SaveDialog(const FileDialogOptions& options) {
+  return RunFileDialog(options, true);
+}
+
+std::optional<std::string> QtUi::SavePictureDialog(const FileDialogOptions& options) {
+  return RunFileDialog(options, true);
+}
+
+void QtUi::RegisterModal(const std::string& window, std::function<ModalResult()> show,
+                         std::function<void(ModalResult)> close) {
+  modals_[window] = {std::move(show), std::move(close)};
+}
+
+ModalResult QtUi::ShowModal(const std::string& window) {
+  auto found = modals_.find(window);
+  if (found == modals_.end() || !found->second.show) return ModalResult::Cancel;
+  return found->second.show();
+}
+
+void QtUi::CloseWindow(const std::string& window, ModalResult result) {
+  auto found = modals_.find(window);
+  if (found != modals_.end() && found->second.close) found->second.close(result);
+}
+
+void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUi::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
+bool QtUi::PrintSetupDialog() {
+  if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+  QPrinter printer;
+  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+  dialog.exec();
+  return true;
+}
+
+void QtUi::OpenHelp(const std::string& helpFile) {
+  if (helpHandler_) helpHandler_(helpFile);
+}
+
+void QtUi::SetStatusText(const std::string& text) {
+  if (statusHandler_) statusHandler_(text);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QString>
+
+#include "platform/ports/ui.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+QString ToQString(const std::string& text);
+std::string FromQString(const QString& text);
+// "Label|*.a;*.b|All|*.*" to Qt's "Label (*.a *.b);;All (*)".
+QString ToQtFilter(const std::string& filter);
+// Line breaks written "\r\n" or "\n\r" shown as one break.
+QString DisplayText(const std::string& text);
+
+// The Ui port on Qt Widgets. Windows that other windows show modally are registered
+// by name with a function that shows them and returns how they closed.
+class QtUi : public Ui {
+ public:
+  explicit QtUi(std::string applicationTitle) : title_(std::move(applicationTitle)) {}
+
+  void RegisterModal(const std::string& window, std::function<ModalResult()> show,
+                     std::function<void(ModalResult)> close = {});
+  void SetStatusHandler(std::function<void(const std::string&)> handler) {
+    statusHandler_ = std::move(handler);
+  }
+  void SetHelpHandler(std::function<void(const std::string&)> handler) {
+    helpHandler_ = std::move(handler);
+  }
+
+  Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
+                    Buttons buttons) override;
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
+  std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
+  ModalResult ShowModal(const std::string& window) override;
+  void CloseWindow(const std::string& window, ModalResult result) override;
+  void ProcessEvents() override;
+  void Sleep(int milliseconds) override;
+  bool PrintSetupDialog() override;
+  void OpenHelp(const std::string& helpFile) override;
+  void SetStatusText(const std::string& text) override;
+
+ private:
+  std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save);
+
+  std::string title_;
+  struct ModalWindow {
+    std::function<ModalResult()> show;
+    std::function<void(ModalResult)> close;
+  };
+  std::map<std::string, ModalWindow> modals_;
+  std::function<void(const std::string&)> statusHandler_;
+  std::function<void(const std::string&)> helpHandler_;
+};
+
+}  // namespace platform::qt

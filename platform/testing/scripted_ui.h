@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ports/ui.h"
+
+namespace platform::testing {
+
+// One message the program showed.
+struct ShownMessage {
+  bool plain = false;  // ShowMessage rather than MessageBox
+  std::string text;
+  std::string caption;
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+};
+
+// One file dialog the program opened.
+struct ShownDialog {
+  enum Kind { Open, Save, SavePicture } kind = Open;
+  FileDialogOptions options;
+};
+
+// A Ui for tests: records every message, dialog and window it is asked for, and
+// answers from queues. A question (more than one button) with no queued answer
+// throws, so a test never passes on an answer it did not choose. A file dialog with
+// no queued answer is cancelled.
+class ScriptedUi : public Ui {
+ public:
+  std::vector<ShownMessage> messages;
+  std::deque<Answer> answers;
+
+  std::vector<ShownDialog> dialogs;
+  std::deque<std::optional<std::string>> dialogAnswers;
+
+  // Modal windows: the handler runs while the window is "open" and returns how it closed.
+  std::map<std::string, std::function<ModalResult()>> modalHandlers;
+  std::vector<std::string> modalsShown;
+  std::vector<std::pair<std::string, ModalResult>> windowsClosed;
+
+  int processEventsCalls = 0;
+  std::function<void()> onProcessEvents;  // e.g. press Stop during a long run
+  int sleepCalls = 0;
+  long long sleptMilliseconds = 0;
+  std::function<void(int)> onSleep;
+
+  bool printerInstalled = true;
+  int printSetupCalls = 0;
+
+  std::vector<std::string> helpOpened;
+  std::vector<std::string> statusTexts;
+
+  Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
+                    Buttons buttons) override;
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
+  std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
+  ModalResult ShowModal(const std::string& window) override;
+  void CloseWindow(const std::string& window, ModalResult result) override;
+  void ProcessEvents() override;
+  void Sleep(int milliseconds) override;
+  bool PrintSetupDialog() override;
+  void OpenHelp(const std::string& helpFile) override;
+  void SetStatusText(const std::string& text) override;
+
+  // The last message shown; throws when there was none.
+  const ShownMessage& LastMessage() const;
+
+ private:
+  std::optional<std::string> AnswerDialog(ShownDialog::Kind kind, const FileDialogOptions& options);
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,20 @@
+#include <QMessageBox>
+#include <exception>
+
+#include "platform/qt/bundled_fonts.h"
+#include "platform/qt/guarded_application.h"
+#include "rovelin/ui/okno_view.h"
+
+int main(int argc, char** argv) {
+  platform::qt::GuardedApplication app(argc, argv);
+  try {
+    QApplication::setApplicationName(QStringLiteral("Rovelin"));
+    platform::qt::LoadBundledFonts();
+    rovelin::ui::OknoView window;
+    window.show();
+    return app.exec();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QStringLiteral("Rovelin"), QString::fromLocal8Bit(error.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# build.sh CONFIG [TARGET...]: configures and builds one configuration in build/CONFIG.
+#   release  optimised programs and benchmarks
+#   asan     the tests, with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+config=${1:?usage: build.sh release|asan [target...]}
+shift
+case "$config" in
+  release) options=(-DCMAKE_BUILD_TYPE=Release -DVR_SANITIZE=OFF) ;;
+  asan) options=(-DCMAKE_BUILD_TYPE=Debug -DVR_SANITIZE=ON -DVR_BUILD_BENCH=OFF) ;;
+  *) echo "unknown configuration: $config" >&2; exit 2 ;;
+esac
+dir="$root/build/$config"
+if [[ ! -f "$dir/build.ninja" ]]; then
+  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null
+fi
+cmake --build "$dir" -- "$@"

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include "velkarn/shell/form1d.h"
+#include "velkarn/shell/ui/main_window.h"
+#include "velkarn/shell/ui/velkarn_program.h"
+
+namespace velkarn::ui {
+namespace {
+
+bool Usable(MainWindowView& view, const char* name) {
+  QAction* action = view.Action(name);
+  EXPECT_NE(action, nullptr) << name;
+  return action != nullptr && action->isEnabled() && action->isVisible();
+}
+
+TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainWindow();
+  EXPECT_EQ(view.windowTitle().toStdString(), "Velkarn (Untitled)");
+  for (const char* name : {"OpenProject", "OpenFunction", "ButtonLB", "ButtonEdit", "NewProject",
+                           "NewCanonicalRepresentation", "NewLiteralRepresentation", "Exit",
+                           "ProgramHelp1", "About1", "ButtonNew", "ButtonOpen"}) {
+    EXPECT_TRUE(Usable(view, name)) << name;
+  }
+  for (const char* name : {"Realization", "ButtonRealize", "ChangeFunction", "SaveFunction",
+                           "SaveFunctionAs", "SaveProject", "SaveProjectAs", "Print", "PrintSetup",
+                           "ExportDiagram", "ExportProject", "ButtonSave", "ButtonZoomIn",
+                           "ButtonZoomOut", "ButtonPrint"}) {
+    EXPECT_FALSE(Usable(view, name)) << name;
+  }
+  EXPECT_FALSE(view.DiagramPanel()->isVisible());
+  EXPECT_EQ(view.Action("ButtonLB")->toolTip().toStdString(), "Canonical representation");
+  EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization");
+}
+
+TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainWindow();
+  view.Run([&] { program.Form1().SetMainState(StateRealized); });
+  EXPECT_TRUE(Usable(view, "SaveProject"));
+  EXPECT_TRUE(Usable(view, "ButtonZoomIn"));
+  EXPECT_TRUE(view.DiagramPanel()->isVisible());
+  view.Run([&] { program.Form1().SetMainState(StateNoFunction); });
+  EXPECT_FALSE(Usable(view, "SaveProject"));
+  EXPECT_FALSE(view.DiagramPanel()->isVisible());
+}
+
+TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainWindow();
+  view.StatusTimerFired();  // the run started at start-up
+  EXPECT_FALSE(view.StatusTimer()->isActive());
+
+  view.Run([&] { program.Form1().ShowStatus("File saved!"); });
+  EXPECT_EQ(view.StatusLabel()->text().toStdString(), "File saved!");
+  EXPECT_TRUE(view.StatusTimer()->isActive());
+  EXPECT_EQ(view.StatusTimer()->interval(), 3000);
+  int remaining = view.StatusTimer()->remainingTime();
+  // A second message does not restart the run.
+  view.Run([&] { program.Form1().ShowStatus("Second"); });
+  EXPECT_LE(view.StatusTimer()->remainingTime(), remaining);
+
+  view.StatusTimerFired();
+  EXPECT_EQ(view.StatusLabel()->text().toStdString(), "");
+  EXPECT_FALSE(view.StatusTimer()->isActive());
+}
+
+}  // namespace
+}  // namespace velkarn::ui

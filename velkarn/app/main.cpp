@@ -1,0 +1,26 @@
+#include <QMessageBox>
+#include <exception>
+
+#include "platform/qt/bundled_fonts.h"
+#include "platform/qt/guarded_application.h"
+#include "velkarn/shell/form1d.h"
+#include "velkarn/shell/ui/main_window.h"
+#include "velkarn/shell/ui/velkarn_program.h"
+
+int main(int argc, char** argv) {
+  platform::qt::GuardedApplication app(argc, argv);
+  try {
+    QApplication::setApplicationName(QStringLiteral("Velkarn"));
+    platform::qt::LoadBundledFonts();
+    velkarn::ui::VelkarnProgram program;
+    app.onException = [&program] {
+      program.Form1().CriticalErrorHandler();
+      program.MainWindow().Sync();
+    };
+    program.Show();
+    return app.exec();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QStringLiteral("Velkarn"), QString::fromLocal8Bit(error.what()));
+    return 1;
+  }
+}

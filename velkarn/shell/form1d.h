@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "velkarn/shell/forms.h"
+
+namespace velkarn {
+
+// Enabled and visible flags of one menu item, button or panel.
+struct ControlState {
+  bool Enabled = true;
+  bool Visible = true;
+  bool operator==(const ControlState&) const = default;
+};
+
+inline constexpr unsigned StateFunctionReady = 1;
+inline constexpr unsigned StateRealized = 2;
+inline constexpr unsigned StateNoFunction = 7;
+inline constexpr unsigned StateRealizationRefused = 9;
+inline constexpr unsigned StateConstantFunction = 10;
+
+inline constexpr int VK_F1 = 112;
+
+// The main window: its commands' enable states, title, status bar and help.
+class TForm1 {
+ public:
+  explicit TForm1(Forms& forms);
+
+  // Main menu.
+  ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
+      NewCanonicalRepresentation, NewLiteralRepresentation, OpenFunction, ChangeFunction,
+      SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
+      Realization, ProgramHelp1, About1;
+  // Tool bar.
+  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize,
+      ButtonZoomIn, ButtonZoomOut, ButtonPrint;
+  // Diagram view and the zoom strip above it.
+  ControlState Panel1, Panel2;
+
+  std::string Caption;
+  std::string StatusBar1;
+  bool Timer1Enabled = true;
+  int Timer1Interval = 3000;
+  int TrackBar1Position = 17;
+  std::string StructureName;
+  std::string AdditionalText;
+  std::string HelpFile;
+
+  void FormCreate(const std::string& programDirectory);
+  void FormShow();
+  void FormKeyDown(int key);
+
+  // The one operation that changes which commands are available.
+  void SetMainState(unsigned code);
+
+  // Shows a short message in the status bar; the timer clears it.
+  void ShowStatus(const std::string& text);
+  void Timer1Timer();
+
+  void ProgramHelp1Click();
+  void PrintSetupClick();
+  void CriticalErrorHandler();
+
+ private:
+  Forms& forms_;
+};
+
+}  // namespace velkarn
