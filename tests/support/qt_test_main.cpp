@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "platform/qt/bundled_fonts.h"
+#include "platform/qt/guarded_application.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::qt::GuardedApplication app(argc, argv);
   platform::qt::LoadBundledFonts();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
