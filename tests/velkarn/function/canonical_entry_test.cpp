@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/velkarn/function/function_fixture.h"
+
+namespace velkarn::testing {
+namespace {
+
+using platform::Buttons;
+using platform::Icon;
+using platform::ModalResult;
+using ::testing::ElementsAre;
+
+class CanonicalEntry : public ::testing::Test {
+ protected:
+  // Types the text into Edit1 and presses Add.
+  void Add(const std::string& text, int group = 0) {
+    form3.RadioGroup1ItemIndex = group;
+    form3.Edit1 = text;
+    form3.Add1Click();
+  }
+
+  FunctionWindows windows;
+  TForm3& form3 = windows.form3;
+  SFunctionDef& function = windows.function;
+};
+
+struct Refusal {
+  const char* typed;
+  const char* text;
+  const char* caption;  // empty for a plain message
+  Icon icon;
+};
+
+TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
+  const Refusal refusals[] = {
+      {"12a", "Only digits are allowed!", "Warning", Icon::Warning},
+      {"1.5", "Only digits are allowed!", "Warning", Icon::Warning},
+      {"-3", "Only digits are allowed!", "Warning", Icon::Warning},
+      {" 7", "Only digits are allowed!", "Warning", Icon::Warning},
+      {"12345", "The number you have entered is too long!", "", Icon::None},
+      {"1024", "Number entered exceeds the range of allowed values! ", "Warning", Icon::Warning},
+      {"9999", "Number entered exceeds the range of allowed values! ", "Warning", Icon::Warning},
+      {"00", "Remove zero preciding the number! ", "Warning", Icon::Warning},
+      {"012", "Remove zero preciding the number! ", "Warning", Icon::Warning},
+  };
+  for (const Refusal& refusal : refusals) {
+    windows.ui.messages.clear();
+    Add(refusal.typed);
+    ASSERT_EQ(windows.ui.messages.size(), 1u) << refusal.typed;
+    const auto& message = windows.ui.messages[0];
+    EXPECT_EQ(message.text, refusal.text);
+    EXPECT_EQ(message.plain, std::string(refusal.caption).empty());
+    EXPECT_EQ(message.caption, refusal.caption);
+    EXPECT_EQ(message.icon, refusal.icon);
+    EXPECT_EQ(form3.Edit1, refusal.typed);
+    EXPECT_EQ(form3.ActiveControl, "Edit1");
+  }
+  EXPECT_TRUE(function.ListBox1.empty());
+
+  windows.ui.messages.clear();
+  Add("");
+  EXPECT_TRUE(windows.ui.messages.empty());
+  EXPECT_TRUE(function.ListBox1.empty());
+}
+
+TEST_F(CanonicalEntry, TermsAreInsertedInNumericOrder) {
+  Add("5");
+  Add("3");
+  Add("9");
+  Add("10");
+  Add("0");
+  Add("1023");
+  EXPECT_EQ(function.ListBox1, TextList({"0", "3", "5", "9", "10", "1023"}));
+  EXPECT_EQ(form3.Edit1, "");
+  Add("7", 1);
+  Add("2", 2);
+  EXPECT_EQ(function.ListBox2, TextList({"7"}));
+  EXPECT_EQ(function.ListBox3, TextList({"2"}));
+  EXPECT_TRUE(windows.ui.messages.empty());
+}
+
+TEST_F(CanonicalEntry, ATermInAnyGroupIsRefusedWithThatGroupsCaption) {
+  Add("7");
+  Add("4", 2);
+  Add("7", 1);
+  Add("4", 0);
+  ASSERT_EQ(windows.ui.messages.size(), 2u);
+  EXPECT_EQ(windows.ui.messages[0].text, "Entered value exists in the group of: Ones!   ");
+  EXPECT_EQ(windows.ui.messages[0].caption, "Warning!");
+  EXPECT_EQ(windows.ui.messages[0].icon, Icon::Information);
+  EXPECT_EQ(windows.ui.messages[1].text, "Entered value exists in the group of: Don't cares!   ");
+  EXPECT_EQ(form3.Edit1, "");
+  EXPECT_TRUE(function.ListBox2.empty());
+}
+
+TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
+  function.ListBox1 = Lines(Range(0, 1000));
+  function.ListBox3 = Lines(Range(1000, 1023));
+  Add("1023", 2);
+  EXPECT_TRUE(windows.ui.messages.empty());
+  // Even a Zero is refused once Ones and Don't cares are full.
+  function.ListBox3.pop_back();
+  function.ListBox1.push_back("1022");
+  Add("1023", 1);
+  EXPECT_THAT(windows.MessageTexts(),
+              ElementsAre("Too many terms entered! Delete one if you want to add another"));
+  EXPECT_TRUE(windows.ui.messages[0].plain);
+  EXPECT_EQ(form3.Edit1, "1023");
+
+  // Lists from a file may hold more: OK refuses and keeps the dialog open.
+  windows.ui.messages.clear();
+  function.ListBox1.push_back("1023");
+  function.ListBox1.push_back("5");
+  form3.ButtonLBOKClick();
+  EXPECT_THAT(windows.MessageTexts(),
+              ElementsAre("There is too much of terms written!\nMaximal number of terms is 1024"));
+  EXPECT_TRUE(windows.ui.windowsClosed.empty());
+  EXPECT_EQ(function.FunctionModified, 1);
+}
+
+TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
+  EXPECT_EQ(form3.Edit1KeyPress('7'), '7');
+  EXPECT_EQ(form3.Edit1KeyPress('a'), 0);
+  EXPECT_EQ(form3.Edit1KeyPress('-'), 0);
+  EXPECT_EQ(form3.Edit1KeyPress(VK_BACK), VK_BACK);
+  EXPECT_EQ(form3.Edit1KeyPress(VK_ESCAPE), 0);
+  form3.Edit1 = "12";
+  EXPECT_EQ(form3.Edit1KeyPress(VK_RETURN), 0);
+  EXPECT_EQ(function.ListBox1, TextList({"12"}));
+
+  form3.ShowCanonical();
+  Add("4");
+  form3.Edit1KeyDown(VK_ESCAPE);
+  EXPECT_EQ(function.ListBox1, TextList({"12"}));
+  EXPECT_EQ(windows.ui.windowsClosed.back(),
+            std::make_pair(std::string("Form3"), ModalResult::Cancel));
+
+  form3.FormKeyDown(VK_F1);
+  EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.form1.HelpFile));
+}
+
+TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection) {
+  function.ListBox1 = {"1", "2", "3"};
+  function.ListBox2 = {"4", "5", "6"};
+  form3.ClickLine(0, 1);
+  form3.ClickLine(1, 0);
+  form3.ClickLine(1, 2, true);
+  EXPECT_EQ(form3.RadioGroup1ItemIndex, 1);
+  EXPECT_THAT(form3.Selection(0), ElementsAre(false, false, false));
+  form3.ListBoxKeyDown(1, VK_DELETE);
+  EXPECT_EQ(function.ListBox2, TextList({"5"}));
+  EXPECT_EQ(function.ListBox1, TextList({"1", "2", "3"}));
+
+  form3.RadioGroup1ItemIndex = 0;
+  form3.SelectAll1Click();
+  form3.Delete1Click();
+  EXPECT_TRUE(function.ListBox1.empty());
+  EXPECT_EQ(function.ListBox2, TextList({"5"}));
+}
+
+TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
+  function.ListBox1 = {"1", "3"};
+  function.ListBox2 = {"0"};
+  function.ListBox3 = {"7"};
+  function.Edit2 = "x0";
+  windows.ui.modalHandlers["Form3"] = [&] {
+    EXPECT_TRUE(form3.Panel1Visible);
+    EXPECT_FALSE(form3.Panel2Visible);
+    EXPECT_EQ(form3.Width, 420);
+    EXPECT_EQ(form3.Height, 330);
+    form3.ClearAll1Click();
+    EXPECT_TRUE(function.ListBox1.empty());
+    form3.ButtonLBCancelClick();
+    return ModalResult::Cancel;
+  };
+  EXPECT_EQ(form3.ShowCanonical(), ModalResult::Cancel);
+  EXPECT_EQ(function.ListBox1, TextList({"1", "3"}));
+  EXPECT_EQ(function.ListBox2, TextList({"0"}));
+  EXPECT_EQ(function.ListBox3, TextList({"7"}));
+  EXPECT_EQ(function.Edit2, "x0");
+  EXPECT_EQ(function.FunctionModified, 1);  // Clear All marks the function changed
+}
+
+TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
+  int mdSizesCleared = 0;
+  form3.ClearMdSizes = [&] { ++mdSizesCleared; };
+  function.Edit2 = "old";
+  Add("1");
+  Add("2");
+  form3.ButtonLBOKClick();
+  EXPECT_EQ(function.Edit2, "x1~x0+~x1x0");
+  EXPECT_EQ(function.Representation, RepDecimal);
+  EXPECT_EQ(function.FunctionModified, 1);
+  EXPECT_EQ(windows.ui.windowsClosed.back(),
+            std::make_pair(std::string("Form3"), ModalResult::Ok));
+  EXPECT_TRUE(windows.form1.Realization.Enabled);
+  EXPECT_EQ(mdSizesCleared, 1);
+}
+
+TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
+  Add("3", 2);
+  form3.ButtonLBOKClick();
+  EXPECT_EQ(function.Edit2, "0");
+  EXPECT_FALSE(windows.form1.Realization.Enabled);
+}
+
+TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
+  function.Edit2 = "x3";
+  form3.ButtonLBOKClick();
+  EXPECT_EQ(function.Edit2, "");
+  EXPECT_EQ(function.ListBox2, TextList({"0"}));
+  EXPECT_TRUE(windows.form1.Realization.Enabled);  // state 1; Realization answers itself
+}
+
+}  // namespace
+}  // namespace velkarn::testing

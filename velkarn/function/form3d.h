@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ports/ui.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn {
+
+inline constexpr int VK_BACK = 8;
+inline constexpr int VK_RETURN = 13;
+inline constexpr int VK_ESCAPE = 27;
+inline constexpr int VK_DELETE = 46;
+
+// The input data dialog: owns the function and its canonical entry panel (three
+// term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
+class TForm3 {
+ public:
+  static constexpr const char* kWindowName = "Form3";
+  static constexpr int kMaxTerms = 1024;
+
+  explicit TForm3(Forms& forms);
+
+  SFunctionDef FunctionDef;
+
+  std::string Caption = "Input data";
+  int Width = 420;
+  int Height = 330;
+  bool Panel1Visible = true;  // canonical entry
+  bool Panel2Visible = false;  // literal entry
+  bool Panel3Visible = false;  // the hidden stores
+
+  std::string Edit1;  // the term being typed
+  static constexpr int Edit1MaxLength = 4;
+  int RadioGroup1ItemIndex = 0;  // 0 Ones, 1 Zeros, 2 Don't cares
+  // Selected lines of ListBox1..ListBox3; kept as long as its list.
+  std::array<std::vector<bool>, 3> Selected;
+  // The control that has the focus, by name ("Edit1", "ListBox2" ...).
+  std::string ActiveControl = "Edit1";
+
+  // The group captions, in group order.
+  static const std::array<const char*, 3> kGroupCaptions;
+
+  TextList& GroupList(int group);
+  const std::vector<bool>& Selection(int group);
+
+  void PrepareInputDialog(RepresentationKind representation);
+  // Opens the canonical entry on the current function (the main window's
+  // canonical-representation commands): backups, then the modal dialog.
+  platform::ModalResult ShowCanonical();
+
+  void Add1Click();
+  bool CheckTermText(const std::string& text);
+  bool HasLeadingZero(const std::string& text);
+  // ListBox1Click .. ListBox3Click: the clicked list's group becomes the chosen
+  // one, and only that list keeps selected lines.
+  void ListBoxClick(int group);
+  // A click on a line: selects it alone, or toggles it with extend, then ListBoxClick.
+  void ClickLine(int group, int line, bool extend = false);
+  void SelectAll1Click();
+  void Delete1Click();
+  void ClearAll1Click();
+  void ButtonLBOKClick();
+  void ButtonLBCancelClick();
+  void ButtonEditCancelClick();
+
+  // Returns the key as it passes on to the edit, 0 when it is dropped.
+  char Edit1KeyPress(char key);
+  void Edit1KeyDown(int key);
+  void ListBoxKeyDown(int group, int key);
+  void FormKeyDown(int key);
+
+  void MinimizeLB();
+
+  // Runs after an accepted function, for the design dialog's size choice that
+  // depends on the number of variables.
+  std::function<void()> ClearMdSizes;
+
+ private:
+  void SyncSelection(int group);
+  void ProgramHelp();
+  void CloseDialog(platform::ModalResult result);
+
+  Forms& forms_;
+};
+
+}  // namespace velkarn
