@@ -55,7 +55,7 @@ void Minimizer::LoadLevelZero(const std::vector<Minterm>& ones,
     cube.PosMask = static_cast<std::uint16_t>(term.posMask);
     cube.NegMask = static_cast<std::uint16_t>(term.negMask);
     cube.PosCount = static_cast<std::uint16_t>(__builtin_popcount(term.posMask));
-    cube.IsDontCare = isDontCare;
+    cube.IsDontCare = static_cast<std::uint8_t>(isDontCare);
     level0.push_back(cube);
   };
   for (const Minterm& term : ones) load(term, 0);
@@ -67,22 +67,38 @@ void Minimizer::SortLevelZero() {
   std::vector<SCube>& level0 = levels_[0];
   std::stable_sort(level0.begin(), level0.end(),
                    [](const SCube& a, const SCube& b) { return a.PosCount > b.PosCount; });
+  positionOf_.fill(-1);
+  repeatedMinterms_ = false;
   for (int m = 0; m < static_cast<int>(level0.size()); ++m) {
-    level0[m].Covers = CoverSet{};
-    level0[m].Covers.Set(m);
+    std::int16_t& position = positionOf_[level0[m].PosMask];
+    if (position >= 0) repeatedMinterms_ = true;
+    position = static_cast<std::int16_t>(m);
+  }
+  for (auto& level : covers_) level.clear();
+  if (repeatedMinterms_) {
+    covers_[0].resize(level0.size());
+    for (int m = 0; m < static_cast<int>(level0.size()); ++m) covers_[0][m].Set(m);
   }
 }
 
-bool Minimizer::CoversEveryCombination() const {
-  const std::vector<SCube>& level0 = levels_[0];
-  const int combinations = fullMask_ + 1;
-  if (static_cast<int>(level0.size()) != combinations) return false;
-  std::vector<char> seen(combinations, 0);
-  for (const SCube& cube : level0) {
-    if (seen[cube.PosMask]) return false;
-    seen[cube.PosMask] = 1;
+template <typename F>
+void Minimizer::ForEachCovered(int level, int slot, F&& f) const {
+  if (repeatedMinterms_) {
+    covers_[level][slot].ForEach(f);
+    return;
   }
-  return true;
+  const SCube& cube = levels_[level][slot];
+  const int eliminated = fullMask_ & ~(cube.PosMask | cube.NegMask);
+  // Every subset of the eliminated variables, added to the fixed ones.
+  int subset = 0;
+  do {
+    f(positionOf_[cube.PosMask | subset]);
+    subset = (subset - eliminated) & eliminated;
+  } while (subset != 0);
+}
+
+bool Minimizer::CoversEveryCombination() const {
+  return !repeatedMinterms_ && static_cast<int>(levels_[0].size()) == fullMask_ + 1;
 }
 
 void Minimizer::IndexLevelZero() {
@@ -140,9 +156,12 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
         const int mergedNeg = a.NegMask & b.NegMask;
         const std::int32_t merged = CubeNumber(mergedPos, mergedNeg);
         if (slotOf_[merged] < 0) {
+          if (repeatedMinterms_) {
+            CoverSet covers = covers_[level][i];
+            covers |= covers_[level][j];
+            covers_[level + 1].push_back(covers);
+          }
           SCube cube;
-          cube.Covers = a.Covers;
-          cube.Covers |= b.Covers;
           cube.PosMask = static_cast<std::uint16_t>(mergedPos);
           cube.NegMask = static_cast<std::uint16_t>(mergedNeg);
           cube.PosCount = static_cast<std::uint16_t>(__builtin_popcount(mergedPos));
@@ -171,29 +190,26 @@ void Minimizer::SelectCover(int v) {
   // Don't care.
   std::vector<std::uint32_t> livePrimes(level0.size(), 0);
   for (int level = 0; level < v; ++level) {
-    for (const SCube& cube : levels_[level]) {
-      if (cube.IsPrime) cube.Covers.ForEach([&](int m) { ++livePrimes[m]; });
+    const int count = static_cast<int>(levels_[level].size());
+    for (int slot = 0; slot < count; ++slot) {
+      if (levels_[level][slot].IsPrime) ForEachCovered(level, slot, [&](int m) { ++livePrimes[m]; });
     }
   }
   for (int level = 0; level < v; ++level) {
-    for (SCube& cube : levels_[level]) {
+    const int count = static_cast<int>(levels_[level].size());
+    for (int slot = 0; slot < count; ++slot) {
+      SCube& cube = levels_[level][slot];
       if (!cube.IsPrime) continue;
       bool needed = false;
-      for (int w = 0; w < 16 && !needed; ++w) {
-        for (std::uint64_t bits = cube.Covers.words[w]; bits != 0; bits &= bits - 1) {
-          const int m = w * 64 + __builtin_ctzll(bits);
-          if (livePrimes[m] == 1 && !level0[m].IsDontCare) {
-            needed = true;
-            break;
-          }
-        }
-      }
+      ForEachCovered(level, slot, [&](int m) {
+        if (livePrimes[m] == 1 && !level0[m].IsDontCare) needed = true;
+      });
       if (needed) {
         cube.IsSelected = 1;
       } else {
         cube.IsSelected = 0;
         cube.IsPrime = 0;
-        cube.Covers.ForEach([&](int m) { --livePrimes[m]; });
+        ForEachCovered(level, slot, [&](int m) { --livePrimes[m]; });
       }
     }
   }
@@ -201,8 +217,9 @@ void Minimizer::SelectCover(int v) {
 
 bool Minimizer::IsConstantOne(int v, int width) const {
   if (constantOne_) return true;
-  if (v <= 0 || levels_[v - 1].empty()) return false;
-  const CoverSet& covers = levels_[v - 1].front().Covers;
+  // Without repeated minterms fewer than 2^n positions exist, so some is left out.
+  if (!repeatedMinterms_ || v <= 0 || levels_[v - 1].empty()) return false;
+  const CoverSet& covers = covers_[v - 1].front();
   const int combinations = 1 << width;
   for (int m = 0; m < combinations; ++m) {
     if (!covers.Test(m)) return false;

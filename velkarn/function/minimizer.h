@@ -32,12 +32,16 @@ struct CoverSet {
 
 // One cube as two masks over x0..x9. Over three variables the cube x2~x0 has
 // PosMask 100b and NegMask 001b; x1, in neither mask, is eliminated.
+//
+// Its membership over the level-0 positions (Covers) is kept beside it, and only
+// when level 0 holds a minterm twice: otherwise merging two cubes unites their
+// minterms, so a cube covers exactly the level-0 positions of the minterms inside
+// it, and that set is enumerated when the cover step needs it.
 struct SCube {
-  CoverSet Covers;
   std::uint16_t PosMask = 0;
   std::uint16_t NegMask = 0;
   std::uint16_t PosCount = 0;
-  std::int32_t IsDontCare = 0;
+  std::uint8_t IsDontCare = 0;
   std::uint8_t IsPrime = 1;
   std::uint8_t IsSelected = 0;
 };
@@ -89,10 +93,19 @@ class Minimizer {
   // the merging, which would build all 3^n cubes, is left out.
   bool CoversEveryCombination() const;
   void IndexLevelZero();
+  // Calls f(m) for each level-0 position m the cube covers.
+  template <typename F>
+  void ForEachCovered(int level, int slot, F&& f) const;
 
   std::array<std::vector<SCube>, kLevelCount> levels_;
   int fullMask_ = 0;
   bool constantOne_ = false;
+  // Set when level 0 holds some minterm twice; then covers_ holds the Covers of
+  // every cube, level by level, slot by slot.
+  bool repeatedMinterms_ = false;
+  std::array<std::vector<CoverSet>, kLevelCount> covers_;
+  // Without repeated minterms: the level-0 position of each minterm, -1 if absent.
+  std::array<std::int16_t, 1024> positionOf_{};
   // Cube number in base 3 (digit 0 eliminated, 1 positive, 2 negative) -> its slot
   // in the level its number of eliminated variables gives it; -1 when absent.
   std::vector<std::int32_t> slotOf_;

@@ -78,3 +78,36 @@ TEST(MinimizationOracle, SymmetricFunctionsWithManyPrimesMatch) {
 
 }  // namespace
 }  // namespace velkarn::testing
+
+namespace velkarn::testing {
+namespace {
+
+// Lists read from a file are taken as the file gives them: a term may repeat, in
+// one group or in both, and come out of order. The text still follows the steps.
+TEST(MinimizationOracle, RepeatedAndUnorderedTermsMatchTheTranscription) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 150; ++round) {
+    const int n = 1 + static_cast<int>(random() % 6);
+    const int combinations = 1 << n;
+    std::vector<int> ones, dontCares;
+    const int count = 1 + static_cast<int>(random() % (combinations + 4));
+    for (int k = 0; k < count; ++k) {
+      const int term = static_cast<int>(random() % combinations);
+      (random() % 3 == 0 ? dontCares : ones).push_back(term);
+    }
+    if (ones.empty()) ones.push_back(0);
+    int width = 0;
+    for (int term : ones) width = std::max(width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
+    for (int term : dontCares) width = std::max(width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
+
+    FunctionWindows windows;
+    windows.function.ListBox1 = Lines(ones);
+    windows.function.ListBox3 = Lines(dontCares);
+    MinimizeLB(windows.forms);
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(windows.function.Edit2, OracleMinimize(ones, dontCares, width));
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::testing

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "bench/velkarn/minimize_suite.h"
+#include "platform/ports/clock.h"
+#include "platform/ports/ui.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/minimization_run.h"
+
+namespace velkarn::bench {
+
+namespace {
+
+// A Ui that shows nothing: the engine's messages cost what a window would not.
+class QuietUi : public platform::Ui {
+ public:
+  platform::Answer MessageBox(const std::string&, const std::string&, platform::Icon,
+                              platform::Buttons) override {
+    return platform::Answer::Ok;
+  }
+  void ShowMessage(const std::string&) override {}
+  std::optional<std::string> OpenDialog(const platform::FileDialogOptions&) override { return {}; }
+  std::optional<std::string> SaveDialog(const platform::FileDialogOptions&) override { return {}; }
+  std::optional<std::string> SavePictureDialog(const platform::FileDialogOptions&) override {
+    return {};
+  }
+  platform::ModalResult ShowModal(const std::string&) override { return platform::ModalResult::Cancel; }
+  void CloseWindow(const std::string&, platform::ModalResult) override {}
+  void ProcessEvents() override {}
+  void Sleep(int) override {}
+  bool PrintSetupDialog() override { return false; }
+  void OpenHelp(const std::string&) override {}
+  void SetStatusText(const std::string&) override {}
+};
+
+// The canonical OK path without the dialog: stores in, MinimizeLB, Edit2 out.
+void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
+  QuietUi ui;
+  platform::SystemClock clock;
+  Forms forms;
+  forms.ui = &ui;
+  forms.clock = &clock;
+  TForm3 form3(forms);
+  TForm7 form7(forms);
+  SFunctionDef& function = form3.FunctionDef;
+  std::size_t textLength = 0;
+  for (auto _ : state) {
+    function.ListBox1 = c.ones;
+    function.ListBox2 = c.zeros;
+    function.ListBox3 = c.dontCares;
+    function.Edit2.clear();
+    MinimizeLB(forms);
+    textLength = function.Edit2.size();
+    benchmark::DoNotOptimize(function.Edit2.data());
+  }
+  state.counters["terms"] = static_cast<double>(std::count(function.Edit2.begin(), function.Edit2.end(), '+') + (textLength > 0 ? 1 : 0));
+}
+
+}  // namespace
+
+}  // namespace velkarn::bench
+
+int main(int argc, char** argv) {
+  static const auto cases = velkarn::bench::LoadMinimizeSuite(VR_MINIMIZE_SUITE);
+  for (const auto& c : cases) {
+    benchmark::RegisterBenchmark(("minimize/" + c.name).c_str(), velkarn::bench::BM_Minimize, c)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+  return 0;
+}
