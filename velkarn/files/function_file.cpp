@@ -1,0 +1,261 @@
+#include "velkarn/files/function_file.h"
+
+#include <cctype>
+#include <climits>
+
+#include "platform/files/text_file.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn {
+
+namespace {
+
+const char kMagic[] = "VELKARN";
+const char kCorrupt[] = "Unsupported file type or data is corrupted!";
+const char kCannotOpen[] = "Cannot open the file!      ";
+const char kBlank[] = "Data to save cannot be blank!   ";
+
+// A term line of a canonical group must be a term the program can hold: 0 to 1023.
+bool IsTermLine(const std::string& line) {
+  if (line.empty() || line.size() > 4) return false;
+  for (char c : line) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return std::stoi(line) < 1024;
+}
+
+}  // namespace
+
+int ReadNumberLine(const std::string& line) {
+  std::size_t i = 0, end = line.size();
+  while (i < end && line[i] == ' ') ++i;
+  while (end > i && line[end - 1] == ' ') --end;
+  bool negative = false;
+  if (i < end && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+  if (i == end) throw FileCommands::CorruptFile{};
+  long long value = 0;
+  for (; i < end; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(line[i]))) throw FileCommands::CorruptFile{};
+    value = value * 10 + (line[i] - '0');
+    if (value > INT_MAX) throw FileCommands::CorruptFile{};
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+FileCommands::FileCommands(Forms& forms) : forms_(forms) {}
+
+SFunctionDef& FileCommands::Function() { return *forms_.FunctionDef; }
+
+void FileCommands::SetMainState(unsigned code) {
+  if (forms_.Form1 != nullptr) forms_.Form1->SetMainState(code);
+}
+
+void FileCommands::SetTitleFromPath(const std::string& path) {
+  if (forms_.Form1 != nullptr) forms_.Form1->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
+}
+
+void FileCommands::ShowSaved() {
+  if (forms_.Form1 != nullptr) forms_.Form1->ShowStatus("File saved!");
+}
+
+void FileCommands::Message(const std::string& text, const std::string& caption,
+                           platform::Icon icon) {
+  forms_.ui->MessageBox(text, caption, icon, platform::Buttons::Ok);
+}
+
+int FileCommands::WriteFunctionData() {
+  SFunctionDef& f = Function();
+  f.Memo1.clear();
+  f.Memo1.push_back(kMagic);
+  if (f.Representation == RepDecimal) {
+    if (f.ListBox1.empty() && f.ListBox2.empty() && f.ListBox3.empty()) {
+      Message(kBlank, "Error", platform::Icon::Error);
+      return -1;
+    }
+    f.Memo1.push_back("DECIMAL");
+    for (const TextList* group : {&f.ListBox1, &f.ListBox2, &f.ListBox3}) {
+      f.Memo1.push_back(std::to_string(group->size()));
+      f.Memo1.insert(f.Memo1.end(), group->begin(), group->end());
+    }
+    f.Memo1.push_back("MINIMIZED");
+    f.Memo1.push_back(f.Edit2);
+    f.Memo1.push_back("-");
+  } else if (f.Representation == RepLiteral) {
+    if (f.Edit2.empty()) {
+      Message(kBlank, "Error", platform::Icon::Error);
+      return -1;
+    }
+    f.Memo1.push_back("LITERAL");
+    f.Memo1.push_back(f.Edit2);
+  }
+  return 1;
+}
+
+int FileCommands::ReadFunctionData(int i) {
+  SFunctionDef& f = Function();
+  const TextList& memo = f.Memo1;
+  auto line = [&](int index) -> const std::string& {
+    if (index < 0 || index >= static_cast<int>(memo.size())) throw CorruptFile{};
+    return memo[index];
+  };
+  if (i >= static_cast<int>(memo.size())) return -1;
+  std::string k = memo[i++];
+  if (k == "DECIMAL") {
+    f.Representation = RepDecimal;
+    SetMainState(StateFunctionReady);
+    for (TextList* group : {&f.ListBox1, &f.ListBox2, &f.ListBox3}) {
+      int count = ReadNumberLine(line(i++));
+      // A count beyond the lines that follow, or a term the program cannot hold, is a
+      // corrupt file: the groups feed the minimization, which takes terms 0 to 1023.
+      if (count < 0 || count > static_cast<int>(memo.size()) - i) throw CorruptFile{};
+      group->clear();
+      for (int n = 0; n < count; ++n) {
+        if (!IsTermLine(memo[i])) throw CorruptFile{};
+        group->push_back(memo[i++]);
+      }
+    }
+    if (i < static_cast<int>(memo.size()) && memo[i] == "MINIMIZED") {
+      ++i;
+      std::string joined;
+      while (true) {
+        if (i >= static_cast<int>(memo.size())) return -1;
+        if (memo[i] == "-") break;
+        joined += memo[i++];
+      }
+      ++i;
+      if (joined == "1" || joined == "0") {
+        f.Edit2.clear();
+        SetMainState(StateConstantFunction);
+      } else {
+        f.Edit2 = joined;
+        SetMainState(StateFunctionReady);
+      }
+    } else {
+      ++i;  // the line after the groups is skipped; Edit2 keeps its text
+    }
+    return i;
+  }
+  if (k == "LITERAL") {
+    f.Representation = RepLiteral;
+    SetMainState(StateFunctionReady);
+    f.Edit2 = line(i++);
+    return i;
+  }
+  return -1;
+}
+
+int FileCommands::CheckReadOnly(const std::string& path) {
+  if (platform::files::IsReadOnly(path)) {
+    Message("File cannot be saved. \n\rFile is read-only!", "Warning", platform::Icon::Error);
+    return -1;
+  }
+  return 1;
+}
+
+int FileCommands::ConfirmReplace(const std::string& path) {
+  if (!platform::files::FileExists(path)) return 1;
+  platform::Answer answer = forms_.ui->MessageBox(
+      "File \"" + path + "\" already exists. \n\rDo you want to replace it?", "Warning",
+      platform::Icon::Warning, platform::Buttons::OkCancel);
+  return answer == platform::Answer::Ok ? 1 : -1;
+}
+
+bool FileCommands::WriteMemo(const std::string& path) {
+  if (platform::files::WriteLinesAtomically(path, Function().Memo1)) return true;
+  Message("File saving error! \n\rThe file cannot been saved!  ", "Warning!", platform::Icon::Warning);
+  return false;
+}
+
+bool FileCommands::LoadMemo(const std::string& path) {
+  SFunctionDef& f = Function();
+  f.Memo1.clear();
+  SetMainState(StateNoFunction);
+  std::optional<std::vector<std::string>> lines = platform::files::ReadLines(path);
+  if (!lines) {
+    Message(kCannotOpen, "Warning!", platform::Icon::Warning);
+    return false;
+  }
+  f.Memo1 = std::move(*lines);
+  return true;
+}
+
+void FileCommands::OpenFunction() {
+  platform::FileDialogOptions options;
+  options.title = "Open function";
+  options.defaultExt = "vkf";
+  options.filter = "Velkarn File (*.vkf)|*.vkf";
+  options.fileName = OpenDialog1FileName;
+  std::optional<std::string> path = forms_.ui->OpenDialog(options);
+  if (!path) return;
+  OpenDialog1FileName = *path;
+  // The stores are emptied only once a file has been chosen, so that cancelling the
+  // dialog leaves the function that the main window still shows.
+  SFunctionDef& f = Function();
+  f.Edit2.clear();
+  f.ListBox1.clear();
+  f.ListBox2.clear();
+  f.ListBox3.clear();
+  if (!LoadMemo(*path)) return;
+  if (f.Memo1.empty() || f.Memo1[0] != kMagic) {
+    Message(kCorrupt, "Error", platform::Icon::Error);
+    return;
+  }
+  int r = -1;
+  try {
+    r = ReadFunctionData(1);
+  } catch (const CorruptFile&) {
+    Message(kCorrupt, "Error", platform::Icon::Error);
+    return;
+  }
+  f.FunctionModified = 0;
+  f.FunctionFileName = *path;
+  SetTitleFromPath(*path);
+  f.FunctionHasFile = 1;
+  f.FunctionFilePath = *path;
+  if (r == -1) Message(kCorrupt, "Error", platform::Icon::Error);
+}
+
+void FileCommands::SaveFunction() {
+  SFunctionDef& f = Function();
+  if (!f.FunctionHasFile) {
+    SaveFunctionAs();
+    return;
+  }
+  if (CheckReadOnly(f.FunctionFilePath) == -1) return;
+  if (WriteFunctionData() == -1) return;
+  if (!WriteMemo(f.FunctionFilePath)) {
+    f.FunctionSaveOk = 0;
+    return;
+  }
+  ShowSaved();
+  f.FunctionSaveOk = 1;
+  f.FunctionModified = 0;
+}
+
+void FileCommands::SaveFunctionAs() {
+  platform::FileDialogOptions options;
+  options.title = "Save Function As";
+  options.defaultExt = "vkf";
+  options.filter = "Velkarn Function Definition File (*.vkf)|*.vkf";
+  options.fileName = SaveDialog1FileName;
+  std::optional<std::string> path = forms_.ui->SaveDialog(options);
+  if (!path) return;
+  SaveDialog1FileName = *path;
+  if (CheckReadOnly(*path) == -1 || ConfirmReplace(*path) == -1) return;
+  if (WriteFunctionData() == -1) return;
+  SFunctionDef& f = Function();
+  if (!WriteMemo(*path)) {
+    f.FunctionSaveOk = 0;
+    return;
+  }
+  ShowSaved();
+  f.FunctionSaveOk = 1;
+  f.FunctionModified = 0;
+  f.FunctionFilePath = *path;
+  f.FunctionFileName = *path;
+  SetTitleFromPath(*path);
+  f.FunctionHasFile = 1;
+}
+
+}  // namespace velkarn

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ports/ui.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn {
+
+struct SFunctionDef;
+
+// The function and project files: assembling and parsing the lines of a file in
+// Memo1, and the commands that open and save them. The commands belong to the input
+// data dialog; the dialogs' last file names live here between commands.
+class FileCommands {
+ public:
+  explicit FileCommands(Forms& forms);
+
+  // Fills Memo1 with the function data; -1 (after its message) when there is nothing to save.
+  int WriteFunctionData();
+  // Parses the function data of Memo1 from line i (the one after the magic line); the
+  // index of the line after it, or -1. A count that is not a number, or a term or count
+  // that the file does not hold, throws CorruptFile.
+  int ReadFunctionData(int i);
+  int CheckReadOnly(const std::string& path);
+  int ConfirmReplace(const std::string& path);
+
+  void OpenFunction();
+  void SaveFunction();
+  void SaveFunctionAs();
+
+  // The file dialogs' name fields, kept between commands as the dialogs keep them.
+  std::string OpenDialog1FileName;
+  std::string SaveDialog1FileName;
+
+  struct CorruptFile {};
+
+ protected:
+  SFunctionDef& Function();
+  void SetMainState(unsigned code);
+  void SetTitleFromPath(const std::string& path);
+  void ShowSaved();
+  // Writes Memo1 to the path; false (after its message) when it could not be written.
+  bool WriteMemo(const std::string& path);
+  // Loads the file into Memo1 after the open dialog; false (after its message) when it
+  // cannot be opened.
+  bool LoadMemo(const std::string& path);
+  void Message(const std::string& text, const std::string& caption, platform::Icon icon);
+
+  Forms& forms_;
+};
+
+// A decimal integer line, as the file reader takes it: optional sign and digits,
+// blanks around allowed; throws FileCommands::CorruptFile otherwise.
+int ReadNumberLine(const std::string& line);
+
+}  // namespace velkarn
