@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "velkarn/diagram/element_symbols.h"
+#include "velkarn/diagram/geometry.h"
+#include "velkarn/diagram/layout.h"
+
+namespace velkarn::diagram {
+
+namespace {
+
+int Inputs(const SElem& e) { return std::clamp(e.InputCount, 0, kMaxDataInputs); }
+
+// The element an input is driven by, or null when the Id is not in the list.
+SElem* Source(DiagramModel& model, int id) {
+  if (id < 1 || id > model.ElementCount) return nullptr;
+  return &model.Elements[id - 1];
+}
+
+// Moves each input inversion to its source's output; two inversions cancel.
+void ResolveInversions(DiagramModel& model) {
+  for (int i = 0; i < model.ElementCount; ++i) {
+    SElem& e = model.Elements[i];
+    for (int f = 0; f < Inputs(e); ++f) {
+      if (e.InputInverted[f] != 1 || e.InputSource[f] == 0) continue;
+      SElem* source = Source(model, e.InputSource[f]);
+      if (!source) continue;
+      source->OutputInverted = source->OutputInverted == 0 ? 1 : 0;
+      e.InputInverted[f] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& structure) {
+  const int E = std::clamp(model.ElementCount, 0, kMaxElements);
+  if (E == 0) return {};
+  const int z = model.Zoom;
+  std::vector<SElem>& list = model.Elements;
+  const SElem& last = list[E - 1];
+
+  int S = 0, R = 0;
+  if (E == 1) {
+    S = Inputs(last);
+  } else {
+    for (int i = 0; i < E - 1; ++i) {
+      S = std::max(S, Inputs(list[i]));
+      R = std::max(R, list[i].Level);
+    }
+  }
+  const int P = (S + 10) * z;
+  if (E == 1) S = 4;
+
+  // Rows and the stacking height, per level, in list order.
+  std::map<int, int> rows, heights;
+  for (int i = 0; i < E; ++i) {
+    SElem& e = list[i];
+    e.Row = rows[e.Level]++;
+    int& h = heights[e.Level];
+    e.Y = 3 * z + h;
+    h += e.Kind == KindMultiplexer ? (Inputs(e) + 4) * z : (Inputs(e) * z) / 2 + 2 * z;
+    if (structure.UseGates) {
+      e.X = (R - e.Level) * P + 4 * z + (e.Kind == KindMultiplexer ? 2 * z : 0);
+    } else {
+      e.X = (R - e.Level) * P + (S + 5) * z;
+    }
+  }
+  ResolveInversions(model);
+
+  int W = structure.UseGates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
+  if (structure.Page == PageMultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
+  if (structure.UseGates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
+  W += z;
+
+  int H = 0;
+  for (int i = 0; i < E; ++i) H = std::max(H, list[i].Y + (Inputs(list[i]) + 1) * z);
+  return {W, H + 4 * z};
+}
+
+void DrawElementList(DiagramModel& model, platform::Canvas& canvas) {
+  const int E = std::clamp(model.ElementCount, 0, kMaxElements);
+  if (E == 0) return;
+  const int z = model.Zoom;
+  std::vector<SElem>& list = model.Elements;
+  for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
+
+  const SElem& last = list[E - 1];
+  canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1, "F");
+
+  // Wires entering one column of elements get their own vertical channels, 3 pixels
+  // apart: `before` counts the function-carrying inputs of the earlier elements of a level.
+  std::map<int, int> before;
+  for (int i = 0; i < E; ++i) {
+    const SElem& p = list[i];
+    int& ka = before[p.Level];
+    int kb = 0;
+    for (int q = 0; q < Inputs(p); ++q) {
+      const bool channel = CountVariables(p.InputLabels[q]) > 1;
+      const SElem* c = Source(model, p.InputSource[q]);
+      if (c) {
+        const int k = q + 1;
+        const int off = (ka + kb + 1) * 3 + z;
+        const bool childGate = c->Kind != KindMultiplexer;
+        const bool parentGate = p.Kind != KindMultiplexer;
+        int xs, ys, xc, yt;
+        if (childGate && !parentGate) {
+          xs = c->X + (c->SelectCount + 3) * z;
+          ys = c->Y + (((Inputs(*c) + 1) * z) / 2) / 2;
+          xc = c->X + 6 * z + off;
+          yt = p.Y + k * z;
+        } else {
+          const int v = parentGate ? 2 : 1;
+          const int a = childGate ? 2 : 0;
+          xs = c->X + (c->SelectCount + a + 1) * z;
+          ys = c->Y + ((Inputs(*c) + 1) * z) / 2 / v;
+          xc = xs + off;
+          yt = p.Y + (k * z) / v;
+        }
+        Polyline(canvas, {{xs, ys}, {xc, ys}, {xc, yt}, {p.X - z + 1, yt}});
+      }
+      if (channel) ++kb;
+    }
+    ka += kb;
+  }
+}
+
+}  // namespace velkarn::diagram

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ports/canvas.h"
+#include "velkarn/diagram/diagram_model.h"
+
+namespace velkarn::diagram {
+
+// The symbols of the element list, drawn at the element's (X, Y) for a grid unit z.
+// The multiplexer also draws the label columns of its label-driven inputs.
+void DrawElementMultiplexer(platform::Canvas& canvas, int z, const SElem& element);
+// AND, OR, NAND and NOR gates with their input labels and output (or output inverter).
+void DrawGate(platform::Canvas& canvas, int z, const SElem& element);
+// The symbol of the element's kind.
+void DrawElement(platform::Canvas& canvas, int z, const SElem& element);
+
+}  // namespace velkarn::diagram

@@ -1,0 +1,49 @@
+#include "velkarn/diagram/geometry.h"
+
+namespace velkarn::diagram {
+
+int FontSizeForZoom(int zoom) {
+  if (zoom < 13) return 7;
+  if (zoom < 17) return 8;
+  if (zoom <= 20) return 9;
+  return 12;
+}
+
+int GateLabelFontSize(int zoom) {
+  if (zoom < 13) return 6;
+  if (zoom < 17) return 7;
+  return 8;
+}
+
+int CountVariables(const std::string& text) {
+  bool seen[10] = {};
+  int count = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != 'x' || text[i + 1] < '0' || text[i + 1] > '9') continue;
+    int v = text[i + 1] - '0';
+    if (!seen[v]) ++count;
+    seen[v] = true;
+  }
+  return count;
+}
+
+void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points) {
+  bool first = true;
+  for (const Point& p : points) {
+    if (first) {
+      canvas.MoveTo(p.x, p.y);
+    } else {
+      canvas.LineTo(p.x, p.y);
+    }
+    first = false;
+  }
+}
+
+void BrushSolid(platform::Canvas& canvas, platform::Color color) {
+  canvas.SetBrushColor(color);
+  canvas.SetBrushStyle(platform::BrushStyle::Solid);
+}
+
+void BrushClear(platform::Canvas& canvas) { canvas.SetBrushStyle(platform::BrushStyle::Clear); }
+
+}  // namespace velkarn::diagram

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/ports/canvas.h"
+
+namespace velkarn::diagram {
+
+// A real distance such as x − 1.5·z, truncated toward zero once the integer terms
+// have been added (static_cast truncates toward zero, also for negative values).
+inline int T(double value) { return static_cast<int>(value); }
+
+// The diagram font size in points for a grid unit (zoom) of z pixels.
+int FontSizeForZoom(int zoom);
+// The font size of gate input labels for a zoom.
+int GateLabelFontSize(int zoom);
+
+// How many of the variable names x0 to x9 occur in a label ("x3~x1" → 2, "1" → 0).
+int CountVariables(const std::string& text);
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A polyline: move to the first point, then lines to the others.
+void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points);
+
+// Brush settings as the symbols use them.
+void BrushSolid(platform::Canvas& canvas, platform::Color color = platform::kWhite);
+void BrushClear(platform::Canvas& canvas);
+
+}  // namespace velkarn::diagram

@@ -1,0 +1,198 @@
+#include "velkarn/diagram/structure_symbols.h"
+
+#include <algorithm>
+#include <map>
+
+#include "velkarn/diagram/geometry.h"
+
+namespace velkarn::diagram {
+
+using platform::Canvas;
+
+int CountUsed(const std::array<std::uint8_t, 16>& used, int count) {
+  count = std::clamp(count, 0, 16);
+  return static_cast<int>(std::count(used.begin(), used.begin() + count, 1));
+}
+
+void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol& d) {
+  const int S = std::clamp(d.selectCount, 0, kMaxSelectInputs);
+  const int N = std::clamp(d.outputCount, 0, 16);
+  const int W = (S + 1) * z, H = (N + 1) * z;
+  BrushSolid(c);
+  c.Rectangle(x, y, x + W, y + H);
+
+  // The constant one: an AND body whose inputs are tied to ground through inverters.
+  const int s = ((N + 1) * z + y) / 2 + (2 * z + y) / 8;
+  c.Rectangle(T(x - 1.5 * z), s, x - z, s + 2 * z);
+  c.Pie(x - 2 * z, s, x, s + 2 * z, x - z, s + 2 * z, x - z, s);
+  Polyline(c, {{T(x - 1.5 * z), s + z / 2},
+               {T(x - 2.5 * z), s + z / 2},
+               {T(x - 2.5 * z), T(s + 1.5 * z)},
+               {T(x - 1.5 * z), T(s + 1.5 * z)}});
+  Polyline(c, {{T(x - 2.5 * z), T(s + 1.5 * z)}, {T(x - 2.5 * z), T(s + 2.5 * z)}});
+  Polyline(c, {{x - 3 * z, T(s + 2.5 * z)}, {x - 2 * z, T(s + 2.5 * z)}});
+  BrushSolid(c);
+  c.Ellipse(T(x - 1.9 * z), T(s + 0.3 * z), T(x - 1.5 * z), T(s + 0.7 * z));
+  c.Ellipse(T(x - 1.9 * z), T(s + 1.3 * z), T(x - 1.5 * z), T(s + 1.7 * z));
+  BrushClear(c);
+  c.SetPenColor(platform::kWhite);
+  c.Rectangle(x - z - 1, s + 1, x - z + 1, s + 2 * z - (d.multiplexerAndDemultiplexer ? 1 : 2));
+  c.SetPenColor(platform::kBlack);
+
+  for (int i = 0; i < S; ++i) {
+    const int k = S - 1 - i;
+    const std::string& L = (*d.selectLabels)[i];
+    Polyline(c, {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
+    c.TextOut(x + z + i * z - c.TextWidth(L) / 2, y + H + z, L);
+    const int pinY = d.multiplexerAndDemultiplexer ? y + N * z : y + H - c.TextHeight("A") + 1;
+    c.TextOut(x + (i + 1) * z - c.TextWidth(L) / 2, pinY, "A" + std::to_string(k));
+  }
+
+  const int numberHeight = c.TextHeight(d.multiplexerAndDemultiplexer ? "O1" : "1");
+  for (int k = 0; k < N; ++k) {
+    const int yk = y + (k + 1) * z;
+    Polyline(c, {{x + W, yk}, {x + W + z, yk}});
+    BrushSolid(c);
+    c.Ellipse(x + W, T(yk - 0.2 * z), x + W + z / 2, T(yk + 0.3 * z));
+    BrushClear(c);
+    const std::string number = std::to_string(k);
+    c.TextOut(x + W - c.TextWidth(number) - 3, yk - numberHeight / 2, number);
+  }
+
+  Polyline(c, {{x + W, y}, {x, y + H / 2}, {x + W, y + H}});
+}
+
+void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dmux) {
+  const int m = CountUsed(dmux.Used, dmux.OutputCount);
+  BrushSolid(c);
+  int r = 0;
+  bool inverter = dmux.Direct == 0;
+  if (m == 1) {
+    // One used output needs no gate; without the gate's negation the sense flips.
+    x = x + 1 - 4 * z;
+    r = -(z / 2);
+    inverter = !inverter;
+  } else {
+    Polyline(c, {{x, y}, {x, y + ((m + 1) * z) / 2}, {x, y + 2 * z}});
+    for (int i = 0; i < m; ++i) Polyline(c, {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
+    if (m > 3) r = ((m - 3) * z) / 4;
+    Polyline(c, {{x, y + r}, {x + z / 2, y + r}});
+    Polyline(c, {{x, y + 2 * z + r}, {x + z / 2, y + 2 * z + r}});
+    c.Arc(x - z / 2, y + r, T(x + 1.5 * z), y + 2 * z + r, x + z / 2, y + 2 * z + r, x + z / 2, y + r);
+    Polyline(c, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
+    BrushSolid(c);
+    c.Ellipse(x + z + z / 2, y + z + r - z / 3, x + z + z / 2 + (2 * z) / 3, y + z + r + z / 3);
+  }
+  const int yc = y + z + r;
+  if (!inverter) {
+    BrushClear(c);
+    c.TextOut(T(x + 3.5 * z), yc - c.TextHeight("F") / 2, "F");
+    return;
+  }
+  Polyline(c, {{x + 3 * z, yc - z / 2}, {x + 4 * z, yc}, {x + 3 * z, yc + z / 2}, {x + 3 * z, yc - z / 2}});
+  Polyline(c, {{x + 4 * z + (2 * z) / 3 - 2, yc}, {x + 5 * z + (2 * z) / 3, yc}});
+  Polyline(c, {{x + 4 * z - 1, yc}, {x + 4 * z + 1, yc}});
+  BrushSolid(c);
+  c.Ellipse(x + 4 * z - 1, yc - z / 3, x + 4 * z + (2 * z) / 3 - 1, yc + z / 3);
+  BrushClear(c);
+  c.TextOut(x + 6 * z, yc - c.TextHeight("F") / 2, "F");
+}
+
+void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const SMD_Mux& mux) {
+  const int a = std::clamp(mux.SelectCount, 0, kMaxSelectInputs);
+  const int b = std::clamp(mux.InputCount, 0, kMaxDataInputs);
+  const int W = (b + 1) * z, H = (a + 1) * z;
+  BrushSolid(c);
+  c.Rectangle(x, y, x + W, y + H);
+  Polyline(c, {{x, y}, {x + W / 2, y + H}, {x + W, y}});
+  BrushClear(c);
+  Polyline(c, {{x + W / 2, y + H}, {x + W / 2, y + (a + 2) * z}});
+  c.TextOut(x + W / 2 - c.TextWidth("F") / 2, y + (a + 2) * z, "F");
+  for (int j = 0; j < b; ++j) {
+    Polyline(c, {{x + z + j * z, y}, {x + z + j * z, y - z}});
+    const std::string number = std::to_string(j);
+    c.TextOut(x + (j + 1) * z - c.TextWidth(number) / 2, y, number);
+  }
+  for (int i = 0; i < a; ++i) {
+    const int yi = y + (i + 1) * z;
+    const std::string pin = "A" + std::to_string(a - 1 - i);
+    c.TextOut(x + W - c.TextWidth(pin) - 1, yi - c.TextHeight(pin) / 2, pin);
+    Polyline(c, {{x + W, yi}, {x + W + z, yi}});
+    const std::string& label = mux.SelectLabels[i];
+    c.TextOut(x + (b + 2) * z + 1, yi - c.TextHeight(label) / 2, label);
+  }
+}
+
+Point DrawOutputGroupGate(Canvas& c, DiagramModel& model, int z, int xb, int yb, int e,
+                          const SOutputGroup& group, int outputCount) {
+  const int N = std::clamp(outputCount, 0, 16);
+  const int gx = xb + e * z, gy = yb + z;
+  const int j = CountUsed(group.Used, N);
+  const int g = std::max(j, 3);
+  const int L = j >= 3 ? 1 : 0;
+  const int cx = gx + ((g * z) / 2) / 2;
+  const int v = (4 * z) / 15;
+  BrushSolid(c);
+
+  if (j == 1) {
+    Polyline(c, {{gx + z / 2, gy + z / 2}, {gx + z / 2, gy + z / 2 + 2 * z}});
+  } else {
+    Polyline(c, {{gx - L * z + 10 * L, gy + z}, {cx + L * z - 10 * L, gy + z}});
+    c.Arc(cx - v - z / 2, gy, cx + v + z / 2, gy + 2 * z, cx - v, gy + z, cx + v, gy + z);
+    Polyline(c, {{cx - v - z / 2, gy + z - 1}, {cx - v - z / 2, gy + z + 1}});
+    Polyline(c, {{cx + v + z / 2, gy + z - 1}, {cx + v + z / 2, gy + z + 1}});
+    BrushSolid(c);
+    c.Ellipse(cx - v, gy + 2 * z - z / 15, cx + v, gy + 2 * z + (7 * z) / 15);
+    BrushClear(c);
+  }
+
+  int p = 0;
+  for (int k = 0; k < N; ++k) {
+    if (group.Used[k] != 1) continue;
+    const int xp = gx + z / 2 + (z * p) / 2;
+    const int yk = gy - (N + 1 - k) * z;
+    Polyline(c, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
+    model.AddJunction(xp, yk);
+    ++p;
+  }
+
+  // The stored sense stays as recorded; a group of one output has no gate to negate it.
+  int direct = group.Direct;
+  if (j == 1) direct = direct == 0 ? 1 : 0;
+  const int ox = j == 1 ? gx + z / 2 : gx + (g * z) / 4;
+  const Point end{ox, T(gy + 6.5 * z)};
+  if (direct == 0) {
+    Polyline(c, {{ox, gy + 2 * z + (7 * z) / 15 - 1},
+                 {ox, gy + 5 * z},
+                 {ox + z / 3, gy + 5 * z},
+                 {ox, gy + 6 * z},
+                 {ox - z / 3, gy + 5 * z},
+                 {ox, gy + 5 * z}});
+    BrushSolid(c);
+    c.Ellipse(ox - (3 * z) / 15, gy + 6 * z - (3 * z) / 15, ox + (3 * z) / 15, gy + 6 * z + (3 * z) / 15);
+    BrushClear(c);
+    Polyline(c, {{ox, gy + 6 * z + (3 * z) / 15 - 1}, end});
+  } else {
+    Polyline(c, {{ox, gy + 2 * z + (7 * z) / 15 - 1}, end});
+  }
+  return end;
+}
+
+void DrawJunctions(Canvas& c, const std::vector<SPoint>& junctions) {
+  c.SetPenColor(platform::kBlack);
+  BrushSolid(c, platform::kBlack);
+  std::map<int, int> rightmost;  // y -> largest x on that line
+  for (const SPoint& p : junctions) {
+    if (p.X == 0) continue;
+    auto [it, inserted] = rightmost.emplace(p.Y, p.X);
+    if (!inserted) it->second = std::max(it->second, p.X);
+  }
+  for (const SPoint& p : junctions) {
+    if (p.X == 0 || p.X >= rightmost[p.Y]) continue;
+    c.Ellipse(p.X - 2, p.Y - 2, p.X + 3, p.Y + 3);
+  }
+  c.SetBrushColor(platform::kWhite);
+  BrushClear(c);
+}
+
+}  // namespace velkarn::diagram

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ports/canvas.h"
+#include "velkarn/diagram/diagram_model.h"
+#include "velkarn/diagram/geometry.h"
+
+namespace velkarn::diagram {
+
+// The demultiplexer with its constant-one source on the data input. The variant of the
+// Multiplexer-and-Demultiplexer structure differs in three small offsets.
+struct DemultiplexerSymbol {
+  int selectCount = 0;
+  int outputCount = 0;
+  const std::array<std::string, 4>* selectLabels = nullptr;
+  bool multiplexerAndDemultiplexer = false;
+};
+void DrawDemultiplexer(platform::Canvas& canvas, int z, int x, int y, const DemultiplexerSymbol& symbol);
+
+// The NAND (or, for one used output, the bare wire) that combines the used outputs of
+// the Demultiplexer structure, with its inverter or "F" label.
+void DrawDemultiplexerOutputGate(platform::Canvas& canvas, int z, int x, int y, const SDmux& dmux);
+
+// The multiplexer of the Multiplexer-and-Demultiplexer structure: inputs on top.
+void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const SMD_Mux& mux);
+
+// The downward gate of one output group in column e, from the base point (xb, yb);
+// records a junction per used output. Returns where its output line ends.
+Point DrawOutputGroupGate(platform::Canvas& canvas, DiagramModel& model, int z, int xb, int yb, int e,
+                          const SOutputGroup& group, int outputCount);
+
+// The dots where a wire branches off a horizontal line.
+void DrawJunctions(platform::Canvas& canvas, const std::vector<SPoint>& junctions);
+
+// Used outputs among the first `count` entries.
+int CountUsed(const std::array<std::uint8_t, 16>& used, int count);
+
+}  // namespace velkarn::diagram
