@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "velkarn/cli/minimize_command.h"
+
 int main(int argc, char** argv) {
   CLI::App app{
       "velkarn-cli: the function minimization and circuit realization of Velkarn, without windows.\n"
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
       "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
       "velkarn-cli"};
   app.require_subcommand(0, 1);
+  velkarn::cli::AddMinimizeCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (app.get_subcommands().empty()) {
     std::cout << app.help();

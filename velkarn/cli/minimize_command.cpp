@@ -1,0 +1,87 @@
+#include "velkarn/cli/minimize_command.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "platform/console/console_ui.h"
+#include "platform/ports/clock.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn::cli {
+
+namespace {
+
+constexpr int kRefused = 2;
+
+std::vector<std::string> SplitTerms(const std::string& list) {
+  std::vector<std::string> terms;
+  if (list.empty()) return terms;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    terms.push_back(list.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return terms;
+}
+
+}  // namespace
+
+int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err) {
+  platform::console::ConsoleUi ui(err);
+  platform::SystemClock clock;
+  Forms forms;
+  forms.ui = &ui;
+  forms.clock = &clock;
+  TForm3 form3(forms);
+  TForm7 form7(forms);
+  form3.PrepareInputDialog(RepDecimal);
+
+  const std::pair<int, const std::string*> groups[] = {
+      {0, &options.ones}, {1, &options.zeros}, {2, &options.dontCares}};
+  const char* const optionNames[] = {"--ones", "--zeros", "--dc"};
+  for (const auto& [group, list] : groups) {
+    for (const std::string& term : SplitTerms(*list)) {
+      if (term.empty()) {
+        err << "Empty term in " << optionNames[group] << ": \"" << *list << "\"\n";
+        return kRefused;
+      }
+      const int messagesBefore = ui.messageCount;
+      const std::size_t sizeBefore = form3.GroupList(group).size();
+      form3.RadioGroup1ItemIndex = group;
+      form3.Edit1 = term;
+      form3.Add1Click();
+      if (ui.messageCount != messagesBefore || form3.GroupList(group).size() == sizeBefore) {
+        return kRefused;
+      }
+    }
+  }
+
+  const int messagesBefore = ui.messageCount;
+  form3.ButtonLBOKClick();
+  if (form3.FunctionDef.Representation != RepDecimal && ui.messageCount != messagesBefore) {
+    return kRefused;
+  }
+  out << form3.FunctionDef.Edit2 << '\n';
+  return 0;
+}
+
+void AddMinimizeCommand(CLI::App& app) {
+  auto options = std::make_shared<MinimizeOptions>();
+  CLI::App* command = app.add_subcommand(
+      "minimize", "Minimize a function given by its Ones, Zeros and Don't cares (decimal terms, "
+                  "comma-separated); prints the minimized text");
+  command->add_option("--ones", options->ones, "the Ones, e.g. 1,3,5");
+  command->add_option("--zeros", options->zeros, "the Zeros");
+  command->add_option("--dc", options->dontCares, "the Don't cares");
+  command->callback([options] {
+    const int status = RunMinimize(*options, std::cout, std::cerr);
+    if (status != 0) throw CLI::RuntimeError(status);
+  });
+}
+
+}  // namespace velkarn::cli

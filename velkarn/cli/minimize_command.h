@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace velkarn::cli {
+
+// The terms of the three groups as typed on the command line: decimal terms
+// separated by commas.
+struct MinimizeOptions {
+  std::string ones;
+  std::string zeros;
+  std::string dontCares;
+};
+
+// Enters the terms as the canonical entry's Add does (same checks, same
+// messages on `err`), presses OK and writes the minimized text as one line on
+// `out`. Returns the exit status: 0, or 2 when a term is refused.
+int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err);
+
+// Registers "minimize --ones LIST [--zeros LIST] [--dc LIST]".
+void AddMinimizeCommand(CLI::App& app);
+
+}  // namespace velkarn::cli
