@@ -1,0 +1,162 @@
+#include "velkarn/function/literal_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "literal_fixture.h"
+
+namespace velkarn {
+namespace {
+
+using platform::ModalResult;
+using testing::LiteralWindows;
+
+class LiteralEntryTest : public ::testing::Test {
+ protected:
+  // Opens the panel on the current function, types `text` and presses OK.
+  void Enter(const std::string& text, bool minimize = true) {
+    w.ui.modalHandlers["Form3"] = [&, text, minimize] {
+      w.function.Edit2 = text;
+      w.function.CheckBoxEnableMin = minimize;
+      ButtonEditOKClick(w.forms);
+      return ModalResult::Ok;
+    };
+    LiteralRepClick(w.forms);
+  }
+  bool ClosedWithOk() const {
+    return !w.ui.windowsClosed.empty() &&
+           w.ui.windowsClosed.back() == std::make_pair(std::string("Form3"), ModalResult::Ok);
+  }
+
+  LiteralWindows w;
+};
+
+TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
+  w.function.Edit2 = "x1+x0";
+  w.function.CheckBoxEnableMin = false;
+  w.ui.modalHandlers["Form3"] = [&] {
+    EXPECT_TRUE(w.form3.Panel2Visible);
+    EXPECT_FALSE(w.form3.Panel1Visible);
+    EXPECT_EQ(w.form3.Width, 520);
+    EXPECT_EQ(w.form3.Height, 110);
+    EXPECT_TRUE(w.function.CheckBoxEnableMin);
+    EXPECT_EQ(w.function.Edit3tmp, "x1+x0");
+    return ModalResult::Cancel;
+  };
+  EXPECT_EQ(LiteralRepClick(w.forms), ModalResult::Cancel);
+  EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"Form3"});
+}
+
+TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
+  struct Case {
+    const char* typed;
+    const char* result;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"~x1+~x1x0", "~x1", {"x1", "x0"}},
+      {"x9~x7x3~x0 + x4~x7", "~x7x4+x9~x7x3~x0", {"x9", "x7", "x4", "x3", "x0"}},
+      {"x5x2 + x5~x2", "x5", {"x5", "x2"}},
+      {"x8~x6 + x6 ", "x8+x6", {"x8", "x6"}},
+  };
+  for (const Case& c : cases) {
+    LiteralWindows fresh;
+    std::swap(w.function, fresh.function);
+    Enter(c.typed);
+    EXPECT_EQ(w.function.Edit2, c.result) << c.typed;
+    EXPECT_EQ(w.Names(), c.names) << c.typed;
+    EXPECT_EQ(w.function.Representation, RepLiteral);
+    EXPECT_EQ(w.function.FunctionModified, 1);
+    EXPECT_TRUE(ClosedWithOk());
+    EXPECT_TRUE(w.form1.ButtonRealize.Enabled) << c.typed;
+  }
+}
+
+TEST_F(LiteralEntryTest, ALeadingPlusIsTheConstantOne) {
+  Enter("+x1");
+  EXPECT_EQ(w.function.Edit2, "1");
+  EXPECT_EQ(w.function.Edit3tmp, "+x1");
+  EXPECT_FALSE(w.form1.ButtonRealize.Enabled);  // state 10
+  EXPECT_TRUE(ClosedWithOk());
+}
+
+TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {
+  w.function.VariableNames[0] = "x7";
+  w.function.VariableNameCount = 1;
+  Enter("X1 + X1");
+  EXPECT_EQ(w.function.Edit2, "x1");
+  EXPECT_EQ(w.Names(), std::vector<std::string>{"x7"});  // no expansion
+  EXPECT_TRUE(w.function.ListBox1.empty());
+  EXPECT_TRUE(w.function.ListBoxONEf.empty());
+
+  Enter("x1 + x0 x1", false);
+  EXPECT_EQ(w.function.Edit2, "x1+x1x0");
+  EXPECT_TRUE(w.function.ListBox1.empty());
+  EXPECT_TRUE(ClosedWithOk());
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
+  for (const char* text : {"", "    "}) {
+    w.form2.Design.MdMuxAddressInputs = 2;
+    Enter(text);
+    EXPECT_EQ(w.function.Edit2, "") << '"' << text << '"';
+    EXPECT_TRUE(w.form1.ButtonRealize.Enabled);  // state 1
+    EXPECT_EQ(w.form2.Design.MdMuxAddressInputs, 0);
+    EXPECT_TRUE(ClosedWithOk());
+  }
+}
+
+TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
+  w.function.Edit2 = "x3+x2";
+  w.function.FunctionModified = 0;
+  w.ui.modalHandlers["Form3"] = [&] {
+    w.function.Edit2 = "x3 + x12";
+    ButtonEditOKClick(w.forms);
+    EXPECT_TRUE(w.ui.windowsClosed.empty());
+    EXPECT_EQ(w.function.Edit3tmp, "x3+x2");
+    Edit2KeyDown(w.forms, VK_ESCAPE);
+    return ModalResult::Cancel;
+  };
+  LiteralRepClick(w.forms);
+  EXPECT_EQ(w.function.Edit2, "x3+x2");
+  EXPECT_EQ(w.function.FunctionModified, 0);
+  EXPECT_EQ(w.ui.windowsClosed.back(), std::make_pair(std::string("Form3"), ModalResult::Cancel));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+}
+
+TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
+  w.clock.stepPerReading = 5;
+  int calls = 0;
+  w.ui.onProcessEvents = [&] {
+    if (++calls == 2) w.form7.BtnStopProcessClick();
+  };
+  Enter("x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7 + x8 + x9");
+  EXPECT_EQ(w.function.Edit2, "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9");
+  EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
+  EXPECT_TRUE(ClosedWithOk());
+}
+
+TEST_F(LiteralEntryTest, KeyFilter) {
+  for (char key : {'x', 'X', '+', '~', '0', '9', '\b', char(3), char(22), char(24)}) {
+    EXPECT_EQ(Edit2KeyPress(w.forms, key), key) << int(key);
+  }
+  for (char key : {'y', ' ', '-', '*', 'a', char(1)})
+    EXPECT_EQ(Edit2KeyPress(w.forms, key), 0) << key;
+  EXPECT_TRUE(w.ui.windowsClosed.empty());
+
+  w.function.Edit2 = "x2x2";
+  EXPECT_EQ(Edit2KeyPress(w.forms, '\r'), 0);  // OK
+  EXPECT_EQ(w.function.Edit2, "x2");
+  EXPECT_TRUE(ClosedWithOk());
+
+  w.function.Edit3tmp = "x4";
+  EXPECT_EQ(Edit2KeyPress(w.forms, 27), 0);  // Cancel
+  EXPECT_EQ(w.function.Edit2, "x4");
+
+  w.form1.HelpFile = "help.hlp";
+  Edit2KeyDown(w.forms, VK_F1);
+  EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
+}
+
+}  // namespace
+}  // namespace velkarn

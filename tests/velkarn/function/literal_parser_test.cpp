@@ -1,0 +1,126 @@
+#include "velkarn/function/literal_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "literal_fixture.h"
+
+namespace velkarn {
+namespace {
+
+using testing::LiteralWindows;
+
+struct Refusal {
+  const char* input;
+  const char* message;
+  const char* edit2After;  // the text left in Edit2
+};
+
+TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
+  const Refusal cases[] = {
+      {"x1y", "Forbidden character \"y\" has been used!!", "x1y"},
+      {"X1 + Y0", "Forbidden character \"y\" has been used!!", "X1 + Y0"},
+      {"x1*x2", "Forbidden character \"*\" has been used!!", "x1*x2"},
+      {"x1\xC4\x85", "Forbidden character \"\xC4\x85\" has been used!!", "x1\xC4\x85"},
+      {"1x", "Variable \"1x\" is not correct.\nVariable must fit in the range from x0 to x9!",
+       "1x"},
+      {"x1+2x3", "Variable \"2x3\" is not correct.\nVariable must fit in the range from x0 to x9!",
+       "x1+2x3"},
+      {"x2~1", "Variable \"x2~1\" is not correct.\nVariable must fit in the range from x0 to x9!",
+       "x2~1"},
+      {"x1~+x2", "Variable \"x1~\" is not correct.\nVariable must fit in the range from x0 to x9!",
+       "x1~+x2"},
+      {"x1x", "Variable \"x\" is not correct.\nVariable must fit in the range from x0 to x9!",
+       "x1x"},
+      {"~x", "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!",
+       "~x"},
+      {"x12",
+       "The number \"x12\" exceeds the number of variables!\nVariable must fit in the range from "
+       "x0 to x9!",
+       "x12"},
+      {"x0~x0012",
+       "The number \"x12\" exceeds the number of variables!\nVariable must fit in the range from "
+       "x0 to x9!",
+       "x0~x012"},
+      {"x98765432109876", "Error occured while changing the string into number!",
+       "x98765432109876"},
+  };
+  for (const Refusal& c : cases) {
+    LiteralWindows w;
+    w.function.Edit2 = c.input;
+    EXPECT_EQ(CheckLiteralFunction(w.forms), -1) << c.input;
+    EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message}) << c.input;
+    EXPECT_TRUE(w.ui.messages[0].plain);
+    EXPECT_EQ(w.function.Edit2, c.edit2After) << c.input;
+  }
+}
+
+TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
+  LiteralWindows w;
+  w.form3.ActiveControl = "ButtonEditOK";
+  w.function.Edit2 = "x1 + x12";
+  EXPECT_EQ(CheckLiteralFunction(w.forms), -1);
+  EXPECT_EQ(w.form3.ActiveControl, "Edit2");
+  EXPECT_EQ(w.function.Edit2, "x1+x12");  // the cleaned text stays
+}
+
+TEST(LiteralCheckTest, NormalizedTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x9~x7x3~x0 + x4~x7", "x9~x7x3~x0+~x7x4"},
+      {"X1 + X1", "x1"},
+      {"x3~x3", "~x3"},
+      {"x11", "x1"},
+      {"x1+", "x1"},
+      {"x1+++", "x1"},
+      {"+x1", "+x1"},
+      {"+", ""},
+      {"x1++x2", "x1+x2"},
+      {"~~x1", "~x1"},
+      {"x1x0 + x0x1 + x2", "x1x0+x2"},
+      {"x~x1", "~x1"},
+      {"x0x1x2x3x4x5x6x7x8x9", "x9x8x7x6x5x4x3x2x1x0"},
+  };
+  for (const auto& [input, normalized] : cases) {
+    LiteralWindows w;
+    w.function.Edit2 = input;
+    EXPECT_EQ(CheckLiteralFunction(w.forms), 1) << input;
+    EXPECT_EQ(w.function.Edit2, normalized) << input;
+    EXPECT_TRUE(w.ui.messages.empty()) << input;
+  }
+}
+
+TEST(LiteralCheckTest, TheListsHoldTheMasksOfTheDistinctTerms) {
+  LiteralWindows w;
+  w.function.ListBox3 = {"7"};
+  w.function.Edit2 = "x9~x7x3~x0 + x4~x7 + ~x7x4";
+  EXPECT_EQ(CheckLiteralFunction(w.forms), 1);
+  EXPECT_EQ(w.function.ListBox1, (TextList{"520", "16"}));
+  EXPECT_EQ(w.function.ListBoxONEf, (TextList{"129", "128"}));
+  EXPECT_TRUE(w.function.ListBox3.empty());
+}
+
+TEST(LiteralCheckTest, AnEmptyOrBlankTextIsTheEmptyFunction) {
+  for (const char* input : {"", "   "}) {
+    LiteralWindows w;
+    w.function.ListBox1 = {"3"};
+    w.function.Edit2 = input;
+    EXPECT_EQ(CheckLiteralFunction(w.forms), 0);
+    EXPECT_EQ(w.function.Edit2, "");
+    EXPECT_TRUE(w.ui.messages.empty());
+  }
+}
+
+TEST(LiteralCheckTest, TextHelpers) {
+  EXPECT_EQ(RemoveSpaces(" x1 +  ~x2 "), "x1+~x2");
+  EXPECT_EQ(CollapseRepeats("xx11++~~x2"), "x1+~x2");
+  EXPECT_EQ(CollapseRepeats("x1x1"), "x1x1");
+  platform::testing::ScriptedUi ui;
+  std::string text = "+";
+  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_EQ(text, "+");
+  text = "x1++";
+  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_EQ(text, "x1");
+}
+
+}  // namespace
+}  // namespace velkarn

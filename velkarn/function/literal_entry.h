@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ports/ui.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn {
+
+// The literal entry panel of the input data dialog (Form3), driven on the
+// function of forms.FunctionDef.
+struct LiteralPanelTexts {
+  static constexpr const char* Label7 = "Enter the function in literal form:";
+  static constexpr const char* ButtonEditOK = "OK";
+  static constexpr const char* ButtonEditCancel = "Cancel";
+  static constexpr const char* CheckBoxEnableMin = "Minimize";
+  static constexpr const char* Label8 = "ex. x9~x7x3~x0 + x4~x7";
+  static constexpr int Edit2Width = 313;
+};
+
+// Opens the input data dialog on its literal panel, "Minimize" checked and
+// Edit3tmp holding the text at opening.
+platform::ModalResult LiteralRepClick(Forms& forms);
+// Returns the character as it passes on to Edit2, 0 when it is dropped. Enter
+// runs OK and Escape runs Cancel, both swallowed.
+char Edit2KeyPress(Forms& forms, char key);
+// F1 opens the help; Escape cancels and closes the dialog.
+void Edit2KeyDown(Forms& forms, int key);
+// Validates and normalizes Edit2; with "Minimize" checked and two or more
+// product terms, expands and minimizes it. A refusal keeps the dialog open.
+void ButtonEditOKClick(Forms& forms);
+void ButtonEditCancelClick(Forms& forms);
+
+}  // namespace velkarn

@@ -1,0 +1,95 @@
+#include "velkarn/function/literal_expansion.h"
+
+#include <algorithm>
+
+#include "platform/ports/clock.h"
+#include "platform/ports/event_pacer.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/realization/form4d.h"
+#include "velkarn/realization/term_table.h"
+
+namespace velkarn {
+
+namespace {
+
+constexpr int kRowsForProgress = 200;
+
+int HighestDigit(const std::string& text) {
+  int m = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') m = std::max(m, c - '0');
+  }
+  return m;
+}
+
+}  // namespace
+
+std::vector<std::string> BuildMintermTable(const std::string& text, StringGrid& table,
+                                           StringGrid& scratch) {
+  LoadTermTable(table, text);
+  KeepLowColumns(table, HighestDigit(text));
+  std::vector<std::string> names = DropEmptyColumns(table, scratch);
+  // Split over the columns left, all of them variables the text uses: the
+  // highest variable number + 1 would name columns the table no longer has.
+  SplitAddressDontCares(table, table.ColCount());
+  return names;
+}
+
+int LiteralToCanonical(Forms& forms, const std::string& text) {
+  SFunctionDef& function = *forms.FunctionDef;
+  TForm7* form7 = forms.Form7;
+  StringGrid localTable, localScratch;
+  StringGrid& table = forms.Form4 != nullptr ? forms.Form4->StringGrid1 : localTable;
+  StringGrid& scratch = forms.Form4 != nullptr ? forms.Form4->StringGrid3 : localScratch;
+
+  const std::vector<std::string> names = BuildMintermTable(text, table, scratch);
+  function.ClearVariableNames();
+  for (const std::string& name : names) function.AddVariableName(name);
+
+  function.ListBox1.clear();
+  function.ListBox2.clear();
+  function.ListBox3.clear();
+  function.ListBoxONEf.clear();
+  function.ListBoxDCf.clear();
+
+  const int rows = table.RowCount();
+  const int cols = table.ColCount();
+  const bool showProgress = rows > kRowsForProgress && form7 != nullptr;
+  if (showProgress) {
+    form7->Show();
+    form7->SetBar(0, rows);
+    forms.ui->ProcessEvents();
+  }
+  if (form7 != nullptr) form7->SetRunning(1);
+
+  platform::SystemClock systemClock;
+  platform::EventPacer pacer(*forms.ui, forms.clock != nullptr ? *forms.clock : systemClock);
+  // ListBox1 is built at the end from the values seen, which gives the same
+  // ascending distinct list as inserting each new value in its place.
+  std::vector<char> seen(std::size_t{1} << cols, 0);
+  auto storeSeen = [&] {
+    for (std::size_t value = 0; value < seen.size(); ++value) {
+      if (seen[value] != 0) function.ListBox1.push_back(std::to_string(value));
+    }
+  };
+  for (int row = 1; row < rows; ++row) {
+    if (showProgress) form7->StepIt();
+    pacer.Tick();
+    if (form7 != nullptr && form7->IsRunning() == 0) {
+      storeSeen();
+      forms.ui->ShowMessage("Process stopped!");
+      function.Edit2 = function.Edit3tmp;
+      form7->Close();
+      return 1;
+    }
+    const StringGrid::Row& cells = table.RowCells(row);
+    std::size_t value = 0;
+    for (int col = 0; col < cols; ++col) value = (value << 1) | (cells[col] == "1" ? 1 : 0);
+    seen[value] = 1;
+  }
+  storeSeen();
+  return 0;
+}
+
+}  // namespace velkarn
