@@ -43,7 +43,7 @@ int ReadNumberLine(const std::string& line) {
   return static_cast<int>(negative ? -value : value);
 }
 
-FileCommands::FileCommands(Forms& forms) : forms_(forms) {}
+FileCommands::FileCommands(Forms& forms) : forms_(forms) { forms_.Files = this; }
 
 SFunctionDef& FileCommands::Function() { return *forms_.FunctionDef; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ports/ui.h"
@@ -14,7 +15,7 @@ struct SFunctionDef;
 // data dialog; the dialogs' last file names live here between commands.
 class FileCommands {
  public:
-  explicit FileCommands(Forms& forms);
+  explicit FileCommands(Forms& forms);  // registers itself in forms
 
   // Fills Memo1 with the function data; -1 (after its message) when there is nothing to save.
   int WriteFunctionData();
@@ -29,9 +30,19 @@ class FileCommands {
   void SaveFunction();
   void SaveFunctionAs();
 
+  // Project files: the function data followed by the structure lines.
+  void WriteDesignLines();
+  static int FromBitsToIdx(int size);
+  void OpenProject();
+  void SaveProject();
+  void SaveProjectAs();
+  // Realizes the opened project's function in its structure.
+  std::function<void()> RunRealization;
+
   // The file dialogs' name fields, kept between commands as the dialogs keep them.
   std::string OpenDialog1FileName;
   std::string SaveDialog1FileName;
+  std::string OpenProjectDialogFileName;
 
   struct CorruptFile {};
 
@@ -46,6 +57,11 @@ class FileCommands {
   // cannot be opened.
   bool LoadMemo(const std::string& path);
   void Message(const std::string& text, const std::string& caption, platform::Icon icon);
+  // Reads the structure lines from line r into the design dialog; false when the file
+  // has none. A missing or unreadable number or gate line throws CorruptFile.
+  bool ReadDesignLines(int r);
+  // Writes the function data and the structure lines to the path; false when nothing was written.
+  bool WriteProject(const std::string& path);
 
   Forms& forms_;
 };

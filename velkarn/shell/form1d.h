@@ -45,6 +45,7 @@ class TForm1 {
   std::string StructureName;
   std::string AdditionalText;
   std::string HelpFile;
+  unsigned Panel3Color = 0xFFFFFF;
 
   void FormCreate(const std::string& programDirectory);
   void FormShow();
@@ -56,6 +57,24 @@ class TForm1 {
   // Shows a short message in the status bar; the timer clears it.
   void ShowStatus(const std::string& text);
   void Timer1Timer();
+
+  // Project and function commands.
+  void NewProjectClick();
+  void NewCanonicalRepresentationClick();
+  void NewLiteralRepresentationClick();
+  void OpenFunctionClick();
+  void ChangeFunctionClick();
+  void SaveFunctionClick();
+  void SaveFunctionAsClick();
+  void OpenProjectClick();
+  void SaveProjectClick();
+  void SaveProjectAsClick();
+  void ButtonSaveClick();
+  void DecimalRepClick();
+  void LiteralRepClick();
+  void ResetForm1();
+  // Asked when the window is about to close; true lets it close.
+  bool FormCloseQuery();
 
   void ProgramHelp1Click();
   void PrintSetupClick();

@@ -8,6 +8,7 @@ class Clock;
 namespace velkarn {
 
 struct SFunctionDef;
+class FileCommands;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -24,6 +25,7 @@ struct Forms {
   platform::Clock* clock = nullptr;
 
   SFunctionDef* FunctionDef = nullptr;  // the function, owned by Form3
+  FileCommands* Files = nullptr;        // the file commands of Form3
 
   TForm1* Form1 = nullptr;  // main window
   TForm2* Form2 = nullptr;  // design structure dialog

@@ -10,6 +10,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/function/function_model.h"
+#include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn::testing {
@@ -18,7 +19,7 @@ namespace velkarn::testing {
 // fresh folder for the files of one test.
 class FilesFixture : public ::testing::Test {
  protected:
-  FilesFixture() : form1(forms), files(forms) {
+  FilesFixture() : form1(forms), form2(forms), files(forms) {
     forms.ui = &ui;
     forms.FunctionDef = &function;
     folder = std::filesystem::temp_directory_path() /
@@ -46,6 +47,7 @@ class FilesFixture : public ::testing::Test {
   SFunctionDef function;
   Forms forms;
   TForm1 form1;
+  TForm2 form2;
   FileCommands files;
   std::filesystem::path folder;
 };

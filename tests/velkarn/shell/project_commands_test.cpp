@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "platform/testing/scripted_ui.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/realization/form2d.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn {
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+
+class ProjectCommandsTest : public ::testing::Test {
+ protected:
+  ProjectCommandsTest() : form1(WithUi()), form2(forms), form3(forms), files(forms) {
+    forms.FunctionDef = &form3.FunctionDef;
+    form1.FormCreate("/opt/velkarn/");
+  }
+  Forms& WithUi() {
+    forms.ui = &ui;
+    return forms;
+  }
+
+  SFunctionDef& Function() { return form3.FunctionDef; }
+  void EnterFunction() {
+    Function().Representation = RepDecimal;
+    Function().ListBox1 = {"1", "3"};
+    Function().Edit2 = "x0";
+    Function().FunctionModified = 1;
+    form1.Caption = "Velkarn (f.vkf)";
+    form1.SetMainState(StateFunctionReady);
+  }
+  void ExpectReset() {
+    EXPECT_EQ(form1.Caption, "Velkarn (Untitled)");
+    EXPECT_TRUE(Function().ListBox1.empty());
+    EXPECT_EQ(Function().Edit2, "");
+    EXPECT_EQ(Function().FunctionModified, 0);
+    EXPECT_EQ(Function().ProjectModified, 0);
+    EXPECT_EQ(Function().ProjectFileName, "");
+    EXPECT_FALSE(form1.Realization.Enabled);
+    EXPECT_TRUE(form1.OpenFunction.Enabled);
+  }
+
+  platform::testing::ScriptedUi ui;
+  Forms forms;
+  TForm1 form1;
+  TForm2 form2;
+  TForm3 form3;
+  FileCommands files;
+};
+
+TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
+  EnterFunction();
+  Function().FunctionModified = 0;
+  Function().Representation = RepLiteral;
+  form1.NewProjectClick();
+  EXPECT_TRUE(ui.messages.empty());
+  ExpectReset();
+  EXPECT_EQ(Function().Representation, RepLiteral);  // left as it was
+}
+
+TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
+  EnterFunction();
+  Function().ProjectModified = 1;
+  ui.answers.push_back(Answer::Cancel);
+  form1.NewProjectClick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?   ");
+  EXPECT_EQ(ui.messages[0].caption, "Save");
+  EXPECT_EQ(ui.messages[0].icon, Icon::Question);
+  EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
+  EXPECT_EQ(Function().ProjectFileName, "Untitled");
+  EXPECT_EQ(Function().ListBox1.size(), 2u);  // nothing changed
+
+  ui.answers.push_back(Answer::No);
+  form1.NewProjectClick();
+  ExpectReset();
+}
+
+TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
+  EnterFunction();
+  Function().FunctionFileName = "adder.vkf";
+  ui.answers.push_back(Answer::Yes);
+  ui.dialogAnswers.push_back(std::nullopt);  // the save dialog is cancelled
+  form1.NewProjectClick();
+  EXPECT_EQ(ui.messages[0].text, "Save changes to the function definition \"adder.vkf\" before closing?");
+  EXPECT_EQ(ui.messages[0].caption, "Close");
+  EXPECT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
+  EXPECT_EQ(Function().ListBox1.size(), 2u);  // not reset: the save did not happen
+}
+
+TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
+  EnterFunction();
+  ui.answers.push_back(Answer::Cancel);
+  form1.NewLiteralRepresentationClick();
+  EXPECT_TRUE(ui.modalsShown.empty());
+
+  ui.answers.push_back(Answer::No);
+  form1.NewCanonicalRepresentationClick();
+  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{TForm3::kWindowName}));
+}
+
+TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
+  form1.ChangeFunctionClick();  // nothing entered yet
+  EXPECT_TRUE(ui.modalsShown.empty());
+  EnterFunction();
+  form1.ChangeFunctionClick();
+  EXPECT_EQ(ui.modalsShown.size(), 1u);
+  EXPECT_EQ(form3.FunctionDef.ListBox4tmp1, (TextList{"1", "3"}));  // the backup for Cancel
+}
+
+TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
+  EnterFunction();
+  Function().ProjectModified = 1;
+  Function().ProjectHasFile = 1;
+  ui.answers.push_back(Answer::Cancel);
+  form1.OpenProjectClick();
+  EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
+  EXPECT_EQ(ui.messages[0].caption, "Save project?");
+  EXPECT_TRUE(ui.dialogs.empty());
+  EXPECT_EQ(Function().ProjectHasFile, 0);
+  // So the next Save project asks for a name.
+  ui.dialogAnswers.push_back(std::nullopt);
+  form1.SaveProjectClick();
+  EXPECT_EQ(ui.messages.back().text,
+            "Selected option enables you to save function and design structure definitions only.\r\n"
+            "If you want to obtain file in WMF format use the \"Export diagram\" option!");
+  EXPECT_EQ(ui.messages.back().caption, "Information");
+  EXPECT_EQ(ui.messages.back().icon, Icon::None);
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].options.title, "Save Project As");
+}
+
+TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
+  EnterFunction();
+  Function().FunctionModified = 0;
+  Function().ProjectModified = 1;
+  form1.OpenFunctionClick();  // the project's changes are not asked about
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.dialogs.size(), 1u);
+
+  Function().FunctionModified = 1;
+  ui.answers.push_back(Answer::No);
+  form1.OpenFunctionClick();
+  EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?");
+  EXPECT_EQ(ui.messages[0].caption, "Save");
+  EXPECT_EQ(ui.dialogs.size(), 2u);
+  EXPECT_EQ(ui.dialogs[1].options.title, "Open function");
+}
+
+TEST_F(ProjectCommandsTest, ClosingAsksOneQuestion) {
+  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_TRUE(ui.messages.empty());
+
+  EnterFunction();
+  Function().ProjectModified = 1;
+  ui.answers.push_back(Answer::Yes);
+  ui.dialogAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(form1.FormCloseQuery());  // Yes, then the dialog cancelled: stays open
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
+  EXPECT_EQ(ui.messages[0].caption, "Close");
+  ui.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(form1.FormCloseQuery());
+  ui.answers.push_back(Answer::No);
+  EXPECT_TRUE(form1.FormCloseQuery());
+
+  Function().ProjectModified = 0;
+  ui.answers.push_back(Answer::No);
+  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_EQ(ui.messages.back().text,
+            "Save changes to the function definition \"Untitled\" before closing?");
+  EXPECT_EQ(ui.messages.back().caption, "Close");
+}
+
+}  // namespace
+}  // namespace velkarn
