@@ -15,18 +15,6 @@ int GateLabelFontSize(int zoom) {
   return 8;
 }
 
-int CountVariables(const std::string& text) {
-  bool seen[10] = {};
-  int count = 0;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != 'x' || text[i + 1] < '0' || text[i + 1] > '9') continue;
-    int v = text[i + 1] - '0';
-    if (!seen[v]) ++count;
-    seen[v] = true;
-  }
-  return count;
-}
-
 void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points) {
   bool first = true;
   for (const Point& p : points) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ports/canvas.h"
+#include "velkarn/realization/term_text.h"
 
 namespace velkarn::diagram {
 
@@ -15,9 +16,6 @@ inline int T(double value) { return static_cast<int>(value); }
 int FontSizeForZoom(int zoom);
 // The font size of gate input labels for a zoom.
 int GateLabelFontSize(int zoom);
-
-// How many of the variable names x0 to x9 occur in a label ("x3~x1" → 2, "1" → 0).
-int CountVariables(const std::string& text);
 
 struct Point {
   int x = 0;
