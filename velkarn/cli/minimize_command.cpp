@@ -6,6 +6,7 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
+#include "velkarn/cli/literal_command.h"
 #include "velkarn/function/form3d.h"
 #include "velkarn/function/form7d.h"
 #include "velkarn/shell/forms.h"
@@ -78,8 +79,12 @@ void AddMinimizeCommand(CLI::App& app) {
   command->add_option("--ones", options->ones, "the Ones, e.g. 1,3,5");
   command->add_option("--zeros", options->zeros, "the Zeros");
   command->add_option("--dc", options->dontCares, "the Don't cares");
-  command->callback([options] {
-    const int status = RunMinimize(*options, std::cout, std::cerr);
+  auto literal = std::make_shared<LiteralOptions>();
+  AddLiteralOptions(*command, *literal);
+  command->callback([options, literal, command] {
+    const int status = command->count("--literal") > 0
+                           ? RunLiteralMinimize(*literal, std::cout, std::cerr)
+                           : RunMinimize(*options, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
   });
 }

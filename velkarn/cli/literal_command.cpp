@@ -1,0 +1,56 @@
+#include "velkarn/cli/literal_command.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "platform/console/console_ui.h"
+#include "platform/ports/clock.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/literal_entry.h"
+#include "velkarn/realization/form4d.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn::cli {
+
+namespace {
+
+constexpr int kRefused = 2;
+
+}  // namespace
+
+int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err) {
+  platform::console::ConsoleUi ui(err);
+  platform::SystemClock clock;
+  Forms forms;
+  forms.ui = &ui;
+  forms.clock = &clock;
+  TForm3 form3(forms);
+  TForm4 form4(forms);
+  TForm7 form7(forms);
+  SFunctionDef& function = form3.FunctionDef;
+
+  form3.PrepareInputDialog(RepLiteral);
+  function.Edit3tmp = function.Edit2;
+  function.Edit2 = options.text;
+  function.CheckBoxEnableMin = !options.noMinimize;
+  ButtonEditOKClick(forms);
+  // Only an accepted text makes the function a literal one.
+  if (function.Representation != RepLiteral) return kRefused;
+  out << function.Edit2 << '\n';
+  return 0;
+}
+
+void AddLiteralOptions(CLI::App& minimize, LiteralOptions& options) {
+  CLI::Option* literal = minimize.add_option(
+      "--literal", options.text, "the function as a sum of products, e.g. \"x9~x7x3~x0 + x4~x7\"");
+  minimize
+      .add_flag("--no-minimize", options.noMinimize,
+                "with --literal: only check and normalize the text")
+      ->needs(literal);
+  for (const char* canonical : {"--ones", "--zeros", "--dc"}) {
+    if (CLI::Option* option = minimize.get_option_no_throw(canonical)) literal->excludes(option);
+  }
+}
+
+}  // namespace velkarn::cli

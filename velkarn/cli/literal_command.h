@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace velkarn::cli {
+
+struct LiteralOptions {
+  std::string text;
+  bool noMinimize = false;
+};
+
+// Types the text into the literal entry and presses its OK, "Minimize" checked
+// unless noMinimize; writes the resulting function text as one line on `out`.
+// A refusal's message goes to `err`. Returns the exit status: 0, or 2 when the
+// text is refused.
+int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds "--literal TEXT [--no-minimize]" to the minimize command, exclusive of
+// the canonical term lists.
+void AddLiteralOptions(CLI::App& minimize, LiteralOptions& options);
+
+}  // namespace velkarn::cli
