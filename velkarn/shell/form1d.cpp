@@ -98,6 +98,8 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ProgramHelp1Click() { forms_.ui->OpenHelp(HelpFile); }
 
+void TForm1::About1Click() { forms_.ui->ShowModal("TForm6"); }
+
 void TForm1::PrintSetupClick() {
   if (!forms_.ui->PrintSetupDialog()) {
     forms_.ui->MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,

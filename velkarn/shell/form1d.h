@@ -77,6 +77,7 @@ class TForm1 {
   bool FormCloseQuery();
 
   void ProgramHelp1Click();
+  void About1Click();
   void PrintSetupClick();
   void CriticalErrorHandler();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "velkarn/shell/forms.h"
 
 namespace velkarn {
@@ -7,7 +9,22 @@ namespace velkarn {
 // The About box.
 class TForm6 {
  public:
-  explicit TForm6(Forms& forms) : forms_(forms) { forms_.Form6 = this; }
+  static constexpr const char* kWindowName = "TForm6";
+
+  explicit TForm6(Forms& forms);
+
+  std::string Caption = "About Velkarn program";
+  std::string Label2 = "Velkarn";
+  std::string Label1;
+  std::string Label3;
+  static constexpr int Label1Top = 40;
+
+  void FormCreate();
+  // Label3 sits 10 pixels below the description, whatever its height.
+  static int Label3Top(int label1Height) { return Label1Top + label1Height + 10; }
+
+  void OKClick();
+  void FormKeyDown(int key);
 
  private:
   Forms& forms_;

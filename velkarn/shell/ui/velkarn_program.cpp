@@ -1,15 +1,23 @@
 #include "velkarn/shell/ui/velkarn_program.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/form5d.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/ui/input_dialog.h"
+#include "velkarn/function/ui/progress_dialog.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/form4d.h"
 #include "velkarn/shell/form1d.h"
 #include "velkarn/shell/form6d.h"
+#include "velkarn/shell/ui/about_box.h"
 #include "velkarn/shell/ui/main_window.h"
 
 static void InitHelpResources() { Q_INIT_RESOURCE(velkarn_help); }
@@ -23,9 +31,14 @@ VelkarnProgram::VelkarnProgram() {
 
   form1_ = std::make_unique<TForm1>(forms_);
   form2_ = std::make_unique<TForm2>(forms_);
+  form3_ = std::make_unique<TForm3>(forms_);
+  forms_.FunctionDef = &form3_->FunctionDef;
   form4_ = std::make_unique<TForm4>(forms_);
   form5_ = std::make_unique<TForm5>(forms_);
   form6_ = std::make_unique<TForm6>(forms_);
+  form6_->FormCreate();
+  form7_ = std::make_unique<TForm7>(forms_);
+  files_ = std::make_unique<FileCommands>(forms_);
 
   // The help file is named beside the program, as "help.hlp"; the pages themselves
   // travel inside the program.
@@ -38,6 +51,20 @@ VelkarnProgram::VelkarnProgram() {
   });
 
   mainView_ = std::make_unique<MainWindowView>(*form1_);
+  inputView_ = std::make_unique<InputDialogView>(*form3_, mainView_.get());
+  inputView_->Register(ui_);
+  progressView_ = std::make_unique<ProgressDialogView>(*form7_, mainView_.get());
+  aboutBox_ = std::make_unique<AboutBox>(*form6_, mainView_.get());
+  ui_.RegisterModal(
+      TForm6::kWindowName,
+      [this] {
+        aboutBox_->move(mainView_->geometry().center() - aboutBox_->rect().center());
+        aboutBox_->exec();
+        return platform::ModalResult::Ok;
+      },
+      [this](platform::ModalResult) { aboutBox_->accept(); });
+
+  ConnectCommands();
   std::string directory =
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator()).toStdString();
   form1_->FormCreate(directory);
@@ -46,9 +73,38 @@ VelkarnProgram::VelkarnProgram() {
 
 VelkarnProgram::~VelkarnProgram() = default;
 
+void VelkarnProgram::ConnectCommands() {
+  TForm1& form = *form1_;
+  MainWindowView& view = *mainView_;
+  auto on = [&view](const char* name, std::function<void()> handler) {
+    QObject::connect(view.Action(name), &QAction::triggered, &view,
+                     [&view, handler] { view.Run(handler); });
+  };
+  on("NewProject", [&form] { form.NewProjectClick(); });
+  on("ButtonNew", [&form] { form.NewProjectClick(); });
+  on("OpenProject", [&form] { form.OpenProjectClick(); });
+  on("ButtonOpen", [&form] { form.OpenProjectClick(); });
+  on("SaveProject", [&form] { form.SaveProjectClick(); });
+  on("SaveProjectAs", [&form] { form.SaveProjectAsClick(); });
+  on("ButtonSave", [&form] { form.ButtonSaveClick(); });
+  on("NewCanonicalRepresentation", [&form] { form.NewCanonicalRepresentationClick(); });
+  on("NewLiteralRepresentation", [&form] { form.NewLiteralRepresentationClick(); });
+  on("OpenFunction", [&form] { form.OpenFunctionClick(); });
+  on("ChangeFunction", [&form] { form.ChangeFunctionClick(); });
+  on("SaveFunction", [&form] { form.SaveFunctionClick(); });
+  on("SaveFunctionAs", [&form] { form.SaveFunctionAsClick(); });
+  on("ButtonLB", [&form] { form.DecimalRepClick(); });
+  on("ButtonEdit", [&form] { form.LiteralRepClick(); });
+  on("About1", [&form] { form.About1Click(); });
+  view.closeQuery = [&form] { return form.FormCloseQuery(); };
+}
+
 void VelkarnProgram::Show() {
   form1_->FormShow();
   mainView_->Sync();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    mainView_->move(screen->availableGeometry().center() - mainView_->rect().center());
+  }
   mainView_->show();
 }
 
