@@ -1,0 +1,83 @@
+// Expansion of literal functions of ten variables into minterms, in-process.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "platform/ports/clock.h"
+#include "platform/testing/scripted_ui.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/literal_entry.h"
+#include "velkarn/function/literal_expansion.h"
+#include "velkarn/function/literal_parser.h"
+#include "velkarn/realization/form4d.h"
+#include "velkarn/shell/forms.h"
+
+namespace {
+
+using namespace velkarn;
+
+// A seeded sum of `products` products of 2 or 3 literals over x0..x9, with x9
+// and x0 always used so that the table keeps all ten columns.
+std::string ShortProducts(int products, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string text = "x9~x0";
+  for (int p = 1; p < products; ++p) {
+    text += " + ";
+    const int literals = 2 + static_cast<int>(random() % 2);
+    int used = 0;
+    for (int l = 0; l < literals; ++l) {
+      int k;
+      do {
+        k = static_cast<int>(random() % 10);
+      } while ((used >> k) & 1);
+      used |= 1 << k;
+      text += (random() % 2 ? "x" : "~x") + std::to_string(k);
+    }
+  }
+  return text;
+}
+
+struct Windows {
+  Windows() {
+    forms.ui = &ui;
+    forms.clock = &clock;
+  }
+  platform::testing::ScriptedUi ui;
+  platform::SystemClock clock;
+  Forms forms;
+  TForm3 form3{forms};
+  TForm4 form4{forms};
+  TForm7 form7{forms};
+};
+
+void BM_LiteralToCanonical(benchmark::State& state) {
+  Windows w;
+  w.form3.FunctionDef.Edit2 = ShortProducts(static_cast<int>(state.range(0)), 17);
+  CheckLiteralFunction(w.forms);
+  const std::string text = w.form3.FunctionDef.Edit2;
+  for (auto _ : state) {
+    LiteralToCanonical(w.forms, text);
+    benchmark::DoNotOptimize(w.form3.FunctionDef.ListBox1.data());
+  }
+  state.counters["rows"] = w.form4.StringGrid1.RowCount() - 1;
+  state.counters["minterms"] = static_cast<double>(w.form3.FunctionDef.ListBox1.size());
+}
+BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The whole OK of the literal entry: check, expansion and minimization.
+void BM_LiteralOk(benchmark::State& state) {
+  const std::string text = ShortProducts(static_cast<int>(state.range(0)), 17);
+  for (auto _ : state) {
+    Windows w;
+    w.form3.FunctionDef.Edit2 = text;
+    ButtonEditOKClick(w.forms);
+    benchmark::DoNotOptimize(w.form3.FunctionDef.Edit2.data());
+  }
+}
+BENCHMARK(BM_LiteralOk)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
