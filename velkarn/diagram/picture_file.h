@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "velkarn/diagram/font_metrics.h"
+#include "velkarn/diagram/picture.h"
+
+namespace velkarn::diagram {
+
+enum class PictureFormat { None, Bmp, Jpeg, Wmf, Png, Svg, Pdf };
+
+// What the platform adds to the pure writers: a rasterizer for BMP and JPEG, and the
+// formats that only it writes (PNG, SVG, PDF).
+class PictureBackend : public PictureRasterizer {
+ public:
+  virtual bool WriteOther(const Picture& picture, PictureFormat format, const std::string& path) = 0;
+};
+
+// The format of a file name, from its extension (the text from the last "." on,
+// lower-cased): the first of `order` that the extension contains; None without a match.
+PictureFormat ChooseFormat(const std::string& fileName, const std::vector<PictureFormat>& order);
+// The order of Export diagram: jpg, wmf, bmp, then png, svg, pdf.
+const std::vector<PictureFormat>& DiagramExportOrder();
+// The order of Export project: wmf, bmp, jpg, then png, svg, pdf.
+const std::vector<PictureFormat>& ProjectExportOrder();
+
+// Writes the picture to `path` through a temporary file beside it, renamed over the
+// target only when complete: a failed write leaves nothing behind and the old file intact.
+// Only the metafile is written without a backend.
+bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path, PictureBackend* backend,
+                 FontMetrics& metrics);
+
+}  // namespace velkarn::diagram
