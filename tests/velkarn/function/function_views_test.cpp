@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tests/velkarn/function/function_fixture.h"
+#include "velkarn/function/ui/input_dialog.h"
+#include "velkarn/function/ui/progress_dialog.h"
+
+namespace velkarn::testing {
+namespace {
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
+  return items;
+}
+
+TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
+  FunctionWindows windows;
+  ui::InputDialogView view(windows.form3, nullptr);
+  view.show();
+  QTest::keyClicks(view.Edit1(), "5");
+  QTest::mouseClick(view.Add1(), Qt::LeftButton);
+  QTest::keyClicks(view.Edit1(), "1a2");  // the letter cannot be typed
+  QTest::keyClick(view.Edit1(), Qt::Key_Return);
+  QTest::keyClicks(view.Edit1(), "123456");  // four characters at most
+  EXPECT_EQ(view.Edit1()->text(), QStringLiteral("1234"));
+  view.Edit1()->clear();
+  QTest::mouseClick(view.RadioItem(2), Qt::LeftButton);
+  QTest::keyClicks(view.Edit1(), "7");
+  QTest::mouseClick(view.Add1(), Qt::LeftButton);
+  EXPECT_EQ(Items(view.ListBox(0)), QStringList({"5", "12"}));
+  EXPECT_EQ(Items(view.ListBox(2)), QStringList({"7"}));
+  EXPECT_TRUE(windows.ui.messages.empty());
+
+  QTest::mouseClick(view.ButtonLBOK(), Qt::LeftButton);
+  EXPECT_EQ(windows.function.Edit2, "~x3x2x0+x3x2~x1~x0");
+  ASSERT_FALSE(windows.ui.windowsClosed.empty());
+  EXPECT_EQ(windows.ui.windowsClosed.back().second, platform::ModalResult::Ok);
+}
+
+TEST(InputDialogView, ClickingAListLineChoosesItsGroupAndDeleteKeyRemovesIt) {
+  FunctionWindows windows;
+  windows.function.ListBox1 = {"1", "2"};
+  windows.function.ListBox2 = {"3", "4"};
+  ui::InputDialogView view(windows.form3, nullptr);
+  view.show();
+  QListWidget* zeros = view.ListBox(1);
+  QTest::mouseClick(zeros->viewport(), Qt::LeftButton, {},
+                    zeros->visualItemRect(zeros->item(1)).center());
+  EXPECT_TRUE(view.RadioItem(1)->isChecked());
+  QTest::keyClick(zeros, Qt::Key_Delete);
+  EXPECT_EQ(windows.function.ListBox2, TextList({"3"}));
+  EXPECT_EQ(Items(zeros), QStringList({"3"}));
+  EXPECT_EQ(windows.function.ListBox1, TextList({"1", "2"}));
+}
+
+TEST(ProgressDialogView, FollowsTheLogicAndForwardsStop) {
+  FunctionWindows windows;
+  ui::ProgressDialogView view(windows.form7, nullptr);
+  EXPECT_FALSE(view.isVisible());
+  windows.form7.Show();
+  windows.form7.SetBar(3, 10);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(view.ProgressBar1()->value(), 3);
+  EXPECT_EQ(view.Label1()->text(), QStringLiteral("Progress of minimization:"));
+  QTest::mouseClick(view.BtnStopProcess(), Qt::LeftButton);
+  EXPECT_EQ(windows.form7.IsRunning(), 0);
+  EXPECT_EQ(view.ProgressBar1()->value(), 0);
+  QTest::mouseClick(view.CloseWindowBtn(), Qt::LeftButton);
+  EXPECT_FALSE(view.isVisible());
+
+  windows.form7.SetRunning(1);
+  windows.form7.Show();
+  view.close();  // the close box
+  EXPECT_EQ(windows.form7.IsRunning(), 0);
+  EXPECT_FALSE(windows.form7.Visible);
+}
+
+}  // namespace
+}  // namespace velkarn::testing
