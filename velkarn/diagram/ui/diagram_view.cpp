@@ -1,0 +1,55 @@
+#include "velkarn/diagram/ui/diagram_view.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/qt/painter_canvas.h"
+#include "platform/qt/qt_ui.h"
+#include "velkarn/diagram/diagram_view_logic.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/ui/qt_picture_backend.h"
+
+namespace velkarn::diagram::ui {
+
+DiagramView::DiagramView(DiagramViewLogic& logic, TForm5& engine, QWidget* parent)
+    : QWidget(parent), logic_(logic), engine_(engine) {
+  setObjectName(QStringLiteral("Image1"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const char* names[] = {"Label1Real", "Label1Fun", "Label1", "Label2Design", "Label3Additional"};
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    labels_[i] = new QLabel(this);
+    labels_[i]->setObjectName(QString::fromLatin1(names[i]));
+    labels_[i]->setTextFormat(Qt::PlainText);
+    labels_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+}
+
+void DiagramView::Sync() {
+  const ViewLabel* shown[] = {&logic_.Label1Real, &logic_.Label1Fun, &logic_.Label1, &logic_.Label2Design,
+                              &logic_.Label3Additional};
+  int width = logic_.PictureWidth;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    QString text = platform::qt::ToQString(shown[i]->Caption);
+    text.remove(QLatin1Char('\r'));
+    labels_[i]->setFont(platform::qt::ToQFont(DiagramViewLogic::LabelFont(shown[i]->Bold)));
+    labels_[i]->setText(text);
+    const QSize hint = labels_[i]->sizeHint();
+    labels_[i]->setGeometry(shown[i]->Left, shown[i]->Top, hint.width(), std::max(hint.height(), shown[i]->Height));
+    width = std::max(width, shown[i]->Left + hint.width() + 8);
+  }
+  setFixedSize(std::max(width, 1), std::max(logic_.PictureHeight, logic_.Label3Additional.Top + 20));
+  update();
+}
+
+void DiagramView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect exposed = event->rect();
+  painter.fillRect(exposed, Qt::white);
+  painter.translate(0, logic_.DiagramTop);
+  const QRect local = exposed.translated(0, -logic_.DiagramTop);
+  PaintPicture(painter, engine_.DiagramPicture(),
+               Rect{local.left(), local.top(), local.right() + 1, local.bottom() + 1});
+}
+
+}  // namespace velkarn::diagram::ui
