@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ports/clock.h"
 #include "platform/console/console_ui.h"
+#include "platform/ports/clock.h"
 #include "rovelin/core/Glowny.h"
 #include "rovelin/core/data_file.h"
 
@@ -102,7 +102,8 @@ int Losuj(int n, int m1, int m0, std::optional<std::uint32_t> ziarno) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"rovelin-cli: prime implicants by the ones-and-zeros table method, without a window"};
+  CLI::App app{
+      "rovelin-cli: prime implicants by the ones-and-zeros table method, without a window"};
   app.require_subcommand(1);
 
   std::string plik;
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
       "solve",
       "Read a data file, find the prime implicants and reduce them to a minimal cover; print the "
       "implicant list, the selected numbers and the function (exit status 2 when a row repeats)");
-  solve->add_option("FILE", plik, "data file (n-, 1-, 0- header lines, then 1: and 0: row values)")->required();
+  solve->add_option("FILE", plik, "data file (n-, 1-, 0- header lines, then 1: and 0: row values)")
+      ->required();
   solve->add_flag("--json", json, "print one JSON object instead of text");
 
   int n = 0, m1 = 0, m0 = 0;

@@ -100,7 +100,8 @@ class Glowny : public Zmienne {
   void PokazSprawdzenie(int i, std::int64_t s, int k);
   void PokazKonflikt(int i, std::int64_t s, int k);
   // Reduction helpers.
-  std::int64_t PierwszyWybor(const std::vector<int>& kandydaci, std::uint64_t niepokryte, std::int64_t q) const;
+  std::int64_t PierwszyWybor(const std::vector<int>& kandydaci, std::uint64_t niepokryte,
+                             std::int64_t q) const;
   void UstawWybor(const std::vector<int>& kandydaci, std::int64_t q);
 
   platform::Ui& ui_;

@@ -14,6 +14,14 @@ constexpr int Niemozliwe = 1 << 20;
 
 std::uint64_t Bit(int j) { return std::uint64_t{1} << j; }
 
+// Bits set, inline: without a popcount instruction std::popcount is a library call.
+int Ile(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 }  // namespace
 
 TSzukaniePokrycia::TSzukaniePokrycia(std::vector<std::uint64_t> pokrywa, std::uint64_t cel)
@@ -25,9 +33,8 @@ TSzukaniePokrycia::TSzukaniePokrycia(std::vector<std::uint64_t> pokrywa, std::ui
       if ((pokrywa_[j] >> t) & 1U) kandydaci_[t] |= Bit(j);
   for (int t = 0; t < 64; ++t)
     if ((cel_ >> t) & 1U) cele_.push_back(t);
-  std::stable_sort(cele_.begin(), cele_.end(), [&](int a, int b) {
-    return std::popcount(kandydaci_[a]) < std::popcount(kandydaci_[b]);
-  });
+  std::stable_sort(cele_.begin(), cele_.end(),
+                   [&](int a, int b) { return Ile(kandydaci_[a]) < Ile(kandydaci_[b]); });
   odPozycji_.assign(p_ + 1, 0);
   for (int c = p_ - 1; c >= 0; --c) odPozycji_[c] = odPozycji_[c + 1] | Bit(c);
 }
@@ -57,7 +64,7 @@ void TSzukaniePokrycia::Minimum(std::uint64_t zostalo, std::uint64_t dozwolone, 
   int ile = Niemozliwe;
   for (int t : cele_) {
     if (!((zostalo >> t) & 1U)) continue;
-    int n = std::popcount(kandydaci_[t] & dozwolone);
+    int n = Ile(kandydaci_[t] & dozwolone);
     if (n < ile) {
       ile = n;
       wybrany = t;
@@ -85,7 +92,7 @@ int TSzukaniePokrycia::Najmniejsze() {
     int najlepszy = 0;
     int ile = -1;
     for (int j = 0; j < p_; ++j) {
-      int n = std::popcount(pokrywa_[j] & zostalo);
+      int n = Ile(pokrywa_[j] & zostalo);
       if (n > ile) {
         ile = n;
         najlepszy = j;
@@ -99,7 +106,8 @@ int TSzukaniePokrycia::Najmniejsze() {
   return minimum_ = najlepsze_;
 }
 
-bool TSzukaniePokrycia::Leksykograficznie(int glebokosc, int od, std::uint64_t zostalo, bool scisle) {
+bool TSzukaniePokrycia::Leksykograficznie(int glebokosc, int od, std::uint64_t zostalo,
+                                          bool scisle) {
   const int r = k_ - glebokosc;
   if (r == 0) return zostalo == 0;
   int c = scisle ? std::max(od, start_[glebokosc]) : od;
@@ -109,7 +117,8 @@ bool TSzukaniePokrycia::Leksykograficznie(int glebokosc, int od, std::uint64_t z
     std::uint64_t dalej = zostalo & ~pokrywa_[c];
     if (r == 1 ? dalej != 0 : Ograniczenie(dalej, odPozycji_[c + 1]) > r - 1) continue;
     wybrane_[glebokosc] = c;
-    if (Leksykograficznie(glebokosc + 1, c + 1, dalej, scisle && c == start_[glebokosc])) return true;
+    if (Leksykograficznie(glebokosc + 1, c + 1, dalej, scisle && c == start_[glebokosc]))
+      return true;
   }
   return false;
 }

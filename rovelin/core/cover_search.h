@@ -35,7 +35,7 @@ class TSzukaniePokrycia {
   std::vector<std::uint64_t> pokrywa_;
   std::uint64_t cel_;
   int p_;
-  std::vector<int> cele_;               // targets, those with fewest candidates first
+  std::vector<int> cele_;                 // targets, those with fewest candidates first
   std::vector<std::uint64_t> kandydaci_;  // per target, the candidates that cover it
   std::vector<std::uint64_t> odPozycji_;  // candidates j >= c
   int najlepsze_ = 0;

@@ -1,12 +1,13 @@
 #include "rovelin/core/data_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "rovelin/core/Tablice.h"
 
@@ -68,8 +69,10 @@ std::string TekstDanych(const Zmienne& z) {
   std::string tekst = "n-" + std::to_string(z.n()) + "\r\n";
   tekst += "1-" + std::to_string(z.m1()) + "\r\n";
   tekst += "0-" + std::to_string(z.m0()) + "\r\n";
-  for (int a = 0; a < z.m1(); ++a) tekst += "1:" + std::to_string(WartoscWiersza(z.WierszeJedynkowe, a)) + "\r\n";
-  for (int a = 0; a < z.m0(); ++a) tekst += "0:" + std::to_string(WartoscWiersza(z.WierszeZerowe, a)) + "\r\n";
+  for (int a = 0; a < z.m1(); ++a)
+    tekst += "1:" + std::to_string(WartoscWiersza(z.WierszeJedynkowe, a)) + "\r\n";
+  for (int a = 0; a < z.m0(); ++a)
+    tekst += "0:" + std::to_string(WartoscWiersza(z.WierszeZerowe, a)) + "\r\n";
   return tekst;
 }
 

@@ -64,7 +64,8 @@ void Glowny::Redukcja() {
   // Rows covered by the essential implicants (the only ones with status -1 so far).
   for (int w = 0; w < m1(); ++w)
     for (int k = 1; k <= P; ++k)
-      if (TablicaImplikantow[k - 1][2] == -1 && Pokrywanie->Zawiera(w, k)) Kratka->UstawZnacznik(w, 1);
+      if (TablicaImplikantow[k - 1][2] == -1 && Pokrywanie->Zawiera(w, k))
+        Kratka->UstawZnacznik(w, 1);
 
   // An implicant covering none of the rows still uncovered is set aside.
   for (int k = 1; k <= P; ++k) {

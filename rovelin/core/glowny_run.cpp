@@ -100,7 +100,8 @@ std::int64_t Glowny::PierwszyDobry(int i, std::int64_t s) const {
   std::vector<std::uint64_t> wyklucza(static_cast<std::size_t>(n), 0);
   for (int c = 0; c < n; ++c)
     for (int k = 0; k < m0(); ++k)
-      if (((maskiJedynek_[i] ^ maskiZer_[k]) >> (n - 1 - c)) & 1U) wyklucza[c] |= std::uint64_t{1} << k;
+      if (((maskiJedynek_[i] ^ maskiZer_[k]) >> (n - 1 - c)) & 1U)
+        wyklucza[c] |= std::uint64_t{1} << k;
   const std::uint64_t wszystkie = m0() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m0()) - 1;
   return PierwszePokrycie(wyklucza, wszystkie, s);
 }
@@ -159,11 +160,12 @@ void Glowny::DopiszImplikant(int i, std::int64_t s) {
   Implikanty->Dodaj(i, s, L);
   const bool pokaz = S() || B1() || B2() || B3();
   if (pokaz)
-    Komentuj(teksty::Dopisuje + TekstImplikantu(*this, i, s) + teksty::PodNumerem + std::to_string(L + 1) +
-             teksty::IZaznaczam);
+    Komentuj(teksty::Dopisuje + TekstImplikantu(*this, i, s) + teksty::PodNumerem +
+             std::to_string(L + 1) + teksty::IZaznaczam);
   const std::uint64_t wybor = Kombinacje.Maska(s);
   for (int w = 0; w < m1(); ++w) {
-    if (((MaskaWiersza(WierszeJedynkowe, i) ^ MaskaWiersza(WierszeJedynkowe, w)) & wybor) != 0) continue;
+    if (((MaskaWiersza(WierszeJedynkowe, i) ^ MaskaWiersza(WierszeJedynkowe, w)) & wybor) != 0)
+      continue;
     ZaznaczWiersz(w, L);
     if (pokaz) Kratka->KolorujWierszJedynekWyborem(w, wybor, paleta::Zolty, paleta::Khaki);
   }
@@ -178,7 +180,8 @@ void Glowny::DopiszImplikant(int i, std::int64_t s) {
 
 bool Glowny::WierszPokryty(int w) const {
   for (int j = 0; j < LiczbaImplikantow; ++j)
-    if (Pochlania(*this, TablicaImplikantow[j][0], TablicaImplikantow[j][1], WierszeJedynkowe, w)) return true;
+    if (Pochlania(*this, TablicaImplikantow[j][0], TablicaImplikantow[j][1], WierszeJedynkowe, w))
+      return true;
   return false;
 }
 

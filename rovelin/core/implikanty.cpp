@@ -22,7 +22,8 @@ void TImplikanty::Dodaj(int r, std::int64_t s, int k) {
 bool TImplikanty::Zasadniczy(int k) const {
   const TPokrywanie& pokrywanie = *g_.Pokrywanie;
   for (int w = 0; w < pokrywanie.Wiersze(); ++w)
-    if (pokrywanie.CoNajwyzejJeden(w) && !pokrywanie.Lista(w).empty() && pokrywanie.Numer(w, 0) == k)
+    if (pokrywanie.CoNajwyzejJeden(w) && !pokrywanie.Lista(w).empty() &&
+        pokrywanie.Numer(w, 0) == k)
       return true;
   return false;
 }

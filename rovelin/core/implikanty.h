@@ -19,7 +19,7 @@ struct TImplikant {
   std::string Caption;   // number, three blanks, term
   bool Wybrany = false;  // part of the chosen solution
   Kolor Color = paleta::clBtnFace;
-  bool Ciemny = true;    // window-text font; grey text otherwise
+  bool Ciemny = true;  // window-text font; grey text otherwise
   bool Visible = true;
 };
 

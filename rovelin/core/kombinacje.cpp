@@ -63,7 +63,8 @@ std::int64_t TKombinacje::IndeksPozycji(const std::vector<int>& pozycje) const {
   for (int i = 1; i < k; ++i) s += Dwumian(p_, i);
   int c = 0;
   for (int i = 0; i < k; ++i) {
-    if (pozycje[i] < c || pozycje[i] >= p_) throw std::out_of_range("selection positions out of order");
+    if (pozycje[i] < c || pozycje[i] >= p_)
+      throw std::out_of_range("selection positions out of order");
     for (; c < pozycje[i]; ++c) s += Dwumian(p_ - 1 - c, k - 1 - i);
     c = pozycje[i] + 1;
   }

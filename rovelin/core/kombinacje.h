@@ -35,7 +35,9 @@ class TKombinacje {
   std::int64_t IndeksPozycji(const std::vector<int>& pozycje) const;
 
   // Cell c of selection s: 1 when the selection takes column c.
-  int Komorka(std::int64_t s, int c) const { return static_cast<int>((Maska(s) >> (p_ - 1 - c)) & 1U); }
+  int Komorka(std::int64_t s, int c) const {
+    return static_cast<int>((Maska(s) >> (p_ - 1 - c)) & 1U);
+  }
   // The selection as a text of 0 and 1 digits, column 0 first.
   std::string Tekst(std::int64_t s) const;
   // The index of the selection with this text, -1 when the text is no selection.

@@ -57,7 +57,8 @@ void TKratka::KolorujWierszZer(int wiersz, Kolor kolor) {
 }
 
 void TKratka::KolorujWierszJedynekWyborem(int wiersz, std::uint64_t wybor, Kolor tak, Kolor nie) {
-  for (int c = 0; c < n_; ++c) Jedynka(wiersz, c).Color = ((wybor >> (n_ - 1 - c)) & 1U) ? tak : nie;
+  for (int c = 0; c < n_; ++c)
+    Jedynka(wiersz, c).Color = ((wybor >> (n_ - 1 - c)) & 1U) ? tak : nie;
 }
 
 void TKratka::KolorujWierszZerWyborem(int wiersz, std::uint64_t wybor, Kolor tak, Kolor nie) {
@@ -153,7 +154,8 @@ void TKratka::ZmienWartosc(bool zerowy, int wiersz) {
   pole.Text = std::to_string(v);
   Tablica& tablica = zerowy ? g_.WierszeZerowe : g_.WierszeJedynkowe;
   UstawWiersz(tablica, wiersz, v);
-  for (int c = 0; c < n_; ++c) (zerowy ? Zero(wiersz, c) : Jedynka(wiersz, c)).Checked = tablica[wiersz][c] == 1;
+  for (int c = 0; c < n_; ++c)
+    (zerowy ? Zero(wiersz, c) : Jedynka(wiersz, c)).Checked = tablica[wiersz][c] == 1;
   if (zerowy)
     KolorujWierszZer(wiersz, paleta::Zera);
   else

@@ -10,7 +10,8 @@ bool TPokrywanie::Zawiera(int wiersz, int numer) const {
 }
 
 bool TPokrywanie::WszystkiePokryte() const {
-  return std::all_of(listy_.begin(), listy_.end(), [](const auto& lista) { return !lista.empty(); });
+  return std::all_of(listy_.begin(), listy_.end(),
+                     [](const auto& lista) { return !lista.empty(); });
 }
 
 }  // namespace rovelin

@@ -7,7 +7,8 @@ namespace rovelin {
 // Per ones row, the numbers (1-based) of the implicants that cover it, in the order added.
 class TPokrywanie {
  public:
-  explicit TPokrywanie(int ostatniJedynkowy) : listy_(static_cast<std::size_t>(ostatniJedynkowy + 1)) {}
+  explicit TPokrywanie(int ostatniJedynkowy)
+      : listy_(static_cast<std::size_t>(ostatniJedynkowy + 1)) {}
 
   void Dodaj(int wiersz, int numer) { listy_[wiersz].push_back(numer); }
   void UsunOstatni(int wiersz) {

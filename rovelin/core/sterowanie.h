@@ -6,8 +6,9 @@ namespace rovelin {
 
 // The five run buttons, one group: at most one is down.
 enum class Przycisk { Dzialaj, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4 };
-constexpr Przycisk PrzyciskiBiegu[] = {Przycisk::Dzialaj, Przycisk::SpeedButton1, Przycisk::SpeedButton2,
-                                       Przycisk::SpeedButton3, Przycisk::SpeedButton4};
+constexpr Przycisk PrzyciskiBiegu[] = {Przycisk::Dzialaj, Przycisk::SpeedButton1,
+                                       Przycisk::SpeedButton2, Przycisk::SpeedButton3,
+                                       Przycisk::SpeedButton4};
 
 // What a run needs from its window besides the platform's Ui (events, sleeping,
 // message boxes): the run buttons, the tempo slider, the editing controls of the tool

@@ -21,7 +21,8 @@ struct Wynik {
 
 struct RovelinCli : ::testing::Test {
   fs::path katalog = fs::temp_directory_path() /
-                     ("rovelin_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                     ("rovelin_cli_" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override { fs::create_directories(katalog); }
   void TearDown() override { fs::remove_all(katalog); }
 
@@ -38,14 +39,16 @@ struct RovelinCli : ::testing::Test {
   }
   Wynik Uruchom(const std::string& argumenty) {
     const fs::path out = katalog / "out", err = katalog / "err";
-    const std::string polecenie = std::string(ROVELIN_CLI) + " " + argumenty + " >" + out.string() + " 2>" + err.string();
+    const std::string polecenie =
+        std::string(ROVELIN_CLI) + " " + argumenty + " >" + out.string() + " 2>" + err.string();
     const int s = std::system(polecenie.c_str());
     return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, Czytaj(out), Czytaj(err)};
   }
 };
 
 TEST_F(RovelinCli, SolvePrintsTheImplicantsTheChoiceAndTheFunction) {
-  const std::string plik = Plik("a.txt", "n-3\r\n1-3\r\n0-2\r\n1:0\r\n1:7\r\n1:1\r\n0:4\r\n0:6\r\n");
+  const std::string plik =
+      Plik("a.txt", "n-3\r\n1-3\r\n0-2\r\n1:0\r\n1:7\r\n1:1\r\n0:4\r\n0:6\r\n");
   const Wynik w = Uruchom("solve " + plik);
   EXPECT_EQ(w.status, 0) << w.bledy;
   EXPECT_EQ(w.wyjscie, "1   ~X2\n2    X0\n1 2 \nF = ~X2 +  X0 \n");
@@ -70,7 +73,9 @@ TEST_F(RovelinCli, ARepeatedRowIsRefusedWithTheCommentary) {
   const Wynik w = Uruchom("solve " + Plik("r.txt", "n-2\n1-1\n0-1\n1:1\n0:1\n"));
   EXPECT_EQ(w.status, 2);
   EXPECT_EQ(w.wyjscie, "");
-  EXPECT_EQ(w.bledy, "Wiersz jest powtórzony!\nZmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy.\n");
+  EXPECT_EQ(
+      w.bledy,
+      "Wiersz jest powtórzony!\nZmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy.\n");
   EXPECT_EQ(Uruchom("solve " + (katalog / "brak.txt").string()).status, 2);
 }
 

@@ -1,14 +1,16 @@
+#include "rovelin/core/cover_search.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "rovelin/core/cover_search.h"
 #include "rovelin/core/kombinacje.h"
 
 namespace rovelin {
 namespace {
 
-std::int64_t PrzezWyliczenie(const std::vector<std::uint64_t>& pokrywa, std::uint64_t cel, std::int64_t start) {
+std::int64_t PrzezWyliczenie(const std::vector<std::uint64_t>& pokrywa, std::uint64_t cel,
+                             std::int64_t start) {
   TKombinacje k(static_cast<int>(pokrywa.size()));
   for (std::int64_t s = start; s < k.Liczba(); ++s) {
     std::uint64_t suma = 0;
@@ -30,7 +32,8 @@ TEST(SzukaniePokrycia, AgreesWithWalkingTheSelectionsInOrder) {
         if (los() % gestosc == 0) m |= std::uint64_t{1} << t;
     const std::uint64_t cel = (std::uint64_t{1} << cele) - 1;
     const std::int64_t liczba = (std::int64_t{1} << p) - 1;
-    for (std::int64_t start : {std::int64_t{0}, static_cast<std::int64_t>(los() % liczba), liczba - 1}) {
+    for (std::int64_t start :
+         {std::int64_t{0}, static_cast<std::int64_t>(los() % liczba), liczba - 1}) {
       ASSERT_EQ(PierwszePokrycie(pokrywa, cel, start), PrzezWyliczenie(pokrywa, cel, start))
           << "try " << proba << " start " << start;
     }

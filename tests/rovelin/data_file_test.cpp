@@ -1,3 +1,5 @@
+#include "rovelin/core/data_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "rovelin/core/Tablice.h"
-#include "rovelin/core/data_file.h"
 #include "tests/rovelin/stanowisko.h"
 
 namespace rovelin::testing {
@@ -19,8 +20,10 @@ struct PlikiDanych : ::testing::Test {
   fs::path katalog;
 
   void SetUp() override {
-    katalog = fs::temp_directory_path() / ("rovelin_pliki_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    katalog =
+        fs::temp_directory_path() /
+        ("rovelin_pliki_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(katalog);
   }
   void TearDown() override { fs::remove_all(katalog); }
@@ -39,7 +42,8 @@ struct PlikiDanych : ::testing::Test {
 };
 
 TEST_F(PlikiDanych, TheExampleReadsBackAsItsTable) {
-  const Glowny::Wymiary w = WczytajDane(g, CzytajTekstDanych("n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n"));
+  const Glowny::Wymiary w =
+      WczytajDane(g, CzytajTekstDanych("n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n"));
   EXPECT_EQ((std::vector<int>{w.n, w.m1, w.m0}), (std::vector<int>{4, 2, 1}));
   EXPECT_EQ(Wiersze(g.WierszeJedynkowe), (std::vector<std::string>{"0101", "1100"}));
   EXPECT_EQ(Wiersze(g.WierszeZerowe), (std::vector<std::string>{"1111"}));
@@ -51,7 +55,8 @@ TEST_F(PlikiDanych, TheExampleReadsBackAsItsTable) {
 TEST_F(PlikiDanych, RowsAreTakenByPositionInTheTableThatWasCreated) {
   // Two elements hold three ones rows and one zeros row; the fourth "1:" line fills the
   // zeros row.
-  const Glowny::Wymiary w = WczytajDane(g, CzytajTekstDanych("n-2\n1-4\n0-1\n1:0\n1:1\n1:2\n1:3\n0:0\n"));
+  const Glowny::Wymiary w =
+      WczytajDane(g, CzytajTekstDanych("n-2\n1-4\n0-1\n1:0\n1:1\n1:2\n1:3\n0:0\n"));
   EXPECT_EQ((std::vector<int>{w.m1, w.m0}), (std::vector<int>{3, 1}));
   EXPECT_EQ(Wiersze(g.WierszeJedynkowe), (std::vector<std::string>{"00", "01", "10"}));
   EXPECT_EQ(Wiersze(g.WierszeZerowe), (std::vector<std::string>{"11"}));
@@ -67,7 +72,8 @@ TEST_F(PlikiDanych, BadNumbersAndOutOfRangeValuesReadAsZero) {
       {"n-4\n1-1\n0-1\n1:99\n0:3\n", 4, 1, 1, {"0000"}, {"0011"}},
       {"n-4\n1-2\n0-1\n1:-1\n1:abc\n0:7x\n", 4, 2, 1, {"0000", "0000"}, {"0000"}},
       {"n-4\n1-2\n0-2\n1:9\n", 4, 2, 2, {"1001", "0000"}, {"0000", "0000"}},  // missing lines
-      {"n-99\n1-0\n0-\n", 20, 1, 1, {std::string(20, '0')}, {std::string(20, '0')}},  // held to ranges
+      {"n-99\n1-0\n0-\n", 20, 1, 1, {std::string(20, '0')}, {std::string(20, '0')}},  // held to
+                                                                                      // ranges
       {"", 2, 1, 1, {"00"}, {"00"}},
       {"x\ny\nz\n1", 2, 1, 1, {"00"}, {"00"}},
   };

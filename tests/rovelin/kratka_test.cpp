@@ -60,7 +60,8 @@ TEST_F(Kratka, CellsDoNotReactDuringARun) {
   st.Tabela({"01", "11"}, {"00"});
   std::vector<bool> wlaczone;
   st.naCzekanie = [&] {
-    wlaczone = {g.Kratka->Jedynka(0, 0).ShowHint, g.Kratka->PolaJedynek[0].Enabled, st.okno.narzedzia};
+    wlaczone = {g.Kratka->Jedynka(0, 0).ShowHint, g.Kratka->PolaJedynek[0].Enabled,
+                st.okno.narzedzia};
     g.Kratka->KliknijJedynke(0);
     g.Kratka->KliknijZero(0);
     st.Nacisnij(Przycisk::Dzialaj);

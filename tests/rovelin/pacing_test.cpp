@@ -26,24 +26,31 @@ struct PrzypadekTempa {
 const PrzypadekTempa kPrzypadki[] = {
     {"B0", Przycisk::Dzialaj, false, "KI + + +"},
     {"B1", Przycisk::SpeedButton1, false,
-     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] "
+     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
+     "w[VV,VV|..] "
      "KI + + +"},
-    {"B2", Przycisk::SpeedButton2, false, "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
+    {"B2", Przycisk::SpeedButton2, false,
+     "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
     {"B3", Przycisk::SpeedButton3, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
     {"B4", Przycisk::SpeedButton4, false, "E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
     {"S B0", Przycisk::Dzialaj, true,
-     "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E p[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] KI + + +"},
+     "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E p[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] KI "
+     "+ + +"},
     {"S B1", Przycisk::SpeedButton1, true,
-     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] "
+     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
+     "w[VV,VV|..] "
      "KI + + +"},
     {"S B2", Przycisk::SpeedButton2, true,
-     "C X w[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] "
+     "C X w[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
+     "p[VV,VV|..] "
      "KI + + +"},
     {"S B3", Przycisk::SpeedButton3, true,
-     "C X p[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] "
+     "C X p[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
+     "p[VV,VV|..] "
      "KI + + +"},
     {"S B4", Przycisk::SpeedButton4, true,
-     "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
+     "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI "
+     "+ + +"},
 };
 
 TEST(Tempo, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
@@ -56,9 +63,10 @@ TEST(Tempo, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
     // Whatever the pacing, the run ends with the same result on screen.
     EXPECT_EQ(Kolory(*st.g.Kratka), "VV,VV|..");
     EXPECT_EQ(st.okno.komentarz,
-              (std::vector<std::string>{"Implikanty 1  pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                                        "zredukować zbioru implikantów. To koniec algorytmu.",
-                                        "", "Funkcja ma postać:", "F =  X0 "}));
+              (std::vector<std::string>{
+                  "Implikanty 1  pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                  "zredukować zbioru implikantów. To koniec algorytmu.",
+                  "", "Funkcja ma postać:", "F =  X0 "}));
     EXPECT_EQ(st.g.Stan, 0);
     EXPECT_FALSE(st.g.TabelaCzysta);
     EXPECT_TRUE(st.g.ZadenDown());

@@ -48,9 +48,10 @@ TEST_F(Redukcja, EveryImplicantEssentialCannotBeReduced) {
   Przygotuj({{1}, {2}, {2}}, 2);
   Uruchom(Przycisk::Dzialaj);
   EXPECT_EQ(st.okno.komentarz,
-            (std::vector<std::string>{"Implikanty 1 2  pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                                      "zredukować zbioru implikantów. To koniec algorytmu.",
-                                      "", kFunkcja, "F = ~X2 + ~X1 "}));
+            (std::vector<std::string>{
+                "Implikanty 1 2  pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                "zredukować zbioru implikantów. To koniec algorytmu.",
+                "", kFunkcja, "F = ~X2 + ~X1 "}));
   EXPECT_EQ(g.MinimalnaLiczba, 2);
   EXPECT_EQ(Statusy(), (std::vector<int>{-1, -1}));
 }
@@ -61,10 +62,12 @@ TEST_F(Redukcja, EssentialImplicantsCoveringEveryRowLeaveTheOthersOut) {
   EXPECT_EQ(st.okno.Slad(), "Z1 w[VVV,VVV,...|LLL] Z2 w[VVV,VVV,VVV|LLL] KZ + + +");
   EXPECT_EQ(st.okno.komentarze,
             (std::vector<std::string>{
-                "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 2 . Implikanty zasadnicze "
+                "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 2 . Implikanty "
+                "zasadnicze "
                 "muszą się znaleść w rozwiązaniu.",
                 "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 2 ",
-                "Zredukowany zbiór implikantów 1 2  wystarcza do pokrycia wszystkich wierszy jedynkowych. To "
+                "Zredukowany zbiór implikantów 1 2  wystarcza do pokrycia wszystkich wierszy "
+                "jedynkowych. To "
                 "koniec algorytmu."}));
   // Neither set aside nor selected.
   EXPECT_EQ(Statusy(), (std::vector<int>{-1, -1, 0}));
@@ -79,19 +82,24 @@ TEST_F(Redukcja, EssentialImplicantsCoveringEveryRowLeaveTheOthersOut) {
 TEST_F(Redukcja, ImplicantsCoveringOnlyRowsOfEssentialOnesAreSetAside) {
   Przygotuj({{1}, {1, 2}, {3, 4}, {4, 5}}, 5);
   Uruchom(Przycisk::SpeedButton4);
-  EXPECT_EQ(st.okno.Slad(),
-            "Z1 w[VVV,...,...,...|LLL] Z2 w[VVV,VVV,...,...|LLL] Q w[VVV,VVV,VVV,...|LLL] Q K + + +");
-  EXPECT_EQ(st.okno.komentarze,
-            (std::vector<std::string>{
-                "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 . Implikanty zasadnicze "
-                "muszą się znaleść w rozwiązaniu.",
-                "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 \r\nImplikanty: 2  nie "
-                "wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z implikantów "
-                "zasadniczych",
-                "Sprawdzam, czy implikanty 1 3  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
-                "Sprawdzam, czy implikanty 1 4  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
-                "Zredukowany zbior implikantow 1 4  wystarcza do pokrycia wszystkich wierszy. To koniec "
-                "algorytmu."}));
+  EXPECT_EQ(
+      st.okno.Slad(),
+      "Z1 w[VVV,...,...,...|LLL] Z2 w[VVV,VVV,...,...|LLL] Q w[VVV,VVV,VVV,...|LLL] Q K + + +");
+  EXPECT_EQ(
+      st.okno.komentarze,
+      (std::vector<std::string>{
+          "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 . Implikanty "
+          "zasadnicze "
+          "muszą się znaleść w rozwiązaniu.",
+          "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 \r\nImplikanty: "
+          "2  nie "
+          "wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
+          "implikantów "
+          "zasadniczych",
+          "Sprawdzam, czy implikanty 1 3  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
+          "Sprawdzam, czy implikanty 1 4  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
+          "Zredukowany zbior implikantow 1 4  wystarcza do pokrycia wszystkich wierszy. To koniec "
+          "algorytmu."}));
   EXPECT_EQ(Statusy(), (std::vector<int>{-1, -1, 0, 0, 0}));
   EXPECT_EQ(g.Implikanty->NumeryWybranych(), "1 4 ");
   EXPECT_EQ(g.MinimalnaLiczba, 2);
@@ -105,13 +113,15 @@ TEST_F(Redukcja, WithNoEssentialImplicantTheSearchStartsWithSingleOnes) {
             "Z1 w[...,...,...|LLL] Z2 w[...,...,...|LLL] Q w[VVV,...,VVV|LLL] Q w[VVV,VVV,...|LLL] "
             "Q w[...,VVV,VVV|LLL] Q K + + +");
   EXPECT_EQ(st.okno.komentarze.front(),
-            "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: . Implikanty zasadnicze muszą się "
+            "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: . Implikanty "
+            "zasadnicze muszą się "
             "znaleść w rozwiązaniu.");
-  EXPECT_EQ(st.okno.komentarze[1], "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ");
+  EXPECT_EQ(st.okno.komentarze[1],
+            "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ");
   EXPECT_EQ(st.okno.komentarz,
-            (std::vector<std::string>{
-                "Zredukowany zbior implikantow 1 2  wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.",
-                "", kFunkcja, "F = ~X2 + ~X1 "}));
+            (std::vector<std::string>{"Zredukowany zbior implikantow 1 2  wystarcza do pokrycia "
+                                      "wszystkich wierszy. To koniec algorytmu.",
+                                      "", kFunkcja, "F = ~X2 + ~X1 "}));
   EXPECT_EQ(Statusy(), (std::vector<int>{0, 0, 0}));
 }
 
@@ -120,7 +130,8 @@ TEST_F(Redukcja, OfTwoSingleCoversTheLowerNumberWins) {
   Uruchom(Przycisk::Dzialaj);
   EXPECT_EQ(g.Implikanty->NumeryWybranych(), "2 ");
   EXPECT_EQ(st.okno.komentarz.front(),
-            "Zredukowany zbior implikantow 2  wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.");
+            "Zredukowany zbior implikantow 2  wystarcza do pokrycia wszystkich wierszy. To koniec "
+            "algorytmu.");
   EXPECT_EQ(g.MinimalnaLiczba, 1);
 }
 
@@ -136,9 +147,11 @@ TEST_F(Redukcja, SteppingThroughSubsetsAndJumpingChooseTheSame) {
   // Z1, Z2, the subsets {1} and {2} shown, then the end without showing {1, 3}.
   EXPECT_EQ(st.okno.Slad().substr(0, 2), "Z1");
   ASSERT_EQ(st.okno.komentarze.size(), 5U);
-  EXPECT_EQ(st.okno.komentarze[3], "Sprawdzam, czy implikanty 2  wystarczą do pokrycia wszystkich wierszy jedynkowych.");
+  EXPECT_EQ(st.okno.komentarze[3],
+            "Sprawdzam, czy implikanty 2  wystarczą do pokrycia wszystkich wierszy jedynkowych.");
   EXPECT_EQ(st.okno.komentarze[4],
-            "Zredukowany zbior implikantow 1 3  wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.");
+            "Zredukowany zbior implikantow 1 3  wystarcza do pokrycia wszystkich wierszy. To "
+            "koniec algorytmu.");
 }
 
 TEST_F(Redukcja, ShowingTheChoiceMarksTheCoveredRowsAndNeverClears) {

@@ -48,9 +48,10 @@ TEST(Szukanie, ARepeatedRowStopsTheRunBeforeItStarts) {
   EXPECT_EQ(Kolory(*g.Kratka), "BB,BB|LL,RR");
   EXPECT_EQ(g.Kratka->PolaZer[1].Color, paleta::Czerwony);
   EXPECT_EQ(g.Kratka->PolaZer[0].Color, paleta::clWindow);
-  EXPECT_EQ(st.okno.komentarz, (std::vector<std::string>{
-                                   "Wiersz jest powtórzony!\r\nZmodyfikuj dane tak, aby nie było żadnych "
-                                   "jednakowych wierszy."}));
+  EXPECT_EQ(st.okno.komentarz,
+            (std::vector<std::string>{
+                "Wiersz jest powtórzony!\r\nZmodyfikuj dane tak, aby nie było żadnych "
+                "jednakowych wierszy."}));
   EXPECT_TRUE(g.ZadenDown());
   EXPECT_EQ(g.Stan, 0);
   EXPECT_TRUE(g.TabelaCzysta);
@@ -68,7 +69,8 @@ TEST(Szukanie, WithoutATableTheRunRefusesWithAMessage) {
   Stanowisko st;
   st.Uruchom(Przycisk::Dzialaj);
   ASSERT_EQ(st.ui.messages.size(), 1U);
-  EXPECT_EQ(st.ui.messages[0].text, "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(st.ui.messages[0].text,
+            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.ui.messages[0].caption, "Błąd");
   EXPECT_EQ(st.ui.messages[0].icon, platform::Icon::Error);
   EXPECT_FALSE(st.okno.Wcisniety(Przycisk::Dzialaj));
@@ -91,7 +93,9 @@ TEST(Szukanie, APressDuringARunOnlyCutsThePauseShort) {
 struct Sprawdzenie {
   const Glowny& g;
 
-  bool Pokrywa(int r, std::int64_t s, const Tablica& t, int w) const { return Pochlania(g, r, s, t, w); }
+  bool Pokrywa(int r, std::int64_t s, const Tablica& t, int w) const {
+    return Pochlania(g, r, s, t, w);
+  }
   bool OmijaZera(int r, std::int64_t s) const {
     for (int k = 0; k < g.m0(); ++k)
       if (Pokrywa(r, s, g.WierszeZerowe, k)) return false;
@@ -100,7 +104,8 @@ struct Sprawdzenie {
   std::uint64_t Wiersze(int numer) const {
     std::uint64_t m = 0;
     for (int w = 0; w < g.m1(); ++w)
-      if (Pokrywa(g.TablicaImplikantow[numer - 1][0], g.TablicaImplikantow[numer - 1][1], g.WierszeJedynkowe, w))
+      if (Pokrywa(g.TablicaImplikantow[numer - 1][0], g.TablicaImplikantow[numer - 1][1],
+                  g.WierszeJedynkowe, w))
         m |= std::uint64_t{1} << w;
     return m;
   }

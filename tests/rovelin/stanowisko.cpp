@@ -6,16 +6,26 @@ namespace rovelin::testing {
 
 char Litera(Kolor kolor) {
   switch (kolor) {
-    case paleta::Jedynki: return 'B';
-    case paleta::JedynkiBlade: return 'b';
-    case paleta::Zera: return 'L';
-    case paleta::ZeraBlade: return 'l';
-    case paleta::Zolty: return 'Y';
-    case paleta::Khaki: return 'K';
-    case paleta::Fiolet: return 'V';
-    case paleta::Czerwony: return 'R';
-    case paleta::clBtnFace: return '.';
-    default: return '?';
+    case paleta::Jedynki:
+      return 'B';
+    case paleta::JedynkiBlade:
+      return 'b';
+    case paleta::Zera:
+      return 'L';
+    case paleta::ZeraBlade:
+      return 'l';
+    case paleta::Zolty:
+      return 'Y';
+    case paleta::Khaki:
+      return 'K';
+    case paleta::Fiolet:
+      return 'V';
+    case paleta::Czerwony:
+      return 'R';
+    case paleta::clBtnFace:
+      return '.';
+    default:
+      return '?';
   }
 }
 
@@ -55,12 +65,14 @@ Stanowisko::Stanowisko() {
   };
 }
 
-void Stanowisko::Tabela(const std::vector<std::string>& jedynki, const std::vector<std::string>& zera) {
+void Stanowisko::Tabela(const std::vector<std::string>& jedynki,
+                        const std::vector<std::string>& zera) {
   const int n = static_cast<int>(jedynki.at(0).size());
   g.UtworzTabele(n, static_cast<int>(jedynki.size()), static_cast<int>(zera.size()));
   auto wpisz = [&](bool zerowy, const std::vector<std::string>& wiersze) {
     for (std::size_t a = 0; a < wiersze.size(); ++a)
-      g.Kratka->UstawTekstPola(zerowy, static_cast<int>(a), std::to_string(std::stoi(wiersze[a], nullptr, 2)));
+      g.Kratka->UstawTekstPola(zerowy, static_cast<int>(a),
+                               std::to_string(std::stoi(wiersze[a], nullptr, 2)));
   };
   wpisz(false, jedynki);
   wpisz(true, zera);

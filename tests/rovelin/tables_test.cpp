@@ -53,8 +53,9 @@ TEST(Kombinacje, ComeBySizeThenLeftmostColumnFirst) {
   EXPECT_EQ(Teksty(2), (std::vector<std::string>{"10", "01", "11"}));
   EXPECT_EQ(Teksty(3), (std::vector<std::string>{"100", "010", "001", "110", "101", "011", "111"}));
   const auto cztery = Teksty(4);
-  EXPECT_EQ(std::vector<std::string>(cztery.begin(), cztery.begin() + 8),
-            (std::vector<std::string>{"1000", "0100", "0010", "0001", "1100", "1010", "1001", "0110"}));
+  EXPECT_EQ(
+      std::vector<std::string>(cztery.begin(), cztery.begin() + 8),
+      (std::vector<std::string>{"1000", "0100", "0010", "0001", "1100", "1010", "1001", "0110"}));
   EXPECT_EQ(cztery.back(), "1111");
   EXPECT_EQ(Teksty(1), (std::vector<std::string>{"1"}));
 }
@@ -75,7 +76,8 @@ TEST(Kombinacje, MatchTheStepByStepTableAndRankBack) {
   // Large tables rank back too, from both ends and the middle.
   for (int p : {20, 50}) {
     TKombinacje k(p);
-    for (std::int64_t s : {std::int64_t{0}, std::int64_t{p}, k.Liczba() / 2, k.Liczba() - 2, k.Liczba() - 1})
+    for (std::int64_t s :
+         {std::int64_t{0}, std::int64_t{p}, k.Liczba() / 2, k.Liczba() - 2, k.Liczba() - 1})
       EXPECT_EQ(k.IndeksPozycji(k.Pozycje(s)), s);
     EXPECT_EQ(k.Tekst(k.Liczba() - 1), std::string(p, '1'));
   }
@@ -126,8 +128,7 @@ TEST_F(Fixture, RepeatedRowsAreFoundInTheirOrder) {
     int wynik;
   };
   const Przypadek przypadki[] = {
-      {{"00", "01"}, {"10"}, 0},
-      {{"00", "01", "00"}, {"11"}, 2},
+      {{"00", "01"}, {"10"}, 0},       {{"00", "01", "00"}, {"11"}, 2},
       {{"01", "10"}, {"01"}, 2},        // a zeros row equal to ones row 0: m1 + 0, never 0
       {{"01", "10"}, {"11", "11"}, 3},  // zeros rows among themselves
       {{"01", "10", "01"}, {"10"}, 2},  // ones rows come first
@@ -161,7 +162,8 @@ TEST_F(Fixture, RandomDataNeverRepeatsARowAndFillsAFullTable) {
 TEST_F(Fixture, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
   g.LosujClick();
   ASSERT_EQ(st.ui.messages.size(), 1U);
-  EXPECT_EQ(st.ui.messages[0].text, "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(st.ui.messages[0].text,
+            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.ui.messages[0].caption, "Błąd");
   EXPECT_EQ(st.ui.messages[0].icon, platform::Icon::Error);
   EXPECT_EQ(g.Kratka, nullptr);
@@ -172,7 +174,8 @@ TEST(Wymiary, RowsShrinkUntilAllCanDiffer) {
     int n, m1, m0, m1po, m0po;
   };
   const Przypadek przypadki[] = {
-      {2, 50, 50, 3, 1}, {3, 7, 3, 7, 1}, {3, 4, 4, 4, 4}, {4, 10, 10, 10, 6}, {20, 50, 50, 50, 50}, {2, 1, 50, 1, 3},
+      {2, 50, 50, 3, 1},  {3, 7, 3, 7, 1},      {3, 4, 4, 4, 4},
+      {4, 10, 10, 10, 6}, {20, 50, 50, 50, 50}, {2, 1, 50, 1, 3},
   };
   for (const auto& p : przypadki) {
     const Glowny::Wymiary w = Glowny::OgraniczWymiary(p.n, p.m1, p.m0);
