@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/testing/scripted_ui.h"
+#include "tests/velkarn/diagram/emf_records.h"
+#include "tests/velkarn/diagram/fixed_metrics.h"
+#include "velkarn/diagram/diagram_view_logic.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn {
+namespace {
+
+namespace fs = std::filesystem;
+using diagram::DiagonalBackend;
+using diagram::FixedFontMetrics;
+using diagram::PictureFormat;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The diagram engine with a one-multiplexer diagram, a scripted Ui and a fresh folder.
+class ExportTest : public ::testing::Test {
+ protected:
+  ExportTest() {
+    forms_.ui = &ui_;
+    forms_.FunctionDef = &function_;
+    form1_ = std::make_unique<TForm1>(forms_);
+    form5_ = std::make_unique<TForm5>(forms_);
+    form5_->SetFontMetrics(&metrics_);
+    form5_->SetPictureBackend(&backend_);
+    SElem mux;
+    mux.SelectCount = 1;
+    mux.InputCount = 2;
+    mux.SelectLabels[0] = "x1";
+    mux.InputLabels = {"x0", "~x0"};
+    form5_->AddElement(mux);
+    form5_->DrawDiagram({diagram::PageMultiplexer, false});
+    dir_ = fs::path(::testing::TempDir()) / ("export_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~ExportTest() override { fs::remove_all(dir_); }
+
+  void ExportDiagram(const fs::path& path) {
+    ui_.dialogAnswers.push_back(path.string());
+    form5_->ExportToGfxClick();
+  }
+  MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
+
+  platform::testing::ScriptedUi ui_;
+  SFunctionDef function_;
+  Forms forms_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm5> form5_;
+  FixedFontMetrics metrics_;
+  DiagonalBackend backend_;
+  fs::path dir_;
+};
+
+TEST_F(ExportTest, DialogsOfTheTwoCommands) {
+  form5_->ExportToGfxClick();
+  ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
+  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectClick(Main());
+  ASSERT_EQ(ui_.dialogs.size(), 3u);
+  const platform::FileDialogOptions& diagram = ui_.dialogs[0].options;
+  EXPECT_EQ(ui_.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
+  EXPECT_EQ(diagram.title, "Export diagram to BMP, JPEG or WMF");
+  EXPECT_EQ(diagram.defaultExt, "wmf");
+  EXPECT_EQ(diagram.filterIndex, 3);
+  EXPECT_EQ(diagram.fileName, "");
+  EXPECT_EQ(diagram.filter.substr(0, 82),
+            "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf");
+  EXPECT_EQ(diagram.filter.substr(82), "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf");
+  EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
+  EXPECT_EQ(ui_.dialogs[1].options.filter, diagram.filter);
+  // The project dialog keeps the name it was given last.
+  EXPECT_EQ(ui_.dialogs[2].options.fileName, (dir_ / "p.wmf").string());
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ExportTest, FormatFromTheLowerCasedExtensionInEachCommandsOrder) {
+  struct Case {
+    const char* name;
+    PictureFormat diagram, project;
+  } cases[] = {
+      {"a.JPG", PictureFormat::Jpeg, PictureFormat::Jpeg},
+      {"a.bmpjpg", PictureFormat::Jpeg, PictureFormat::Bmp},
+      {"a.wmf", PictureFormat::Wmf, PictureFormat::Wmf},
+      {"dir.jpg/a.Bmp", PictureFormat::Bmp, PictureFormat::Bmp},
+      {"a.png", PictureFormat::Png, PictureFormat::Png},
+      {"a.svg", PictureFormat::Svg, PictureFormat::Svg},
+      {"a.pdf", PictureFormat::Pdf, PictureFormat::Pdf},
+      {"a.gif", PictureFormat::None, PictureFormat::None},
+      {"noextension", PictureFormat::None, PictureFormat::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(diagram::ChooseFormat(c.name, diagram::DiagramExportOrder()), c.diagram) << c.name;
+    EXPECT_EQ(diagram::ChooseFormat(c.name, diagram::ProjectExportOrder()), c.project) << c.name;
+  }
+}
+
+TEST_F(ExportTest, DiagramFilesCarryTheirFormat) {
+  ExportDiagram(dir_ / "d.JPG");
+  ExportDiagram(dir_ / "d.bmp");
+  ExportDiagram(dir_ / "d.wmf");
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(ReadFile(dir_ / "d.JPG").substr(0, 2), "\xFF\xD8");
+  const std::string bmp = ReadFile(dir_ / "d.bmp");
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_->Image1Width);
+  const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "d.wmf"));
+  ASSERT_FALSE(emf.empty());
+  EXPECT_EQ(emf[0].Field(2), form5_->Image1Width - 1);
+  EXPECT_EQ(emf[0].Field(3), form5_->Image1Height - 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+}
+
+TEST_F(ExportTest, UnknownExtensionIsReportedAndWritesNothing) {
+  ExportDiagram(dir_ / "d.gif");
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.");
+  EXPECT_EQ(ui_.messages[0].caption, "Warning!");
+  EXPECT_EQ(ui_.messages[0].icon, platform::Icon::Warning);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
+  for (const char* name : {"missing/d.wmf", "missing/d.jpg", "missing/d.bmp"}) {
+    ExportDiagram(dir_ / name);
+  }
+  ui_.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
+  form5_->ExportProjectClick(Main());
+  ASSERT_EQ(ui_.messages.size(), 4u);
+  for (const auto& message : ui_.messages) {
+    EXPECT_EQ(message.text, "File saving error! \n\rThe file has not been saved!  ");
+    EXPECT_EQ(message.caption, "Warning!");
+    EXPECT_EQ(message.icon, platform::Icon::Warning);
+    EXPECT_EQ(message.buttons, platform::Buttons::Ok);
+  }
+  // A write that fails halfway (a folder in the way of the rename) leaves no temporary.
+  fs::create_directories(dir_ / "taken.wmf" / "x");
+  ExportDiagram(dir_ / "taken.wmf");
+  EXPECT_EQ(ui_.messages.size(), 5u);
+  EXPECT_FALSE(fs::exists(dir_ / "taken.wmf.part"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
+  const int W = form5_->Image1Width, H = form5_->Image1Height;
+  // The metafile: the diagram's size, wider by the longest function line, the heading at 10.
+  const diagram::Picture wmf = form5_->ProjectPicture(Main(), PictureFormat::Wmf);
+  // Font size 10 of the fixed font: 7 pixels a character, 14 a line. "x1x0" 28, " + " 7·1.5 + 7,
+  // "~x1~x0" 42: the widest x is 10 + 28 + 17 + 42 = 97.
+  EXPECT_EQ(wmf.width, W + 97);
+  EXPECT_EQ(wmf.height, H);
+  ASSERT_EQ(wmf.layers.size(), 3u);
+  // Heading: 10, 24 (function), t(24 + 21) = 45, 59, end at 73.
+  EXPECT_EQ(wmf.layers[2].dy, 73);
+  EXPECT_DOUBLE_EQ(wmf.layers[2].sy, static_cast<double>(H - 73) / H);
+  EXPECT_DOUBLE_EQ(wmf.layers[2].sx, static_cast<double>(W * (H - 73) / H) / W);
+
+  const diagram::Picture raster = form5_->ProjectPicture(Main(), PictureFormat::Jpeg);
+  EXPECT_EQ(raster.width, W);
+  EXPECT_EQ(raster.height, H + 90 + 250);
+  // Margin 20: the heading ends at 83; the diagram band fills down to H + T.
+  EXPECT_EQ(raster.layers[2].dy, 83);
+  EXPECT_DOUBLE_EQ(raster.layers[2].sy, static_cast<double>(H + 90 - 83) / H);
+
+  ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
+  form5_->ExportProjectClick(Main());
+  const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
+  ASSERT_FALSE(emf.empty());
+  EXPECT_EQ(emf[0].Field(2), W + 97 - 1);
+}
+
+TEST(FunctionDisplayTextTest, BreaksAfterThePlusPastEachFiftyCharacters) {
+  EXPECT_EQ(DiagramViewLogic::FunctionDisplayText("x1x0+~x2"), "x1x0 + ~x2");
+  // 60 characters: "+" at 10 and 40 widen, the one at 55 breaks the line.
+  std::string text(60, 'a');
+  text[9] = text[39] = text[54] = '+';
+  const std::string shown = DiagramViewLogic::FunctionDisplayText(text);
+  EXPECT_EQ(shown, std::string(9, 'a') + " + " + std::string(29, 'a') + " + " + std::string(14, 'a') + "+\n\r" +
+                       std::string(5, 'a'));
+}
+
+class ViewLogicTest : public ExportTest {
+ protected:
+  ViewLogicTest() : logic_(forms_, [] { return diagram::DiagramStructure{diagram::PageMultiplexer, false}; }, &metrics_) {
+    function_.Edit2 = std::string(55, 'x');
+    function_.Edit2[52] = '+';
+    form1_->StructureName = "Multiplexer";
+  }
+  DiagramViewLogic logic_;
+};
+
+TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
+  function_.CheckBoxEnableMin = false;
+  logic_.RefreshDiagramView();
+  // MS Sans Serif 8 of the fixed font: lines of 11 pixels; the function takes two lines.
+  EXPECT_EQ(logic_.Label1Real.Caption, "Function:");
+  EXPECT_EQ(logic_.Label1Fun.Top, 32);
+  EXPECT_EQ(logic_.Label1.Top, 32 + 22 + 10);
+  EXPECT_EQ(logic_.Label2Design.Top, 64 + 11);
+  EXPECT_EQ(logic_.Label2Design.Caption, "Multiplexer");
+  EXPECT_EQ(logic_.Label3Additional.Top, 75 + 11 + 5);
+  EXPECT_EQ(logic_.DiagramTop, 91 + 20);
+  EXPECT_EQ(logic_.PictureHeight, form5_->Image1Height + 111);
+  EXPECT_EQ(logic_.PictureForExport().Top, 111);
+  function_.CheckBoxEnableMin = true;
+  logic_.ShowFunctionLabels();
+  EXPECT_EQ(logic_.Label1Real.Caption, "Function after minimization:");
+}
+
+TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
+  form1_->TrackBar1Position = 17;
+  std::vector<int> in;
+  while (form1_->TrackBar1Position < 30) {
+    logic_.ZoomInClick();
+    in.push_back(form1_->TrackBar1Position);
+    EXPECT_EQ(form5_->Zoom, form1_->TrackBar1Position);
+  }
+  EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
+  EXPECT_FALSE(form1_->ButtonZoomIn.Enabled);
+  EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
+  EXPECT_EQ(form5_->DiagramFont.FontSize, 12);
+
+  form1_->TrackBar1Position = 17;
+  std::vector<int> out;
+  while (form1_->ButtonZoomOut.Enabled) {
+    logic_.ZoomOutClick();
+    out.push_back(form1_->TrackBar1Position);
+  }
+  EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
+  EXPECT_TRUE(form1_->ButtonZoomIn.Enabled);
+  EXPECT_EQ(form5_->DiagramFont.FontSize, 7);
+  logic_.ZoomInClick();
+  EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
+}
+
+}  // namespace
+}  // namespace velkarn
