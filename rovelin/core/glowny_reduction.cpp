@@ -109,6 +109,7 @@ void Glowny::Redukcja() {
       // go straight to the first one that completes the cover.
       const bool zatrzymanie = (S() && okno_.Tempo() > 0) || B1() || B4() || None();
       if (!zatrzymanie) q = PierwszyWybor(kandydaci, niepokryte, q);
+      if (q < 0) break;  // coverage lists that no subset completes: leave the choice as it is
       UstawWybor(kandydaci, q);
       ZerujZnaczniki();
       PokazWybor(false);

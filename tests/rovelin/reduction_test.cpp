@@ -16,10 +16,15 @@ struct Redukcja : ::testing::Test {
   Glowny& g = st.g;
 
   // One ones row per list; list w holds the numbers of the implicants covering row w.
-  void Przygotuj(const std::vector<std::vector<int>>& listy, int P) {
-    const std::vector<std::string> wiersze = {"000", "001", "010", "011"};
-    st.Tabela(std::vector<std::string>(wiersze.begin(), wiersze.begin() + listy.size()), {"111"});
-    GenerujKombinacje(2, g.Kombinacje);
+  void Przygotuj(const std::vector<std::vector<int>>& listy, int P, int n = 3) {
+    std::vector<std::string> wiersze;
+    for (std::size_t w = 0; w < listy.size(); ++w) {
+      std::string tekst(n, '0');
+      for (int c = 0; c < n; ++c) tekst[c] = ((w >> (n - 1 - c)) & 1U) ? '1' : '0';
+      wiersze.push_back(tekst);
+    }
+    st.Tabela(wiersze, {std::string(n, '1')});
+    GenerujKombinacje(n - 1, g.Kombinacje);
     Wymiaruj(g.TablicaImplikantow, P, 3);
     for (int k = 0; k < P; ++k) {
       g.TablicaImplikantow[k] = {0, k, 0};
@@ -152,6 +157,22 @@ TEST_F(Redukcja, SteppingThroughSubsetsAndJumpingChooseTheSame) {
   EXPECT_EQ(st.okno.komentarze[4],
             "Zredukowany zbior implikantow 1 3  wystarcza do pokrycia wszystkich wierszy. To "
             "koniec algorytmu.");
+}
+
+TEST_F(Redukcja, FiftyCandidatesInAChainTakeEveryOtherOne) {
+  // Row i is covered by implicants i+1 and i+2: no essential one, and the first of the
+  // 2^50 - 1 subsets that covers is 1, 3, 5, ..., 49.
+  std::vector<std::vector<int>> listy;
+  for (int w = 0; w < 49; ++w) listy.push_back({w + 1, w + 2});
+  Przygotuj(listy, 50, 6);
+  Uruchom(Przycisk::Dzialaj);
+  std::string oczekiwane;
+  for (int k = 1; k <= 49; k += 2) oczekiwane += std::to_string(k) + " ";
+  EXPECT_EQ(g.Implikanty->NumeryWybranych(), oczekiwane);
+  EXPECT_EQ(g.MinimalnaLiczba, 25);
+  EXPECT_EQ(st.okno.komentarz.front(),
+            "Zredukowany zbior implikantow " + oczekiwane +
+                " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.");
 }
 
 TEST_F(Redukcja, ShowingTheChoiceMarksTheCoveredRowsAndNeverClears) {

@@ -163,5 +163,30 @@ TEST(Szukanie, RandomTablesGivePrimeImplicantsAndASmallestCover) {
   }
 }
 
+TEST(Szukanie, WalkingEverySelectionAndSubsetFindsWhatTheJumpsFind) {
+  // The slowed mode with a tempo tries the selections and the subsets one by one; with
+  // "Wykonaj algorytm" alone the run jumps to the first that fits. Both must agree.
+  std::mt19937 los(1214);
+  for (int proba = 0; proba < 40; ++proba) {
+    const int n = 3 + static_cast<int>(los() % 8);
+    const int m1 = 2 + static_cast<int>(los() % 14);
+    const int m0 = 1 + static_cast<int>(los() % 10);
+    const std::uint32_t ziarno = los();
+    SCOPED_TRACE("try " + std::to_string(proba));
+    Stanowisko skoki, kroki;
+    for (Stanowisko* st : {&skoki, &kroki}) {
+      st->g.UtworzTabele(n, m1, m0);
+      st->g.Losuj(ziarno);
+      st->ui.onSleep = nullptr;
+    }
+    skoki.Uruchom(Przycisk::Dzialaj);
+    kroki.Uruchom(Przycisk::Dzialaj, true);
+    ASSERT_GT(kroki.ui.sleepCalls, 0);
+    EXPECT_EQ(skoki.g.TablicaImplikantow, kroki.g.TablicaImplikantow);
+    EXPECT_EQ(skoki.g.Implikanty->NumeryWybranych(), kroki.g.Implikanty->NumeryWybranych());
+    EXPECT_EQ(skoki.okno.komentarz, kroki.okno.komentarz);
+  }
+}
+
 }  // namespace
 }  // namespace rovelin::testing
