@@ -4,6 +4,7 @@
 
 #include "velkarn/function/minimization_run.h"
 #include "velkarn/function/zero_generation.h"
+#include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {
@@ -197,7 +198,8 @@ void TForm3::ButtonLBOKClick() {
   if (FunctionDef.Edit2 == "1" || FunctionDef.Edit2 == "0") {
     if (forms_.Form1 != nullptr) forms_.Form1->SetMainState(StateConstantFunction);
   }
-  if (ClearMdSizes) ClearMdSizes();
+  // The multiplexer-and-demultiplexer sizes depend on the number of variables.
+  if (forms_.Form2 != nullptr) forms_.Form2->ClearMdSizes();
 }
 
 void TForm3::ButtonLBCancelClick() {

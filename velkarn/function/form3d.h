@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,10 +74,6 @@ class TForm3 {
   void FormKeyDown(int key);
 
   void MinimizeLB();
-
-  // Runs after an accepted function, for the design dialog's size choice that
-  // depends on the number of variables.
-  std::function<void()> ClearMdSizes;
 
  private:
   void SyncSelection(int group);

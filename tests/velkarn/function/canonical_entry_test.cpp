@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
+#include "velkarn/realization/form2d.h"
 
 namespace velkarn::testing {
 namespace {
@@ -183,8 +184,9 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
-  int mdSizesCleared = 0;
-  form3.ClearMdSizes = [&] { ++mdSizesCleared; };
+  TForm2 form2(windows.forms);
+  form2.Design.MdMuxAddressInputs = 2;
+  form2.Design.MdDmuxAddressInputs = 3;
   function.Edit2 = "old";
   Add("1");
   Add("2");
@@ -195,7 +197,8 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("Form3"), ModalResult::Ok));
   EXPECT_TRUE(windows.form1.Realization.Enabled);
-  EXPECT_EQ(mdSizesCleared, 1);
+  EXPECT_EQ(form2.Design.MdMuxAddressInputs, 0);
+  EXPECT_EQ(form2.Design.MdDmuxAddressInputs, 0);
 }
 
 TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
