@@ -92,19 +92,19 @@ TEST(Kombinacje, TextsThatAreNoSelectionHaveNoIndex) {
   EXPECT_EQ(k.IndeksTekstu("1001"), 6);
 }
 
-struct Fixture : ::testing::Test {
+struct Tabele : ::testing::Test {
   Stanowisko st;
   Glowny& g = st.g;
 };
 
-TEST_F(Fixture, RowValuesReadTheLeftmostColumnAsMostSignificant) {
+TEST_F(Tabele, RowValuesReadTheLeftmostColumnAsMostSignificant) {
   st.Tabela({"0101", "1000"}, {"1111"});
   EXPECT_EQ(WartoscWiersza(g.WierszeJedynkowe, 0), 5);
   EXPECT_EQ(WartoscWiersza(g.WierszeJedynkowe, 1), 8);
   EXPECT_EQ(WierszJakoTekst(g.WierszeZerowe, 0), "1111");
 }
 
-TEST_F(Fixture, TermTextsWriteEachLiteralWithItsElementNumber) {
+TEST_F(Tabele, TermTextsWriteEachLiteralWithItsElementNumber) {
   st.Tabela({"1010", "0110"}, {"1111"});
   GenerujKombinacje(3, g.Kombinacje);
   EXPECT_EQ(TekstImplikantu(g, 0, g.Kombinacje.IndeksTekstu("1001")), " X3~X0");
@@ -112,7 +112,7 @@ TEST_F(Fixture, TermTextsWriteEachLiteralWithItsElementNumber) {
   EXPECT_EQ(TekstImplikantu(g, 1, g.Kombinacje.IndeksTekstu("1111")), "~X3 X2 X1~X0");
 }
 
-TEST_F(Fixture, AbsorptionComparesOnlyTheSelectedColumns) {
+TEST_F(Tabele, AbsorptionComparesOnlyTheSelectedColumns) {
   st.Tabela({"1010", "1110"}, {"1011", "0010"});
   GenerujKombinacje(3, g.Kombinacje);
   const std::int64_t x3x1 = g.Kombinacje.IndeksTekstu("1010");
@@ -122,7 +122,7 @@ TEST_F(Fixture, AbsorptionComparesOnlyTheSelectedColumns) {
   EXPECT_FALSE(Pochlania(g, 0, g.Kombinacje.IndeksTekstu("0100"), g.WierszeJedynkowe, 1));
 }
 
-TEST_F(Fixture, RepeatedRowsAreFoundInTheirOrder) {
+TEST_F(Tabele, RepeatedRowsAreFoundInTheirOrder) {
   struct Przypadek {
     std::vector<std::string> jedynki, zera;
     int wynik;
@@ -139,7 +139,7 @@ TEST_F(Fixture, RepeatedRowsAreFoundInTheirOrder) {
   }
 }
 
-TEST_F(Fixture, RandomDataNeverRepeatsARowAndFillsAFullTable) {
+TEST_F(Tabele, RandomDataNeverRepeatsARowAndFillsAFullTable) {
   g.UtworzTabele(3, 5, 3);
   g.Losuj(7);
   std::set<std::string> wiersze;
@@ -159,7 +159,7 @@ TEST_F(Fixture, RandomDataNeverRepeatsARowAndFillsAFullTable) {
   EXPECT_EQ(WierszJakoTekst(g.WierszeZerowe, 49), pierwszy);
 }
 
-TEST_F(Fixture, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
+TEST_F(Tabele, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
   g.LosujClick();
   ASSERT_EQ(st.ui.messages.size(), 1U);
   EXPECT_EQ(st.ui.messages[0].text,
@@ -184,7 +184,7 @@ TEST(Wymiary, RowsShrinkUntilAllCanDiffer) {
   }
 }
 
-TEST_F(Fixture, CreatingATableSizesEverythingAndStartsClean) {
+TEST_F(Tabele, CreatingATableSizesEverythingAndStartsClean) {
   const Glowny::Wymiary w = g.UtworzTabele(4, 3, 2);
   EXPECT_EQ((std::vector<int>{w.n, w.m1, w.m0}), (std::vector<int>{4, 3, 2}));
   EXPECT_EQ(g.OstatniaKolumna, 3);
@@ -201,7 +201,7 @@ TEST_F(Fixture, CreatingATableSizesEverythingAndStartsClean) {
   EXPECT_EQ(g.Implikanty->Liczba(), 0);
 }
 
-TEST_F(Fixture, TheFunctionTextKeepsItsBlanks) {
+TEST_F(Tabele, TheFunctionTextKeepsItsBlanks) {
   st.Tabela({"1010", "0001"}, {"1111"});
   GenerujKombinacje(3, g.Kombinacje);
   g.Implikanty->Dodaj(0, g.Kombinacje.IndeksTekstu("1001"), 0);  // " X3~X0"
