@@ -14,6 +14,11 @@ constexpr Przycisk PrzyciskiBiegu[] = {Przycisk::Dzialaj, Przycisk::SpeedButton1
 // message boxes): the run buttons, the tempo slider, the editing controls of the tool
 // bar and the commentary memo. The window implements it over its widgets; tests and
 // the command line over plain state.
+//
+// A press of a run button reaches the run as the window's click: the group's rule (the
+// button that was down comes up), then Glowny::DzialajClick. While the run waits for
+// the user it calls Ui::ProcessEvents until a button is down, so that call should
+// block briefly for the next event rather than return at once.
 class TSterowanie {
  public:
   virtual ~TSterowanie() = default;
