@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/qt_ui.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/realization/form2d.h"
+#include "velkarn/realization/ui/design_dialog.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn::ui {
+namespace {
+
+class DesignDialogViewTest : public ::testing::Test {
+ protected:
+  DesignDialogViewTest() {
+    forms.ui = &ui;
+    forms.FunctionDef = &function;
+    view.Register(ui);
+  }
+
+  platform::qt::QtUi ui{"Velkarn"};
+  SFunctionDef function;
+  Forms forms;
+  TForm1 form1{forms};
+  TForm2 form2{forms};
+  DesignDialogView view{form2, nullptr};
+};
+
+TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
+  function.Edit2 = "x5+x4+x3+x2+x1+x0";
+  form2.FormShow();
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  view.PageControl1()->setCurrentIndex(3);
+  EXPECT_EQ(form2.Design.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_FALSE(view.MdMux(0)->isEnabled());
+  EXPECT_FALSE(view.MdDmux(0)->isEnabled());
+
+  // On the indicator: the mouse gives the button the focus, then clicks it.
+  auto clickIndicator = [](QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  };
+  clickIndicator(view.MdMux(1));
+  EXPECT_TRUE(view.MdMux(1)->isChecked());
+  EXPECT_TRUE(view.MdDmux(3)->isChecked());
+  clickIndicator(view.MdDmux(2));
+  EXPECT_TRUE(view.MdMux(2)->isChecked());
+  EXPECT_FALSE(view.MdMux(1)->isChecked());
+  EXPECT_FALSE(view.MdDmux(3)->isChecked());
+  EXPECT_EQ(form2.MdMuxSize(), 3);
+  EXPECT_EQ(form2.MdDmuxSize(), 3);
+  view.hide();
+}
+
+TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
+  form2.FormShow();
+  view.Sync();
+  view.CheckBoxGates()->click();
+  EXPECT_TRUE(view.RadioGates()->isEnabled());
+  view.Gate(2)->click();
+  view.MuxSize(3)->click();
+  EXPECT_EQ(form2.Design.Gates, AndOrNot);
+  EXPECT_EQ(form2.Design.MuxAddressInputs, 4);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(form2.Design, SDesign{});
+  EXPECT_TRUE(view.MuxSize(0)->isChecked());
+  EXPECT_FALSE(view.CheckBoxGates()->isChecked());
+  EXPECT_FALSE(view.RadioGates()->isEnabled());
+
+  QTimer::singleShot(0, &view, [&] {
+    view.TreeSize(2)->click();
+    view.PageControl1()->setCurrentIndex(2);
+    QTest::keyClick(&view, Qt::Key_Return);
+  });
+  EXPECT_EQ(form2.ShowDesignDialog(), platform::ModalResult::Ok);
+  EXPECT_EQ(form2.Design.Structure, MultiplexerTree);
+  EXPECT_EQ(form2.Design.TreeAddressInputs, 3);
+  EXPECT_EQ(function.ProjectModified, 1);
+}
+
+}  // namespace
+}  // namespace velkarn::ui
