@@ -81,7 +81,27 @@ class TForm1 {
   void PrintSetupClick();
   void CriticalErrorHandler();
 
+  // ---- Realization command (realization_runs.cpp) ----
+  // Shows the design dialog; OK realizes the function in the chosen structure.
+  void RealizationClick();
+  // Realizes Edit2 in the structure of SDesign; the project opening calls it too.
+  void RunRealization();
+  void RunMultiplexer();
+  void RunMultiplexerAndGates();
+  void RunDemultiplexer();
+  void RunMultiplexerTree();
+  void RunMultiplexerAndDemultiplexer();
+  // The labels and picture below the tool bar; a run that succeeds refreshes it.
+  // Null where nothing shows it (the command-line program).
+  class DiagramViewLogic* DiagramView = nullptr;
+
  private:
+  // Sets the structure name, refreshes the view and enters state 2.
+  void FinishRealization(const std::string& structureName);
+  // The refusal message of a run, then state 9.
+  void RefuseRealization(const std::string& message);
+  // ---- end of the Realization command ----
+
   Forms& forms_;
 };
 

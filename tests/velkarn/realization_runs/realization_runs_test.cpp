@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/realization/circuit_simulator.h"
+
+namespace velkarn {
+namespace {
+
+using platform::Icon;
+using platform::ModalResult;
+using testing::Design;
+using testing::MdDesign;
+
+const char* const kTooFew =
+    "Realization impossible! \n\rThe number of supplied address inputs is not sufficient!   ";
+
+class RealizationRunsTest : public ::testing::Test, public testing::RealizationWindows {
+ protected:
+  void ExpectOnlyMessage(const std::string& text, const std::string& caption, Icon icon) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, text);
+    EXPECT_EQ(ui.messages[0].caption, caption);
+    EXPECT_EQ(ui.messages[0].icon, icon);
+  }
+};
+
+TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit) {
+  struct Case {
+    SDesign design;
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {Design(Multiplexer, 2), "x2x1+x0", "Multiplexer"},
+      {Design(Multiplexer, 1, true, NandOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
+      {Design(Multiplexer, 2, true, NorOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
+      {Design(Demultiplexer, 3), "x2~x0+x1x0", "Demultiplexer"},
+      {Design(MultiplexerTree, 1), "x3x1+~x3x0+x3~x1x0", "Multiplexer Tree"},
+      {MdDesign(1, 3), "x3x2+x3~x1x0+~x3x1", "Multiplexer and Demultiplexer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form1.StructureName = "old";
+    form1.AdditionalText = "old";
+    Realize(c.text, c.design);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(Realized());
+    EXPECT_EQ(form1.StructureName, c.name);
+    EXPECT_EQ(form1.AdditionalText, "");
+    // The view was refreshed: its labels carry the new name and the function.
+    EXPECT_EQ(view.Label2Design.Caption, c.name);
+    EXPECT_EQ(view.Label1Fun.Caption.find('+') != std::string::npos, true);
+    EXPECT_GT(form5.Image1Width, 0);
+    EXPECT_EQ(VerifyCircuit(form5, CircuitKindOf(c.design.Structure), c.text), std::nullopt);
+  }
+}
+
+TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
+  ui.modalHandlers["TForm2"] = [this] {
+    form2.ButtonOKClick();
+    return ModalResult::Ok;
+  };
+  form1.SetMainState(StateFunctionReady);
+  function.Edit2.clear();
+  form1.RealizationClick();
+  ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
+  EXPECT_FALSE(form1.Panel1.Visible);
+  EXPECT_EQ(form1.StructureName, "");
+  EXPECT_EQ(form5.ElementCount, 0);
+}
+
+TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
+  ui.modalHandlers["TForm2"] = [] { return ModalResult::Cancel; };
+  function.Edit2 = "x1x0";
+  form1.RealizationClick();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(form1.StructureName, "");
+}
+
+TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
+  Realize("x1~x0+~x1x0", Design(Multiplexer, 4));
+  EXPECT_EQ(form2.Design.MuxAddressInputs, 2);
+  EXPECT_EQ(form2.MuxSizeItem(), 1);  // the dialog shows "4"
+  EXPECT_EQ(form5.Elements[0].SelectCount, 2);
+
+  Realize("x4x2+x0", Design(MultiplexerTree, 4));
+  EXPECT_EQ(form2.Design.TreeAddressInputs, 3);
+  EXPECT_EQ(form5.ElementCount, 1);
+
+  Realize("x4x2+x0", Design(Multiplexer, 4, true, AndOrNot));
+  EXPECT_EQ(form2.Design.MuxAddressInputs, 3);
+
+  Realize("x4x2+x0", Design(Demultiplexer, 4));
+  EXPECT_EQ(form2.Design.DmuxAddressInputs, 3);
+  EXPECT_EQ(form5.Dmux.SelectCount, 3);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
+  Realize("x2~x0+x1x0", Design(Demultiplexer, 2));
+  ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
+  EXPECT_TRUE(Refused());
+  EXPECT_EQ(form1.StructureName, "");
+
+  ui.messages.clear();
+  Realize("x2~x0+x1x0", Design(Demultiplexer, 3));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(Realized());
+
+  // The single multiplexer's dry run leaves the element list empty.
+  Realize("x3x1+~x3x0+x3~x1x0", Design(Multiplexer, 1));
+  ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
+  EXPECT_TRUE(Refused());
+  EXPECT_EQ(form5.ElementCount, 0);
+}
+
+TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariables) {
+  const char* text = "x3x2+x3~x1x0+~x3x1";
+  const std::string message =
+      "Realization impossible! \n\rThe multiplexer and the demultiplexer must together have 4 "
+      "address inputs, one for each variable of the function.   ";
+  // Only one size chosen (the dialog lets OK through), a pair that does not add up
+  // (a project file), a size past 16.
+  for (const SDesign& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
+    ui.messages.clear();
+    form1.SetMainState(StateFunctionReady);
+    Realize(text, design);
+    ExpectOnlyMessage(message, "Warning!", Icon::Warning);
+    EXPECT_TRUE(Refused());
+  }
+  ui.messages.clear();
+  Realize("x9x8x7x6x5", MdDesign(5, 0));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(Refused());
+
+  // Called directly with a constant, the run changes nothing.
+  ui.messages.clear();
+  form1.StructureName = "kept";
+  function.Edit2 = "1";
+  form2.Design = MdDesign(1, 1);
+  form1.RunMultiplexerAndDemultiplexer();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(form1.StructureName, "kept");
+}
+
+TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
+  struct Case {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"x12", "unexpected \"2\" at position 3"},
+      {"x1x", "\"x\" without a variable number at position 3"},
+      {"abc", "unexpected \"a\" at position 1"},
+      {"x1++x2", "an empty term at position 4"},
+      {"x1+", "an empty term at position 3"},
+      {"~", "an unfinished literal at position 1"},
+      {"x1 + x2", "unexpected \" \" at position 3"},
+      {"x1+1", "unexpected \"1\" at position 4"},
+      {"x2~x2x1", "the term \"x2~x2x1\" names a variable both ways"},
+  };
+  for (DesignKind structure :
+       {Multiplexer, Demultiplexer, MultiplexerTree, MultiplexerAndDemultiplexer}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      ui.messages.clear();
+      form1.SetMainState(StateFunctionReady);
+      Realize(c.text, structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : Design(structure, 2));
+      ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
+                            std::string(c.fault) + ".   ",
+                        "Error!", Icon::Error);
+      EXPECT_TRUE(Refused());
+    }
+  }
+}
+
+TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
+  for (const char* text : {"0", "1"}) {
+    ui.messages.clear();
+    form1.SetMainState(StateFunctionReady);
+    Realize(text, Design(MultiplexerTree, 1));
+    ExpectOnlyMessage(
+        "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
+        "Information", Icon::Information);
+    EXPECT_FALSE(form1.Realization.Enabled);  // state 10
+    EXPECT_EQ(form5.ElementCount, 0);
+  }
+}
+
+TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListEmpty) {
+  // All minterms of ten variables but 0, unminimized, on a two-input multiplexer with
+  // AND-OR gates: each data input needs a network of over 500 products, together more
+  // than 1024 gates.
+  std::string text;
+  for (int m = 1; m < 1024; ++m) {
+    if (!text.empty()) text += '+';
+    for (int k = 9; k >= 0; --k)
+      text += ((m >> k) & 1) ? "x" + std::to_string(k) : "~x" + std::to_string(k);
+  }
+  Realize(text, Design(Multiplexer, 1, true, AndOrNot));
+  ExpectOnlyMessage("Realization impossible! \n\rThe circuit needs more than 1024 elements.   ",
+                    "Warning!", Icon::Warning);
+  EXPECT_TRUE(Refused());
+  EXPECT_EQ(form5.ElementCount, 0);
+}
+
+}  // namespace
+}  // namespace velkarn
