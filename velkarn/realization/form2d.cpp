@@ -1,5 +1,6 @@
 #include "velkarn/realization/form2d.h"
 
+#include "velkarn/diagram/form5d.h"
 #include "velkarn/function/function_model.h"
 #include "velkarn/realization/term_text.h"
 #include "velkarn/shell/form1d.h"
@@ -122,6 +123,7 @@ void TForm2::ButtonOKClick() {
   // A new structure draws at the starting zoom, and the project now differs
   // from its file.
   if (forms_.Form1 != nullptr) forms_.Form1->TrackBar1Position = kConfirmedZoom;
+  if (forms_.Form5 != nullptr) forms_.Form5->Zoom = kConfirmedZoom;
   if (forms_.FunctionDef != nullptr) forms_.FunctionDef->ProjectModified = 1;
 }
 

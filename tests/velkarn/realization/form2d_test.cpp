@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/scripted_ui.h"
+#include "velkarn/diagram/form5d.h"
 #include "velkarn/function/function_model.h"
 #include "velkarn/shell/form1d.h"
 
@@ -150,6 +151,8 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
+  TForm5 form5{forms};
+  form5.Zoom = 25;
   form1.TrackBar1Position = 25;
   for (DesignKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
     function.Edit2 = "";  // no variables: still accepted on the first three pages
@@ -160,6 +163,7 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.windowsClosed.size(), 3u);
   EXPECT_EQ(form1.TrackBar1Position, 17);
+  EXPECT_EQ(form5.Zoom, 17);
   EXPECT_EQ(function.ProjectModified, 1);
 }
 
