@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/qt/painter_canvas.h"
+#include "platform/testing/scripted_ui.h"
+#include "tests/velkarn/diagram/emf_records.h"
+#include "tests/velkarn/diagram/sample_models.h"
+#include "velkarn/diagram/diagram_view_logic.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/ui/diagram_view.h"
+#include "velkarn/diagram/ui/qt_font_metrics.h"
+#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn::diagram {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures go to $VR_DIAGRAM_PICTURES when set (to look at them), else to a temporary folder.
+fs::path PictureDir() {
+  const char* chosen = std::getenv("VR_DIAGRAM_PICTURES");
+  fs::path dir = chosen ? fs::path(chosen) : fs::path(::testing::TempDir()) / "velkarn_diagram_pictures";
+  fs::create_directories(dir);
+  return dir;
+}
+
+QImage Render(const Picture& picture) {
+  QImage image(std::max(picture.width, 1), std::max(picture.height, 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  ui::PaintPicture(painter, picture, Rect{0, 0, image.width(), image.height()});
+  return image;
+}
+
+int BlackPixels(const QImage& image) {
+  int black = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) black += qGray(image.pixel(x, y)) < 128;
+  }
+  return black;
+}
+
+// The pixels of `a` whose colour (black or white) no pixel of `b` within one pixel
+// has. Bands of a raster file clip long diagonal lines at their edges, which moves a
+// few of their pixels by one; nothing else may differ.
+int PixelsNotNearAnother(const QImage& a, const QImage& b) {
+  int far = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const bool black = qGray(a.pixel(x, y)) < 128;
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy) {
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const QPoint q(x + dx, y + dy);
+          found = b.rect().contains(q) && (qGray(b.pixel(q)) < 128) == black;
+        }
+      }
+      far += !found;
+    }
+  }
+  return far;
+}
+
+// The share of the dark pixels of `a` that have a dark pixel of `b` within two pixels.
+double DarkShareNear(const QImage& a, const QImage& b, int darkA, int darkB) {
+  int dark = 0, near = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (qGray(a.pixel(x, y)) >= darkA) continue;
+      ++dark;
+      bool found = false;
+      for (int dy = -2; dy <= 2 && !found; ++dy) {
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+          const QPoint q(x + dx, y + dy);
+          found = b.rect().contains(q) && qGray(b.pixel(q)) < darkB;
+        }
+      }
+      near += found;
+    }
+  }
+  return dark ? static_cast<double>(near) / dark : 1.0;
+}
+
+// An SVG drawn at its own size on white.
+QImage RenderSvg(const QString& path, QSize size) {
+  QSvgRenderer svg(path);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  svg.render(&painter, QRectF(0, 0, svg.defaultSize().width(), svg.defaultSize().height()));
+  return image;
+}
+
+TEST(PainterArcTest, ArcsRunCounterClockwiseFromEveryStartRay) {
+  struct Case {
+    const char* name;
+    int x3, y3, x4, y4;
+    QPoint drawn, empty;
+  } cases[] = {
+      {"left to right: lower half", 0, 15, 31, 15, {15, 30}, {15, 0}},
+      {"right to left: upper half", 31, 15, 0, 15, {15, 0}, {15, 30}},
+      {"bottom to top: right half", 15, 31, 15, 0, {30, 15}, {0, 15}},
+      {"top to bottom: left half", 15, 0, 15, 31, {0, 15}, {30, 15}},
+      {"just below left to top", 0, 16, 15, 0, {30, 15}, {0, 10}},
+  };
+  for (const Case& c : cases) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      platform::qt::PainterCanvas canvas(painter);
+      canvas.SetBrushStyle(platform::BrushStyle::Clear);
+      canvas.Arc(0, 0, 31, 31, c.x3, c.y3, c.x4, c.y4);
+    }
+    auto near = [&](QPoint p) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          QPoint q = p + QPoint(dx, dy);
+          if (image.rect().contains(q) && qGray(image.pixel(q)) < 128) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(near(c.drawn)) << c.name;
+    EXPECT_FALSE(near(c.empty)) << c.name;
+  }
+}
+
+TEST(QtFontMetricsTest, MatchesTheBundledFont) {
+  ui::QtFontMetrics metrics;
+  const platform::Font font{"Arial Narrow", 9, platform::FontRegular};
+  const QFontMetrics qt(platform::qt::ToQFont(font));
+  EXPECT_EQ(metrics.LineHeight(font), qt.height());
+  for (const char* text : {"x3", "A0", "F", "~x3x2"}) {
+    EXPECT_NEAR(metrics.TextWidth(font, text), qt.horizontalAdvance(QString::fromLatin1(text)), 1) << text;
+    const std::vector<int> widths = metrics.CharWidths(font, text);
+    int sum = 0;
+    for (int w : widths) sum += w;
+    EXPECT_EQ(sum, metrics.TextWidth(font, text)) << text;
+  }
+  // The narrow face is narrower than the regular one.
+  EXPECT_LT(metrics.TextWidth(font, "Multiplexer"),
+            metrics.TextWidth({"Arial", 9, platform::FontRegular}, "Multiplexer"));
+}
+
+class PicturesTest : public ::testing::Test {
+ protected:
+  PicturesTest() {
+    forms_.ui = &ui_;
+    forms_.FunctionDef = &function_;
+    form1_ = std::make_unique<TForm1>(forms_);
+    form5_ = std::make_unique<TForm5>(forms_);
+    form5_->SetFontMetrics(&metrics_);
+    form5_->SetPictureBackend(&backend_);
+  }
+
+  struct Sample {
+    const char* name;
+    DiagramStructure structure;
+    void (*record)(DiagramModel&);
+  };
+  static std::vector<Sample> Samples() {
+    return {
+        {"multiplexer", {PageMultiplexer, false}, samples::SingleMultiplexer},
+        {"multiplexer_gates", {PageMultiplexer, true}, [](DiagramModel& m) { samples::MultiplexerWithGates(m); }},
+        {"multiplexer_nor_gates", {PageMultiplexer, true},
+         [](DiagramModel& m) { samples::MultiplexerWithGates(m, KindNor); }},
+        {"demultiplexer", {PageDemultiplexer, false}, samples::Demultiplexer},
+        {"mux_and_dmux", {PageMultiplexerAndDemultiplexer, false}, samples::MultiplexerAndDemultiplexer},
+        {"tree", {PageMultiplexerTree, false}, [](DiagramModel& m) { samples::Tree(m, 2); }},
+    };
+  }
+
+  bool RunEmf2Svg(const fs::path& emf, const fs::path& svg) {
+    QProcess process;
+    process.start(QStringLiteral("emf2svg-conv"),
+                  {QStringLiteral("-i"), QString::fromStdString(emf.string()), QStringLiteral("-o"),
+                   QString::fromStdString(svg.string())});
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  }
+
+  platform::testing::ScriptedUi ui_;
+  SFunctionDef function_;
+  Forms forms_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm5> form5_;
+  ui::QtFontMetrics metrics_;
+  ui::QtPictureBackend backend_;
+};
+
+TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
+  const fs::path dir = PictureDir();
+  const bool haveEmf2Svg = !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
+  for (const Sample& sample : Samples()) {
+    for (int zoom : {10, 17, 30}) {
+      form5_->ClearElements();
+      sample.record(*form5_);
+      form5_->Zoom = zoom;
+      form5_->DrawDiagram(sample.structure);
+      const std::string base = (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
+      SCOPED_TRACE(base);
+      const QImage direct = Render(form5_->DiagramPicture());
+      EXPECT_GT(BlackPixels(direct), 200);
+      direct.save(QString::fromStdString(base + ".png"));
+
+      for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
+        EXPECT_TRUE(form5_->ExportDiagramTo(base + extension, DiagramExportOrder())) << extension;
+      }
+      // The bitmap, read back by Qt, is the picture pixel for pixel.
+      QImage bmp(QString::fromStdString(base + ".bmp"));
+      ASSERT_EQ(bmp.size(), direct.size());
+      EXPECT_EQ(PixelsNotNearAnother(bmp, direct), 0);
+      QImage jpeg(QString::fromStdString(base + ".jpg"));
+      EXPECT_EQ(jpeg.size(), direct.size());
+
+      std::ifstream in(base + ".wmf", std::ios::binary);
+      const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::vector<EmfRecordView> records = ParseEmf(emf);
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records[0].Field(2), form5_->Image1Width - 1);
+      EXPECT_EQ(records[0].Field(3), form5_->Image1Height - 1);
+      if (haveEmf2Svg) {
+        // An independent reader draws the metafile as the bitmap shows it: nothing
+        // missing (no white boxes over lines), nothing added.
+        ASSERT_TRUE(RunEmf2Svg(base + ".wmf", base + "_emf.svg"));
+        const QImage fromEmf = RenderSvg(QString::fromStdString(base + "_emf.svg"), direct.size());
+        fromEmf.save(QString::fromStdString(base + "_emf.png"));
+        EXPECT_GT(DarkShareNear(direct, fromEmf, 128, 224), 0.97);
+        EXPECT_GT(DarkShareNear(fromEmf, direct, 160, 128), 0.97);
+      }
+    }
+  }
+  if (!haveEmf2Svg) GTEST_SKIP() << "emf2svg-conv is not installed; the metafiles were checked structurally";
+}
+
+TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
+  const fs::path dir = PictureDir();
+  samples::MultiplexerWithGates(*form5_);
+  form5_->Zoom = 17;
+  form5_->DrawDiagram({PageMultiplexer, true});
+  const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0", "Multiplexer and Gates",
+                               111};
+  for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
+    const std::string path = (dir / (std::string("project") + extension)).string();
+    EXPECT_TRUE(form5_->ExportProjectTo(path, main)) << extension;
+    EXPECT_GT(fs::file_size(path), 100u) << extension;
+  }
+  QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
+  EXPECT_EQ(bmp.width(), form5_->Image1Width);
+  EXPECT_EQ(bmp.height(), form5_->Image1Height + 111 + 250);
+  const Picture wmf = form5_->ProjectPicture(main, PictureFormat::Wmf);
+  Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
+}
+
+TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
+  function_.Edit2 = "x2x1+~x2x0";
+  form1_->StructureName = "Multiplexer Tree";
+  samples::Tree(*form5_, 3);
+  DiagramViewLogic logic(forms_, [] { return DiagramStructure{PageMultiplexerTree, false}; }, &metrics_);
+  logic.RefreshDiagramView();
+  ui::DiagramView view(logic, *form5_);
+  view.Sync();
+  EXPECT_EQ(view.height(), logic.PictureHeight);
+  EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));
+  EXPECT_EQ(view.Label(3)->text(), QStringLiteral("Multiplexer Tree"));
+  const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  whole.save(QString::fromStdString((PictureDir() / "view_tree.png").string()));
+  // A part painted alone is the same as that part of the whole.
+  const QRect part(40, logic.DiagramTop + 100, 150, 120);
+  const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(alone, whole.copy(part));
+  // Below the labels, the view shows the diagram picture.
+  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_->Image1Width, form5_->Image1Height),
+            Render(form5_->DiagramPicture()));
+}
+
+}  // namespace
+}  // namespace velkarn::diagram
