@@ -9,24 +9,26 @@ namespace {
 
 constexpr int kPow3[11] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049};
 
-// Sum of 3^k over the bits k of a 10-bit mask.
-struct TernaryWeights {
+// For each 10-bit mask: the sum of 3^k over its bits k, and the number of its bits.
+struct MaskTables {
   std::array<std::int32_t, 1024> weight{};
-  constexpr TernaryWeights() {
+  std::array<std::uint8_t, 1024> bits{};
+  constexpr MaskTables() {
     for (int mask = 0; mask < 1024; ++mask) {
-      std::int32_t sum = 0;
       for (int k = 0; k < 10; ++k) {
-        if (mask & (1 << k)) sum += kPow3[k];
+        if (mask & (1 << k)) {
+          weight[mask] += kPow3[k];
+          ++bits[mask];
+        }
       }
-      weight[mask] = sum;
     }
   }
 };
 
-constexpr TernaryWeights kWeights;
+constexpr MaskTables kMasks;
 
 inline std::int32_t CubeNumber(int posMask, int negMask) {
-  return kWeights.weight[posMask] + 2 * kWeights.weight[negMask];
+  return kMasks.weight[posMask] + 2 * kMasks.weight[negMask];
 }
 
 // Cubes merged between two polls of the host; a few hundred microseconds of work.
@@ -130,6 +132,10 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
     const std::vector<SCube>& cubes = levels_[level];
     std::vector<SCube>& next = levels_[level + 1];
     const int count = static_cast<int>(cubes.size());
+    // Each positive literal of a cube gives at most one merge.
+    std::size_t merges = 0;
+    for (const SCube& cube : cubes) merges += cube.PosCount;
+    next.reserve(merges);
     for (int i = 0; i < count; ++i) {
       if (i % kPollEvery == 0 && !host.KeepGoing()) {
         next.clear();
@@ -164,7 +170,7 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
           SCube cube;
           cube.PosMask = static_cast<std::uint16_t>(mergedPos);
           cube.NegMask = static_cast<std::uint16_t>(mergedNeg);
-          cube.PosCount = static_cast<std::uint16_t>(__builtin_popcount(mergedPos));
+          cube.PosCount = kMasks.bits[mergedPos];
           slotOf_[merged] = static_cast<std::int32_t>(next.size());
           next.push_back(cube);
         }

@@ -76,6 +76,11 @@ TEST(Minimization, CompletesTheZerosAndRebuildsTheMaskLists) {
   EXPECT_EQ(windows.function.Representation, RepDecimal);
   EXPECT_EQ(windows.function.FunctionModified, 1);
 
+  FunctionWindows twoVariables;
+  EXPECT_EQ(twoVariables.MinimizeCanonical({0, 1, 2}), "~x0+~x1");
+  EXPECT_EQ(twoVariables.function.ListBox2, TextList({"3"}));
+  EXPECT_EQ(twoVariables.function.ListBoxONEf, TextList({"3", "2", "1"}));
+
   FunctionWindows withDontCares;
   EXPECT_EQ(withDontCares.MinimizeCanonical({1, 3}, {}, {5, 7}), "x0");
   EXPECT_EQ(withDontCares.function.ListBox2, TextList({"0", "2", "4", "6"}));
