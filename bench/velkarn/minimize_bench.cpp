@@ -27,7 +27,9 @@ class QuietUi : public platform::Ui {
   std::optional<std::string> SavePictureDialog(const platform::FileDialogOptions&) override {
     return {};
   }
-  platform::ModalResult ShowModal(const std::string&) override { return platform::ModalResult::Cancel; }
+  platform::ModalResult ShowModal(const std::string&) override {
+    return platform::ModalResult::Cancel;
+  }
   void CloseWindow(const std::string&, platform::ModalResult) override {}
   void ProcessEvents() override {}
   void Sleep(int) override {}
@@ -56,7 +58,8 @@ void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
     textLength = function.Edit2.size();
     benchmark::DoNotOptimize(function.Edit2.data());
   }
-  state.counters["terms"] = static_cast<double>(std::count(function.Edit2.begin(), function.Edit2.end(), '+') + (textLength > 0 ? 1 : 0));
+  state.counters["terms"] = static_cast<double>(
+      std::count(function.Edit2.begin(), function.Edit2.end(), '+') + (textLength > 0 ? 1 : 0));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::vector<MinimizeCase> LoadMinimizeSuite(const std::string& folder) {
       lines.push_back(line);
     }
     lines.resize(3);
-    cases.push_back({entry.path().stem().string(), Terms(lines[0]), Terms(lines[1]), Terms(lines[2])});
+    cases.push_back(
+        {entry.path().stem().string(), Terms(lines[0]), Terms(lines[1]), Terms(lines[2])});
   }
   std::sort(cases.begin(), cases.end(),
             [](const MinimizeCase& a, const MinimizeCase& b) { return a.name < b.name; });

@@ -31,9 +31,7 @@ TextList& TForm3::GroupList(int group) {
   }
 }
 
-void TForm3::SyncSelection(int group) {
-  Selected[group].resize(GroupList(group).size(), false);
-}
+void TForm3::SyncSelection(int group) { Selected[group].resize(GroupList(group).size(), false); }
 
 const std::vector<bool>& TForm3::Selection(int group) {
   SyncSelection(group);
@@ -111,7 +109,8 @@ void TForm3::Add1Click() {
     }
   }
   if (holder < 0) {
-    const int group = RadioGroup1ItemIndex >= 0 && RadioGroup1ItemIndex < 3 ? RadioGroup1ItemIndex : 0;
+    const int group =
+        RadioGroup1ItemIndex >= 0 && RadioGroup1ItemIndex < 3 ? RadioGroup1ItemIndex : 0;
     TextList& list = GroupList(group);
     SyncSelection(group);
     const int value = TermValue(text);

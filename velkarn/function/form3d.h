@@ -29,7 +29,7 @@ class TForm3 {
   std::string Caption = "Input data";
   int Width = 420;
   int Height = 330;
-  bool Panel1Visible = true;  // canonical entry
+  bool Panel1Visible = true;   // canonical entry
   bool Panel2Visible = false;  // literal entry
   bool Panel3Visible = false;  // the hidden stores
 

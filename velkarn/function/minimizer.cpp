@@ -48,8 +48,8 @@ void Minimizer::LoadLevelZero(const std::vector<Minterm>& ones,
   fullMask_ = -1;
   auto load = [&](const Minterm& term, int isDontCare) {
     const int full = term.posMask | term.negMask;
-    if ((term.posMask & term.negMask) != 0 || term.posMask < 0 || term.negMask < 0 ||
-        full > 1023 || (fullMask_ >= 0 && full != fullMask_)) {
+    if ((term.posMask & term.negMask) != 0 || term.posMask < 0 || term.negMask < 0 || full > 1023 ||
+        (fullMask_ >= 0 && full != fullMask_)) {
       throw std::invalid_argument("level-0 cubes must be minterms of one width");
     }
     fullMask_ = full;
@@ -198,7 +198,8 @@ void Minimizer::SelectCover(int v) {
   for (int level = 0; level < v; ++level) {
     const int count = static_cast<int>(levels_[level].size());
     for (int slot = 0; slot < count; ++slot) {
-      if (levels_[level][slot].IsPrime) ForEachCovered(level, slot, [&](int m) { ++livePrimes[m]; });
+      if (levels_[level][slot].IsPrime)
+        ForEachCovered(level, slot, [&](int m) { ++livePrimes[m]; });
     }
   }
   for (int level = 0; level < v; ++level) {
@@ -233,7 +234,8 @@ bool Minimizer::IsConstantOne(int v, int width) const {
   return true;
 }
 
-std::string Minimizer::CoverText(int v, const std::function<std::string(int, int)>& termText) const {
+std::string Minimizer::CoverText(int v,
+                                 const std::function<std::string(int, int)>& termText) const {
   std::string text;
   for (int level = v - 1; level >= 0; --level) {
     const std::vector<SCube>& cubes = levels_[level];

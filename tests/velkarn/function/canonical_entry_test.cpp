@@ -194,8 +194,7 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.Edit2, "x1~x0+~x1x0");
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
-  EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("Form3"), ModalResult::Ok));
+  EXPECT_EQ(windows.ui.windowsClosed.back(), std::make_pair(std::string("Form3"), ModalResult::Ok));
   EXPECT_TRUE(windows.form1.Realization.Enabled);
   EXPECT_EQ(form2.Design.MdMuxAddressInputs, 0);
   EXPECT_EQ(form2.Design.MdDmuxAddressInputs, 0);

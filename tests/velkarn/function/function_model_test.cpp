@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "velkarn/function/function_model.h"
+
+#include <gtest/gtest.h>
 
 namespace velkarn {
 namespace {
 
 TEST(FunctionModel, BitsNeededIsTheSmallestWidthHoldingTheValue) {
-  const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {5, 3}, {511, 9}, {512, 10},
-                                       {1023, 10}, {1024, -1}};
+  const std::pair<int, int> cases[] = {{0, 1},   {1, 1},    {2, 2},     {5, 3},
+                                       {511, 9}, {512, 10}, {1023, 10}, {1024, -1}};
   for (auto [value, bits] : cases) EXPECT_EQ(BitsNeeded(value), bits) << value;
 }
 

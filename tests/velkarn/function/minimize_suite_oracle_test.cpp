@@ -32,14 +32,16 @@ TEST(MinimizationOracle, DISABLED_BenchmarkSuiteMatchesTheTranscription) {
       if (line.empty() || line[0] != '#') lines.push_back(line);
     }
     lines.resize(3);
-    const std::vector<int> ones = Terms(lines[0]), zeros = Terms(lines[1]), dontCares = Terms(lines[2]);
+    const std::vector<int> ones = Terms(lines[0]), zeros = Terms(lines[1]),
+                           dontCares = Terms(lines[2]);
     int largest = 0;
     for (const auto* group : {&ones, &zeros, &dontCares}) {
       for (int term : *group) largest = std::max(largest, term);
     }
     FunctionWindows windows;
     const std::string text = windows.MinimizeCanonical(ones, zeros, dontCares);
-    EXPECT_EQ(text, OracleMinimize(ones, dontCares, BitsNeeded(largest))) << entry.path().filename();
+    EXPECT_EQ(text, OracleMinimize(ones, dontCares, BitsNeeded(largest)))
+        << entry.path().filename();
     std::printf("%s %zu\n", entry.path().filename().c_str(), text.size());
   }
 }

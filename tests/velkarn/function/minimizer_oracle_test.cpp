@@ -38,7 +38,8 @@ TEST(MinimizationOracle, RandomFunctionsMatchTheStepByStepTranscription) {
     std::erase(zeros, ones.back());
     std::erase(dontCares, ones.back());
     // The width comes from the largest term of the groups, so name the top one.
-    if (ones.back() < combinations / 2 && (dontCares.empty() || dontCares.back() < combinations / 2) &&
+    if (ones.back() < combinations / 2 &&
+        (dontCares.empty() || dontCares.back() < combinations / 2) &&
         (zeros.empty() || zeros.back() != combinations - 1)) {
       zeros.push_back(combinations - 1);
       std::erase(dontCares, combinations - 1);
@@ -97,8 +98,12 @@ TEST(MinimizationOracle, RepeatedAndUnorderedTermsMatchTheTranscription) {
     }
     if (ones.empty()) ones.push_back(0);
     int width = 0;
-    for (int term : ones) width = std::max(width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
-    for (int term : dontCares) width = std::max(width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
+    for (int term : ones)
+      width = std::max(
+          width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
+    for (int term : dontCares)
+      width = std::max(
+          width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
 
     FunctionWindows windows;
     windows.function.ListBox1 = Lines(ones);

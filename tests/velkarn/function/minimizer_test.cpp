@@ -45,7 +45,11 @@ const CanonicalCase kCases[] = {
     {"nine_vars_dont_care_at_zero", {256}, {}, {0}, "~x7~x6~x5~x4~x3~x2~x1~x0"},
     {"ten_vars_top", {1023}, {}, {}, "x9x8x7x6x5x4x3x2x1x0"},
     {"ten_vars_bottom", {0}, {1023}, {}, "~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0"},
-    {"ten_vars_two_corners", {0, 1023}, {}, {}, "~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0+x9x8x7x6x5x4x3x2x1x0"},
+    {"ten_vars_two_corners",
+     {0, 1023},
+     {},
+     {},
+     "~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0+x9x8x7x6x5x4x3x2x1x0"},
     {"ten_vars_x9_eliminated", {0, 512}, {}, {}, "~x8~x7~x6~x5~x4~x3~x2~x1~x0"},
     {"ten_vars_upper_half", Range(512, 1024), {}, {}, "x9"},
     {"ten_vars_lower_half", Range(0, 512), {512}, {}, "~x9"},
@@ -95,9 +99,8 @@ TEST(Minimization, KeepsGivenZerosAndInsertsTheMissingOnesInOrder) {
 
   FunctionWindows partial;
   partial.MinimizeCanonical({9}, {2, 12});
-  EXPECT_EQ(partial.function.ListBox2,
-            TextList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "10", "11", "12", "13", "14",
-                      "15"}));
+  EXPECT_EQ(partial.function.ListBox2, TextList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "10",
+                                                 "11", "12", "13", "14", "15"}));
 }
 
 TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {

@@ -65,21 +65,25 @@ void InputDialogView::BuildPanel1() {
   popupMenu1_ = new QMenu(this);
   QAction* selectAll1 = popupMenu1_->addAction(QStringLiteral("Select All"));
   QAction* delete1 = popupMenu1_->addAction(QStringLiteral("Delete"));
-  connect(selectAll1, &QAction::triggered, this, [this] { Run([this] { form_.SelectAll1Click(); }); });
+  connect(selectAll1, &QAction::triggered, this,
+          [this] { Run([this] { form_.SelectAll1Click(); }); });
   connect(delete1, &QAction::triggered, this, [this] { Run([this] { form_.Delete1Click(); }); });
 
   for (int group = 0; group < 3; ++group) {
-    grid->addWidget(new QLabel(QString::fromUtf8(TForm3::kGroupCaptions[group]), panel1_), 1, group);
+    grid->addWidget(new QLabel(QString::fromUtf8(TForm3::kGroupCaptions[group]), panel1_), 1,
+                    group);
     auto* list = new QListWidget(panel1_);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFixedHeight(193);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->installEventFilter(this);
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, group] { TakeSelection(group); });
+    connect(list, &QListWidget::itemSelectionChanged, this,
+            [this, group] { TakeSelection(group); });
     connect(list, &QListWidget::itemPressed, this,
             [this, group] { Run([this, group] { form_.ListBoxClick(group); }); });
-    connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& at) { popupMenu1_->popup(list->viewport()->mapToGlobal(at)); });
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+      popupMenu1_->popup(list->viewport()->mapToGlobal(at));
+    });
     grid->addWidget(list, 2, group);
     listBoxes_[group] = list;
   }
@@ -100,7 +104,8 @@ void InputDialogView::BuildPanel1() {
   radioGroup1_ = new QGroupBox(QStringLiteral("Select"), panel1_);
   auto* radios = new QHBoxLayout(radioGroup1_);
   for (int group = 0; group < 3; ++group) {
-    radioItems_[group] = new QRadioButton(QString::fromUtf8(TForm3::kGroupCaptions[group]), radioGroup1_);
+    radioItems_[group] =
+        new QRadioButton(QString::fromUtf8(TForm3::kGroupCaptions[group]), radioGroup1_);
     radios->addWidget(radioItems_[group]);
     connect(radioItems_[group], &QRadioButton::toggled, this, [this, group](bool on) {
       if (on && !syncing_) form_.RadioGroup1ItemIndex = group;
@@ -114,10 +119,12 @@ void InputDialogView::BuildPanel1() {
   for (QPushButton* button : {add1_, buttonLBOK_, buttonLBCancel_, clearAll1_}) {
     button->setAutoDefault(false);
   }
-  connect(buttonLBOK_, &QPushButton::clicked, this, [this] { Run([this] { form_.ButtonLBOKClick(); }); });
+  connect(buttonLBOK_, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.ButtonLBOKClick(); }); });
   connect(buttonLBCancel_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.ButtonLBCancelClick(); }); });
-  connect(clearAll1_, &QPushButton::clicked, this, [this] { Run([this] { form_.ClearAll1Click(); }); });
+  connect(clearAll1_, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.ClearAll1Click(); }); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(buttonLBOK_);
   buttons->addWidget(buttonLBCancel_);
@@ -132,7 +139,9 @@ void InputDialogView::Register(platform::qt::QtUi& ui) {
         Sync();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
       },
-      [this](ModalResult result) { done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected); });
+      [this](ModalResult result) {
+        done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
+      });
 }
 
 void InputDialogView::SetLiteralPanel(QWidget* panel) {
@@ -228,6 +237,8 @@ void InputDialogView::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void InputDialogView::reject() { Run([this] { form_.FormKeyDown(VK_ESCAPE); }); }
+void InputDialogView::reject() {
+  Run([this] { form_.FormKeyDown(VK_ESCAPE); });
+}
 
 }  // namespace velkarn::ui
