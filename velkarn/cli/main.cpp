@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "velkarn/cli/minimize_command.h"
+#include "velkarn/cli/realize_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
       "velkarn-cli"};
   app.require_subcommand(0, 1);
   velkarn::cli::AddMinimizeCommand(app);
+  velkarn::cli::AddRealizeCommands(app);
   CLI11_PARSE(app, argc, argv);
   if (app.get_subcommands().empty()) {
     std::cout << app.help();

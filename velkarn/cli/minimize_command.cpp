@@ -71,14 +71,19 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
   return 0;
 }
 
+void AddCanonicalOptions(CLI::App& command, MinimizeOptions& options) {
+  command.add_option("--ones", options.ones, "the Ones, e.g. 1,3,5");
+  command.add_option("--zeros", options.zeros, "the Zeros");
+  command.add_option("--dc", options.dontCares, "the Don't cares");
+}
+
 void AddMinimizeCommand(CLI::App& app) {
   auto options = std::make_shared<MinimizeOptions>();
   CLI::App* command = app.add_subcommand(
-      "minimize", "Minimize a function given by its Ones, Zeros and Don't cares (decimal terms, "
-                  "comma-separated); prints the minimized text");
-  command->add_option("--ones", options->ones, "the Ones, e.g. 1,3,5");
-  command->add_option("--zeros", options->zeros, "the Zeros");
-  command->add_option("--dc", options->dontCares, "the Don't cares");
+      "minimize",
+      "Minimize a function given by its Ones, Zeros and Don't cares (decimal terms, "
+      "comma-separated); prints the minimized text");
+  AddCanonicalOptions(*command, *options);
   auto literal = std::make_shared<LiteralOptions>();
   AddLiteralOptions(*command, *literal);
   command->callback([options, literal, command] {

@@ -22,6 +22,10 @@ struct MinimizeOptions {
 // `out`. Returns the exit status: 0, or 2 when a term is refused.
 int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err);
 
+// Adds "--ones LIST [--zeros LIST] [--dc LIST]" to a command that takes a canonical
+// function (minimize, realize, verify).
+void AddCanonicalOptions(CLI::App& command, MinimizeOptions& options);
+
 // Registers "minimize --ones LIST [--zeros LIST] [--dc LIST]".
 void AddMinimizeCommand(CLI::App& app);
 

@@ -1,0 +1,271 @@
+#include "velkarn/cli/realize_command.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/console/console_ui.h"
+#include "platform/ports/clock.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/realization/circuit_simulator.h"
+#include "velkarn/realization/form2d.h"
+#include "velkarn/realization/form4d.h"
+#include "velkarn/shell/form1d.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn::cli {
+
+namespace {
+
+constexpr int kDiffers = 1;
+constexpr int kRefused = 2;
+
+int AddressInputs(int size) {
+  switch (size) {
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 8:
+      return 3;
+    case 16:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// The design dialog's record for the options; sizes not given keep its defaults.
+SDesign DesignFor(const RealizeOptions& options) {
+  SDesign design;
+  const int size = AddressInputs(options.size);
+  if (options.structure == "mux" || options.structure == "mux-gates") {
+    design.Structure = Multiplexer;
+    design.UseGates = options.structure == "mux-gates";
+    if (size != 0) design.MuxAddressInputs = size;
+  } else if (options.structure == "dmux") {
+    design.Structure = Demultiplexer;
+    if (size != 0) design.DmuxAddressInputs = size;
+  } else if (options.structure == "tree") {
+    design.Structure = MultiplexerTree;
+    if (size != 0) design.TreeAddressInputs = size;
+  } else {
+    design.Structure = MultiplexerAndDemultiplexer;
+    design.MdMuxAddressInputs = size;
+    design.MdDmuxAddressInputs = AddressInputs(options.dmuxSize);
+  }
+  design.Gates = options.gates == "nor"          ? NorOnly
+                 : options.gates == "and-or-not" ? AndOrNot
+                                                 : NandOnly;
+  return design;
+}
+
+// The function text, minimized by the entry it names; false after the entry's message.
+bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream& err) {
+  if (options.source == FunctionSource::Text) {
+    text = options.function;
+    return true;
+  }
+  std::ostringstream minimized;
+  const int status = options.source == FunctionSource::Literal
+                         ? RunLiteralMinimize(options.literal, minimized, err)
+                         : RunMinimize(options.canonical, minimized, err);
+  if (status != 0) return false;
+  text = minimized.str();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return true;
+}
+
+// The windows of a realization, without a display.
+struct Realization {
+  explicit Realization(std::ostream& err) : ui(err) {
+    forms.ui = &ui;
+    forms.clock = &clock;
+    forms.FunctionDef = &function;
+  }
+
+  // False when the function or the realization was refused (the message is on err).
+  bool Run(const RealizeOptions& options, std::ostream& err) {
+    if (!FunctionText(options, function.Edit2, err)) return false;
+    form2.Design = DesignFor(options);
+    const int before = ui.messageCount;
+    form1.RunRealization();
+    return ui.messageCount == before;
+  }
+
+  platform::console::ConsoleUi ui;
+  platform::SystemClock clock;
+  Forms forms;
+  SFunctionDef function;
+  TForm1 form1{forms};
+  TForm2 form2{forms};
+  TForm4 form4{forms};
+  TForm5 form5{forms};
+};
+
+template <typename T, std::size_t N>
+nlohmann::ordered_json Array(const std::array<T, N>& values) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const T& value : values)
+    array.push_back(static_cast<std::conditional_t<std::is_integral_v<T>, int, T>>(value));
+  return array;
+}
+
+nlohmann::ordered_json ModelJson(const Realization& r) {
+  const DiagramModel& m = r.form5;
+  nlohmann::ordered_json elements = nlohmann::ordered_json::array();
+  for (int n = 0; n < m.ElementCount; ++n) {
+    const SElem& e = m.Elements[n];
+    elements.push_back({{"Id", e.Id},
+                        {"Level", e.Level},
+                        {"Row", e.Row},
+                        {"Kind", e.Kind},
+                        {"SelectCount", e.SelectCount},
+                        {"InputCount", e.InputCount},
+                        {"SelectLabels", Array(e.SelectLabels)},
+                        {"InputSource", Array(e.InputSource)},
+                        {"InputInverted", Array(e.InputInverted)},
+                        {"OutputInverted", e.OutputInverted},
+                        {"InputLabels", Array(e.InputLabels)},
+                        {"X", e.X},
+                        {"Y", e.Y}});
+  }
+  nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+  for (int g = 1; g <= m.GroupCount; ++g) {
+    groups.push_back(
+        {{"Direct", m.OutputGroups[g].Direct}, {"Used", Array(m.OutputGroups[g].Used)}});
+  }
+  return {{"structure", r.form1.StructureName},
+          {"function", r.function.Edit2},
+          {"elements", elements},
+          {"Dmux",
+           {{"Direct", m.Dmux.Direct},
+            {"SelectCount", m.Dmux.SelectCount},
+            {"OutputCount", m.Dmux.OutputCount},
+            {"SelectLabels", Array(m.Dmux.SelectLabels)},
+            {"Used", Array(m.Dmux.Used)}}},
+          {"MdMux",
+           {{"SelectCount", m.MdMux.SelectCount},
+            {"InputCount", m.MdMux.InputCount},
+            {"InputGroup", Array(m.MdMux.InputGroup)},
+            {"InputLabels", Array(m.MdMux.InputLabels)},
+            {"SelectLabels", Array(m.MdMux.SelectLabels)}}},
+          {"MdDmux",
+           {{"SelectCount", m.MdDmux.SelectCount},
+            {"OutputCount", m.MdDmux.OutputCount},
+            {"SelectLabels", Array(m.MdDmux.SelectLabels)}}},
+          {"OutputGroups", groups}};
+}
+
+// One line per recorded part, for reading in a terminal.
+void PrintSummary(const Realization& r, std::ostream& out) {
+  const DiagramModel& m = r.form5;
+  out << r.form1.StructureName << ": " << r.function.Edit2 << '\n';
+  switch (CircuitKindOf(r.form2.Design.Structure)) {
+    case CircuitKind::ElementList:
+      out << m.ElementCount << (m.ElementCount == 1 ? " element" : " elements") << '\n';
+      break;
+    case CircuitKind::Demultiplexer:
+      out << "demultiplexer 1 of " << m.Dmux.OutputCount
+          << (m.Dmux.Direct ? ", OR" : ", inverted OR") << '\n';
+      break;
+    case CircuitKind::MuxAndDmux:
+      out << "multiplexer of " << m.MdMux.InputCount << " inputs, demultiplexer 1 of "
+          << m.MdDmux.OutputCount << ", " << m.GroupCount
+          << (m.GroupCount == 1 ? " output group" : " output groups") << '\n';
+      break;
+  }
+}
+
+}  // namespace
+
+int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
+  Realization r(err);
+  if (!r.Run(options, err)) return kRefused;
+  if (options.json) {
+    out << ModelJson(r).dump() << '\n';
+  } else {
+    PrintSummary(r, out);
+  }
+  return 0;
+}
+
+int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
+  Realization r(err);
+  if (!r.Run(options, err)) return kRefused;
+  try {
+    const auto mismatch =
+        VerifyCircuit(r.form5, CircuitKindOf(r.form2.Design.Structure), r.function.Edit2);
+    if (!mismatch) {
+      out << "ok\n";
+      return 0;
+    }
+    out << DescribeMismatch(*mismatch) << '\n';
+  } catch (const CircuitFault& fault) {
+    out << "the circuit cannot be evaluated: " << fault.what() << '\n';
+  }
+  return kDiffers;
+}
+
+namespace {
+
+void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
+                       int (*run)(const RealizeOptions&, std::ostream&, std::ostream&)) {
+  auto options = std::make_shared<RealizeOptions>();
+  CLI::App* command = app.add_subcommand(name, description);
+  CLI::Option* function = command->add_option("--function", options->function,
+                                              "the function text as it is, e.g. x3x1+~x3x0");
+  AddCanonicalOptions(*command, options->canonical);
+  AddLiteralOptions(*command, options->literal);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"}) {
+    function->excludes(command->get_option(other));
+  }
+  command->add_option("--structure", options->structure, "the design structure")
+      ->required()
+      ->check(CLI::IsMember({"mux", "mux-gates", "dmux", "tree", "mux-dmux"}));
+  command
+      ->add_option("--size", options->size, "the size: 2, 4, 8 or 16 (mux-dmux: the multiplexer's)")
+      ->check(CLI::IsMember({2, 4, 8, 16}));
+  command->add_option("--dmux-size", options->dmuxSize, "mux-dmux: the demultiplexer's size")
+      ->check(CLI::IsMember({2, 4, 8, 16}));
+  command->add_option("--gates", options->gates, "mux-gates: the gate family")
+      ->check(CLI::IsMember({"nand", "nor", "and-or-not"}));
+  command->add_flag("--json", options->json, "print the recorded model as one JSON object");
+  command->callback([options, command, run] {
+    if (command->count("--function") > 0) {
+      options->source = FunctionSource::Text;
+    } else if (command->count("--literal") > 0) {
+      options->source = FunctionSource::Literal;
+    } else if (command->count("--ones") > 0 || command->count("--zeros") > 0 ||
+               command->count("--dc") > 0) {
+      options->source = FunctionSource::Canonical;
+    } else {
+      throw CLI::ValidationError("the function", "give --function, --literal or --ones");
+    }
+    if (options->dmuxSize != 0 && options->structure != "mux-dmux") {
+      throw CLI::ValidationError("--dmux-size",
+                                 "only the mux-dmux structure has a demultiplexer size");
+    }
+    const int status = run(*options, std::cout, std::cerr);
+    if (status != 0) throw CLI::RuntimeError(status);
+  });
+}
+
+}  // namespace
+
+void AddRealizeCommands(CLI::App& app) {
+  AddRealizeCommand(
+      app, "realize",
+      "Realize a function in a design structure; prints the recorded circuit (--json: "
+      "the whole model)",
+      RunRealize);
+  AddRealizeCommand(app, "verify",
+                    "Realize a function and simulate the circuit over every input combination; "
+                    "prints ok or the first combination where it differs from the function",
+                    RunVerify);
+}
+
+}  // namespace velkarn::cli

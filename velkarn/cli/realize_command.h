@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "velkarn/cli/literal_command.h"
+#include "velkarn/cli/minimize_command.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velkarn::cli {
+
+// Where the function comes from: --function (the text as it is), --literal, or the
+// canonical --ones/--zeros/--dc (both minimized first, as the entry dialogs do).
+enum class FunctionSource { Text, Literal, Canonical };
+
+struct RealizeOptions {
+  FunctionSource source = FunctionSource::Text;
+  std::string function;
+  LiteralOptions literal;
+  MinimizeOptions canonical;
+  std::string structure;  // mux, mux-gates, dmux, tree, mux-dmux
+  int size = 0;           // 2, 4, 8, 16; 0 keeps the design dialog's default
+  int dmuxSize = 0;       // mux-dmux: the demultiplexer's
+  std::string gates = "nand";
+  bool json = false;
+};
+
+// Realizes the function through the main window's Realization run. `realize` prints
+// the recorded model (as one JSON object with json); `verify` simulates the circuit
+// over every combination and prints "ok" or the first combination where it differs
+// from the function. Returns 0; 1 for a circuit that differs; 2 when the function or
+// the realization is refused (the message on `err`).
+int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
+int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
+
+// Registers "realize" and "verify".
+void AddRealizeCommands(CLI::App& app);
+
+}  // namespace velkarn::cli
