@@ -63,6 +63,8 @@ class Glowny : public Zmienne {
   void NoweListy();
   // The run's part of closing the window: a run in progress finishes at once, silently.
   void FormClose();
+  // A click on the empty table area clears a shown result while no run is in progress.
+  void ScrollBoxClick();
 
   // The run.
   void DzialajClick(Przycisk sender);

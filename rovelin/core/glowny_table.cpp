@@ -101,4 +101,8 @@ void Glowny::FormClose() {
   okno_.UstawWcisniety(Przycisk::Dzialaj, true);
 }
 
+void Glowny::ScrollBoxClick() {
+  if (!TabelaCzysta && Stan == 0 && Kratka) WyczyscWyniki();
+}
+
 }  // namespace rovelin

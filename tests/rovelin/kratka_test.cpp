@@ -51,7 +51,7 @@ TEST_F(Kratka, ClickingACellAfterARunClearsTheResultFirst) {
   EXPECT_EQ(g.Kratka->UwagiWierszy[0].Caption, "");
   EXPECT_EQ(g.Kratka->UwagiWierszy[1].Caption, "");
   EXPECT_EQ(g.Implikanty->Liczba(), 0);
-  EXPECT_TRUE(st.okno.komentarz.empty() || st.okno.komentarz == std::vector<std::string>{""});
+  EXPECT_EQ(st.okno.komentarz, std::vector<std::string>{""});
   EXPECT_EQ(Kolory(*g.Kratka), "BB,BB|LL");
   EXPECT_EQ(g.Kratka->PolaJedynek[0].Text, "3");
 }
@@ -84,15 +84,18 @@ TEST_F(Kratka, ShowingTheTablesFillsCellsAndFieldsAndEmptiesTheNotes) {
   EXPECT_FALSE(g.Wczytywanie);
 }
 
-TEST_F(Kratka, ClearingAResultKeepsTheCellValues) {
+TEST_F(Kratka, AClickOnTheEmptyAreaClearsAResultAndKeepsTheCellValues) {
+  g.ScrollBoxClick();  // no table: nothing happens
   st.Tabela({"01", "11"}, {"00"});
   st.Uruchom(Przycisk::Dzialaj);
-  g.WyczyscWyniki();
+  g.ScrollBoxClick();
   EXPECT_EQ(g.WierszeJedynkowe[1], (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(g.Kratka->PolaJedynek[1].Text, "3");
   EXPECT_EQ(Kolory(*g.Kratka), "BB,BB|LL");
   EXPECT_EQ(g.Kratka->PolaJedynek[1].Color, paleta::Bialy);
   EXPECT_EQ(g.Implikanty->Liczba(), 0);
+  EXPECT_EQ(g.Kratka->UwagiWierszy[1].Caption, "");
+  EXPECT_EQ(st.okno.komentarz, std::vector<std::string>{""});
   EXPECT_TRUE(g.TabelaCzysta);
 }
 
