@@ -129,6 +129,7 @@ void Glowny::SzukajImplikantow() {
         if (SprawdzTerm(i, s)) continue;
       } else {
         s = PierwszyDobry(i, s);
+        if (s < 0) break;  // only a repeated row has no term of its own; the data check refuses it
       }
       if (S() || B1() || B2() || B3()) {
         Komentuj(TekstImplikantu(*this, i, s) + teksty::JestImplikantem + teksty::NiePochlania);
