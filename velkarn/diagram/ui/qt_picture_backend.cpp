@@ -41,18 +41,19 @@ void PaintPicture(QPainter& painter, const Picture& picture, const Rect& clip) {
 
 void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) {
   const int width = std::max(picture.width, 1);
-  QImage band(width, rows, QImage::Format_RGB32);
-  band.fill(Qt::white);
+  if (band_.width() != width || band_.height() < rows) band_ = QImage(width, rows, QImage::Format_RGB32);
+  band_.fill(Qt::white);
   {
-    QPainter painter(&band);
+    QPainter painter(&band_);
     painter.translate(0, -y0);
     PaintPicture(painter, picture, Rect{0, y0, width, y0 + rows});
   }
+  // Only black and white occur: one channel is the grey value.
   gray.resize(static_cast<std::size_t>(width) * rows);
   for (int r = 0; r < rows; ++r) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(band.constScanLine(r));
+    const QRgb* line = reinterpret_cast<const QRgb*>(band_.constScanLine(r));
     std::uint8_t* out = gray.data() + static_cast<std::size_t>(r) * width;
-    for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(qGray(line[x]));
+    for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(line[x] & 0xFF);
   }
 }
 

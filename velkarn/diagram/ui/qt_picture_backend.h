@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "velkarn/diagram/picture_file.h"
 
 class QPainter;
@@ -16,6 +18,9 @@ class QtPictureBackend : public PictureBackend {
  public:
   void RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) override;
   bool WriteOther(const Picture& picture, PictureFormat format, const std::string& path) override;
+
+ private:
+  QImage band_;  // reused from band to band
 };
 
 }  // namespace velkarn::diagram::ui
