@@ -1,0 +1,100 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "bench/velkarn/minimize_suite.h"
+#include "platform/console/console_ui.h"
+#include "platform/ports/clock.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/function/form3d.h"
+#include "velkarn/function/form7d.h"
+#include "velkarn/function/minimization_run.h"
+#include "velkarn/realization/form2d.h"
+#include "velkarn/realization/form4d.h"
+#include "velkarn/realization/term_text.h"
+#include "velkarn/shell/form1d.h"
+
+namespace velkarn::bench {
+
+namespace {
+
+// The windows of a realization without a view: the function is minimized once, then
+// the run under measurement realizes it again and again.
+struct Windows {
+  std::ostringstream messages;
+  platform::console::ConsoleUi ui{messages};
+  platform::SystemClock clock;
+  Forms forms;
+  TForm1 form1{forms};
+  TForm2 form2{forms};
+  TForm3 form3{forms};
+  TForm4 form4{forms};
+  TForm5 form5{forms};
+  TForm7 form7{forms};
+
+  explicit Windows(const MinimizeCase& c) {
+    forms.ui = &ui;
+    forms.clock = &clock;
+    forms.FunctionDef = &form3.FunctionDef;
+    form3.FunctionDef.ListBox1 = c.ones;
+    form3.FunctionDef.ListBox2 = c.zeros;
+    form3.FunctionDef.ListBox3 = c.dontCares;
+    MinimizeLB(forms);
+  }
+};
+
+// RunRealization of the chosen structure: the table work and the recording, no drawing.
+void BM_Realize(benchmark::State& state, const MinimizeCase& c, SDesign design) {
+  Windows w(c);
+  for (auto _ : state) {
+    w.form2.Design = design;
+    w.form1.RunRealization();
+    benchmark::DoNotOptimize(w.form5.ElementCount);
+  }
+  if (w.ui.messageCount != 0) state.SkipWithError(w.messages.str().c_str());
+  state.counters["variables"] = CountVariables(w.form3.FunctionDef.Edit2);
+  state.counters["elements"] = w.form5.ElementCount;
+}
+
+SDesign Tree(int addressInputs) {
+  SDesign design;
+  design.Structure = MultiplexerTree;
+  design.TreeAddressInputs = addressInputs;
+  return design;
+}
+
+SDesign Gates(GateFamily family) {
+  SDesign design;
+  design.UseGates = true;
+  design.Gates = family;
+  return design;
+}
+
+}  // namespace
+
+}  // namespace velkarn::bench
+
+int main(int argc, char** argv) {
+  using namespace velkarn;
+  using namespace velkarn::bench;
+  static const auto cases = LoadMinimizeSuite(VR_MINIMIZE_SUITE);
+  // The ten-variable functions of the suite: parity gives the largest tree (511
+  // multiplexers of size 2) and the largest gate networks (256 products per input).
+  for (const MinimizeCase& c : cases) {
+    // const1_n10 minimizes to the constant 1, which is never realized.
+    if (c.name.find("_n10") == std::string::npos || c.name.rfind("const", 0) == 0) continue;
+    benchmark::RegisterBenchmark(("tree2/" + c.name).c_str(), BM_Realize, c, Tree(1))
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const MinimizeCase& c : cases) {
+    if (c.name != "parity_n10" && c.name != "dense_n10_s1") continue;
+    benchmark::RegisterBenchmark(("tree16/" + c.name).c_str(), BM_Realize, c, Tree(4))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("gates2-nand/" + c.name).c_str(), BM_Realize, c, Gates(NandOnly))
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
