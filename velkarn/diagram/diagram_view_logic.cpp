@@ -69,6 +69,7 @@ void DiagramViewLogic::RefreshDiagramView() {
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   PictureWidth = engine.Image1Width;
   PictureHeight = engine.Image1Height + DiagramTop;
+  if (OnRefreshed) OnRefreshed();
 }
 
 void DiagramViewLogic::ZoomInClick() {

@@ -49,6 +49,9 @@ class DiagramViewLogic {
   void ZoomInClick();
   void ZoomOutClick();
 
+  // Told after every refresh, so that the view shows the new labels and picture.
+  std::function<void()> OnRefreshed;
+
   // What the project export takes from this view.
   MainWindowPicture PictureForExport() const;
 

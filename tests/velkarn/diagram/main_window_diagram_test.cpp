@@ -1,0 +1,94 @@
+#include "velkarn/diagram/ui/main_window_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/testing/scripted_ui.h"
+#include "tests/velkarn/diagram/sample_models.h"
+#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/ui/diagram_view.h"
+#include "velkarn/function/function_model.h"
+#include "velkarn/realization/form2d.h"
+#include "velkarn/shell/form1d.h"
+#include "velkarn/shell/ui/main_window.h"
+
+namespace velkarn::diagram::ui {
+namespace {
+
+class MainWindowDiagramTest : public ::testing::Test {
+ protected:
+  MainWindowDiagramTest() {
+    forms_.ui = &ui_;
+    forms_.FunctionDef = &function_;
+    form1_ = std::make_unique<TForm1>(forms_);
+    form2_ = std::make_unique<TForm2>(forms_);
+    form5_ = std::make_unique<TForm5>(forms_);
+    window_ = std::make_unique<velkarn::ui::MainWindowView>(*form1_);
+    diagram_ = std::make_unique<MainWindowDiagram>(forms_, *window_);
+    window_->resize(900, 700);
+    function_.Edit2 = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
+  }
+  void Realized(const char* name) {
+    form1_->StructureName = name;
+    form1_->DiagramView->RefreshDiagramView();
+    form1_->SetMainState(StateRealized);
+    window_->Sync();
+  }
+
+  platform::testing::ScriptedUi ui_;
+  SFunctionDef function_;
+  Forms forms_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<velkarn::ui::MainWindowView> window_;
+  std::unique_ptr<MainWindowDiagram> diagram_;
+};
+
+TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
+  form2_->Design.Structure = MultiplexerTree;
+  samples::Tree(*form5_, 4);
+  Realized("Multiplexer Tree");
+  auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Label(3)->text(), QStringLiteral("Multiplexer Tree"));
+  EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
+  const int height17 = form5_->Image1Height;
+
+  window_->Action("ButtonZoomIn")->trigger();
+  EXPECT_EQ(form1_->TrackBar1Position, 19);
+  EXPECT_EQ(form5_->Zoom, 19);
+  EXPECT_GT(form5_->Image1Height, height17);
+  EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
+  window_->Action("ButtonZoomOut")->trigger();
+  window_->Action("ButtonZoomOut")->trigger();
+  EXPECT_EQ(form1_->TrackBar1Position, 15);
+
+  if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
+    window_->show();
+    window_->grab().save(QString::fromStdString((std::filesystem::path(dir) / "main_window_tree.png").string()));
+    window_->ScrollBox()->verticalScrollBar()->setValue(900);
+    window_->grab().save(QString::fromStdString((std::filesystem::path(dir) / "main_window_tree_scrolled.png").string()));
+  }
+}
+
+TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
+  form2_->Design.Structure = Demultiplexer;
+  samples::Demultiplexer(*form5_);
+  Realized("Demultiplexer");
+  window_->Action("ExportDiagram")->trigger();
+  window_->Action("ExportProject")->trigger();
+  ASSERT_EQ(ui_.dialogs.size(), 2u);
+  EXPECT_EQ(ui_.dialogs[0].options.title, "Export diagram to BMP, JPEG or WMF");
+  EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
+}
+
+}  // namespace
+}  // namespace velkarn::diagram::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "velkarn/diagram/diagram_view_logic.h"
+#include "velkarn/diagram/ui/qt_font_metrics.h"
+#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/shell/forms.h"
+
+namespace velkarn::ui {
+class MainWindowView;
+}
+
+namespace velkarn::diagram::ui {
+
+class DiagramView;
+
+// Puts the diagram into the main window: the view logic that the realization runs
+// refresh (TForm1::DiagramView), its widget in the scroll box, the bundled font's
+// metrics and the Qt picture writers in the diagram engine, the zoom buttons and the
+// two export commands.
+class MainWindowDiagram {
+ public:
+  MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window);
+  ~MainWindowDiagram();
+
+  DiagramViewLogic& Logic() { return *logic_; }
+  DiagramView& View() { return *view_; }
+
+ private:
+  Forms& forms_;
+  QtFontMetrics metrics_;
+  QtPictureBackend backend_;
+  std::unique_ptr<DiagramViewLogic> logic_;
+  DiagramView* view_ = nullptr;  // owned by the scroll box
+};
+
+}  // namespace velkarn::diagram::ui
