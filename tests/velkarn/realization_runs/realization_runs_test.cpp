@@ -163,7 +163,8 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
       SCOPED_TRACE(c.text);
       ui.messages.clear();
       form1.SetMainState(StateFunctionReady);
-      Realize(c.text, structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : Design(structure, 2));
+      Realize(c.text,
+              structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : Design(structure, 2));
       ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
                             std::string(c.fault) + ".   ",
                         "Error!", Icon::Error);
