@@ -34,7 +34,11 @@ struct Program {
     function.Edit2 = "x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0";
     form1->StructureName = "Multiplexer Tree";
     logic = std::make_unique<DiagramViewLogic>(
-        forms, [] { return diagram::DiagramStructure{diagram::PageMultiplexerTree, false}; }, &metrics);
+        forms,
+        [] {
+          return diagram::DiagramStructure{diagram::PageMultiplexerTree, false};
+        },
+        &metrics);
   }
   // What the main window shows at once: the top of the view, 1000 x 700 pixels.
   void PaintViewport(int top = 0) {
@@ -42,8 +46,9 @@ struct Program {
     window.fill(Qt::white);
     QPainter painter(&window);
     painter.translate(0, logic->DiagramTop - top);
-    diagram::ui::PaintPicture(painter, form5->DiagramPicture(),
-                              diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
+    diagram::ui::PaintPicture(
+        painter, form5->DiagramPicture(),
+        diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
   }
 
   platform::testing::ScriptedUi ui;
@@ -123,9 +128,11 @@ void ExportBench(benchmark::State& state, const char* name) {
   p.logic->RefreshDiagramView();
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   for (auto _ : state) {
-    if (!p.form5->ExportDiagramTo(path, diagram::DiagramExportOrder())) state.SkipWithError("export failed");
+    if (!p.form5->ExportDiagramTo(path, diagram::DiagramExportOrder()))
+      state.SkipWithError("export failed");
   }
-  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+  state.counters["file_MB"] =
+      static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
   std::filesystem::remove(path);
   ReportPeakMemory(state);
 }

@@ -15,9 +15,12 @@ constexpr int kZoomStep = 2;
 
 }  // namespace
 
-DiagramViewLogic::DiagramViewLogic(Forms& forms, std::function<diagram::DiagramStructure()> structure,
+DiagramViewLogic::DiagramViewLogic(Forms& forms,
+                                   std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : forms_(forms), structure_(std::move(structure)), labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
+    : forms_(forms),
+      structure_(std::move(structure)),
+      labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
 platform::Font DiagramViewLogic::LabelFont(bool bold) {
   return {"MS Sans Serif", 8, bold ? platform::FontBold : platform::FontRegular};
@@ -41,7 +44,8 @@ std::string DiagramViewLogic::FunctionDisplayText(const std::string& functionTex
 }
 
 int DiagramViewLogic::LabelHeight(const ViewLabel& label) const {
-  const int lines = 1 + static_cast<int>(std::count(label.Caption.begin(), label.Caption.end(), '\n'));
+  const int lines =
+      1 + static_cast<int>(std::count(label.Caption.begin(), label.Caption.end(), '\n'));
   return lines * labelMetrics_->LineHeight(LabelFont(label.Bold));
 }
 

@@ -65,7 +65,8 @@ void DisplayList::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
 void DisplayList::TextOut(int x, int y, const std::string& text) {
   const int w = TextWidth(text), h = TextHeight(text);
   texts_.push_back(text);
-  Add(OpKind::Text, {x, y, w, h}, Rect{x - 2, y - 2, x + w + 3, y + h + 3}, static_cast<int>(texts_.size()) - 1);
+  Add(OpKind::Text, {x, y, w, h}, Rect{x - 2, y - 2, x + w + 3, y + h + 3},
+      static_cast<int>(texts_.size()) - 1);
 }
 
 int DisplayList::TextWidth(const std::string& text) {
@@ -76,8 +77,12 @@ int DisplayList::TextHeight(const std::string&) {
   return (metrics_ ? *metrics_ : static_cast<FontMetrics&>(fallback_)).LineHeight(font_);
 }
 
-void DisplayList::SetPenColor(platform::Color color) { Add(OpKind::Pen, {static_cast<int>(color)}); }
-void DisplayList::SetBrushColor(platform::Color color) { Add(OpKind::Brush, {static_cast<int>(color)}); }
+void DisplayList::SetPenColor(platform::Color color) {
+  Add(OpKind::Pen, {static_cast<int>(color)});
+}
+void DisplayList::SetBrushColor(platform::Color color) {
+  Add(OpKind::Brush, {static_cast<int>(color)});
+}
 void DisplayList::SetBrushStyle(platform::BrushStyle style) {
   Add(OpKind::BrushStyle, {style == platform::BrushStyle::Solid ? 1 : 0});
 }
@@ -91,19 +96,39 @@ void DisplayList::SetFont(const platform::Font& font) {
 void DisplayList::ReplayOp(platform::Canvas& t, const Op& op) const {
   const int* a = op.a;
   switch (op.kind) {
-    case OpKind::MoveTo: t.MoveTo(a[0], a[1]); break;
-    case OpKind::LineTo: t.LineTo(a[0], a[1]); break;
-    case OpKind::Rectangle: t.Rectangle(a[0], a[1], a[2], a[3]); break;
-    case OpKind::Ellipse: t.Ellipse(a[0], a[1], a[2], a[3]); break;
-    case OpKind::Arc: t.Arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-    case OpKind::Pie: t.Pie(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
-    case OpKind::Text: t.TextOut(a[0], a[1], texts_[op.index]); break;
-    case OpKind::Pen: t.SetPenColor(static_cast<platform::Color>(a[0])); break;
-    case OpKind::Brush: t.SetBrushColor(static_cast<platform::Color>(a[0])); break;
+    case OpKind::MoveTo:
+      t.MoveTo(a[0], a[1]);
+      break;
+    case OpKind::LineTo:
+      t.LineTo(a[0], a[1]);
+      break;
+    case OpKind::Rectangle:
+      t.Rectangle(a[0], a[1], a[2], a[3]);
+      break;
+    case OpKind::Ellipse:
+      t.Ellipse(a[0], a[1], a[2], a[3]);
+      break;
+    case OpKind::Arc:
+      t.Arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+      break;
+    case OpKind::Pie:
+      t.Pie(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+      break;
+    case OpKind::Text:
+      t.TextOut(a[0], a[1], texts_[op.index]);
+      break;
+    case OpKind::Pen:
+      t.SetPenColor(static_cast<platform::Color>(a[0]));
+      break;
+    case OpKind::Brush:
+      t.SetBrushColor(static_cast<platform::Color>(a[0]));
+      break;
     case OpKind::BrushStyle:
       t.SetBrushStyle(a[0] ? platform::BrushStyle::Solid : platform::BrushStyle::Clear);
       break;
-    case OpKind::Font: t.SetFont(fonts_[op.index]); break;
+    case OpKind::Font:
+      t.SetFont(fonts_[op.index]);
+      break;
   }
 }
 

@@ -20,7 +20,19 @@ struct Rect {
 // the extent it had when it was drawn, so every replay places it alike.
 class DisplayList : public platform::Canvas {
  public:
-  enum class OpKind : unsigned char { MoveTo, LineTo, Rectangle, Ellipse, Arc, Pie, Text, Pen, Brush, BrushStyle, Font };
+  enum class OpKind : unsigned char {
+    MoveTo,
+    LineTo,
+    Rectangle,
+    Ellipse,
+    Arc,
+    Pie,
+    Text,
+    Pen,
+    Brush,
+    BrushStyle,
+    Font
+  };
 
   // Drawing ops keep their box in `box`; LineTo keeps its start point in a[2], a[3];
   // Text keeps its position in a[0], a[1], its extent in a[2], a[3] and `index` into

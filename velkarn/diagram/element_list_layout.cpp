@@ -69,7 +69,8 @@ PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& struct
   }
   ResolveInversions(model);
 
-  int W = structure.UseGates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
+  int W =
+      structure.UseGates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
   if (structure.Page == PageMultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
   if (structure.UseGates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
   W += z;
@@ -87,7 +88,8 @@ void DrawElementList(DiagramModel& model, platform::Canvas& canvas) {
   for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
 
   const SElem& last = list[E - 1];
-  canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1, "F");
+  canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1,
+                 "F");
 
   // Wires entering one column of elements get their own vertical channels, 3 pixels
   // apart: `before` counts the function-carrying inputs of the earlier elements of a level.

@@ -60,7 +60,9 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
     BrushSolid(c);
     c.Ellipse(cf - z / 5, T(B - 1.3 * z - z / 5), cf + z / 5, T(B - 1.3 * z + z / 5));
     BrushClear(c);
-    Polyline(c, {{cf, T(B - 1.2 * z)}, {cf + z / 3, T(B - 0.5 * z)}, {cf - z / 3, T(B - 0.5 * z)},
+    Polyline(c, {{cf, T(B - 1.2 * z)},
+                 {cf + z / 3, T(B - 0.5 * z)},
+                 {cf - z / 3, T(B - 0.5 * z)},
                  {cf, T(B - 1.2 * z)}});
   } else {
     Polyline(c, {{cf, y + n * z}, {cf, B}});
@@ -134,7 +136,8 @@ void DrawOrGate(Canvas& c, int z, const SElem& e) {
     DrawOutputInverter(c, z, cy, T(x + z + t + 0.4 * z), T(x + t + 2 * z + 0.4 * z),
                        {T(x + t + 2 * z - 1 + 0.4 * z), T(cy - 0.2 * z)},
                        {T(x + t + 2 * z + 0.4 * z + 0.4 * z), T(cy + 0.2 * z)},
-                       {T(x + t + 2 * z + 0.4 * z - 1 + 0.4 * z), cy}, {T(x + t + 3 * z + 0.4 * z + 1), cy});
+                       {T(x + t + 2 * z + 0.4 * z - 1 + 0.4 * z), cy},
+                       {T(x + t + 3 * z + 0.4 * z + 1), cy});
   }
 }
 
@@ -163,8 +166,9 @@ void DrawAndGate(Canvas& c, int z, const SElem& e) {
     Polyline(c, {{T(x + z + 0.4 * z), cy}, {x + t + (d + 3) * z, cy}});
   } else {
     const int a = x + t + (d + 1) * z;
-    DrawOutputInverter(c, z, cy, x + d * z + t, a, {a - 1, T(cy - 0.2 * z)}, {T(a + 0.4 * z), T(cy + 0.2 * z)},
-                       {T(a + 0.4 * z - 1), cy}, {T(a + z + 0.4 * z + 2), cy});
+    DrawOutputInverter(c, z, cy, x + d * z + t, a, {a - 1, T(cy - 0.2 * z)},
+                       {T(a + 0.4 * z), T(cy + 0.2 * z)}, {T(a + 0.4 * z - 1), cy},
+                       {T(a + z + 0.4 * z + 2), cy});
   }
 }
 
@@ -185,7 +189,8 @@ void DrawElementMultiplexer(Canvas& c, int z, const SElem& e) {
     const int k = s - 1 - d;
     Polyline(c, {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
     c.TextOut(x + (d + 1) * z - c.TextWidth("x3") / 2, y + H + z, e.SelectLabels[d]);
-    c.TextOut(x + (d + 1) * z - c.TextWidth("A0") / 2, y + H - c.TextHeight("A0") + 1, "A" + std::to_string(k));
+    c.TextOut(x + (d + 1) * z - c.TextWidth("A0") / 2, y + H - c.TextHeight("A0") + 1,
+              "A" + std::to_string(k));
   }
 
   std::vector<LabelColumn> columns;

@@ -15,7 +15,8 @@ using platform::Color;
 
 constexpr std::uint32_t kNullBrush = 0x80000005;  // stock object
 // Handles of the objects created once at the start; fonts follow.
-constexpr std::uint32_t kBlackPen = 1, kWhitePen = 2, kWhiteBrush = 3, kBlackBrush = 4, kFirstFont = 5;
+constexpr std::uint32_t kBlackPen = 1, kWhitePen = 2, kWhiteBrush = 3, kBlackBrush = 4,
+                        kFirstFont = 5;
 
 std::uint32_t ColorRef(Color c) {  // 0x00BBGGRR
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
@@ -28,8 +29,8 @@ class EmfBuilder {
   std::vector<std::uint8_t> Build(const Picture& picture) {
     const int w = std::max(picture.width, 1), h = std::max(picture.height, 1);
     Header(w, h);
-    Record(EMR_SETMAPMODE, {1});  // MM_TEXT
-    Record(EMR_SETBKMODE, {1});   // TRANSPARENT
+    Record(EMR_SETMAPMODE, {1});    // MM_TEXT
+    Record(EMR_SETBKMODE, {1});     // TRANSPARENT
     Record(EMR_SETTEXTALIGN, {0});  // TA_LEFT | TA_TOP | TA_NOUPDATECP
     Record(EMR_SETTEXTCOLOR, {ColorRef(platform::kBlack)});
     Record(EMR_CREATEPEN, {kBlackPen, 0, 1, 0, ColorRef(platform::kBlack)});
@@ -43,7 +44,8 @@ class EmfBuilder {
     Record(EMR_SELECTOBJECT, {0x80000007});  // BLACK_PEN
     Record(EMR_SELECTOBJECT, {kNullBrush});
     Record(EMR_SELECTOBJECT, {0x8000000D});  // SYSTEM_FONT
-    for (std::uint32_t handle = kBlackPen; handle < nextHandle_; ++handle) Record(EMR_DELETEOBJECT, {handle});
+    for (std::uint32_t handle = kBlackPen; handle < nextHandle_; ++handle)
+      Record(EMR_DELETEOBJECT, {handle});
     Record(EMR_EOF, {0, 16, 20});
     Patch(48, static_cast<std::uint32_t>(bytes_.size()));
     Patch(52, records_);
@@ -68,25 +70,30 @@ class EmfBuilder {
   void Header(int w, int h) {
     // Bounds in device pixels and frame in 0.01 mm, both inclusive, on a reference
     // device of 9600 pixels to 2540 mm: exactly 96 dpi.
-    const auto frame = [](int pixels) { return static_cast<std::int64_t>(std::lround(pixels * 2540.0 / 96.0)); };
-    Record(EMR_HEADER, {0, 0, w - 1, h - 1, 0, 0, frame(w) - 1, frame(h) - 1,
-                        0x464D4520,  // " EMF"
-                        0x00010000, 0, 0, 0,  // version; size, records and handles patched later
-                        0, 0, 0,  // no description, no palette
-                        9600, 9600, 2540, 2540,  // reference device: pixels, millimetres
-                        0, 0, 0,  // no pixel format, no OpenGL
-                        2540000, 2540000});  // micrometres
+    const auto frame = [](int pixels) {
+      return static_cast<std::int64_t>(std::lround(pixels * 2540.0 / 96.0));
+    };
+    Record(EMR_HEADER,
+           {0,          0,      w - 1, h - 1, 0, 0, frame(w) - 1, frame(h) - 1,
+            0x464D4520,                       // " EMF"
+            0x00010000, 0,      0,     0,     // version; size, records and handles patched later
+            0,          0,      0,            // no description, no palette
+            9600,       9600,   2540,  2540,  // reference device: pixels, millimetres
+            0,          0,      0,            // no pixel format, no OpenGL
+            2540000,    2540000});            // micrometres
   }
 
   int X(double x) const { return static_cast<int>(std::lround(layer_.dx + layer_.sx * x)); }
   int Y(double y) const { return static_cast<int>(std::lround(layer_.dy + layer_.sy * y)); }
 
   void SelectBrush() {
-    Record(EMR_SELECTOBJECT, {!solid_ ? kNullBrush : (brush_ == platform::kBlack ? kBlackBrush : kWhiteBrush)});
+    Record(EMR_SELECTOBJECT,
+           {!solid_ ? kNullBrush : (brush_ == platform::kBlack ? kBlackBrush : kWhiteBrush)});
   }
 
   std::uint32_t FontHandle(const platform::Font& font) {
-    const int height = std::max(1, static_cast<int>(std::lround(FontPixelSize(font.size) * layer_.sy)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(FontPixelSize(font.size) * layer_.sy)));
     const auto key = std::make_pair(font.name + (font.style & platform::FontBold ? "/b" : "") +
                                         (font.style & platform::FontItalic ? "/i" : ""),
                                     height);
@@ -112,7 +119,9 @@ class EmfBuilder {
     bytes_.push_back(3);  // NONANTIALIASED_QUALITY
     bytes_.push_back(0);  // DEFAULT_PITCH | FF_DONTCARE
     for (int i = 0; i < 32; ++i) {
-      const char16_t c = i < static_cast<int>(font.name.size()) && i < 31 ? static_cast<unsigned char>(font.name[i]) : 0;
+      const char16_t c = i < static_cast<int>(font.name.size()) && i < 31
+                             ? static_cast<unsigned char>(font.name[i])
+                             : 0;
       bytes_.push_back(static_cast<std::uint8_t>(c & 0xFF));
       bytes_.push_back(static_cast<std::uint8_t>(c >> 8));
     }
@@ -140,7 +149,8 @@ class EmfBuilder {
     const std::uint32_t offString = 76, offDx = offString + stringBytes;
     Put32(EMR_EXTTEXTOUTW);
     Put32(offDx + 4 * n);
-    for (int v : {x, y, x + static_cast<int>(previous), Y(op.a[1] + op.a[3])}) Put32(static_cast<std::uint32_t>(v));
+    for (int v : {x, y, x + static_cast<int>(previous), Y(op.a[1] + op.a[3])})
+      Put32(static_cast<std::uint32_t>(v));
     Put32(1);  // GM_COMPATIBLE
     Put32(0);  // exScale, eyScale (unused in this mode)
     Put32(0);
@@ -174,16 +184,26 @@ class EmfBuilder {
     for (const DisplayList::Op& op : list.Ops()) {
       const int* a = op.a;
       switch (op.kind) {
-        case K::MoveTo: Record(EMR_MOVETOEX, {X(a[0]), Y(a[1])}); break;
-        case K::LineTo: Record(EMR_LINETO, {X(a[0]), Y(a[1])}); break;
-        case K::Rectangle: Record(EMR_RECTANGLE, {X(a[0]), Y(a[1]), X(a[2]), Y(a[3])}); break;
-        case K::Ellipse: Record(EMR_ELLIPSE, {X(a[0]), Y(a[1]), X(a[2]), Y(a[3])}); break;
+        case K::MoveTo:
+          Record(EMR_MOVETOEX, {X(a[0]), Y(a[1])});
+          break;
+        case K::LineTo:
+          Record(EMR_LINETO, {X(a[0]), Y(a[1])});
+          break;
+        case K::Rectangle:
+          Record(EMR_RECTANGLE, {X(a[0]), Y(a[1]), X(a[2]), Y(a[3])});
+          break;
+        case K::Ellipse:
+          Record(EMR_ELLIPSE, {X(a[0]), Y(a[1]), X(a[2]), Y(a[3])});
+          break;
         case K::Arc:
         case K::Pie:
           Record(op.kind == K::Arc ? EMR_ARC : EMR_PIE,
                  {X(a[0]), Y(a[1]), X(a[2]), Y(a[3]), X(a[4]), Y(a[5]), X(a[6]), Y(a[7])});
           break;
-        case K::Text: Text(list, op); break;
+        case K::Text:
+          Text(list, op);
+          break;
         case K::Pen:
           pen_ = static_cast<Color>(a[0]);
           Record(EMR_SELECTOBJECT, {pen_ == platform::kWhite ? kWhitePen : kBlackPen});
@@ -219,7 +239,8 @@ class EmfBuilder {
 
 bool WriteEmf(const Picture& picture, FontMetrics& metrics, std::ostream& out) {
   const std::vector<std::uint8_t> bytes = EmfBuilder(metrics).Build(picture);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

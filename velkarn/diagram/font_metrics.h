@@ -31,8 +31,12 @@ inline int FontPixelSize(int points) { return (points * 96 + 36) / 72; }
 // Rough metrics for a build without a font source: half an em a character.
 class AverageFontMetrics : public FontMetrics {
  public:
-  double Advance(const platform::Font& font, unsigned char) override { return FontPixelSize(font.size) * 0.45; }
-  int LineHeight(const platform::Font& font) override { return FontPixelSize(font.size) * 115 / 100; }
+  double Advance(const platform::Font& font, unsigned char) override {
+    return FontPixelSize(font.size) * 0.45;
+  }
+  int LineHeight(const platform::Font& font) override {
+    return FontPixelSize(font.size) * 115 / 100;
+  }
 };
 
 }  // namespace velkarn::diagram

@@ -12,7 +12,8 @@ using diagram::PictureFormat;
 TForm5::TForm5(Forms& forms) : forms_(forms) {
   forms_.Form5 = this;
   ReportLimit = [this](const std::string& message) {
-    if (forms_.ui) forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+    if (forms_.ui)
+      forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
   };
   SetFontMetrics(nullptr);
   FormCreate();
@@ -42,14 +43,16 @@ Picture TForm5::DiagramPicture() const {
 
 Picture TForm5::ProjectPicture(const MainWindowPicture& main, PictureFormat format) {
   const int W = Image1Width, H = Image1Height;
-  const bool metafileLayout = format == PictureFormat::Wmf || format == PictureFormat::Svg || format == PictureFormat::Pdf;
+  const bool metafileLayout =
+      format == PictureFormat::Wmf || format == PictureFormat::Svg || format == PictureFormat::Pdf;
   const int margin = metafileLayout ? 10 : 20;
 
   heading_.Clear();
   heading_.SetFont({"Arial", 10, platform::FontRegular});
   heading_.SetPenColor(platform::kBlack);
   diagram::BrushClear(heading_);
-  const diagram::HeadingEnd end = diagram::WriteHeading(heading_, main.FunctionText, main.StructureName, margin, margin);
+  const diagram::HeadingEnd end =
+      diagram::WriteHeading(heading_, main.FunctionText, main.StructureName, margin, margin);
   const int y = end.y;
 
   Picture picture;
@@ -85,11 +88,13 @@ Picture TForm5::ProjectPicture(const MainWindowPicture& main, PictureFormat form
 
 bool TForm5::Save(const Picture& picture, PictureFormat format, const std::string& path) {
   if (format == PictureFormat::None) {
-    forms_.ui->MessageBox(kUnknownFormatMessage, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+    forms_.ui->MessageBox(kUnknownFormatMessage, "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
     return false;
   }
   if (!diagram::SavePicture(picture, format, path, backend_, *metrics_)) {
-    forms_.ui->MessageBox(kFileSavingErrorMessage, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+    forms_.ui->MessageBox(kFileSavingErrorMessage, "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
     return false;
   }
   return true;
@@ -125,7 +130,8 @@ void TForm5::ExportToGfxClick() {
 }
 
 void TForm5::ExportProjectClick(const MainWindowPicture& main) {
-  auto path = forms_.ui->SavePictureDialog(ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
+  auto path = forms_.ui->SavePictureDialog(
+      ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
   if (!path) return;
   lastProjectFile_ = *path;
   ExportProjectTo(*path, main);

@@ -51,12 +51,13 @@ class TForm5 : public DiagramModel {
   diagram::Picture ProjectPicture(const MainWindowPicture& main, diagram::PictureFormat format);
 
   diagram::DisplayList DiagramMetafile;
-  int Image1Width = 0;   // size of the diagram picture
+  int Image1Width = 0;  // size of the diagram picture
   int Image1Height = 0;
   diagram::DiagramStructure DrawnStructure;
 
  private:
-  bool Save(const diagram::Picture& picture, diagram::PictureFormat format, const std::string& path);
+  bool Save(const diagram::Picture& picture, diagram::PictureFormat format,
+            const std::string& path);
 
   Forms& forms_;
   diagram::FontMetrics* metrics_ = nullptr;
@@ -71,7 +72,8 @@ class TForm5 : public DiagramModel {
 inline constexpr const char* kExportFilter =
     "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf"
     "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf";
-inline constexpr const char* kFileSavingErrorMessage = "File saving error! \n\rThe file has not been saved!  ";
+inline constexpr const char* kFileSavingErrorMessage =
+    "File saving error! \n\rThe file has not been saved!  ";
 inline constexpr const char* kUnknownFormatMessage =
     "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.";
 

@@ -6,8 +6,8 @@
 
 namespace velkarn::diagram {
 
-HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText, const std::string& structureName,
-                        int left, int top) {
+HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText,
+                        const std::string& structureName, int left, int top) {
   platform::Font regular = canvas.GetFont();
   regular.style &= ~platform::FontBold;
   platform::Font bold = regular;

@@ -6,7 +6,12 @@
 namespace velkarn::diagram {
 
 // The pages of the design-structure dialog, in its order.
-enum StructurePage { PageMultiplexer = 0, PageDemultiplexer = 1, PageMultiplexerTree = 2, PageMultiplexerAndDemultiplexer = 3 };
+enum StructurePage {
+  PageMultiplexer = 0,
+  PageDemultiplexer = 1,
+  PageMultiplexerTree = 2,
+  PageMultiplexerAndDemultiplexer = 3
+};
 
 // What a diagram is drawn for: the confirmed page and the state of "use gates".
 struct DiagramStructure {
@@ -24,7 +29,8 @@ struct PictureSize {
 // (font, white background, black pen) and draws it. Zoom and DiagramFont are taken as
 // they are; the element list keeps the rows, positions and resolved inversions.
 // An empty element list gives an empty picture and draws nothing.
-PictureSize RenderDiagram(DiagramModel& model, const DiagramStructure& structure, platform::Canvas& canvas);
+PictureSize RenderDiagram(DiagramModel& model, const DiagramStructure& structure,
+                          platform::Canvas& canvas);
 
 // The parts of RenderDiagram, one per layout.
 PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& structure);

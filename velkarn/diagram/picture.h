@@ -29,7 +29,8 @@ class PictureRasterizer {
   virtual ~PictureRasterizer() = default;
   // Fills `gray` with rows y0 .. y0 + rows - 1 of the picture, `width` bytes a row,
   // 0 black to 255 white.
-  virtual void RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) = 0;
+  virtual void RenderRows(const Picture& picture, int y0, int rows,
+                          std::vector<std::uint8_t>& gray) = 0;
 };
 
 }  // namespace velkarn::diagram

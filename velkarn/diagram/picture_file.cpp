@@ -16,19 +16,26 @@ namespace {
 
 const char* Needle(PictureFormat format) {
   switch (format) {
-    case PictureFormat::Bmp: return "bmp";
-    case PictureFormat::Jpeg: return "jpg";
-    case PictureFormat::Wmf: return "wmf";
-    case PictureFormat::Png: return "png";
-    case PictureFormat::Svg: return "svg";
-    case PictureFormat::Pdf: return "pdf";
-    case PictureFormat::None: break;
+    case PictureFormat::Bmp:
+      return "bmp";
+    case PictureFormat::Jpeg:
+      return "jpg";
+    case PictureFormat::Wmf:
+      return "wmf";
+    case PictureFormat::Png:
+      return "png";
+    case PictureFormat::Svg:
+      return "svg";
+    case PictureFormat::Pdf:
+      return "pdf";
+    case PictureFormat::None:
+      break;
   }
   return nullptr;
 }
 
-bool WriteFile(const Picture& picture, PictureFormat format, const std::string& path, PictureBackend* backend,
-               FontMetrics& metrics) {
+bool WriteFile(const Picture& picture, PictureFormat format, const std::string& path,
+               PictureBackend* backend, FontMetrics& metrics) {
   if (!backend && format != PictureFormat::Wmf) return false;
   switch (format) {
     case PictureFormat::Bmp: {
@@ -49,7 +56,8 @@ bool WriteFile(const Picture& picture, PictureFormat format, const std::string& 
     case PictureFormat::Svg:
     case PictureFormat::Pdf:
       return backend->WriteOther(picture, format, path);
-    case PictureFormat::None: break;
+    case PictureFormat::None:
+      break;
   }
   return false;
 }
@@ -59,7 +67,8 @@ bool WriteFile(const Picture& picture, PictureFormat format, const std::string& 
 PictureFormat ChooseFormat(const std::string& fileName, const std::vector<PictureFormat>& order) {
   const std::size_t slash = fileName.find_last_of("/\\");
   const std::size_t dot = fileName.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return PictureFormat::None;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return PictureFormat::None;
   std::string extension = fileName.substr(dot);
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -70,19 +79,21 @@ PictureFormat ChooseFormat(const std::string& fileName, const std::vector<Pictur
 }
 
 const std::vector<PictureFormat>& DiagramExportOrder() {
-  static const std::vector<PictureFormat> order{PictureFormat::Jpeg, PictureFormat::Wmf, PictureFormat::Bmp,
-                                                PictureFormat::Png,  PictureFormat::Svg, PictureFormat::Pdf};
+  static const std::vector<PictureFormat> order{PictureFormat::Jpeg, PictureFormat::Wmf,
+                                                PictureFormat::Bmp,  PictureFormat::Png,
+                                                PictureFormat::Svg,  PictureFormat::Pdf};
   return order;
 }
 
 const std::vector<PictureFormat>& ProjectExportOrder() {
-  static const std::vector<PictureFormat> order{PictureFormat::Wmf, PictureFormat::Bmp, PictureFormat::Jpeg,
-                                                PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf};
+  static const std::vector<PictureFormat> order{PictureFormat::Wmf,  PictureFormat::Bmp,
+                                                PictureFormat::Jpeg, PictureFormat::Png,
+                                                PictureFormat::Svg,  PictureFormat::Pdf};
   return order;
 }
 
-bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path, PictureBackend* backend,
-                 FontMetrics& metrics) {
+bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path,
+                 PictureBackend* backend, FontMetrics& metrics) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   fs::path temporary = target;

@@ -14,7 +14,8 @@ enum class PictureFormat { None, Bmp, Jpeg, Wmf, Png, Svg, Pdf };
 // formats that only it writes (PNG, SVG, PDF).
 class PictureBackend : public PictureRasterizer {
  public:
-  virtual bool WriteOther(const Picture& picture, PictureFormat format, const std::string& path) = 0;
+  virtual bool WriteOther(const Picture& picture, PictureFormat format,
+                          const std::string& path) = 0;
 };
 
 // The format of a file name, from its extension (the text from the last "." on,
@@ -28,7 +29,7 @@ const std::vector<PictureFormat>& ProjectExportOrder();
 // Writes the picture to `path` through a temporary file beside it, renamed over the
 // target only when complete: a failed write leaves nothing behind and the old file intact.
 // Only the metafile is written without a backend.
-bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path, PictureBackend* backend,
-                 FontMetrics& metrics);
+bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path,
+                 PictureBackend* backend, FontMetrics& metrics);
 
 }  // namespace velkarn::diagram

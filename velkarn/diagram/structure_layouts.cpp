@@ -126,9 +126,14 @@ void DrawMdLayout(DiagramModel& model, platform::Canvas& canvas) {
       Polyline(canvas, {{xi, top}, {xi, yc}, {xcol, yc}});
       model.AddJunction(xi, yc);
       Polyline(canvas, {{xcol, yb}, {xcol, yb - z}});
-      Polyline(canvas, {{xcol, yb - z}, {xcol + z / 3, yb - z}, {xcol, yb - 2 * z}, {xcol - z / 3, yb - z}, {xcol, yb - z}});
+      Polyline(canvas, {{xcol, yb - z},
+                        {xcol + z / 3, yb - z},
+                        {xcol, yb - 2 * z},
+                        {xcol - z / 3, yb - z},
+                        {xcol, yb - z}});
       BrushSolid(canvas);
-      canvas.Ellipse(xcol - (3 * z) / 15, yb - 2 * z - (3 * z) / 15, xcol + (3 * z) / 15, yb - 2 * z + (3 * z) / 15);
+      canvas.Ellipse(xcol - (3 * z) / 15, yb - 2 * z - (3 * z) / 15, xcol + (3 * z) / 15,
+                     yb - 2 * z + (3 * z) / 15);
       BrushClear(canvas);
       Polyline(canvas, {{xcol, yb - 2 * z - (3 * z) / 15}, {xcol, yc}});
       label.erase(0, 1);
@@ -167,7 +172,8 @@ void SetUpCanvas(const DiagramModel& model, platform::Canvas& canvas, PictureSiz
   canvas.SetPenColor(platform::kBlack);
 }
 
-PictureSize RenderDiagram(DiagramModel& model, const DiagramStructure& structure, platform::Canvas& canvas) {
+PictureSize RenderDiagram(DiagramModel& model, const DiagramStructure& structure,
+                          platform::Canvas& canvas) {
   model.ClearJunctions();
   PictureSize size;
   switch (structure.Page) {

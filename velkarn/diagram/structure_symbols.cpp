@@ -74,11 +74,13 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dm
     inverter = !inverter;
   } else {
     Polyline(c, {{x, y}, {x, y + ((m + 1) * z) / 2}, {x, y + 2 * z}});
-    for (int i = 0; i < m; ++i) Polyline(c, {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
+    for (int i = 0; i < m; ++i)
+      Polyline(c, {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
     if (m > 3) r = ((m - 3) * z) / 4;
     Polyline(c, {{x, y + r}, {x + z / 2, y + r}});
     Polyline(c, {{x, y + 2 * z + r}, {x + z / 2, y + 2 * z + r}});
-    c.Arc(x - z / 2, y + r, T(x + 1.5 * z), y + 2 * z + r, x + z / 2, y + 2 * z + r, x + z / 2, y + r);
+    c.Arc(x - z / 2, y + r, T(x + 1.5 * z), y + 2 * z + r, x + z / 2, y + 2 * z + r, x + z / 2,
+          y + r);
     Polyline(c, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
     BrushSolid(c);
     c.Ellipse(x + z + z / 2, y + z + r - z / 3, x + z + z / 2 + (2 * z) / 3, y + z + r + z / 3);
@@ -89,7 +91,9 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dm
     c.TextOut(T(x + 3.5 * z), yc - c.TextHeight("F") / 2, "F");
     return;
   }
-  Polyline(c, {{x + 3 * z, yc - z / 2}, {x + 4 * z, yc}, {x + 3 * z, yc + z / 2}, {x + 3 * z, yc - z / 2}});
+  Polyline(
+      c,
+      {{x + 3 * z, yc - z / 2}, {x + 4 * z, yc}, {x + 3 * z, yc + z / 2}, {x + 3 * z, yc - z / 2}});
   Polyline(c, {{x + 4 * z + (2 * z) / 3 - 2, yc}, {x + 5 * z + (2 * z) / 3, yc}});
   Polyline(c, {{x + 4 * z - 1, yc}, {x + 4 * z + 1, yc}});
   BrushSolid(c);
@@ -169,7 +173,8 @@ Point DrawOutputGroupGate(Canvas& c, DiagramModel& model, int z, int xb, int yb,
                  {ox - z / 3, gy + 5 * z},
                  {ox, gy + 5 * z}});
     BrushSolid(c);
-    c.Ellipse(ox - (3 * z) / 15, gy + 6 * z - (3 * z) / 15, ox + (3 * z) / 15, gy + 6 * z + (3 * z) / 15);
+    c.Ellipse(ox - (3 * z) / 15, gy + 6 * z - (3 * z) / 15, ox + (3 * z) / 15,
+              gy + 6 * z + (3 * z) / 15);
     BrushClear(c);
     Polyline(c, {{ox, gy + 6 * z + (3 * z) / 15 - 1}, end});
   } else {

@@ -14,7 +14,8 @@ struct DemultiplexerSymbol {
   const std::array<std::string, 4>* selectLabels = nullptr;
   bool multiplexerAndDemultiplexer = false;
 };
-void DrawDemultiplexer(platform::Canvas& canvas, int z, int x, int y, const DemultiplexerSymbol& symbol);
+void DrawDemultiplexer(platform::Canvas& canvas, int z, int x, int y,
+                       const DemultiplexerSymbol& symbol);
 
 // The NAND (or, for one used output, the bare wire) that combines the used outputs of
 // the Demultiplexer structure, with its inverter or "F" label.
@@ -25,8 +26,8 @@ void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const SMD_
 
 // The downward gate of one output group in column e, from the base point (xb, yb);
 // records a junction per used output. Returns where its output line ends.
-Point DrawOutputGroupGate(platform::Canvas& canvas, DiagramModel& model, int z, int xb, int yb, int e,
-                          const SOutputGroup& group, int outputCount);
+Point DrawOutputGroupGate(platform::Canvas& canvas, DiagramModel& model, int z, int xb, int yb,
+                          int e, const SOutputGroup& group, int outputCount);
 
 // The dots where a wire branches off a horizontal line.
 void DrawJunctions(platform::Canvas& canvas, const std::vector<SPoint>& junctions);

@@ -5,7 +5,8 @@
 #include <vector>
 
 // True when `expected` occurs as a consecutive run in `calls`.
-inline bool HasRun(const std::vector<std::string>& calls, const std::vector<std::string>& expected) {
+inline bool HasRun(const std::vector<std::string>& calls,
+                   const std::vector<std::string>& expected) {
   return std::search(calls.begin(), calls.end(), expected.begin(), expected.end()) != calls.end();
 }
 
@@ -14,7 +15,8 @@ inline int CountOf(const std::vector<std::string>& calls, const std::string& cal
 }
 
 // The calls whose text starts with `prefix`.
-inline std::vector<std::string> Starting(const std::vector<std::string>& calls, const std::string& prefix) {
+inline std::vector<std::string> Starting(const std::vector<std::string>& calls,
+                                         const std::string& prefix) {
   std::vector<std::string> found;
   for (const std::string& call : calls) {
     if (call.rfind(prefix, 0) == 0) found.push_back(call);

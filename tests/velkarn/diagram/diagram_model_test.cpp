@@ -31,7 +31,8 @@ TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
   EXPECT_EQ(model->AddElement(element), 0);
   EXPECT_EQ(model->ElementCount, 1024);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], "The circuit needs more than 1024 elements!\r\nThe diagram shows only a part of it.");
+  EXPECT_EQ(reports[0],
+            "The circuit needs more than 1024 elements!\r\nThe diagram shows only a part of it.");
   model->ClearElements();
   EXPECT_EQ(model->AddElement(element), 1);
 }
@@ -60,9 +61,10 @@ TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
   EXPECT_EQ(model->PushOutputGroup(), 0);
   EXPECT_EQ(model->GroupCount, 16);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0],
-            "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram shows only a "
-            "part of it.");
+  EXPECT_EQ(
+      reports[0],
+      "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram shows only a "
+      "part of it.");
 }
 
 TEST(DiagramModelTest, JunctionsGrowPastFifty) {

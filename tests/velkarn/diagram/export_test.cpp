@@ -42,8 +42,9 @@ class ExportTest : public ::testing::Test {
     mux.InputLabels = {"x0", "~x0"};
     form5_->AddElement(mux);
     form5_->DrawDiagram({diagram::PageMultiplexer, false});
-    dir_ = fs::path(::testing::TempDir()) / ("export_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::path(::testing::TempDir()) /
+           ("export_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -79,7 +80,8 @@ TEST_F(ExportTest, DialogsOfTheTwoCommands) {
   EXPECT_EQ(diagram.fileName, "");
   EXPECT_EQ(diagram.filter.substr(0, 82),
             "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf");
-  EXPECT_EQ(diagram.filter.substr(82), "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf");
+  EXPECT_EQ(diagram.filter.substr(82),
+            "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf");
   EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
   EXPECT_EQ(ui_.dialogs[1].options.filter, diagram.filter);
   // The project dialog keeps the name it was given last.
@@ -128,7 +130,8 @@ TEST_F(ExportTest, UnknownExtensionIsReportedAndWritesNothing) {
   ExportDiagram(dir_ / "d.gif");
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text,
-            "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.");
+            "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or "
+            ".pdf.");
   EXPECT_EQ(ui_.messages[0].caption, "Warning!");
   EXPECT_EQ(ui_.messages[0].icon, platform::Icon::Warning);
   EXPECT_TRUE(fs::is_empty(dir_));
@@ -189,13 +192,19 @@ TEST(FunctionDisplayTextTest, BreaksAfterThePlusPastEachFiftyCharacters) {
   std::string text(60, 'a');
   text[9] = text[39] = text[54] = '+';
   const std::string shown = DiagramViewLogic::FunctionDisplayText(text);
-  EXPECT_EQ(shown, std::string(9, 'a') + " + " + std::string(29, 'a') + " + " + std::string(14, 'a') + "+\n\r" +
-                       std::string(5, 'a'));
+  EXPECT_EQ(shown, std::string(9, 'a') + " + " + std::string(29, 'a') + " + " +
+                       std::string(14, 'a') + "+\n\r" + std::string(5, 'a'));
 }
 
 class ViewLogicTest : public ExportTest {
  protected:
-  ViewLogicTest() : logic_(forms_, [] { return diagram::DiagramStructure{diagram::PageMultiplexer, false}; }, &metrics_) {
+  ViewLogicTest()
+      : logic_(
+            forms_,
+            [] {
+              return diagram::DiagramStructure{diagram::PageMultiplexer, false};
+            },
+            &metrics_) {
     function_.Edit2 = std::string(55, 'x');
     function_.Edit2[52] = '+';
     form1_->StructureName = "Multiplexer";

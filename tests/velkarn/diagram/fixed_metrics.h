@@ -15,7 +15,9 @@ class FixedFontMetrics : public FontMetrics {
   double Advance(const platform::Font& font, unsigned char) override {
     return platform::testing::FixedFont::CharWidth(font);
   }
-  int LineHeight(const platform::Font& font) override { return platform::testing::FixedFont::LineHeight(font); }
+  int LineHeight(const platform::Font& font) override {
+    return platform::testing::FixedFont::LineHeight(font);
+  }
 };
 
 // A rasterizer that draws the diagonal x == y black and records the bands asked for;
@@ -23,7 +25,8 @@ class FixedFontMetrics : public FontMetrics {
 class DiagonalBackend : public PictureBackend {
  public:
   std::vector<std::pair<int, int>> bands;
-  void RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) override {
+  void RenderRows(const Picture& picture, int y0, int rows,
+                  std::vector<std::uint8_t>& gray) override {
     bands.emplace_back(y0, rows);
     gray.assign(static_cast<std::size_t>(picture.width) * rows, 255);
     for (int r = 0; r < rows; ++r) {

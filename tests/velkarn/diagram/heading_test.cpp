@@ -31,8 +31,8 @@ TEST(HeadingTest, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
   EXPECT_EQ(plusCalls[3], "TextOut(" + std::to_string(20 + 39 * 7) + ",48, + )");
   EXPECT_EQ(end.widest, 100 + 29 * 7 + 17 + 19 * 7);
   // Below: t(48 + 21) = 69, "Realized in the structure:", the name at 83, end at 97.
-  EXPECT_TRUE(HasRun(canvas.calls, {"Font(Arial,10,0)", "TextOut(20,69,Realized in the structure:)", "Font(Arial,10,1)",
-                                    "TextOut(20,83,Multiplexer)"}));
+  EXPECT_TRUE(HasRun(canvas.calls, {"Font(Arial,10,0)", "TextOut(20,69,Realized in the structure:)",
+                                    "Font(Arial,10,1)", "TextOut(20,83,Multiplexer)"}));
   EXPECT_EQ(end.y, 97);
 }
 

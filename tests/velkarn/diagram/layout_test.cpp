@@ -1,10 +1,11 @@
+#include "velkarn/diagram/layout.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/testing/recording_canvas.h"
 #include "tests/velkarn/diagram/canvas_calls.h"
-#include "velkarn/diagram/layout.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -30,7 +31,9 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
   struct Case {
     bool gates;
     int zoom, x, width;
-  } cases[] = {{false, 17, 153, 153 + 5 * 17 + 17}, {true, 17, 102, 102 + 7 * 17 + 17}, {false, 10, 90, 90 + 60}};
+  } cases[] = {{false, 17, 153, 153 + 5 * 17 + 17},
+               {true, 17, 102, 102 + 7 * 17 + 17},
+               {false, 10, 90, 90 + 60}};
   for (const Case& c : cases) {
     model_->ClearElements();
     model_->Zoom = c.zoom;
@@ -65,8 +68,10 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
   RecordingCanvas canvas;
   DrawElementList(*model_, canvas);
   // Both wires leave the child's output stub; the second gets the next channel.
-  EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(90,45)", "LineTo(103,45)", "LineTo(103,40)", "LineTo(181,40)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(90,105)", "LineTo(106,105)", "LineTo(106,50)", "LineTo(181,50)"}));
+  EXPECT_TRUE(HasRun(canvas.calls,
+                     {"MoveTo(90,45)", "LineTo(103,45)", "LineTo(103,40)", "LineTo(181,40)"}));
+  EXPECT_TRUE(HasRun(canvas.calls,
+                     {"MoveTo(90,105)", "LineTo(106,105)", "LineTo(106,50)", "LineTo(181,50)"}));
   EXPECT_EQ(CountOf(canvas.calls, "TextOut(225,39,F)"), 1);
 }
 
@@ -118,15 +123,19 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   dmux.SelectLabels = {"x2", "x1", "x0"};
   model_->SetDmux(dmux);
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {PageDemultiplexer, false}, canvas), (PictureSize{26 * 17, 17 * 17}));
+  EXPECT_EQ(RenderDiagram(*model_, {PageDemultiplexer, false}, canvas),
+            (PictureSize{26 * 17, 17 * 17}));
   EXPECT_EQ(canvas.calls[0], "Font(Arial Narrow,9,0)");
   // The gate's bar starts at its anchor (323, 115).
   EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(323,115)", "LineTo(323,149)", "LineTo(323,149)"}));
   // Wires from outputs 1, 4, 6 (rows 85, 136, 170) to the gate inputs (rows 123, 131, 140),
   // in channels 6, 5 and 6, z/2 apart from x = 152.
-  EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(151,85)", "LineTo(199,85)", "LineTo(199,123)", "LineTo(307,123)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(151,136)", "LineTo(191,136)", "LineTo(191,131)", "LineTo(307,131)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"MoveTo(151,170)", "LineTo(199,170)", "LineTo(199,140)", "LineTo(307,140)"}));
+  EXPECT_TRUE(HasRun(canvas.calls,
+                     {"MoveTo(151,85)", "LineTo(199,85)", "LineTo(199,123)", "LineTo(307,123)"}));
+  EXPECT_TRUE(HasRun(canvas.calls,
+                     {"MoveTo(151,136)", "LineTo(191,136)", "LineTo(191,131)", "LineTo(307,131)"}));
+  EXPECT_TRUE(HasRun(canvas.calls,
+                     {"MoveTo(151,170)", "LineTo(199,170)", "LineTo(199,140)", "LineTo(307,140)"}));
 }
 
 void RecordMdStructure(DiagramModel& model) {
@@ -164,12 +173,14 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"Rectangle(90,250,140,280)"}));
   // The ~x3 column (c = 0) at x = 70 with its upward inverter above the bottom line 280.
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(100,250)", "LineTo(100,235)", "LineTo(70,235)"}));
-  EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(70,280)", "LineTo(70,270)", "MoveTo(70,270)", "LineTo(73,270)",
-                                       "LineTo(70,260)", "LineTo(67,270)", "LineTo(70,270)"}));
+  EXPECT_TRUE(HasRun(canvas.Shapes(),
+                     {"MoveTo(70,280)", "LineTo(70,270)", "MoveTo(70,270)", "LineTo(73,270)",
+                      "LineTo(70,260)", "LineTo(67,270)", "LineTo(70,270)"}));
   EXPECT_EQ(CountOf(canvas.Shapes(), "TextOut(64,280,x3)"), 2);
   // Input 3 repeats ~x3: its wire passes input 0's pin, which gets the dot.
   EXPECT_EQ(CountOf(canvas.Shapes(), "Ellipse(98,233,103,238)"), 1);
-  // The group's gate (two outputs, Direct 0) shows an inverter; its inputs come from rows 40 and 70.
+  // The group's gate (two outputs, Direct 0) shows an inverter; its inputs come from rows 40
+  // and 70.
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(125,100)", "LineTo(125,40)", "LineTo(89,40)"}));
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(130,100)", "LineTo(130,70)", "LineTo(89,70)"}));
   EXPECT_EQ(model_->OutputGroups[1].Direct, 0);

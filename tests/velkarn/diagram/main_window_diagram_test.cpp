@@ -73,9 +73,11 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
     window_->show();
-    window_->grab().save(QString::fromStdString((std::filesystem::path(dir) / "main_window_tree.png").string()));
+    window_->grab().save(
+        QString::fromStdString((std::filesystem::path(dir) / "main_window_tree.png").string()));
     window_->ScrollBox()->verticalScrollBar()->setValue(900);
-    window_->grab().save(QString::fromStdString((std::filesystem::path(dir) / "main_window_tree_scrolled.png").string()));
+    window_->grab().save(QString::fromStdString(
+        (std::filesystem::path(dir) / "main_window_tree_scrolled.png").string()));
   }
 }
 

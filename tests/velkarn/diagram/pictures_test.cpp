@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 // Pictures go to $VR_DIAGRAM_PICTURES when set (to look at them), else to a temporary folder.
 fs::path PictureDir() {
   const char* chosen = std::getenv("VR_DIAGRAM_PICTURES");
-  fs::path dir = chosen ? fs::path(chosen) : fs::path(::testing::TempDir()) / "velkarn_diagram_pictures";
+  fs::path dir =
+      chosen ? fs::path(chosen) : fs::path(::testing::TempDir()) / "velkarn_diagram_pictures";
   fs::create_directories(dir);
   return dir;
 }
@@ -146,7 +147,8 @@ TEST(QtFontMetricsTest, MatchesTheBundledFont) {
   const QFontMetrics qt(platform::qt::ToQFont(font));
   EXPECT_EQ(metrics.LineHeight(font), qt.height());
   for (const char* text : {"x3", "A0", "F", "~x3x2"}) {
-    EXPECT_NEAR(metrics.TextWidth(font, text), qt.horizontalAdvance(QString::fromLatin1(text)), 1) << text;
+    EXPECT_NEAR(metrics.TextWidth(font, text), qt.horizontalAdvance(QString::fromLatin1(text)), 1)
+        << text;
     const std::vector<int> widths = metrics.CharWidths(font, text);
     int sum = 0;
     for (int w : widths) sum += w;
@@ -176,11 +178,16 @@ class PicturesTest : public ::testing::Test {
   static std::vector<Sample> Samples() {
     return {
         {"multiplexer", {PageMultiplexer, false}, samples::SingleMultiplexer},
-        {"multiplexer_gates", {PageMultiplexer, true}, [](DiagramModel& m) { samples::MultiplexerWithGates(m); }},
-        {"multiplexer_nor_gates", {PageMultiplexer, true},
+        {"multiplexer_gates",
+         {PageMultiplexer, true},
+         [](DiagramModel& m) { samples::MultiplexerWithGates(m); }},
+        {"multiplexer_nor_gates",
+         {PageMultiplexer, true},
          [](DiagramModel& m) { samples::MultiplexerWithGates(m, KindNor); }},
         {"demultiplexer", {PageDemultiplexer, false}, samples::Demultiplexer},
-        {"mux_and_dmux", {PageMultiplexerAndDemultiplexer, false}, samples::MultiplexerAndDemultiplexer},
+        {"mux_and_dmux",
+         {PageMultiplexerAndDemultiplexer, false},
+         samples::MultiplexerAndDemultiplexer},
         {"tree", {PageMultiplexerTree, false}, [](DiagramModel& m) { samples::Tree(m, 2); }},
     };
   }
@@ -190,7 +197,8 @@ class PicturesTest : public ::testing::Test {
     process.start(QStringLiteral("emf2svg-conv"),
                   {QStringLiteral("-i"), QString::fromStdString(emf.string()), QStringLiteral("-o"),
                    QString::fromStdString(svg.string())});
-    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
   }
 
   platform::testing::ScriptedUi ui_;
@@ -204,14 +212,16 @@ class PicturesTest : public ::testing::Test {
 
 TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
   const fs::path dir = PictureDir();
-  const bool haveEmf2Svg = !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
+  const bool haveEmf2Svg =
+      !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
     for (int zoom : {10, 17, 30}) {
       form5_->ClearElements();
       sample.record(*form5_);
       form5_->Zoom = zoom;
       form5_->DrawDiagram(sample.structure);
-      const std::string base = (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
+      const std::string base =
+          (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
       SCOPED_TRACE(base);
       const QImage direct = Render(form5_->DiagramPicture());
       EXPECT_GT(BlackPixels(direct), 200);
@@ -244,7 +254,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       }
     }
   }
-  if (!haveEmf2Svg) GTEST_SKIP() << "emf2svg-conv is not installed; the metafiles were checked structurally";
+  if (!haveEmf2Svg)
+    GTEST_SKIP() << "emf2svg-conv is not installed; the metafiles were checked structurally";
 }
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
@@ -252,8 +263,8 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   samples::MultiplexerWithGates(*form5_);
   form5_->Zoom = 17;
   form5_->DrawDiagram({PageMultiplexer, true});
-  const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0", "Multiplexer and Gates",
-                               111};
+  const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
+                               "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
     EXPECT_TRUE(form5_->ExportProjectTo(path, main)) << extension;
@@ -270,7 +281,12 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   function_.Edit2 = "x2x1+~x2x0";
   form1_->StructureName = "Multiplexer Tree";
   samples::Tree(*form5_, 3);
-  DiagramViewLogic logic(forms_, [] { return DiagramStructure{PageMultiplexerTree, false}; }, &metrics_);
+  DiagramViewLogic logic(
+      forms_,
+      [] {
+        return DiagramStructure{PageMultiplexerTree, false};
+      },
+      &metrics_);
   logic.RefreshDiagramView();
   ui::DiagramView view(logic, *form5_);
   view.Sync();

@@ -25,20 +25,24 @@ TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
   const V calls = canvas.calls;
 
   // Four columns, from the bottom pin up: x3, then ~x3 shown as x3, then 1, then 0.
-  for (const char* text : {"TextOut(130,170,x3)", "TextOut(113,170,x3)", "TextOut(99,170,1)", "TextOut(82,170,0)"}) {
+  for (const char* text :
+       {"TextOut(130,170,x3)", "TextOut(113,170,x3)", "TextOut(99,170,1)", "TextOut(82,170,0)"}) {
     EXPECT_EQ(CountOf(calls, text), 1) << text;
   }
   EXPECT_EQ(Starting(calls, "TextOut").size(), 13u);  // 4 select texts, 5 pin names, 4 labels
 
   // Column 0 (x = 136) runs down from the bottom pin and closes its gap.
-  EXPECT_TRUE(HasRun(calls, {"MoveTo(136,136)", "LineTo(136,136)", "LineTo(136,149)", "MoveTo(136,161)",
-                             "LineTo(136,170)", "MoveTo(136,136)", "LineTo(136,170)"}));
+  EXPECT_TRUE(
+      HasRun(calls, {"MoveTo(136,136)", "LineTo(136,136)", "LineTo(136,149)", "MoveTo(136,161)",
+                     "LineTo(136,170)", "MoveTo(136,136)", "LineTo(136,170)"}));
   // Column 1 (x = 119) carries an upward inverter in the gap.
-  EXPECT_TRUE(HasRun(calls, {"Brush(FFFFFF)", "BrushStyle(Solid)", "Ellipse(116,144,122,150)", "BrushStyle(Clear)",
-                             "MoveTo(119,149)", "LineTo(124,161)", "LineTo(114,161)", "LineTo(119,149)"}));
+  EXPECT_TRUE(HasRun(
+      calls, {"Brush(FFFFFF)", "BrushStyle(Solid)", "Ellipse(116,144,122,150)", "BrushStyle(Clear)",
+              "MoveTo(119,149)", "LineTo(124,161)", "LineTo(114,161)", "LineTo(119,149)"}));
   // The upper x3 (pin 2, y = 102) joins column 0 at the row of pin 4 with a black dot.
-  EXPECT_TRUE(HasRun(calls, {"MoveTo(136,102)", "LineTo(136,102)", "LineTo(136,136)", "Brush(000000)",
-                             "BrushStyle(Solid)", "Ellipse(134,134,138,138)", "BrushStyle(Clear)"}));
+  EXPECT_TRUE(
+      HasRun(calls, {"MoveTo(136,102)", "LineTo(136,102)", "LineTo(136,136)", "Brush(000000)",
+                     "BrushStyle(Solid)", "Ellipse(134,134,138,138)", "BrushStyle(Clear)"}));
   EXPECT_EQ(Starting(calls, "Ellipse").size(), 2u);
 }
 
@@ -53,10 +57,10 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
   RecordingCanvas canvas;
   DrawElementMultiplexer(canvas, 10, mux);
   EXPECT_EQ(canvas.Shapes(),
-            (V{"Rectangle(100,50,120,80)", "MoveTo(120,65)", "LineTo(130,65)", "MoveTo(110,80)", "LineTo(110,90)",
-               "TextOut(104,90,x5)", "TextOut(104,69,A0)", "TextOut(102,64, 1)", "MoveTo(100,70)", "LineTo(90,70)",
-               "TextOut(102,54, 0)", "MoveTo(100,60)", "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)",
-               "LineTo(100,80)"}));
+            (V{"Rectangle(100,50,120,80)", "MoveTo(120,65)", "LineTo(130,65)", "MoveTo(110,80)",
+               "LineTo(110,90)", "TextOut(104,90,x5)", "TextOut(104,69,A0)", "TextOut(102,64, 1)",
+               "MoveTo(100,70)", "LineTo(90,70)", "TextOut(102,54, 0)", "MoveTo(100,60)",
+               "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)", "LineTo(100,80)"}));
 }
 
 SElem Gate(int kind, int inputs) {
@@ -84,7 +88,8 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
     DrawGate(canvas, 17, Gate(KindOr, c.inputs));
     V pins;
     for (std::size_t i = 0; i + 1 < canvas.calls.size(); ++i) {
-      if (canvas.calls[i].rfind("MoveTo", 0) == 0 && canvas.calls[i + 1].rfind("LineTo(83,", 0) == 0) {
+      if (canvas.calls[i].rfind("MoveTo", 0) == 0 &&
+          canvas.calls[i + 1].rfind("LineTo(83,", 0) == 0) {
         pins.push_back(canvas.calls[i]);
       }
     }
@@ -97,9 +102,11 @@ TEST(SymbolsTest, GateLabelsUseTheSmallerFontAndRiseTwoPixelsEach) {
   canvas.SetFont({"Arial Narrow", 9, 0});
   DrawGate(canvas, 17, Gate(KindAnd, 2));
   // Size 8: 6 pixels a character, 11 a line. Pin 1 (y = 117) first, then pin 0 (y = 108).
-  EXPECT_TRUE(HasRun(canvas.calls, {"Font(Arial Narrow,8,0)", "BrushStyle(Clear)", "TextOut(71,113,x1)"}));
+  EXPECT_TRUE(
+      HasRun(canvas.calls, {"Font(Arial Narrow,8,0)", "BrushStyle(Clear)", "TextOut(71,113,x1)"}));
   EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(71,102,x0)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(71,102,x0)", "MoveTo(100,108)", "LineTo(83,108)", "Font(Arial Narrow,9,0)"}));
+  EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(71,102,x0)", "MoveTo(100,108)", "LineTo(83,108)",
+                                    "Font(Arial Narrow,9,0)"}));
 }
 
 TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
@@ -109,8 +116,9 @@ TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
   DrawGate(canvas, 17, nor);
   const V calls = canvas.Shapes();
   EXPECT_TRUE(HasRun(calls, {"Ellipse(122,108,128,115)", "MoveTo(128,112)", "LineTo(133,112)"}));
-  EXPECT_TRUE(HasRun(calls, {"MoveTo(133,107)", "LineTo(150,112)", "LineTo(133,117)", "LineTo(133,107)",
-                             "Ellipse(149,108,157,115)", "MoveTo(156,112)", "LineTo(168,112)"}));
+  EXPECT_TRUE(
+      HasRun(calls, {"MoveTo(133,107)", "LineTo(150,112)", "LineTo(133,117)", "LineTo(133,107)",
+                     "Ellipse(149,108,157,115)", "MoveTo(156,112)", "LineTo(168,112)"}));
   // The plain output line is replaced by the inverter.
   EXPECT_FALSE(HasRun(calls, {"MoveTo(127,112)", "LineTo(178,112)"}));
 
@@ -135,7 +143,8 @@ TEST(SymbolsTest, OneOutputDemultiplexerGateIsAWireWithTheSenseFlipped) {
   RecordingCanvas inverted;
   DrawDemultiplexerOutputGate(inverted, 17, 323, 89, OneOutputDmux(1));
   EXPECT_EQ(Starting(inverted.Shapes(), "Arc").size(), 0u);
-  EXPECT_TRUE(HasRun(inverted.Shapes(), {"MoveTo(307,90)", "LineTo(324,98)", "LineTo(307,106)", "LineTo(307,90)"}));
+  EXPECT_TRUE(HasRun(inverted.Shapes(),
+                     {"MoveTo(307,90)", "LineTo(324,98)", "LineTo(307,106)", "LineTo(307,90)"}));
   EXPECT_EQ(inverted.Shapes().back(), "TextOut(358,92,F)");
 
   RecordingCanvas direct;
@@ -166,7 +175,8 @@ TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   // One output: no gate, the sense flips, so an inverter is drawn; the record is unchanged.
   EXPECT_EQ(group.Direct, 1);
   EXPECT_EQ(Starting(canvas.Shapes(), "Arc").size(), 0u);
-  EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(225,133)", "LineTo(225,160)", "LineTo(228,160)", "LineTo(225,170)"}));
+  EXPECT_TRUE(HasRun(canvas.Shapes(),
+                     {"MoveTo(225,133)", "LineTo(225,160)", "LineTo(228,160)", "LineTo(225,170)"}));
   EXPECT_EQ(end.x, 225);
   EXPECT_EQ(end.y, 175);
   // The input comes from output 1's row (y = 70) and records a junction there.

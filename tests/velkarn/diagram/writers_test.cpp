@@ -30,7 +30,8 @@ std::uint32_t U32(const std::string& bytes, std::size_t at) {
   return v;
 }
 std::uint16_t U16(const std::string& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                    (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
 Picture Blank(int width, int height) { return Picture{width, height, {}}; }
@@ -133,7 +134,7 @@ TEST(EmfWriterTest, HeaderRecordsAndTextWidths) {
 
   const EmfRecordView& header = records.front();
   EXPECT_EQ(header.type, 1u);
-  EXPECT_EQ(header.Field(0), 0);    // bounds: the whole canvas in pixels
+  EXPECT_EQ(header.Field(0), 0);  // bounds: the whole canvas in pixels
   EXPECT_EQ(header.Field(2), 199);
   EXPECT_EQ(header.Field(3), 99);
   EXPECT_EQ(header.Field(6), 5291);  // frame: 200 px at 96 dpi = 5291.67 hundredths of a mm
@@ -159,7 +160,8 @@ TEST(EmfWriterTest, HeaderRecordsAndTextWidths) {
   EXPECT_EQ(records[pie].Field(5), 40);
   bool nullBrush = false;
   for (std::size_t i = 0; i < pie; ++i) {
-    if (records[i].type == 37 && static_cast<std::uint32_t>(records[i].Field(0)) == 0x80000005u) nullBrush = true;
+    if (records[i].type == 37 && static_cast<std::uint32_t>(records[i].Field(0)) == 0x80000005u)
+      nullBrush = true;
   }
   EXPECT_TRUE(nullBrush);
   // Text: Unicode, reference point at its top-left corner, widths adding up to the text width.

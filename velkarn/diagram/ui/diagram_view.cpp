@@ -26,8 +26,8 @@ DiagramView::DiagramView(DiagramViewLogic& logic, TForm5& engine, QWidget* paren
 }
 
 void DiagramView::Sync() {
-  const ViewLabel* shown[] = {&logic_.Label1Real, &logic_.Label1Fun, &logic_.Label1, &logic_.Label2Design,
-                              &logic_.Label3Additional};
+  const ViewLabel* shown[] = {&logic_.Label1Real, &logic_.Label1Fun, &logic_.Label1,
+                              &logic_.Label2Design, &logic_.Label3Additional};
   int width = logic_.PictureWidth;
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     QString text = platform::qt::ToQString(shown[i]->Caption);
@@ -35,10 +35,12 @@ void DiagramView::Sync() {
     labels_[i]->setFont(platform::qt::ToQFont(DiagramViewLogic::LabelFont(shown[i]->Bold)));
     labels_[i]->setText(text);
     const QSize hint = labels_[i]->sizeHint();
-    labels_[i]->setGeometry(shown[i]->Left, shown[i]->Top, hint.width(), std::max(hint.height(), shown[i]->Height));
+    labels_[i]->setGeometry(shown[i]->Left, shown[i]->Top, hint.width(),
+                            std::max(hint.height(), shown[i]->Height));
     width = std::max(width, shown[i]->Left + hint.width() + 8);
   }
-  setFixedSize(std::max(width, 1), std::max(logic_.PictureHeight, logic_.Label3Additional.Top + 20));
+  setFixedSize(std::max(width, 1),
+               std::max(logic_.PictureHeight, logic_.Label3Additional.Top + 20));
   update();
 }
 

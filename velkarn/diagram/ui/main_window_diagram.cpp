@@ -11,7 +11,8 @@
 
 namespace velkarn::diagram::ui {
 
-MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window) : forms_(forms) {
+MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window)
+    : forms_(forms) {
   TForm5& engine = *forms_.Form5;
   engine.SetFontMetrics(&metrics_);
   engine.SetPictureBackend(&backend_);
@@ -41,7 +42,8 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
 }
 
 MainWindowDiagram::~MainWindowDiagram() {
-  if (forms_.Form1 && forms_.Form1->DiagramView == logic_.get()) forms_.Form1->DiagramView = nullptr;
+  if (forms_.Form1 && forms_.Form1->DiagramView == logic_.get())
+    forms_.Form1->DiagramView = nullptr;
   if (forms_.Form5) forms_.Form5->SetPictureBackend(nullptr);
   if (forms_.Form5) forms_.Form5->SetFontMetrics(nullptr);
 }

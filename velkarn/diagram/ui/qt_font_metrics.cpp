@@ -19,7 +19,9 @@ const QtFontMetrics::Entry& QtFontMetrics::For(const platform::Font& font) {
   return cache_.emplace(key, entry).first->second;
 }
 
-double QtFontMetrics::Advance(const platform::Font& font, unsigned char c) { return For(font).advance[c]; }
+double QtFontMetrics::Advance(const platform::Font& font, unsigned char c) {
+  return For(font).advance[c];
+}
 
 int QtFontMetrics::LineHeight(const platform::Font& font) { return For(font).lineHeight; }
 

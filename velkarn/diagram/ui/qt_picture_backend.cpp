@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kBandRows = 256;
 
-QString ToQString(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size())); }
+QString ToQString(const std::string& text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
+}
 
 }  // namespace
 
@@ -39,9 +41,11 @@ void PaintPicture(QPainter& painter, const Picture& picture, const Rect& clip) {
   }
 }
 
-void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) {
+void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows,
+                                  std::vector<std::uint8_t>& gray) {
   const int width = std::max(picture.width, 1);
-  if (band_.width() != width || band_.height() < rows) band_ = QImage(width, rows, QImage::Format_RGB32);
+  if (band_.width() != width || band_.height() < rows)
+    band_ = QImage(width, rows, QImage::Format_RGB32);
   band_.fill(Qt::white);
   {
     QPainter painter(&band_);
@@ -57,7 +61,8 @@ void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows, std:
   }
 }
 
-bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format, const std::string& path) {
+bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
+                                  const std::string& path) {
   const int width = std::max(picture.width, 1), height = std::max(picture.height, 1);
   const Rect all{0, 0, width, height};
   switch (format) {
@@ -67,7 +72,8 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format, 
       for (int y0 = 0; y0 < height; y0 += kBandRows) {
         const int rows = std::min(kBandRows, height - y0);
         RenderRows(picture, y0, rows, gray);
-        for (int r = 0; r < rows; ++r) std::memcpy(image.scanLine(y0 + r), gray.data() + std::size_t(r) * width, width);
+        for (int r = 0; r < rows; ++r)
+          std::memcpy(image.scanLine(y0 + r), gray.data() + std::size_t(r) * width, width);
       }
       QImageWriter writer(ToQString(path), "png");
       return writer.write(image);
@@ -90,7 +96,8 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format, 
       QPdfWriter writer(ToQString(path));
       const double scale = std::min(1.0, 19200.0 / std::max(width, height));
       writer.setResolution(96);
-      writer.setPageSize(QPageSize(QSizeF(width * scale * 72 / 96, height * scale * 72 / 96), QPageSize::Point));
+      writer.setPageSize(
+          QPageSize(QSizeF(width * scale * 72 / 96, height * scale * 72 / 96), QPageSize::Point));
       writer.setPageMargins(QMarginsF(0, 0, 0, 0));
       QPainter painter;
       if (!painter.begin(&writer)) return false;

@@ -16,7 +16,8 @@ void PaintPicture(QPainter& painter, const Picture& picture, const Rect& clip);
 // (QSvgGenerator) and PDF (QPdfWriter, one page the size of the picture).
 class QtPictureBackend : public PictureBackend {
  public:
-  void RenderRows(const Picture& picture, int y0, int rows, std::vector<std::uint8_t>& gray) override;
+  void RenderRows(const Picture& picture, int y0, int rows,
+                  std::vector<std::uint8_t>& gray) override;
   bool WriteOther(const Picture& picture, PictureFormat format, const std::string& path) override;
 
  private:
