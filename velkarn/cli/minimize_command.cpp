@@ -1,6 +1,7 @@
 #include "velkarn/cli/minimize_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -46,19 +47,13 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
       {0, &options.ones}, {1, &options.zeros}, {2, &options.dontCares}};
   const char* const optionNames[] = {"--ones", "--zeros", "--dc"};
   for (const auto& [group, list] : groups) {
-    for (const std::string& term : SplitTerms(*list)) {
-      if (term.empty()) {
-        err << "Empty term in " << optionNames[group] << ": \"" << *list << "\"\n";
-        return kRefused;
-      }
-      const int messagesBefore = ui.messageCount;
-      const std::size_t sizeBefore = form3.GroupList(group).size();
-      form3.RadioGroup1ItemIndex = group;
-      form3.Edit1 = term;
-      form3.Add1Click();
-      if (ui.messageCount != messagesBefore || form3.GroupList(group).size() == sizeBefore) {
-        return kRefused;
-      }
+    const std::vector<std::string> terms = SplitTerms(*list);
+    const auto empty = std::find(terms.begin(), terms.end(), std::string());
+    form3.RadioGroup1ItemIndex = group;
+    if (!form3.AddTerms(std::vector<std::string>(terms.begin(), empty))) return kRefused;
+    if (empty != terms.end()) {
+      err << "Empty term in " << optionNames[group] << ": \"" << *list << "\"\n";
+      return kRefused;
     }
   }
 

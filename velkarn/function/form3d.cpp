@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "velkarn/function/minimization_run.h"
+#include "velkarn/function/term_lookup.h"
 #include "velkarn/function/zero_generation.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
@@ -92,36 +93,45 @@ bool TForm3::HasLeadingZero(const std::string& text) {
   return false;
 }
 
+TermLookup TForm3::Lookup() const {
+  return TermLookup({&FunctionDef.ListBox1, &FunctionDef.ListBox2, &FunctionDef.ListBox3});
+}
+
 void TForm3::Add1Click() {
+  TermLookup lookup = Lookup();
+  AddTerm(lookup);
+}
+
+bool TForm3::AddTerms(const std::vector<std::string>& terms) {
+  TermLookup lookup = Lookup();
+  for (const std::string& term : terms) {
+    Edit1 = term;
+    if (!AddTerm(lookup)) return false;
+  }
+  return true;
+}
+
+bool TForm3::AddTerm(TermLookup& lookup) {
   const std::string text = Edit1;
   if (!CheckTermText(text) || HasLeadingZero(text)) {
     ActiveControl = "Edit1";
-    return;
+    return false;
   }
   if (FunctionDef.ListBox1.size() + FunctionDef.ListBox3.size() + 1 > kMaxTerms) {
     forms_.ui->ShowMessage("Too many terms entered! Delete one if you want to add another");
-    return;
+    return false;
   }
-  int holder = -1;
-  for (int group = 0; group < 3; ++group) {
-    for (const std::string& line : GroupList(group)) {
-      if (line == text) holder = group;
-    }
-  }
+  const int holder = lookup.Holder(text);
   if (holder < 0) {
     const int group =
         RadioGroup1ItemIndex >= 0 && RadioGroup1ItemIndex < 3 ? RadioGroup1ItemIndex : 0;
     TextList& list = GroupList(group);
     SyncSelection(group);
     const int value = TermValue(text);
-    std::size_t index = 0;
-    while (index < list.size()) {
-      const int lineValue = TermValue(list[index]);
-      if (lineValue < 0 || lineValue >= value) break;
-      ++index;
-    }
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), text);
-    Selected[group].insert(Selected[group].begin() + static_cast<std::ptrdiff_t>(index), false);
+    const int index = lookup.InsertionIndex(group, value);
+    list.insert(list.begin() + index, text);
+    Selected[group].insert(Selected[group].begin() + index, false);
+    lookup.Inserted(group, index, text, value);
   } else {
     forms_.ui->MessageBox(
         std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
@@ -129,6 +139,7 @@ void TForm3::Add1Click() {
   }
   Edit1.clear();
   ActiveControl = "Edit1";
+  return holder < 0;
 }
 
 void TForm3::ListBoxClick(int group) {

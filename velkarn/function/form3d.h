@@ -17,6 +17,8 @@ inline constexpr int VK_DELETE = 46;
 
 // The input data dialog: owns the function and its canonical entry panel (three
 // term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
+class TermLookup;
+
 class TForm3 {
  public:
   static constexpr const char* kWindowName = "Form3";
@@ -53,6 +55,10 @@ class TForm3 {
   platform::ModalResult ShowCanonical();
 
   void Add1Click();
+  // Types each term into Edit1 and adds it as Add does, to the chosen group, until
+  // one is refused; the lists are looked up once for the whole batch. Returns
+  // whether every term was added.
+  bool AddTerms(const std::vector<std::string>& terms);
   bool CheckTermText(const std::string& text);
   bool HasLeadingZero(const std::string& text);
   // ListBox1Click .. ListBox3Click: the clicked list's group becomes the chosen
@@ -76,6 +82,9 @@ class TForm3 {
   void MinimizeLB();
 
  private:
+  // Add on the text of Edit1; true when the term went into a list.
+  bool AddTerm(TermLookup& lookup);
+  TermLookup Lookup() const;
   void SyncSelection(int group);
   void ProgramHelp();
   void CloseDialog(platform::ModalResult result);

@@ -112,7 +112,7 @@ void Minimizer::IndexLevelZero() {
   for (int slot = static_cast<int>(level0.size()) - 1; slot >= 0; --slot) {
     const std::int32_t number = CubeNumber(level0[slot].PosMask, level0[slot].NegMask);
     nextSame_[slot] = slotOf_[number];
-    slotOf_[number] = slot;
+    slotOf_[number] = static_cast<std::int16_t>(slot);
   }
 }
 
@@ -171,7 +171,7 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
           cube.PosMask = static_cast<std::uint16_t>(mergedPos);
           cube.NegMask = static_cast<std::uint16_t>(mergedNeg);
           cube.PosCount = kMasks.bits[mergedPos];
-          slotOf_[merged] = static_cast<std::int32_t>(next.size());
+          slotOf_[merged] = static_cast<std::int16_t>(next.size());
           next.push_back(cube);
         }
       }

@@ -108,9 +108,10 @@ class Minimizer {
   std::array<std::int16_t, 1024> positionOf_{};
   // Cube number in base 3 (digit 0 eliminated, 1 positive, 2 negative) -> its slot
   // in the level its number of eliminated variables gives it; -1 when absent.
-  std::vector<std::int32_t> slotOf_;
+  // (A level holds at most 15360 cubes, C(10,3) * 2^7, so a slot fits 16 bits.)
+  std::vector<std::int16_t> slotOf_;
   // Level 0 may hold one minterm twice: the further slots of the same cube.
-  std::vector<std::int32_t> nextSame_;
+  std::vector<std::int16_t> nextSame_;
 };
 
 }  // namespace velkarn

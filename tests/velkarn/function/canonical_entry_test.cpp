@@ -217,3 +217,50 @@ TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
 
 }  // namespace
 }  // namespace velkarn::testing
+
+namespace velkarn::testing {
+namespace {
+
+// A batch gives what typing each term and pressing Add gives: the same lists, the
+// same messages, the same stop at the first refusal, also on lists read from a
+// file out of order.
+TEST(CanonicalEntryBatch, AddTermsIsAddForEachTerm) {
+  const std::vector<std::vector<std::string>> batches = {
+      {"9", "3", "12", "0", "1023", "4"},
+      {"5", "6", "5", "7"},
+      {"8", "1a", "2"},
+      {"30", "012", "31"},
+      {"2", "40", "17"},
+  };
+  for (const auto& terms : batches) {
+    for (int group = 0; group < 3; ++group) {
+      FunctionWindows oneByOne, batch;
+      for (FunctionWindows* windows : {&oneByOne, &batch}) {
+        windows->function.ListBox1 = {"1", "20"};
+        windows->function.ListBox2 = {"50", "11", "x", "60"};  // as a file may give it
+        windows->function.ListBox3 = {"40"};
+        windows->form3.RadioGroup1ItemIndex = group;
+      }
+      bool allAdded = true;
+      for (const std::string& term : terms) {
+        const std::size_t before = oneByOne.form3.GroupList(group).size();
+        oneByOne.form3.Edit1 = term;
+        oneByOne.form3.Add1Click();
+        if (oneByOne.form3.GroupList(group).size() == before) {
+          allAdded = false;
+          break;
+        }
+      }
+      EXPECT_EQ(batch.form3.AddTerms(terms), allAdded);
+      for (int list = 0; list < 3; ++list) {
+        EXPECT_EQ(batch.form3.GroupList(list), oneByOne.form3.GroupList(list)) << group;
+        EXPECT_EQ(batch.form3.Selection(list), oneByOne.form3.Selection(list));
+      }
+      EXPECT_EQ(batch.MessageTexts(), oneByOne.MessageTexts());
+      EXPECT_EQ(batch.form3.Edit1, oneByOne.form3.Edit1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::testing
