@@ -10,8 +10,13 @@ int main(int argc, char** argv) {
   try {
     QApplication::setApplicationName(QStringLiteral("Rovelin"));
     platform::qt::LoadBundledFonts();
-    rovelin::ui::OknoView window;
-    window.show();
+    rovelin::ui::OknoView okno;
+    app.onException = [&okno] {
+      QMessageBox::critical(&okno, QStringLiteral("Błąd"),
+                            QStringLiteral("Wystąpił nieoczekiwany błąd. Program działa dalej."));
+      okno.Odswiez();
+    };
+    okno.show();
     return app.exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Rovelin"), QString::fromLocal8Bit(error.what()));
