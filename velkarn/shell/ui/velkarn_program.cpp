@@ -8,13 +8,16 @@
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/ui/main_window_diagram.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/function/form3d.h"
 #include "velkarn/function/form7d.h"
 #include "velkarn/function/ui/input_dialog.h"
+#include "velkarn/function/ui/literal_panel.h"
 #include "velkarn/function/ui/progress_dialog.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/form4d.h"
+#include "velkarn/realization/ui/design_dialog.h"
 #include "velkarn/shell/form1d.h"
 #include "velkarn/shell/form6d.h"
 #include "velkarn/shell/ui/about_box.h"
@@ -39,6 +42,7 @@ VelkarnProgram::VelkarnProgram() {
   form6_->FormCreate();
   form7_ = std::make_unique<TForm7>(forms_);
   files_ = std::make_unique<FileCommands>(forms_);
+  files_->RunRealization = [this] { form1_->RunRealization(); };
 
   // The help file is named beside the program, as "help.hlp"; the pages themselves
   // travel inside the program.
@@ -51,8 +55,12 @@ VelkarnProgram::VelkarnProgram() {
   });
 
   mainView_ = std::make_unique<MainWindowView>(*form1_);
+  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(forms_, *mainView_);
   inputView_ = std::make_unique<InputDialogView>(*form3_, mainView_.get());
   inputView_->Register(ui_);
+  inputView_->SetLiteralPanel(new LiteralPanelView(forms_));
+  designView_ = std::make_unique<DesignDialogView>(*form2_, mainView_.get());
+  designView_->Register(ui_);
   progressView_ = std::make_unique<ProgressDialogView>(*form7_, mainView_.get());
   aboutBox_ = std::make_unique<AboutBox>(*form6_, mainView_.get());
   ui_.RegisterModal(
@@ -95,6 +103,8 @@ void VelkarnProgram::ConnectCommands() {
   on("SaveFunctionAs", [&form] { form.SaveFunctionAsClick(); });
   on("ButtonLB", [&form] { form.DecimalRepClick(); });
   on("ButtonEdit", [&form] { form.LiteralRepClick(); });
+  on("Realization", [&form] { form.RealizationClick(); });
+  on("ButtonRealize", [&form] { form.RealizationClick(); });
   on("About1", [&form] { form.About1Click(); });
   view.closeQuery = [&form] { return form.FormCloseQuery(); };
 }

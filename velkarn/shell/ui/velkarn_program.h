@@ -17,9 +17,14 @@ class TForm6;
 class TForm7;
 }  // namespace velkarn
 
+namespace velkarn::diagram::ui {
+class MainWindowDiagram;
+}
+
 namespace velkarn::ui {
 
 class AboutBox;
+class DesignDialogView;
 class InputDialogView;
 class MainWindowView;
 class ProgressDialogView;
@@ -56,9 +61,11 @@ class VelkarnProgram {
   std::unique_ptr<FileCommands> files_;
 
   std::unique_ptr<MainWindowView> mainView_;
+  std::unique_ptr<diagram::ui::MainWindowDiagram> diagram_;
   std::unique_ptr<InputDialogView> inputView_;
   std::unique_ptr<ProgressDialogView> progressView_;
   std::unique_ptr<AboutBox> aboutBox_;
+  std::unique_ptr<DesignDialogView> designView_;
 };
 
 }  // namespace velkarn::ui
