@@ -52,20 +52,34 @@ void TOkno::TrybPClick() {
 
 void TOkno::KrokNaukiClick() {
   switch (g.Stan) {
-    case 2: SprawdzImplikant(); break;
-    case 3: SprawdzWiersze(); break;
-    case 4: SprawdzWybor(); break;
-    default: break;
+    case 2:
+      SprawdzImplikant();
+      break;
+    case 3:
+      SprawdzWiersze();
+      break;
+    case 4:
+      SprawdzWybor();
+      break;
+    default:
+      break;
   }
 }
 
 void TOkno::PodpowiedzClick() {
   ++g.Podpowiedzi;
   switch (g.Stan) {
-    case 2: PodajImplikant(); break;
-    case 3: PodajWiersze(); break;
-    case 4: PodajWybor(); break;
-    default: break;
+    case 2:
+      PodajImplikant();
+      break;
+    case 3:
+      PodajWiersze();
+      break;
+    case 4:
+      PodajWybor();
+      break;
+    default:
+      break;
   }
 }
 

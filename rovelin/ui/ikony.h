@@ -6,8 +6,18 @@ namespace rovelin::ui {
 
 // The pictures of the tool bar's buttons, drawn rather than loaded.
 enum class Ikona {
-  Otworz, Zapisz, Wymiary, Losuj, Dzialaj, Krok, CzyImplikant, Nastepny, Redukcja,
-  Spowolnienie, Tryb, Pomoc
+  Otworz,
+  Zapisz,
+  Wymiary,
+  Losuj,
+  Dzialaj,
+  Krok,
+  CzyImplikant,
+  Nastepny,
+  Redukcja,
+  Spowolnienie,
+  Tryb,
+  Pomoc
 };
 QIcon RysujIkone(Ikona ikona);
 

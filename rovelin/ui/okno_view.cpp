@@ -41,8 +41,7 @@ QFont Pogrubiona(const QFont& podstawa, int piksele) {
 
 }  // namespace
 
-EtykietaImplikantu::EtykietaImplikantu(int numer, QWidget* parent)
-    : QLabel(parent), numer_(numer) {
+EtykietaImplikantu::EtykietaImplikantu(int numer, QWidget* parent) : QLabel(parent), numer_(numer) {
   setObjectName(QStringLiteral("Implikant%1").arg(numer));
   QFont czcionka(QStringLiteral("MS Sans Serif"));
   czcionka.setPixelSize(13);
@@ -106,7 +105,8 @@ QSpinBox* OknoView::Pole(QToolBar* pasek, const char* nazwa, const QString& podp
   spin->setFixedSize(48, 36);
   spin->setFont(Pogrubiona(font(), 19));
   spin->setAutoFillBackground(true);
-  connect(spin, &QSpinBox::valueChanged, this, [this, &pole](int v) { Obsluz([&] { pole.Ustaw(v); }); });
+  connect(spin, &QSpinBox::valueChanged, this,
+          [this, &pole](int v) { Obsluz([&] { pole.Ustaw(v); }); });
   pasek->addWidget(spin);
   return spin;
 }
@@ -119,17 +119,24 @@ void OknoView::ZbudujPasekPrezentacji() {
   addToolBar(Qt::TopToolBarArea, prezentacja_);
   QToolBar* p = prezentacja_;
 
-  QToolButton* otworz = Przycisk(p, "OpenButton", QStringLiteral("Otwórz plik"), RysujIkone(Ikona::Otworz));
-  connect(otworz, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.OpenButtonClick(); }); });
-  QToolButton* zapisz = Przycisk(p, "SaveButton", QStringLiteral("Zamknij plik"), RysujIkone(Ikona::Zapisz));
-  connect(zapisz, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.SaveButtonClick(); }); });
+  QToolButton* otworz =
+      Przycisk(p, "OpenButton", QStringLiteral("Otwórz plik"), RysujIkone(Ikona::Otworz));
+  connect(otworz, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.OpenButtonClick(); }); });
+  QToolButton* zapisz =
+      Przycisk(p, "SaveButton", QStringLiteral("Zamknij plik"), RysujIkone(Ikona::Zapisz));
+  connect(zapisz, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.SaveButtonClick(); }); });
   p->addSeparator();
   spink_ = Pole(p, "Spink", QStringLiteral("Liczba elementów wejściowych"), okno_.Spink);
   spin1_ = Pole(p, "Spin1", QStringLiteral("Liczba wierszy jedynkowych"), okno_.Spin1);
   spin0_ = Pole(p, "Spin0", QStringLiteral("Liczba wierszy zerowych"), okno_.Spin0);
-  QToolButton* wymiary = Przycisk(p, "Wymiary", QStringLiteral("Tworzenie tabeli"), RysujIkone(Ikona::Wymiary));
-  connect(wymiary, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.WymiaryClick(); }); });
-  QToolButton* losuj = Przycisk(p, "Losuj", QStringLiteral("Losowanie danych"), RysujIkone(Ikona::Losuj));
+  QToolButton* wymiary =
+      Przycisk(p, "Wymiary", QStringLiteral("Tworzenie tabeli"), RysujIkone(Ikona::Wymiary));
+  connect(wymiary, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.WymiaryClick(); }); });
+  QToolButton* losuj =
+      Przycisk(p, "Losuj", QStringLiteral("Losowanie danych"), RysujIkone(Ikona::Losuj));
   connect(losuj, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.LosujClick(); }); });
   p->addSeparator();
 
@@ -148,15 +155,19 @@ void OknoView::ZbudujPasekPrezentacji() {
       {rovelin::Przycisk::SpeedButton4, "SpeedButton4", "Redukcja implikantów", Ikona::Redukcja},
   };
   for (const Opis& opis : opisy) {
-    QToolButton* przycisk = Przycisk(p, opis.nazwa, QString::fromUtf8(opis.podpowiedz), RysujIkone(opis.ikona));
+    QToolButton* przycisk =
+        Przycisk(p, opis.nazwa, QString::fromUtf8(opis.podpowiedz), RysujIkone(opis.ikona));
     przycisk->setCheckable(true);
     const rovelin::Przycisk b = opis.b;
-    connect(przycisk, &QToolButton::clicked, this, [this, b] { Obsluz([this, b] { okno_.PrzyciskClick(b); }); });
+    connect(przycisk, &QToolButton::clicked, this,
+            [this, b] { Obsluz([this, b] { okno_.PrzyciskClick(b); }); });
     przyciski_[static_cast<int>(b)] = przycisk;
   }
   p->addSeparator();
-  QToolButton* spowalniacz = Przycisk(p, "Spowalniacz", QStringLiteral("Spowolnienie"), RysujIkone(Ikona::Spowolnienie));
-  connect(spowalniacz, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.SpowalniaczClick(); }); });
+  QToolButton* spowalniacz =
+      Przycisk(p, "Spowalniacz", QStringLiteral("Spowolnienie"), RysujIkone(Ikona::Spowolnienie));
+  connect(spowalniacz, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.SpowalniaczClick(); }); });
   trackBar_ = new QSlider(Qt::Horizontal, p);
   trackBar_->setObjectName(QStringLiteral("TrackBar"));
   trackBar_->setToolTip(QStringLiteral("Tempo"));
@@ -173,7 +184,8 @@ void OknoView::ZbudujPasekPrezentacji() {
   toolButton4_->setObjectName(QStringLiteral("ToolButton4"));
   toolButton4_->setFixedWidth(okno_.ToolButton4Width);
   p->addWidget(toolButton4_);
-  QToolButton* trybP = Przycisk(p, "TrybP", QStringLiteral("Wizualizacja/Test"), RysujIkone(Ikona::Tryb));
+  QToolButton* trybP =
+      Przycisk(p, "TrybP", QStringLiteral("Wizualizacja/Test"), RysujIkone(Ikona::Tryb));
   connect(trybP, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.TrybPClick(); }); });
   QToolButton* pomoc = Przycisk(p, "Help", QStringLiteral("Pomoc"), RysujIkone(Ikona::Pomoc));
   connect(pomoc, &QToolButton::clicked, this, [this] { okno_.HelpClick(); });
@@ -197,12 +209,15 @@ void OknoView::ZbudujPasekNauki() {
     return przycisk;
   };
   QToolButton* krok = napis("KrokNauki", QStringLiteral("Zatwierdzenie odpowiedzi"), 273);
-  connect(krok, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.KrokNaukiClick(); }); });
+  connect(krok, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.KrokNaukiClick(); }); });
   nauka_->addSeparator();
   QToolButton* podpowiedz = napis("Podpowiedz", QStringLiteral("Nie znam odpowiedzi"), 235);
-  connect(podpowiedz, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.PodpowiedzClick(); }); });
+  connect(podpowiedz, &QToolButton::clicked, this,
+          [this] { Obsluz([this] { okno_.PodpowiedzClick(); }); });
   nauka_->addSeparator();
-  QToolButton* trybN = Przycisk(nauka_, "TrybN", QStringLiteral("Wizualizacja/Test"), RysujIkone(Ikona::Tryb));
+  QToolButton* trybN =
+      Przycisk(nauka_, "TrybN", QStringLiteral("Wizualizacja/Test"), RysujIkone(Ikona::Tryb));
   connect(trybN, &QToolButton::clicked, this, [this] { Obsluz([this] { okno_.TrybPClick(); }); });
   QToolButton* pomoc = Przycisk(nauka_, "Help2", QStringLiteral("Pomoc"), RysujIkone(Ikona::Pomoc));
   connect(pomoc, &QToolButton::clicked, this, [this] { okno_.HelpClick(); });
@@ -282,11 +297,14 @@ void OknoView::Odswiez() {
     if (w->isEnabled() != okno_.NarzedziaEnabled) w->setEnabled(okno_.NarzedziaEnabled);
   for (int i = 0; i < 5; ++i) {
     if (przyciski_[i]->isChecked() != okno_.Down[i]) przyciski_[i]->setChecked(okno_.Down[i]);
-    if (przyciski_[i]->isEnabled() != okno_.RunEnabled[i]) przyciski_[i]->setEnabled(okno_.RunEnabled[i]);
+    if (przyciski_[i]->isEnabled() != okno_.RunEnabled[i])
+      przyciski_[i]->setEnabled(okno_.RunEnabled[i]);
   }
-  if (trackBarAkcja_->isVisible() != okno_.TrackBarVisible) trackBarAkcja_->setVisible(okno_.TrackBarVisible);
+  if (trackBarAkcja_->isVisible() != okno_.TrackBarVisible)
+    trackBarAkcja_->setVisible(okno_.TrackBarVisible);
   if (trackBar_->value() != okno_.TrackBarPosition) trackBar_->setValue(okno_.TrackBarPosition);
-  if (toolButton4_->width() != okno_.ToolButton4Width) toolButton4_->setFixedWidth(okno_.ToolButton4Width);
+  if (toolButton4_->width() != okno_.ToolButton4Width)
+    toolButton4_->setFixedWidth(okno_.ToolButton4Width);
   if (prezentacja_->isVisibleTo(this) != okno_.ControlBarPrezentacjaVisible)
     prezentacja_->setVisible(okno_.ControlBarPrezentacjaVisible);
   if (nauka_->isVisibleTo(this) != okno_.ControlBarNaukaVisible)
@@ -308,7 +326,8 @@ void OknoView::Odswiez() {
     if (kratka_) {
       UstawKolor(kratka_, QPalette::Window, KolorQt(paleta::clBtnFace));
       connect(kratka_, &KratkaView::Zmieniono, this, [this] { Odswiez(); });
-      connect(kratka_, &KratkaView::PustyObszar, this, [this] { Obsluz([this] { okno_.ScrollBoxClick(); }); });
+      connect(kratka_, &KratkaView::PustyObszar, this,
+              [this] { Obsluz([this] { okno_.ScrollBoxClick(); }); });
       scrollBox_->setWidget(kratka_);
     }
     scrollBox_->setUpdatesEnabled(true);
@@ -321,11 +340,14 @@ void OknoView::Odswiez() {
 void OknoView::OdswiezImplikanty() {
   const int liczba = okno_.g.Implikanty ? okno_.g.Implikanty->Liczba() : 0;
   while (static_cast<int>(implikanty_.size()) > liczba) {
-    delete implikanty_.back();
+    // An entry may be the sender of the event being handled: remove it afterwards.
+    implikanty_.back()->hide();
+    implikanty_.back()->deleteLater();
     implikanty_.pop_back();
   }
   while (static_cast<int>(implikanty_.size()) < liczba) {
-    auto* etykieta = new EtykietaImplikantu(static_cast<int>(implikanty_.size()) + 1, panelImplikantow_);
+    auto* etykieta =
+        new EtykietaImplikantu(static_cast<int>(implikanty_.size()) + 1, panelImplikantow_);
     connect(etykieta, &EtykietaImplikantu::Klik, this,
             [this](int k) { Obsluz([this, k] { okno_.ImplikantClick(k); }); });
     ukladImplikantow_->insertWidget(static_cast<int>(implikanty_.size()), etykieta);
@@ -337,8 +359,10 @@ void OknoView::OdswiezImplikanty() {
     const QString tekst = platform::qt::ToQString(pozycja.Caption);
     if (etykieta->text() != tekst) etykieta->setText(tekst);
     UstawKolor(etykieta, QPalette::Window, KolorQt(pozycja.Color));
-    UstawKolor(etykieta, QPalette::WindowText, pozycja.Ciemny ? QColor(Qt::black) : QColor(128, 128, 128));
-    if (etykieta->isVisibleTo(panelImplikantow_) != pozycja.Visible) etykieta->setVisible(pozycja.Visible);
+    UstawKolor(etykieta, QPalette::WindowText,
+               pozycja.Ciemny ? QColor(Qt::black) : QColor(128, 128, 128));
+    if (etykieta->isVisibleTo(panelImplikantow_) != pozycja.Visible)
+      etykieta->setVisible(pozycja.Visible);
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace rovelin::ui {
 
-TSmartCheckBox::TSmartCheckBox(QWidget* parent) : QWidget(parent), color_(KolorQt(paleta::clBtnFace)) {
+TSmartCheckBox::TSmartCheckBox(QWidget* parent)
+    : QWidget(parent), color_(KolorQt(paleta::clBtnFace)) {
   resize(120, 15);
   setFocusPolicy(Qt::ClickFocus);
 }
@@ -56,8 +57,9 @@ void TSmartCheckBox::paintEvent(QPaintEvent*) {
 
   QStyleOptionButton ramka;
   ramka.initFrom(this);
-  ramka.rect = alignment_ == TAlignment::taRightJustify ? QRect(QPoint(4, 5), QPoint(h - 7, h - 7))
-                                                        : QRect(QPoint(w - h, 1), QPoint(w - 1, h - 1));
+  ramka.rect = alignment_ == TAlignment::taRightJustify
+                   ? QRect(QPoint(4, 5), QPoint(h - 7, h - 7))
+                   : QRect(QPoint(w - h, 1), QPoint(w - 1, h - 1));
   ramka.state = QStyle::State_Off;
   if (enabled_) ramka.state |= QStyle::State_Enabled;
   style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &ramka, &p, this);

@@ -12,9 +12,9 @@ TEST_F(Okno, CreatingATableHoldsTheDimensionsSoThatRowsCanDiffer) {
   struct Przypadek {
     int n, m1, m0, m1Po, m0Po;
   };
-  for (const Przypadek& p : {Przypadek{2, 50, 50, 3, 1}, Przypadek{3, 7, 3, 7, 1},
-                             Przypadek{2, 1, 50, 1, 3}, Przypadek{20, 50, 50, 50, 50},
-                             Przypadek{4, 10, 6, 10, 6}}) {
+  for (const Przypadek& p :
+       {Przypadek{2, 50, 50, 3, 1}, Przypadek{3, 7, 3, 7, 1}, Przypadek{2, 1, 50, 1, 3},
+        Przypadek{20, 50, 50, 50, 50}, Przypadek{4, 10, 6, 10, 6}}) {
     SCOPED_TRACE(::testing::Message() << p.n << " " << p.m1 << " " << p.m0);
     okno.Spink.Ustaw(p.n);
     okno.Spin1.Ustaw(p.m1);
@@ -99,10 +99,9 @@ TEST_F(Okno, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
 TEST_F(Okno, ARepeatedRowSplitsItsCommentaryIntoTwoMemoLines) {
   Tabela({"01", "11"}, {"01"});
   okno.PrzyciskClick(Przycisk::Dzialaj);
-  EXPECT_EQ(okno.Komentarz,
-            (std::vector<std::string>{
-                "Wiersz jest powtórzony!",
-                "Zmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy."}));
+  EXPECT_EQ(okno.Komentarz, (std::vector<std::string>{
+                                "Wiersz jest powtórzony!",
+                                "Zmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy."}));
   EXPECT_EQ(g.Kratka->PolaZer[0].Color, paleta::Czerwony);
   EXPECT_EQ(okno.Down, (std::array<bool, 5>{}));
 }

@@ -1,3 +1,5 @@
+#include "rovelin/ui/okno_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -10,7 +12,6 @@
 
 #include "rovelin/ui/kolory.h"
 #include "rovelin/ui/kratka_view.h"
-#include "rovelin/ui/okno_view.h"
 #include "rovelin/ui/smartcheckbox.h"
 
 namespace rovelin::ui {
@@ -192,6 +193,27 @@ TEST(OknoView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks) {
   EXPECT_GT(malowania.liczba, przed);
   EXPECT_EQ(v.Okno().g.Stan, 0);
   EXPECT_EQ(Linie(v)[Linie(v).size() - 2], "Funkcja ma postać:");
+}
+
+TEST(OknoView, ClosingTheWindowWhileARunWaitsEndsTheRun) {
+  OknoView v;
+  v.show();
+  Tabela(v, 3, {2, 4, 0, 7}, {5});
+  int czekania = 0;
+  std::function<void()> zamknij = [&] {
+    if (v.Okno().g.Stan == 1 && v.Okno().g.ZadenDown()) {
+      ++czekania;
+      v.close();
+      return;
+    }
+    QTimer::singleShot(0, zamknij);
+  };
+  QTimer::singleShot(0, zamknij);
+  Guzik(v, "SpeedButton1")->click();
+  EXPECT_EQ(czekania, 1);
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_EQ(v.Okno().g.Stan, 0);
+  EXPECT_EQ(v.Implikanty().size(), 3u);
 }
 
 TEST(SmartCheckBox, PropertiesStateWordAndClicks) {

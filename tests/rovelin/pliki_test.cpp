@@ -16,9 +16,8 @@ struct Pliki : ::testing::Test, OknoStanowisko {
 
   void SetUp() override {
     katalog = fs::temp_directory_path() /
-              ("rovelin_pliki_" + std::string(::testing::UnitTest::GetInstance()
-                                                  ->current_test_info()
-                                                  ->name()));
+              ("rovelin_pliki_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(katalog);
     fs::create_directories(katalog);
   }
