@@ -65,6 +65,7 @@ TSmartCheckBox* KratkaView::Komorka(bool zerowy, int tag, int x, int y) {
   auto* komorka = new TSmartCheckBox(this);
   komorka->setObjectName(QStringLiteral("%1%2").arg(zerowy ? "Zero" : "Jedynka").arg(tag));
   komorka->SetTag(tag);
+  komorka->SetCaption(komorka->objectName());
   komorka->setGeometry(x, y, 29, 29);
   connect(komorka, &TSmartCheckBox::OnClick, this, [this, zerowy](int t) {
     if (zerowy)
