@@ -167,28 +167,17 @@ bool FileCommands::WriteMemo(const std::string& path) {
   return false;
 }
 
-bool FileCommands::LoadMemo(const std::string& path) {
-  SFunctionDef& f = Function();
-  f.Memo1.clear();
-  SetMainState(StateNoFunction);
-  std::optional<std::vector<std::string>> lines = platform::files::ReadLines(path);
-  if (!lines) {
-    Message(kCannotOpen, "Warning!", platform::Icon::Warning);
-    return false;
-  }
-  f.Memo1 = std::move(*lines);
-  return true;
-}
-
-void FileCommands::OpenFunction() {
+bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& extension,
+                                 const std::string& filter, std::string& lastName,
+                                 const std::string& notOursMessage) {
   platform::FileDialogOptions options;
-  options.title = "Open function";
-  options.defaultExt = "vkf";
-  options.filter = "Velkarn File (*.vkf)|*.vkf";
-  options.fileName = OpenDialog1FileName;
+  options.title = title;
+  options.defaultExt = extension;
+  options.filter = filter;
+  options.fileName = lastName;
   std::optional<std::string> path = forms_.ui->OpenDialog(options);
-  if (!path) return;
-  OpenDialog1FileName = *path;
+  if (!path) return false;
+  lastName = *path;
   // The stores are emptied only once a file has been chosen, so that cancelling the
   // dialog leaves the function that the main window still shows.
   SFunctionDef& f = Function();
@@ -196,11 +185,26 @@ void FileCommands::OpenFunction() {
   f.ListBox1.clear();
   f.ListBox2.clear();
   f.ListBox3.clear();
-  if (!LoadMemo(*path)) return;
+  f.Memo1.clear();
+  SetMainState(StateNoFunction);
+  std::optional<std::vector<std::string>> lines = platform::files::ReadLines(*path);
+  if (!lines) {
+    Message(kCannotOpen, "Warning!", platform::Icon::Warning);
+    return false;
+  }
+  f.Memo1 = std::move(*lines);
   if (f.Memo1.empty() || f.Memo1[0] != kMagic) {
-    Message(kCorrupt, "Error", platform::Icon::Error);
+    Message(notOursMessage, "Error", platform::Icon::Error);
+    return false;
+  }
+  return true;
+}
+
+void FileCommands::OpenFunction() {
+  if (!ChooseAndLoad("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenDialog1FileName, kCorrupt)) {
     return;
   }
+  SFunctionDef& f = Function();
   int r = -1;
   try {
     r = ReadFunctionData(1);
@@ -208,11 +212,12 @@ void FileCommands::OpenFunction() {
     Message(kCorrupt, "Error", platform::Icon::Error);
     return;
   }
+  const std::string& path = OpenDialog1FileName;
   f.FunctionModified = 0;
-  f.FunctionFileName = *path;
-  SetTitleFromPath(*path);
+  f.FunctionFileName = path;
+  SetTitleFromPath(path);
   f.FunctionHasFile = 1;
-  f.FunctionFilePath = *path;
+  f.FunctionFilePath = path;
   if (r == -1) Message(kCorrupt, "Error", platform::Icon::Error);
 }
 

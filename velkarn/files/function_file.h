@@ -53,9 +53,12 @@ class FileCommands {
   void ShowSaved();
   // Writes Memo1 to the path; false (after its message) when it could not be written.
   bool WriteMemo(const std::string& path);
-  // Loads the file into Memo1 after the open dialog; false (after its message) when it
-  // cannot be opened.
-  bool LoadMemo(const std::string& path);
+  // Shows the open dialog with the last name of its kind; once a file is chosen, empties
+  // the function's stores and loads the file into Memo1. False when cancelled, or (after
+  // its message) when the file cannot be read or lacks the magic line.
+  bool ChooseAndLoad(const std::string& title, const std::string& extension,
+                     const std::string& filter, std::string& lastName,
+                     const std::string& notOursMessage);
   void Message(const std::string& text, const std::string& caption, platform::Icon icon);
   // Reads the structure lines from line r into the design dialog; false when the file
   // has none. A missing or unreadable number or gate line throws CorruptFile.

@@ -97,24 +97,12 @@ bool FileCommands::ReadDesignLines(int r) {
 }
 
 void FileCommands::OpenProject() {
-  platform::FileDialogOptions options;
-  options.title = "Open project";
-  options.defaultExt = "vkp";
-  options.filter = kProjectFilter;
-  options.fileName = OpenProjectDialogFileName;
-  std::optional<std::string> path = forms_.ui->OpenDialog(options);
-  if (!path) return;
-  OpenProjectDialogFileName = *path;
-  SFunctionDef& f = Function();
-  f.Edit2.clear();
-  f.ListBox1.clear();
-  f.ListBox2.clear();
-  f.ListBox3.clear();
-  if (!LoadMemo(*path)) return;
-  if (f.Memo1.empty() || f.Memo1[0] != "VELKARN") {
-    Message("It is not Velkarn file!", "Error", platform::Icon::Error);
+  if (!ChooseAndLoad("Open project", "vkp", kProjectFilter, OpenProjectDialogFileName,
+                     "It is not Velkarn file!")) {
     return;
   }
+  SFunctionDef& f = Function();
+  const std::string& path = OpenProjectDialogFileName;
   try {
     int r = ReadFunctionData(1);
     if (r == -1) {
@@ -123,10 +111,10 @@ void FileCommands::OpenProject() {
     }
     bool structureRead = forms_.Form2 != nullptr && ReadDesignLines(r);
     f.ProjectModified = 0;
-    f.ProjectFileName = *path;
-    SetTitleFromPath(*path);
+    f.ProjectFileName = path;
+    SetTitleFromPath(path);
     f.ProjectHasFile = 1;
-    f.ProjectFilePath = *path;
+    f.ProjectFilePath = path;
     if (structureRead && RunRealization) RunRealization();
   } catch (const CorruptFile&) {
     Message("Unsupported file type or data is corrupted!", "Error", platform::Icon::Error);
