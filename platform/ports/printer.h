@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ports/canvas.h"
@@ -7,10 +8,13 @@
 namespace platform {
 
 // A printer: a page of PageWidth x PageHeight device pixels drawn through a canvas.
+// Fonts on the page canvas are in points at the printer's own resolution.
 class Printer {
  public:
   virtual ~Printer() = default;
 
+  // Shows the print dialog for this printer; false when the user cancels it.
+  virtual bool PrintDialog() = 0;
   // False when no printer can be used (the print dialog was cancelled or failed).
   virtual bool BeginDoc(const std::string& title) = 0;
   virtual void EndDoc() = 0;
@@ -18,6 +22,11 @@ class Printer {
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;
   virtual Canvas& PageCanvas() = 0;
+  // Runs `draw` on a canvas placed at (left, top) of the page and magnified by `scale`:
+  // a picture drawn there in screen pixels is stretched onto the page as lines and
+  // text, sharp at any scale, its one-pixel lines as wide as the scale.
+  virtual void DrawStretched(double left, double top, double scale,
+                             const std::function<void(Canvas&)>& draw) = 0;
 };
 
 }  // namespace platform

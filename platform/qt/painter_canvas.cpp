@@ -52,10 +52,15 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::ApplyPenAndBrush() {
   QPen pen(ToQColor(pen_));
-  pen.setWidth(0);  // cosmetic, one pixel
+  pen.setWidthF(penWidth_);  // 0: cosmetic, one pixel
   pen.setCapStyle(Qt::FlatCap);  // leaves out the last pixel of a line
   painter_.setPen(pen);
   painter_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(ToQColor(brush_)) : QBrush(Qt::NoBrush));
+}
+
+void PainterCanvas::SetPenWidth(double width) {
+  penWidth_ = width;
+  ApplyPenAndBrush();
 }
 
 void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }

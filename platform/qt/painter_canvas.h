@@ -40,6 +40,10 @@ class PainterCanvas : public Canvas {
   void SetFont(const Font& font) override;
   Font GetFont() const override { return font_; }
 
+  // 0 (the default) draws cosmetic one-pixel lines; a positive width is in the
+  // painter's own units, so that a magnified picture keeps its lines in proportion.
+  void SetPenWidth(double width);
+
  private:
   void ApplyPenAndBrush();
   // The start angle and span of an arc from ray (x3, y3) to ray (x4, y4), in 1/16 degree.
@@ -52,6 +56,7 @@ class PainterCanvas : public Canvas {
   Color brush_ = kWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   Font font_{"MS Sans Serif", 8, FontRegular};
+  double penWidth_ = 0;
 };
 
 }  // namespace platform::qt

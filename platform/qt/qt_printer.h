@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QPainter>
+#include <memory>
 
 #include "platform/ports/printer.h"
 #include "platform/qt/painter_canvas.h"
@@ -11,21 +10,28 @@ class QPrinter;
 
 namespace platform::qt {
 
-// The Printer port on a QPrinter that the caller has set up (a print dialog, or a
-// PDF file for tests and for machines without a printer).
+// The Printer port on a QPrinter: the print dialog, and a page canvas whose fonts are
+// sized for the printer's resolution. Without the dialog (showDialog false) it prints
+// to the QPrinter as the caller set it up, e.g. to a PDF file.
 class QtPrinter : public Printer {
  public:
-  explicit QtPrinter(QPrinter& printer) : printer_(printer) {}
+  explicit QtPrinter(QPrinter& printer, bool showDialog = true)
+      : printer_(printer), showDialog_(showDialog) {}
+  ~QtPrinter() override;
 
+  bool PrintDialog() override;
   bool BeginDoc(const std::string& title) override;
   void EndDoc() override;
   void Abort() override;
   int PageWidth() const override;
   int PageHeight() const override;
   Canvas& PageCanvas() override;
+  void DrawStretched(double left, double top, double scale,
+                     const std::function<void(Canvas&)>& draw) override;
 
  private:
   QPrinter& printer_;
+  bool showDialog_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<PainterCanvas> canvas_;
 };

@@ -8,6 +8,10 @@
 #include "velkarn/diagram/picture_file.h"
 #include "velkarn/shell/forms.h"
 
+namespace platform {
+class Printer;
+}
+
 namespace velkarn {
 
 // What the project export takes from the main window: its texts and the height of the
@@ -40,6 +44,9 @@ class TForm5 : public DiagramModel {
   // Export diagram and Export project: the save-picture dialog, then the file.
   void ExportToGfxClick();
   void ExportProjectClick(const MainWindowPicture& main);
+  // Print: the print dialog, then one page with the heading and the picture of `main`
+  // (printing.cpp).
+  void PrintClick(platform::Printer& printer, const MainWindowPicture& main);
 
   // Writes the diagram, or the project picture, in the format `path` selects; false
   // after a message when it cannot (no format, or the file failed).

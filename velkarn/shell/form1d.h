@@ -4,6 +4,10 @@
 
 #include "velkarn/shell/forms.h"
 
+namespace platform {
+class Printer;
+}
+
 namespace velkarn {
 
 // Enabled and visible flags of one menu item, button or panel.
@@ -101,6 +105,17 @@ class TForm1 {
   // The refusal message of a run, then state 9.
   void RefuseRealization(const std::string& message);
   // ---- end of the Realization command ----
+
+ public:
+  // ---- Print command (print_command.cpp) ----
+  // Warns before printing a wide gate network or tree, then prints the page through
+  // the diagram engine. Printer1 is the printer that the print dialog sets up; null
+  // where there is none (the command-line program).
+  void PrintClick();
+  platform::Printer* Printer1 = nullptr;
+  // ---- end of the Print command ----
+
+ private:
 
   Forms& forms_;
 };

@@ -33,6 +33,7 @@ VelkarnProgram::VelkarnProgram() {
   forms_.clock = &clock_;
 
   form1_ = std::make_unique<TForm1>(forms_);
+  form1_->Printer1 = &qtPrinter_;
   form2_ = std::make_unique<TForm2>(forms_);
   form3_ = std::make_unique<TForm3>(forms_);
   forms_.FunctionDef = &form3_->FunctionDef;
@@ -106,6 +107,8 @@ void VelkarnProgram::ConnectCommands() {
   on("Realization", [&form] { form.RealizationClick(); });
   on("ButtonRealize", [&form] { form.RealizationClick(); });
   on("About1", [&form] { form.About1Click(); });
+  on("Print", [&form] { form.PrintClick(); });
+  on("ButtonPrint", [&form] { form.PrintClick(); });
   view.closeQuery = [&form] { return form.FormCloseQuery(); };
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPrinter>
 #include <memory>
 
 #include "platform/ports/clock.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/shell/forms.h"
 
@@ -50,6 +52,8 @@ class VelkarnProgram {
 
   platform::qt::QtUi ui_{"Velkarn"};
   platform::SystemClock clock_;
+  QPrinter printer_{QPrinter::HighResolution};  // keeps the print dialog's choices
+  platform::qt::QtPrinter qtPrinter_{printer_};
   Forms forms_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

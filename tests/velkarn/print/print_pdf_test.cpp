@@ -1,0 +1,78 @@
+// A realized project printed through QPrinter into a PDF file, as the print command
+// does on a machine whose print dialog chose "print to file".
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/qt/qt_printer.h"
+#include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/diagram/printing.h"
+
+namespace velkarn::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+QPrinter& PdfPrinter(QPrinter& printer, const fs::path& path) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path.string()));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  return printer;
+}
+
+TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
+  const fs::path path = fs::temp_directory_path() / "velkarn_print_test.pdf";
+  fs::remove(path);
+  RealizationWindows w;
+  w.Realize("x3x1+~x3x0+x3~x1x0", Design(MultiplexerTree, 1));
+  ASSERT_TRUE(w.Realized());
+
+  QPrinter printer(QPrinter::HighResolution);
+  platform::qt::QtPrinter port(PdfPrinter(printer, path), false);
+  w.form1.Printer1 = &port;
+  w.form1.PrintClick();
+  EXPECT_TRUE(w.ui.messages.empty());
+
+  const std::string pdf = ReadAll(path);
+  ASSERT_GT(pdf.size(), 1000u);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  const std::regex page("/Type\\s*/Page[^s]");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1);
+  EXPECT_NE(pdf.find("/BaseFont"), std::string::npos);  // the heading's text is there
+  if (!std::getenv("VR_KEEP_PDF")) fs::remove(path);
+}
+
+// The page canvas sizes its fonts for the printer: a 12-point heading line on a
+// 1200-dpi page is about 200 pixels high, not the 16 of a screen.
+TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
+  const fs::path path = fs::temp_directory_path() / "velkarn_print_font_test.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  PdfPrinter(printer, path).setResolution(1200);
+  platform::qt::QtPrinter port(printer, false);
+  ASSERT_TRUE(port.BeginDoc("velkarn"));
+  platform::Canvas& canvas = port.PageCanvas();
+  canvas.SetFont({"Arial", 12, platform::FontRegular});
+  EXPECT_EQ(canvas.GetFont().size, 12);
+  EXPECT_GT(canvas.TextHeight("1"), 170);
+  EXPECT_LT(canvas.TextHeight("1"), 280);
+  EXPECT_GT(port.PageWidth(), 7 * 1200);  // A4 less its margins
+  port.EndDoc();
+  fs::remove(path);
+}
+
+}  // namespace
+}  // namespace velkarn::testing

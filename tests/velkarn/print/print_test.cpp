@@ -1,0 +1,268 @@
+// The printed page on a recording printer: the heading, the scale of the picture, the
+// print dialog, the failures and the notice before a wide structure.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/testing/recording_canvas.h"
+#include "tests/velkarn/print/recording_printer.h"
+#include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/diagram/printing.h"
+
+namespace velkarn::testing {
+namespace {
+
+using diagram::DiagramStructure;
+using diagram::PageDemultiplexer;
+using diagram::PageMultiplexer;
+using diagram::PageMultiplexerAndDemultiplexer;
+using diagram::PageMultiplexerTree;
+
+struct PrintFixture : ::testing::Test {
+  RealizationWindows w;
+  RecordingPrinter printer;
+
+  void SetUp() override { w.form1.Printer1 = &printer; }
+
+  // The TextOut calls of the page, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const std::string& call : printer.page.calls)
+      if (call.rfind("TextOut(", 0) == 0) texts.push_back(call);
+    return texts;
+  }
+};
+
+// The fixed 12-point font is 8 pixels
+// a character and 16 a line.
+TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
+  w.Realize("x1x0+~x1~x0", Design(MultiplexerTree, 2));
+  ASSERT_TRUE(w.Realized());
+  const int T = w.view.DiagramTop, Gw = w.form5.Image1Width, Gh = w.form5.Image1Height + T;
+  ASSERT_GT(Gw, 0);
+  w.form1.PrintClick();
+
+  EXPECT_TRUE(w.ui.messages.empty());
+  const int L = printer.width / 10, T0 = printer.height / 20;
+  const std::vector<std::string> expected = {
+      "Font(Arial,12,0)",
+      "Pen(FFFFFF)",
+      "Brush(FFFFFF)",
+      "BrushStyle(Solid)",
+      "Rectangle(0,0," + std::to_string(printer.width) + "," + std::to_string(printer.height) + ")",
+      "Pen(000000)",
+  };
+  ASSERT_GE(printer.page.calls.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(printer.page.calls.begin(),
+                                     printer.page.calls.begin() + expected.size()),
+            expected);
+  const auto at = [](int x, int y, const std::string& t) {
+    return "TextOut(" + std::to_string(x) + "," + std::to_string(y) + "," + t + ")";
+  };
+  const int y1 = T0 + 16;
+  const std::vector<std::string> texts = {
+      at(L, T0, "Function after minimization:"),
+      at(L, y1, "x"),
+      at(L + 8, y1, "1"),
+      at(L + 16, y1, "x"),
+      at(L + 24, y1, "0"),
+      at(L + 32, y1, " + "),  // x becomes t(32 + 1.5 * 8) + 8 further on
+      at(L + 52, y1, "~"),
+      at(L + 60, y1, "x"),
+      at(L + 68, y1, "1"),
+      at(L + 76, y1, "~"),
+      at(L + 84, y1, "x"),
+      at(L + 92, y1, "0"),
+      at(L, y1 + 24, "Realized in the structure:"),
+      at(L, y1 + 40, "Multiplexer Tree")};
+  EXPECT_EQ(Texts(), texts);
+
+  // The picture at the largest whole scale beside xl = x / 4 and below the heading,
+  // its band of height T kept above the diagram.
+  const int xl = (L + 100) / 4, y = y1 + 56;
+  const int s = std::min((printer.width - xl) / Gw, (printer.height - y - T) / Gh);
+  ASSERT_GE(s, 1);
+  EXPECT_EQ(printer.events,
+            (std::vector<std::string>{"Dialog", "BeginDoc(velkarn)",
+                                      "Stretch(" + std::to_string(xl) + "," +
+                                          std::to_string(y + s * T) + "," + std::to_string(s) + ")",
+                                      "EndDoc"}));
+  // The diagram itself is replayed from the recording, not copied as a raster.
+  platform::testing::RecordingCanvas replayed;
+  w.form5.DiagramMetafile.Replay(replayed);
+  EXPECT_EQ(printer.stretched.calls, replayed.calls);
+}
+
+// 120 characters with "+" at 10, 40, 60 and 100 (1-based): " + " at 10 and 40, the line
+// breaks after the "+" at 60, and the one at 100 is " + " again. 50 characters never break.
+TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
+  struct Case {
+    std::vector<int> plusAt;
+    int length;
+    std::vector<std::string> plusTexts;  // what each "+" prints, in order
+    int lines;
+  };
+  const Case cases[] = {
+      {{10, 40, 60, 100}, 120, {" + ", " + ", "+", " + "}, 2},
+      {{20, 50}, 50, {" + ", " + "}, 1},
+      {{51, 52}, 53, {"+", " + "}, 2},
+  };
+  for (const Case& c : cases) {
+    std::string text(c.length, 'a');
+    for (int p : c.plusAt) text[p - 1] = '+';
+    printer.page.calls.clear();
+    printer.events.clear();
+    MainWindowPicture main{text, "Multiplexer", 0};
+    w.form5.PrintClick(printer, main);
+
+    std::vector<std::string> plusTexts;
+    std::vector<int> rows;
+    const int T0 = printer.height / 20;
+    for (const std::string& call : Texts()) {
+      const auto first = call.find(','), second = call.find(',', first + 1);
+      const int y = std::stoi(call.substr(first + 1, second - first - 1));
+      const std::string shown = call.substr(second + 1, call.size() - second - 2);
+      if (shown.find('+') != std::string::npos) plusTexts.push_back(shown);
+      if (shown == "a" || shown.find('+') != std::string::npos) rows.push_back(y);
+    }
+    SCOPED_TRACE(text);
+    EXPECT_EQ(plusTexts, c.plusTexts);
+    EXPECT_EQ(rows.front(), T0 + 16);
+    EXPECT_EQ(rows.back(), T0 + 16 * c.lines);
+    EXPECT_EQ(printer.events.front(), "Dialog");
+    EXPECT_EQ(printer.events.back(), "EndDoc");
+  }
+}
+
+TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {
+  const DiagramStructure tree{PageMultiplexerTree}, mux{PageMultiplexer},
+      gates{PageMultiplexer, true}, dmux{PageDemultiplexer}, md{PageMultiplexerAndDemultiplexer};
+  struct Case {
+    int roomWidth, roomHeight, width, height;
+    DiagramStructure structure;
+    double scale;
+  } cases[] = {
+      {1000, 1000, 300, 200, tree, 3},  // the smaller of 1000 / 300 and 1000 / 200
+      {1000, 1000, 200, 300, tree, 3},
+      {1000, 1000, 300, 200, gates, 3},
+      {1000, 1000, 300, 200, md, 3},
+      {1000, 1000, 300, 200, mux, 1},
+      {1000, 1000, 100, 100, dmux, 5},
+      // Wider than the page: fitted rather than left off.
+      {500, 1000, 1000, 100, tree, 0.5},
+      {500, 1000, 1000, 100, mux, 0.25},
+      // A whole scale of 1 halved to 0: half the fitted scale.
+      {1500, 1000, 1000, 100, dmux, 0.75},
+      // No picture, or no room below the heading: nothing is drawn.
+      {1000, 1000, 0, 0, tree, 0},
+      {1000, 0, 300, 200, tree, 0},
+      {1000, -40, 300, 200, tree, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(diagram::PrintScale(c.roomWidth, c.roomHeight, c.width, c.height, c.structure),
+                     c.scale)
+        << c.roomWidth << "x" << c.roomHeight << " " << c.width << "x" << c.height << " page "
+        << c.structure.Page << (c.structure.UseGates ? " gates" : "");
+  }
+}
+
+TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
+  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  printer.dialogAccepted = false;
+  w.form1.PrintClick();
+  EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
+  EXPECT_TRUE(printer.page.calls.empty());
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
+  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  struct Case {
+    bool canBegin, failOnPage;
+    std::vector<std::string> events;
+  } cases[] = {
+      {false, false, {"Dialog", "BeginDoc(velkarn)"}},
+      {true, true, {"Dialog", "BeginDoc(velkarn)", "Abort"}},
+  };
+  for (const Case& c : cases) {
+    printer.events.clear();
+    w.ui.messages.clear();
+    printer.canBegin = c.canBegin;
+    printer.failOnPage = c.failOnPage;
+    w.form1.PrintClick();
+    EXPECT_EQ(printer.events, c.events);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].text, "No printer installed in the system!   ");
+    EXPECT_EQ(w.ui.messages[0].caption, "Warning!");
+    EXPECT_EQ(w.ui.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(w.ui.messages[0].buttons, platform::Buttons::Ok);
+  }
+}
+
+// Elements on the given levels, straight into the model.
+void Levels(TForm5& model, const std::vector<int>& levels) {
+  model.ClearElements();
+  for (int level : levels) {
+    SElem element;
+    element.Level = level;
+    model.AddElement(element);
+  }
+}
+
+TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
+  platform::testing::ScriptedUi ui;
+  Forms forms;
+  forms.ui = &ui;
+  TForm5 model(forms);
+  struct Case {
+    std::vector<int> levels;
+    bool wide;
+  } cases[] = {
+      {{1, 1, 1, 1, 1}, false},             // five elements are never wide
+      {{1, 1, 1, 1, 1, 0}, false},          // six, but five on a level
+      {{2, 1, 2, 2, 1, 2, 2, 2, 0}, true},  // six on level 2
+      {{1, 1, 1, 2, 2, 2, 3, 3, 3, 0}, false},
+  };
+  for (const Case& c : cases) {
+    Levels(model, c.levels);
+    EXPECT_EQ(HasWideLevel(model), c.wide) << ::testing::PrintToString(c.levels);
+  }
+}
+
+TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
+  const std::string notice =
+      "Printing too big structures due to scaling may lead to illegible printout.\r\n"
+      "If you want to obtain clear printout use other graphical editor.";
+  struct Case {
+    SDesign design;
+    bool wide;
+    bool notice;
+  } cases[] = {
+      {Design(MultiplexerTree, 1), true, true},   {Design(Multiplexer, 1, true), true, true},
+      {Design(MultiplexerTree, 1), false, false}, {Design(Multiplexer, 1), true, false},
+      {Design(Demultiplexer, 1), true, false},
+  };
+  for (const Case& c : cases) {
+    w.form2.Design = c.design;
+    Levels(w.form5, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
+    w.ui.messages.clear();
+    printer.events.clear();
+    w.form1.PrintClick();
+    if (c.notice) {
+      ASSERT_EQ(w.ui.messages.size(), 1u);
+      EXPECT_EQ(w.ui.messages[0].text, notice);
+      EXPECT_EQ(w.ui.messages[0].caption, "Information");
+      EXPECT_EQ(w.ui.messages[0].icon, platform::Icon::None);
+      EXPECT_EQ(w.ui.messages[0].buttons, platform::Buttons::Ok);
+    } else {
+      EXPECT_TRUE(w.ui.messages.empty());
+    }
+    EXPECT_EQ(printer.events.front(), "Dialog");  // printed after the notice either way
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::testing

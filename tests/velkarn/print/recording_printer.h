@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ports/printer.h"
+#include "platform/testing/recording_canvas.h"
+
+namespace velkarn::testing {
+
+// A printer for tests: answers the print dialog as told, records the document calls
+// in `events` ("Dialog", "BeginDoc(velkarn)", "Stretch(100,230,2.5)", "EndDoc",
+// "Abort"), the page's drawing in `page` and the stretched drawing in `stretched`.
+class RecordingPrinter : public platform::Printer {
+ public:
+  bool dialogAccepted = true;
+  bool canBegin = true;
+  bool failOnPage = false;  // the page canvas fails as a lost printer would
+  int width = 1000;
+  int height = 1400;
+
+  std::vector<std::string> events;
+  platform::testing::RecordingCanvas page;
+  platform::testing::RecordingCanvas stretched;
+
+  bool PrintDialog() override {
+    events.push_back("Dialog");
+    return dialogAccepted;
+  }
+  bool BeginDoc(const std::string& title) override {
+    events.push_back("BeginDoc(" + title + ")");
+    return canBegin;
+  }
+  void EndDoc() override { events.push_back("EndDoc"); }
+  void Abort() override { events.push_back("Abort"); }
+  int PageWidth() const override { return width; }
+  int PageHeight() const override { return height; }
+  platform::Canvas& PageCanvas() override {
+    if (failOnPage) throw std::runtime_error("the printer went away");
+    return page;
+  }
+  void DrawStretched(double left, double top, double scale,
+                     const std::function<void(platform::Canvas&)>& draw) override {
+    char text[96];
+    std::snprintf(text, sizeof text, "Stretch(%g,%g,%g)", left, top, scale);
+    events.push_back(text);
+    draw(stretched);
+  }
+};
+
+}  // namespace velkarn::testing

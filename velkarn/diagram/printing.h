@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ports/printer.h"
+#include "velkarn/diagram/diagram_model.h"
+#include "velkarn/diagram/display_list.h"
+#include "velkarn/diagram/layout.h"
+
+namespace velkarn {
+
+struct MainWindowPicture;
+
+// True when the element list has more than five elements and some level holds more
+// than five of them: such a structure prints small.
+bool HasWideLevel(const DiagramModel& model);
+
+namespace diagram {
+
+// The scale of a Gw x Gh picture printed into room of the given width and height: the
+// whole number of times it fits, halved for the plain multiplexer and the
+// demultiplexer (small pictures that would otherwise fill the page). Where that comes
+// out as 0 the picture is too large for a whole scale; it is then fitted with a
+// fractional scale (halved alike) rather than left off the page. 0 when there is no
+// picture or no room.
+double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
+                  const DiagramStructure& structure);
+
+// Draws the printed page on an open document: the heading with the function text and
+// the structure name, then the main window's picture (a white band of main.Top over
+// the diagram) stretched below it.
+void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
+               const DisplayList& diagram, int diagramWidth, int diagramHeight,
+               const DiagramStructure& structure);
+
+}  // namespace diagram
+
+inline constexpr const char* kNoPrinterMessage = "No printer installed in the system!   ";
+inline constexpr const char* kWideStructurePrintNotice =
+    "Printing too big structures due to scaling may lead to illegible printout.\r\n"
+    "If you want to obtain clear printout use other graphical editor.";
+
+}  // namespace velkarn
