@@ -33,7 +33,8 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 
 }  // namespace
 
-int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err) {
+int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
+                SFunctionDef* result) {
   platform::console::ConsoleUi ui(err);
   platform::SystemClock clock;
   Forms forms;
@@ -63,6 +64,7 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
     return kRefused;
   }
   out << form3.FunctionDef.Edit2 << '\n';
+  if (result != nullptr) *result = form3.FunctionDef;
   return 0;
 }
 

@@ -7,6 +7,10 @@ namespace CLI {
 class App;
 }
 
+namespace velkarn {
+struct SFunctionDef;
+}
+
 namespace velkarn::cli {
 
 // The terms of the three groups as typed on the command line: decimal terms
@@ -19,8 +23,10 @@ struct MinimizeOptions {
 
 // Enters the terms as the canonical entry's Add does (same checks, same
 // messages on `err`), presses OK and writes the minimized text as one line on
-// `out`. Returns the exit status: 0, or 2 when a term is refused.
-int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err);
+// `out`. Returns the exit status: 0, or 2 when a term is refused. With `result`, the
+// entered function (its three groups and text) is copied there, e.g. to be saved.
+int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
+                SFunctionDef* result = nullptr);
 
 // Adds "--ones LIST [--zeros LIST] [--dc LIST]" to a command that takes a canonical
 // function (minimize, realize, verify).

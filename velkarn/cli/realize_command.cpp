@@ -1,6 +1,7 @@
 #include "velkarn/cli/realize_command.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,6 @@ namespace velkarn::cli {
 namespace {
 
 constexpr int kDiffers = 1;
-constexpr int kRefused = 2;
 
 int AddressInputs(int size) {
   switch (size) {
@@ -63,48 +63,60 @@ SDesign DesignFor(const RealizeOptions& options) {
   return design;
 }
 
-// The function text, minimized by the entry it names; false after the entry's message.
+// The function text as given, or minimized by the literal entry; false after the
+// entry's message.
 bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream& err) {
   if (options.source == FunctionSource::Text) {
     text = options.function;
     return true;
   }
   std::ostringstream minimized;
-  const int status = options.source == FunctionSource::Literal
-                         ? RunLiteralMinimize(options.literal, minimized, err)
-                         : RunMinimize(options.canonical, minimized, err);
-  if (status != 0) return false;
+  if (RunLiteralMinimize(options.literal, minimized, err) != 0) return false;
   text = minimized.str();
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return true;
 }
 
-// The windows of a realization, without a display.
-struct Realization {
-  explicit Realization(std::ostream& err) : ui(err) {
-    forms.ui = &ui;
-    forms.clock = &clock;
-    forms.FunctionDef = &function;
-  }
-
-  // False when the function or the realization was refused (the message is on err).
-  bool Run(const RealizeOptions& options, std::ostream& err) {
+// Realizes the function of the options in the windows; false when the function or
+// the realization was refused (the message is on err). The function is kept as the
+// entry that gave it: the three groups of a canonical one, the text of the others.
+bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
+  SFunctionDef& function = w.function;
+  if (options.source == FunctionSource::Canonical) {
+    std::ostringstream minimized;
+    SFunctionDef entered;
+    if (RunMinimize(options.canonical, minimized, err, &entered) != 0) return false;
+    function.Representation = RepDecimal;
+    function.ListBox1 = entered.ListBox1;
+    function.ListBox2 = entered.ListBox2;
+    function.ListBox3 = entered.ListBox3;
+    function.Edit2 = entered.Edit2;
+  } else {
     if (!FunctionText(options, function.Edit2, err)) return false;
-    form2.Design = DesignFor(options);
-    const int before = ui.messageCount;
-    form1.RunRealization();
-    return ui.messageCount == before;
+    function.Representation = RepLiteral;
   }
+  w.form2.Design = DesignFor(options);
+  const int before = w.ui.messageCount;
+  w.form1.RunRealization();
+  return w.ui.messageCount == before;
+}
 
-  platform::console::ConsoleUi ui;
-  platform::SystemClock clock;
-  Forms forms;
-  SFunctionDef function;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm4 form4{forms};
-  TForm5 form5{forms};
-};
+// Saves the realized function, or the project when the name ends in ".vkp", through
+// the Save as commands; 0, or 2 after their message.
+int Save(CliWindows& w, const std::string& path, bool overwrite) {
+  w.ui.paths = {path};
+  w.ui.replaceFiles = overwrite;
+  std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".vkp") {
+    w.function.ProjectSaveOk = 0;
+    w.files.SaveProjectAs();
+    return w.function.ProjectSaveOk ? 0 : kRefused;
+  }
+  w.function.FunctionSaveOk = 0;
+  w.files.SaveFunctionAs();
+  return w.function.FunctionSaveOk ? 0 : kRefused;
+}
 
 template <typename T, std::size_t N>
 nlohmann::ordered_json Array(const std::array<T, N>& values) {
@@ -114,7 +126,7 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
   return array;
 }
 
-nlohmann::ordered_json ModelJson(const Realization& r) {
+nlohmann::ordered_json ModelJson(const CliWindows& r) {
   const DiagramModel& m = r.form5;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
@@ -161,7 +173,7 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
 }
 
 // One line per recorded part, for reading in a terminal.
-void PrintSummary(const Realization& r, std::ostream& out) {
+void PrintSummary(const CliWindows& r, std::ostream& out) {
   const DiagramModel& m = r.form5;
   out << r.form1.StructureName << ": " << r.function.Edit2 << '\n';
   switch (CircuitKindOf(r.form2.Design.Structure)) {
@@ -182,20 +194,26 @@ void PrintSummary(const Realization& r, std::ostream& out) {
 
 }  // namespace
 
+std::string ModelJsonText(const CliWindows& windows) { return ModelJson(windows).dump(); }
+
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
-  Realization r(err);
-  if (!r.Run(options, err)) return kRefused;
+  CliWindows r(err);
+  if (!Realize(r, options, err)) return kRefused;
   if (options.json) {
-    out << ModelJson(r).dump() << '\n';
+    out << ModelJsonText(r) << '\n';
   } else {
     PrintSummary(r, out);
   }
+  if (!options.save.empty()) {
+    if (const int status = Save(r, options.save, options.overwrite); status != 0) return status;
+  }
+  if (!options.exportTo.path.empty()) return ExportDiagram(r, options.exportTo, err);
   return 0;
 }
 
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
-  Realization r(err);
-  if (!r.Run(options, err)) return kRefused;
+  CliWindows r(err);
+  if (!Realize(r, options, err)) return kRefused;
   try {
     const auto mismatch =
         VerifyCircuit(r.form5, CircuitKindOf(r.form2.Design.Structure), r.function.Edit2);
@@ -234,6 +252,12 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
   command->add_option("--gates", options->gates, "mux-gates: the gate family")
       ->check(CLI::IsMember({"nand", "nor", "and-or-not"}));
   command->add_flag("--json", options->json, "print the recorded model as one JSON object");
+  if (run == RunRealize) {
+    command->add_option("--save", options->save,
+                        "save the function (.vkf) or the project (.vkp) to this file");
+    command->add_flag("--overwrite", options->overwrite, "--save: replace an existing file");
+    AddExportOptions(*command, options->exportTo);
+  }
   command->callback([options, command, run] {
     if (command->count("--function") > 0) {
       options->source = FunctionSource::Text;
@@ -255,6 +279,21 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
 }
 
 }  // namespace
+
+void AddExportOptions(CLI::App& command, ExportOptions& options) {
+  CLI::Option* path = command.add_option(
+      "--export", options.path,
+      "write the diagram to this picture file; its extension picks the format: .bmp, .jpg, "
+      ".wmf (an enhanced metafile), .png, .svg or .pdf");
+  command.add_option("--zoom", options.zoom, "--export: the grid unit in pixels, 10 to 30")
+      ->check(CLI::Range(10, 30))
+      ->needs(path);
+  command
+      .add_flag("--page", options.page,
+                "--export: the project page, with the function and the structure above "
+                "the diagram")
+      ->needs(path);
+}
 
 void AddRealizeCommands(CLI::App& app) {
   AddRealizeCommand(

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "velkarn/cli/cli_windows.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
 
@@ -26,6 +27,9 @@ struct RealizeOptions {
   int dmuxSize = 0;       // mux-dmux: the demultiplexer's
   std::string gates = "nand";
   bool json = false;
+  std::string save;        // a function (.vkf) or, by its extension, a project (.vkp) file
+  bool overwrite = false;  // replace an existing file without asking
+  ExportOptions exportTo;  // the diagram, when its path is given
 };
 
 // Realizes the function through the main window's Realization run. `realize` prints
@@ -35,6 +39,12 @@ struct RealizeOptions {
 // the realization is refused (the message on `err`).
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
+
+// The recorded model of realized windows as one JSON object (one line).
+std::string ModelJsonText(const CliWindows& windows);
+
+// Adds "--export FILE [--zoom Z] [--page]" to a command.
+void AddExportOptions(CLI::App& command, ExportOptions& options);
 
 // Registers "realize" and "verify".
 void AddRealizeCommands(CLI::App& app);

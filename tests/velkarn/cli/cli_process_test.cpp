@@ -1,0 +1,201 @@
+// velkarn-cli as a separate process: opening and saving function and project files,
+// and the pictures that it has velkarn-render write.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+struct VelkarnCli : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() /
+                 ("velkarn_cli_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string File(const std::string& name, const std::string& text) {
+    const fs::path path = dir / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  static std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  Outcome Cli(const std::string& arguments) {
+    const fs::path out = dir / "stdout", err = dir / "stderr";
+    const std::string command =
+        std::string(VELKARN_CLI) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+    const int s = std::system(command.c_str());
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, Read(out), Read(err)};
+  }
+};
+
+const char* const kCanonicalFunction =
+    "VELKARN\r\nDECIMAL\r\n3\r\n1\r\n3\r\n5\r\n1\r\n0\r\n0\r\nMINIMIZED\r\n~x1x0+\r\n~x2x0\r\n-"
+    "\r\n";
+const char* const kTreeProject = "VELKARN\r\nLITERAL\r\nx3x1+~x3x0+x3~x1x0\r\nMUXTREE\r\n4\r\n";
+
+TEST_F(VelkarnCli, OpensFunctionAndProjectFiles) {
+  const std::string function = File("f.vkf", kCanonicalFunction);
+  Outcome run = Cli("open " + function);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "~x1x0+~x2x0\n");  // the split minimized text read back as one
+
+  run = Cli("open " + function + " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["representation"], "DECIMAL");
+  EXPECT_EQ(json["ones"], (nlohmann::json{"1", "3", "5"}));
+  EXPECT_EQ(json["zeros"], (nlohmann::json{"0"}));
+  EXPECT_TRUE(json["dontCares"].empty());
+
+  // A project is realized at once.
+  const std::string project = File("p.vkp", kTreeProject);
+  run = Cli("open " + project);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "x3x1+~x3x0+x3~x1x0\n");
+  run = Cli("open " + project + " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto model = nlohmann::json::parse(run.out);
+  EXPECT_EQ(model["structure"], "Multiplexer Tree");
+  EXPECT_EQ(model["elements"].size(), 1u);  // a multiplexer of 4 with address x3, x1
+}
+
+TEST_F(VelkarnCli, FilesThatCannotBeOpenedGiveTheirMessageAndStatus2) {
+  struct Case {
+    std::string name, text, message;
+  } cases[] = {
+      {"count.vkf", "VELKARN\r\nDECIMAL\r\nthree\r\n",
+       "Error: Unsupported file type or data is corrupted!\n"},
+      {"magic.vkf", "velkarn\r\nLITERAL\r\nx1\r\n",
+       "Error: Unsupported file type or data is corrupted!\n"},
+      {"magic.vkp", "velkarn\r\nLITERAL\r\nx1\r\nMUX\r\n2\r\n", "Error: It is not Velkarn file!\n"},
+      {"dash.vkp", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n",
+       "Error: Unsupported file type or data is corrupted!\n"},
+      {"function.vkp", "VELKARN\r\nLITERAL\r\nx1x0\r\n",
+       "Warning: The file does not contain project data! Only the function definition has been "
+       "opened.\n"},
+      {"refused.vkp", "VELKARN\r\nLITERAL\r\nx2x1x0\r\nDMUX\r\n4\r\n",
+       "Warning!: Realization impossible!  The number of supplied address inputs is not "
+       "sufficient!\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Cli("open " + File(c.name, c.text));
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.err, c.message) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+  }
+  const Outcome missing = Cli("open " + Path("missing.vkf"));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "Warning!: Cannot open the file!\n");
+}
+
+TEST_F(VelkarnCli, SavedFilesOpenToTheSameFunctionAndCircuit) {
+  // A canonical function keeps its groups; the Zeros are completed by the minimization.
+  const std::string function = Path("saved.vkf");
+  Outcome run = Cli("realize --ones 1,3,5 --zeros 0 --structure mux --size 4 --save " + function);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(function),
+            "VELKARN\r\nDECIMAL\r\n3\r\n1\r\n3\r\n5\r\n5\r\n0\r\n2\r\n4\r\n6\r\n7\r\n0\r\n"
+            "MINIMIZED\r\n~x1x0+~x2x0\r\n-\r\n");
+
+  const char* const realize =
+      "realize --function x9x7~x3+~x9x5x0+x7x5x3~x0+~x7~x5 --structure mux-gates --size 8 "
+      "--gates nor";
+  const std::string project = Path("saved.vkp");
+  run = Cli(std::string(realize) + " --json --save " + project);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(project),
+            "VELKARN\r\nLITERAL\r\nx9x7~x3+~x9x5x0+x7x5x3~x0+~x7~x5\r\nMUX+GATES\r\n8\r\nNOR\r\n");
+  const Outcome opened = Cli("open " + project + " --json");
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.out, run.out);  // the same recorded model, field for field
+
+  // An existing file is replaced only when asked to.
+  run = Cli("realize --function x1x0 --structure dmux --size 4 --save " + project);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("already exists."), std::string::npos) << run.err;
+  EXPECT_NE(Read(project).find("MUX+GATES"), std::string::npos);
+  run = Cli("realize --function x1x0 --structure dmux --size 4 --overwrite --save " + project);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(project), "VELKARN\r\nLITERAL\r\nx1x0\r\nDMUX\r\n4\r\n");
+}
+
+std::uint32_t Le32(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
+         static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
+}
+
+TEST_F(VelkarnCli, ExportWritesThePictureTheExtensionNames) {
+  const std::string project = File("p.vkp", kTreeProject);
+  const char* const realize = "realize --function x3x1+~x3x0+x3~x1x0 --structure tree --size 4";
+  ASSERT_EQ(Cli("open " + project + " --export " + Path("open.bmp")).status, 0);
+  const Outcome run = Cli(std::string(realize) + " --export " + Path("d.bmp"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string bmp = Read(dir / "d.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(Le32(bmp, 2), bmp.size());
+  EXPECT_EQ(Read(dir / "open.bmp"), bmp);  // the opened project draws the same diagram
+
+  // The project page: the heading above the diagram, on a picture 250 higher.
+  ASSERT_EQ(Cli(std::string(realize) + " --page --export " + Path("page.BMP")).status, 0);
+  const std::string page = Read(dir / "page.BMP");
+  EXPECT_EQ(Le32(page, 18), Le32(bmp, 18));        // width
+  EXPECT_GT(Le32(page, 22), Le32(bmp, 22) + 250);  // height
+
+  ASSERT_EQ(Cli(std::string(realize) + " --zoom 25 --export " + Path("d.JPG")).status, 0);
+  EXPECT_EQ(Read(dir / "d.JPG").substr(0, 3), "\xFF\xD8\xFF");
+
+  ASSERT_EQ(Cli(std::string(realize) + " --export " + Path("d.wmf")).status, 0);
+  const std::string emf = Read(dir / "d.wmf");
+  ASSERT_GT(emf.size(), 88u);
+  EXPECT_EQ(Le32(emf, 0), 1u);  // EMR_HEADER
+  EXPECT_EQ(emf.substr(40, 4), " EMF");
+
+  const Outcome unknown = Cli(std::string(realize) + " --export " + Path("d.gif"));
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("Unknown picture format!"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(fs::exists(dir / "d.gif"));
+
+  const Outcome noDiagram =
+      Cli("open " + File("f.vkf", kCanonicalFunction) + " --export " + Path("f.bmp"));
+  EXPECT_EQ(noDiagram.status, 2);
+  EXPECT_FALSE(fs::exists(dir / "f.bmp"));
+}
+
+// velkarn-cli itself must start without Qt: batch minimization starts one process a
+// function. Its dynamic section names no Qt library.
+TEST_F(VelkarnCli, StartsWithoutQt) {
+  const std::string binary = Read(VELKARN_CLI);
+  ASSERT_FALSE(binary.empty());
+  EXPECT_EQ(binary.find("libQt6"), std::string::npos);
+  const Outcome run = Cli("minimize --ones 1,3,5 --zeros 0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "~x1x0+~x2x0\n");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "velkarn/cli/cli_app.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string_view>
+
+#include "velkarn/cli/minimize_command.h"
+#include "velkarn/cli/open_command.h"
+#include "velkarn/cli/realize_command.h"
+
+namespace velkarn::cli {
+
+int RunCli(int argc, char** argv) {
+  CLI::App app{
+      "velkarn-cli: the function minimization and circuit realization of Velkarn, without "
+      "windows.\n"
+      "Commands:\n"
+      "  minimize  minimize a function given by its Ones, Zeros and Don't cares (--ones, --zeros,\n"
+      "            --dc) or as a sum of products (--literal); prints the minimized text\n"
+      "  realize   realize a function in a design structure (mux, mux-gates, dmux, tree, "
+      "mux-dmux);\n"
+      "            prints the circuit (--json), saves a file (--save), exports its diagram "
+      "(--export)\n"
+      "  verify    simulate the realized circuit over every input combination against the "
+      "function\n"
+      "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
+      "velkarn-cli"};
+  app.require_subcommand(0, 1);
+  AddMinimizeCommand(app);
+  AddRealizeCommands(app);
+  AddOpenCommand(app);
+  CLI11_PARSE(app, argc, argv);
+  if (app.get_subcommands().empty()) {
+    std::cout << app.help();
+  }
+  return 0;
+}
+
+bool WantsExport(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--export" || arg.rfind("--export=", 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace velkarn::cli

@@ -1,0 +1,32 @@
+#include "velkarn/cli/qt_export.h"
+
+#include "velkarn/diagram/diagram_view_logic.h"
+#include "velkarn/diagram/ui/qt_font_metrics.h"
+#include "velkarn/diagram/ui/qt_picture_backend.h"
+
+namespace velkarn::cli {
+
+int ExportWithQt(CliWindows& w, const ExportOptions& options) {
+  diagram::ui::QtFontMetrics metrics;
+  diagram::ui::QtPictureBackend backend;
+  TForm5& engine = w.form5;
+  engine.SetFontMetrics(&metrics);
+  engine.SetPictureBackend(&backend);
+  DiagramViewLogic view(
+      w.forms,
+      [&w] {
+        return diagram::DiagramStructure{static_cast<int>(w.form2.Design.Structure),
+                                         w.form2.Design.UseGates};
+      },
+      &metrics);
+  w.form1.TrackBar1Position = options.zoom;
+  view.RefreshDiagramView();
+  const bool written = options.page
+                           ? engine.ExportProjectTo(options.path, view.PictureForExport())
+                           : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  engine.SetPictureBackend(nullptr);
+  engine.SetFontMetrics(nullptr);
+  return written ? 0 : kRefused;
+}
+
+}  // namespace velkarn::cli
