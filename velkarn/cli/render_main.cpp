@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 
 #include "platform/qt/bundled_fonts.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   });
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
+  QApplication app(qtArgc, argv);  // the bundled fonts become the application font
   platform::qt::LoadBundledFonts();
   velkarn::cli::SetDiagramExporter(&velkarn::cli::ExportWithQt);
   return velkarn::cli::RunCli(argc, argv);
