@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPrinter>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +12,11 @@
 #include <sstream>
 
 #include "platform/qt/qt_printer.h"
+#include "tests/velkarn/print/recording_printer.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/diagram/printing.h"
+#include "velkarn/shell/ui/main_window.h"
+#include "velkarn/shell/ui/velkarn_program.h"
 
 namespace velkarn::testing {
 namespace {
@@ -72,6 +76,20 @@ TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
   EXPECT_GT(port.PageWidth(), 7 * 1200);  // A4 less its margins
   port.EndDoc();
   fs::remove(path);
+}
+
+// The menu item and the tool-bar button both run the print command.
+TEST(PrintPdfTest, PrintMenuItemAndButtonOpenThePrintDialog) {
+  ui::VelkarnProgram program;
+  program.Show();
+  ui::MainWindowView& view = program.MainWindow();
+  view.Run([&] { program.Form1().SetMainState(StateRealized); });
+  RecordingPrinter printer;
+  printer.dialogAccepted = false;
+  program.Form1().Printer1 = &printer;
+  view.Action("Print")->trigger();
+  view.Action("ButtonPrint")->trigger();
+  EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "Dialog"}));
 }
 
 }  // namespace
