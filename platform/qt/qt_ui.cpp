@@ -136,8 +136,8 @@ void QtUi::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(
 
 bool QtUi::PrintSetupDialog() {
   if (QPrinterInfo::availablePrinters().isEmpty()) return false;
-  QPrinter printer;
-  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+  QPrinter fallback;
+  QPageSetupDialog dialog(printer_ != nullptr ? printer_ : &fallback, QApplication::activeWindow());
   dialog.exec();
   return true;
 }

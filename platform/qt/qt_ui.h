@@ -8,6 +8,7 @@
 
 #include "platform/ports/ui.h"
 
+class QPrinter;
 class QWidget;
 
 namespace platform::qt {
@@ -30,6 +31,8 @@ class QtUi : public Ui {
   void SetStatusHandler(std::function<void(const std::string&)> handler) {
     statusHandler_ = std::move(handler);
   }
+  // The printer whose page set-up the printer set-up dialog changes.
+  void SetPrinter(QPrinter* printer) { printer_ = printer; }
   void SetHelpHandler(std::function<void(const std::string&)> handler) {
     helpHandler_ = std::move(handler);
   }
@@ -59,6 +62,7 @@ class QtUi : public Ui {
   std::map<std::string, ModalWindow> modals_;
   std::function<void(const std::string&)> statusHandler_;
   std::function<void(const std::string&)> helpHandler_;
+  QPrinter* printer_ = nullptr;
 };
 
 }  // namespace platform::qt

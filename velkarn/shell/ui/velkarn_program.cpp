@@ -45,6 +45,7 @@ VelkarnProgram::VelkarnProgram() {
   files_ = std::make_unique<FileCommands>(forms_);
   files_->RunRealization = [this] { form1_->RunRealization(); };
 
+  ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
   // travel inside the program.
   ui_.SetHelpHandler([](const std::string&) {
