@@ -9,7 +9,8 @@ std::string OneLine(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '\r' || c == '\n') {
-      if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
+      if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c)
+        ++i;
       line += ' ';
     } else {
       line += c;
@@ -26,10 +27,13 @@ Answer ConsoleUi::MessageBox(const std::string& text, const std::string& caption
   ++messageCount;
   err_ << (caption.empty() ? "" : caption + ": ") << OneLine(text) << '\n';
   switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
+    case Buttons::Ok:
+      return Answer::Ok;
     case Buttons::OkCancel:
-    case Buttons::YesNoCancel: return Answer::Cancel;
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNoCancel:
+      return Answer::Cancel;
+    case Buttons::YesNo:
+      return Answer::No;
   }
   return Answer::Cancel;
 }
@@ -41,7 +45,9 @@ void ConsoleUi::ShowMessage(const std::string& text) {
 
 std::optional<std::string> ConsoleUi::OpenDialog(const FileDialogOptions&) { return std::nullopt; }
 std::optional<std::string> ConsoleUi::SaveDialog(const FileDialogOptions&) { return std::nullopt; }
-std::optional<std::string> ConsoleUi::SavePictureDialog(const FileDialogOptions&) { return std::nullopt; }
+std::optional<std::string> ConsoleUi::SavePictureDialog(const FileDialogOptions&) {
+  return std::nullopt;
+}
 ModalResult ConsoleUi::ShowModal(const std::string&) { return ModalResult::Cancel; }
 void ConsoleUi::CloseWindow(const std::string&, ModalResult) {}
 

@@ -52,10 +52,11 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::ApplyPenAndBrush() {
   QPen pen(ToQColor(pen_));
-  pen.setWidthF(penWidth_);  // 0: cosmetic, one pixel
+  pen.setWidthF(penWidth_);      // 0: cosmetic, one pixel
   pen.setCapStyle(Qt::FlatCap);  // leaves out the last pixel of a line
   painter_.setPen(pen);
-  painter_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(ToQColor(brush_)) : QBrush(Qt::NoBrush));
+  painter_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(ToQColor(brush_))
+                                                     : QBrush(Qt::NoBrush));
 }
 
 void PainterCanvas::SetPenWidth(double width) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <map>
 #include <string>
-
-#include <QString>
 
 #include "platform/ports/ui.h"
 

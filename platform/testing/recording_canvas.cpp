@@ -52,7 +52,9 @@ void RecordingCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
   calls.push_back("TextOut(" + std::to_string(x) + "," + std::to_string(y) + "," + text + ")");
 }
-int RecordingCanvas::TextWidth(const std::string& text) { return FixedFont::TextWidth(font_, text); }
+int RecordingCanvas::TextWidth(const std::string& text) {
+  return FixedFont::TextWidth(font_, text);
+}
 int RecordingCanvas::TextHeight(const std::string& text) {
   return FixedFont::TextHeight(font_, text);
 }

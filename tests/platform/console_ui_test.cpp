@@ -1,8 +1,8 @@
+#include "platform/console/console_ui.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "platform/console/console_ui.h"
 
 namespace platform::console {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 TEST(ConsoleUiTest, MessagesGoToTheErrorStreamAsOneLine) {
   std::ostringstream err;
   ConsoleUi ui(err);
-  EXPECT_EQ(ui.MessageBox("No terms entered!   ", "Warning", Icon::Warning, Buttons::Ok), Answer::Ok);
+  EXPECT_EQ(ui.MessageBox("No terms entered!   ", "Warning", Icon::Warning, Buttons::Ok),
+            Answer::Ok);
   ui.ShowMessage("first\r\nsecond\n\rthird");
   EXPECT_EQ(err.str(), "Warning: No terms entered!\nfirst second third\n");
   EXPECT_EQ(ui.messageCount, 2);

@@ -1,6 +1,7 @@
+#include "platform/ports/event_pacer.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ports/event_pacer.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 

@@ -1,3 +1,5 @@
+#include "platform/qt/guarded_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QEvent>
@@ -5,7 +7,6 @@
 #include <QObject>
 #include <stdexcept>
 
-#include "platform/qt/guarded_application.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace platform::qt {

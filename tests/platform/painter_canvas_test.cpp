@@ -1,9 +1,9 @@
+#include "platform/qt/painter_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
-
-#include "platform/qt/painter_canvas.h"
 
 namespace platform::qt {
 namespace {

@@ -11,7 +11,8 @@ TEST(QtFilterTest, ConvertsClassicFiltersToQtFilters) {
     const char* qt;
   } cases[] = {
       {"Function files (*.vkf)|*.vkf", "Function files (*.vkf)"},
-      {"Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|All files|*.*", "Bitmap (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)"},
+      {"Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|All files|*.*",
+       "Bitmap (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ToQtFilter(c.classic).toStdString(), c.qt) << c.classic;

@@ -1,7 +1,8 @@
+#include "platform/testing/scripted_ui.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/testing/recording_canvas.h"
-#include "platform/testing/scripted_ui.h"
 
 namespace platform::testing {
 namespace {
@@ -50,8 +51,9 @@ TEST(RecordingCanvasTest, RecordsCallsAndMeasuresWithTheFixedFont) {
   canvas.SetFont({"Arial Narrow", 12, FontBold});
   EXPECT_EQ(canvas.TextWidth("x3"), 16);
   EXPECT_EQ(canvas.TextHeight("x3"), 16);
-  EXPECT_EQ(canvas.Shapes(), (std::vector<std::string>{"MoveTo(1,2)", "LineTo(3,4)",
-                                                        "Pie(0,0,10,10,10,5,0,5)", "TextOut(5,6,x3)"}));
+  EXPECT_EQ(canvas.Shapes(),
+            (std::vector<std::string>{"MoveTo(1,2)", "LineTo(3,4)", "Pie(0,0,10,10,10,5,0,5)",
+                                      "TextOut(5,6,x3)"}));
   EXPECT_EQ(canvas.calls.front(), "Font(Arial Narrow,9,0)");
 }
 

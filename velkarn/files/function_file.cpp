@@ -52,7 +52,8 @@ void FileCommands::SetMainState(unsigned code) {
 }
 
 void FileCommands::SetTitleFromPath(const std::string& path) {
-  if (forms_.Form1 != nullptr) forms_.Form1->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
+  if (forms_.Form1 != nullptr)
+    forms_.Form1->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
 }
 
 void FileCommands::ShowSaved() {
@@ -155,15 +156,16 @@ int FileCommands::CheckReadOnly(const std::string& path) {
 
 int FileCommands::ConfirmReplace(const std::string& path) {
   if (!platform::files::FileExists(path)) return 1;
-  platform::Answer answer = forms_.ui->MessageBox(
-      "File \"" + path + "\" already exists. \n\rDo you want to replace it?", "Warning",
-      platform::Icon::Warning, platform::Buttons::OkCancel);
+  platform::Answer answer =
+      forms_.ui->MessageBox("File \"" + path + "\" already exists. \n\rDo you want to replace it?",
+                            "Warning", platform::Icon::Warning, platform::Buttons::OkCancel);
   return answer == platform::Answer::Ok ? 1 : -1;
 }
 
 bool FileCommands::WriteMemo(const std::string& path) {
   if (platform::files::WriteLinesAtomically(path, Function().Memo1)) return true;
-  Message("File saving error! \n\rThe file cannot been saved!  ", "Warning!", platform::Icon::Warning);
+  Message("File saving error! \n\rThe file cannot been saved!  ", "Warning!",
+          platform::Icon::Warning);
   return false;
 }
 
@@ -201,7 +203,8 @@ bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& ex
 }
 
 void FileCommands::OpenFunction() {
-  if (!ChooseAndLoad("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenDialog1FileName, kCorrupt)) {
+  if (!ChooseAndLoad("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenDialog1FileName,
+                     kCorrupt)) {
     return;
   }
   SFunctionDef& f = Function();

@@ -18,10 +18,14 @@ std::string SizeText(int addressInputs) { return std::to_string(1 << addressInpu
 
 int FileCommands::FromBitsToIdx(int size) {
   switch (size) {
-    case 4: return 1;
-    case 8: return 2;
-    case 16: return 3;
-    default: return 0;
+    case 4:
+      return 1;
+    case 8:
+      return 2;
+    case 16:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -72,10 +76,14 @@ bool FileCommands::ReadDesignLines(int r) {
     if (keyword == "MUX+GATES") {
       const std::string& gates = line(r + 2);
       // A gate line the program never writes is corrupt data, not a family to guess.
-      if (gates == "NAND") form2.SetGates(NandOnly);
-      else if (gates == "NOR") form2.SetGates(NorOnly);
-      else if (gates == "AND+OR+NOT") form2.SetGates(AndOrNot);
-      else throw CorruptFile{};
+      if (gates == "NAND")
+        form2.SetGates(NandOnly);
+      else if (gates == "NOR")
+        form2.SetGates(NorOnly);
+      else if (gates == "AND+OR+NOT")
+        form2.SetGates(AndOrNot);
+      else
+        throw CorruptFile{};
     }
     form2.SetUseGates(keyword == "MUX+GATES");
   } else if (keyword == "DMUX") {
@@ -89,8 +97,10 @@ bool FileCommands::ReadDesignLines(int r) {
     form2.SetMdMuxSize(FromBitsToIdx(ReadNumberLine(line(r + 1))) + 1);
     form2.SetMdDmuxSize(FromBitsToIdx(ReadNumberLine(line(r + 2))) + 1);
   } else {
-    Message("The file does not contain project data!\n\rOnly the function definition has been opened.  ",
-            "Warning", platform::Icon::Warning);
+    Message(
+        "The file does not contain project data!\n\rOnly the function definition has been opened. "
+        " ",
+        "Warning", platform::Icon::Warning);
     return false;
   }
   return true;

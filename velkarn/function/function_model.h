@@ -21,10 +21,11 @@ struct SFunctionDef {
   TextList ListBox3;     // Don't cares
   TextList ListBoxONEf;  // NegMask of each line of ListBox1
   TextList ListBoxDCf;   // NegMask of each line of ListBox3
-  TextList ListBox4tmp1, ListBox5tmp0, ListBox6tmpDC;  // backups taken when the canonical entry opens
+  TextList ListBox4tmp1, ListBox5tmp0,
+      ListBox6tmpDC;  // backups taken when the canonical entry opens
 
-  std::string Edit2;             // the function text
-  std::string Edit3tmp = "tmp";  // backup of Edit2
+  std::string Edit2;              // the function text
+  std::string Edit3tmp = "tmp";   // backup of Edit2
   bool CheckBoxEnableMin = true;  // "Minimize" of the literal entry
 
   std::array<std::string, 10> VariableNames{};

@@ -38,8 +38,9 @@ void TForm1::SetMainState(unsigned code) {
   RepresentationKind representation =
       forms_.FunctionDef != nullptr ? forms_.FunctionDef->Representation : RepNone;
   ControlState* realize[] = {&Realization, &ButtonRealize};
-  ControlState* projectSaves[] = {&SaveProject, &SaveProjectAs, &Print, &PrintSetup, &ExportDiagram,
-                                  &ButtonSave, &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};
+  ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
+                                  &PrintSetup,   &ExportDiagram, &ButtonSave,
+                                  &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};
   auto setAll = [](auto& items, bool on) {
     for (ControlState* item : items) item->Enabled = on;
   };

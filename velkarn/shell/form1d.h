@@ -36,8 +36,8 @@ class TForm1 {
       SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
       Realization, ProgramHelp1, About1;
   // Tool bar.
-  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize,
-      ButtonZoomIn, ButtonZoomOut, ButtonPrint;
+  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
+      ButtonZoomOut, ButtonPrint;
   // Diagram view and the zoom strip above it.
   ControlState Panel1, Panel2;
 
@@ -116,7 +116,6 @@ class TForm1 {
   // ---- end of the Print command ----
 
  private:
-
   Forms& forms_;
 };
 

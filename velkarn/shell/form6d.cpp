@@ -8,8 +8,9 @@ namespace velkarn {
 TForm6::TForm6(Forms& forms) : forms_(forms) { forms_.Form6 = this; }
 
 void TForm6::FormCreate() {
-  Label1 = std::string("Interactive educational program \n\r") + "for computer assisted design \n\r" +
-           "of switching circuits with \n\r" + "Multiplexers and Demultiplexers";
+  Label1 = std::string("Interactive educational program \n\r") +
+           "for computer assisted design \n\r" + "of switching circuits with \n\r" +
+           "Multiplexers and Demultiplexers";
   Label3 = "Version 1.0";
 }
 

@@ -46,8 +46,9 @@ void TForm1::ResetForm1() {
 void TForm1::NewProjectClick() {
   SFunctionDef& f = *forms_.FunctionDef;
   if (f.ProjectModified == 1) {
-    Answer answer = Ask(forms_, "Save changes to \"" + NameForQuestion(f.ProjectFileName) +
-                                    "\" before closing?   ", "Save");
+    Answer answer = Ask(
+        forms_, "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
+        "Save");
     if (answer == Answer::Yes) {
       forms_.Files->SaveProjectAs();
       if (f.ProjectSaveOk == 1 && f.ProjectModified == 0) ResetForm1();
@@ -55,8 +56,10 @@ void TForm1::NewProjectClick() {
       ResetForm1();
     }
   } else if (f.FunctionModified == 1) {
-    Answer answer = Ask(forms_, "Save changes to the function definition \"" +
-                                    NameForQuestion(f.FunctionFileName) + "\" before closing?", "Close");
+    Answer answer = Ask(forms_,
+                        "Save changes to the function definition \"" +
+                            NameForQuestion(f.FunctionFileName) + "\" before closing?",
+                        "Close");
     if (answer == Answer::Yes) {
       forms_.Files->SaveFunctionAs();
       if (f.FunctionSaveOk == 1 && f.FunctionModified == 0) ResetForm1();
@@ -88,8 +91,9 @@ void TForm1::OpenFunctionClick() {
     forms_.Files->OpenFunction();
     return;
   }
-  Answer answer = Ask(forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) +
-                                  "\" before closing?", "Save");
+  Answer answer =
+      Ask(forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
+          "Save");
   if (answer == Answer::Yes) {
     forms_.Files->SaveFunction();
     if (f.FunctionSaveOk == 1 && f.FunctionModified == 0) forms_.Files->OpenFunction();
@@ -100,9 +104,14 @@ void TForm1::OpenFunctionClick() {
 
 void TForm1::ChangeFunctionClick() {
   switch (forms_.FunctionDef->Representation) {
-    case RepDecimal: DecimalRepClick(); break;
-    case RepLiteral: LiteralRepClick(); break;
-    case RepNone: break;
+    case RepDecimal:
+      DecimalRepClick();
+      break;
+    case RepLiteral:
+      LiteralRepClick();
+      break;
+    case RepNone:
+      break;
   }
 }
 
@@ -117,8 +126,10 @@ void TForm1::OpenProjectClick() {
     forms_.Files->OpenProject();
     return;
   }
-  Answer answer = Ask(forms_, "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
-                                  "\" before closing?", "Save project?");
+  Answer answer = Ask(
+      forms_,
+      "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?",
+      "Save project?");
   if (answer == Answer::Yes) {
     forms_.Files->SaveProject();
     if (f.ProjectSaveOk == 1 && f.ProjectModified == 0) forms_.Files->OpenProject();
@@ -154,8 +165,10 @@ void TForm1::ButtonSaveClick() { forms_.Files->SaveProjectAs(); }
 bool TForm1::FormCloseQuery() {
   SFunctionDef& f = *forms_.FunctionDef;
   if (f.ProjectModified == 1) {
-    Answer answer = Ask(forms_, "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
-                                    "\" before closing?", "Close");
+    Answer answer = Ask(forms_,
+                        "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
+                            "\" before closing?",
+                        "Close");
     if (answer == Answer::Yes) {
       forms_.Files->SaveProjectAs();
       return f.ProjectSaveOk == 1 && f.ProjectModified == 0;
@@ -163,8 +176,10 @@ bool TForm1::FormCloseQuery() {
     return answer == Answer::No;
   }
   if (f.FunctionModified == 1) {
-    Answer answer = Ask(forms_, "Save changes to the function definition \"" +
-                                    NameForQuestion(f.FunctionFileName) + "\" before closing?", "Close");
+    Answer answer = Ask(forms_,
+                        "Save changes to the function definition \"" +
+                            NameForQuestion(f.FunctionFileName) + "\" before closing?",
+                        "Close");
     if (answer == Answer::Yes) {
       forms_.Files->SaveFunctionAs();
       return f.FunctionSaveOk == 1 && f.FunctionModified == 0;

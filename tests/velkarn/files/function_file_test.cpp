@@ -30,8 +30,9 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   ui.dialogAnswers.push_back(PathOf("adder.vkf"));
   files.SaveFunctionAs();
 
-  EXPECT_EQ(ReadRaw("adder.vkf"),
-            "VELKARN\r\nDECIMAL\r\n2\r\n3\r\n5\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx1x0+x2~x1x0\r\n-\r\n");
+  EXPECT_EQ(
+      ReadRaw("adder.vkf"),
+      "VELKARN\r\nDECIMAL\r\n2\r\n3\r\n5\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx1x0+x2~x1x0\r\n-\r\n");
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkf");
@@ -76,7 +77,8 @@ TEST_F(FunctionFileTest, ReadsLiteralFunctionsAndLineFeedOnlyFiles) {
 }
 
 TEST_F(FunctionFileTest, MinimizedTextSplitOverLinesAndConstantsReadBack) {
-  WriteRaw("split.vkf", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx2\r\n+x1\r\n-\r\n");
+  WriteRaw("split.vkf",
+           "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx2\r\n+x1\r\n-\r\n");
   ui.dialogAnswers.push_back(PathOf("split.vkf"));
   files.OpenFunction();
   EXPECT_EQ(function.Edit2, "x2+x1");
@@ -106,8 +108,10 @@ TEST_F(FunctionFileTest, CorruptFilesGiveTheirMessageAndNeverCrash) {
       {"count past the end", "VELKARN\r\nDECIMAL\r\n5\r\n1\r\n2\r\n", false},
       {"huge count", "VELKARN\r\nDECIMAL\r\n99999999999999999999\r\n", false},
       {"negative count", "VELKARN\r\nDECIMAL\r\n-1\r\n", false},
-      {"term not a number", "VELKARN\r\nDECIMAL\r\n1\r\nx\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n-\r\n", false},
-      {"term beyond 1023", "VELKARN\r\nDECIMAL\r\n1\r\n5000\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n-\r\n", false},
+      {"term not a number", "VELKARN\r\nDECIMAL\r\n1\r\nx\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n-\r\n",
+       false},
+      {"term beyond 1023", "VELKARN\r\nDECIMAL\r\n1\r\n5000\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n-\r\n",
+       false},
       {"missing zeros count", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n", false},
       {"missing dash", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n", true},
   };

@@ -34,7 +34,8 @@ class ProjectFileTest : public FilesFixture {
 };
 
 TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
-  const char* functionLines = "VELKARN\r\nDECIMAL\r\n2\r\n1\r\n2\r\n2\r\n0\r\n3\r\n0\r\nMINIMIZED\r\nx1~x0+~x1x0\r\n-\r\n";
+  const char* functionLines =
+      "VELKARN\r\nDECIMAL\r\n2\r\n1\r\n2\r\n2\r\n0\r\n3\r\n0\r\nMINIMIZED\r\nx1~x0+~x1x0\r\n-\r\n";
   struct Case {
     const char* name;
     SDesign design;
@@ -43,10 +44,14 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
       {"mux 2", {Multiplexer, 1, false, NandOnly, 1, 1, 0, 0}, "MUX\r\n2\r\n"},
       {"mux 16 NOR", {Multiplexer, 4, true, NorOnly, 1, 1, 0, 0}, "MUX+GATES\r\n16\r\nNOR\r\n"},
       {"mux 8 NAND", {Multiplexer, 3, true, NandOnly, 1, 1, 0, 0}, "MUX+GATES\r\n8\r\nNAND\r\n"},
-      {"mux 4 AND-OR", {Multiplexer, 2, true, AndOrNot, 1, 1, 0, 0}, "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
+      {"mux 4 AND-OR",
+       {Multiplexer, 2, true, AndOrNot, 1, 1, 0, 0},
+       "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
       {"dmux 8", {Demultiplexer, 1, false, NandOnly, 3, 1, 0, 0}, "DMUX\r\n8\r\n"},
       {"tree 4", {MultiplexerTree, 1, false, NandOnly, 1, 2, 0, 0}, "MUXTREE\r\n4\r\n"},
-      {"mux-dmux 4+2", {MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 2, 1}, "MUX+DMUX\r\n4\r\n2\r\n"},
+      {"mux-dmux 4+2",
+       {MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 2, 1},
+       "MUX+DMUX\r\n4\r\n2\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,8 +68,12 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
           EXPECT_EQ(read.Gates, c.design.Gates);
         }
         break;
-      case Demultiplexer: EXPECT_EQ(read.DmuxAddressInputs, c.design.DmuxAddressInputs); break;
-      case MultiplexerTree: EXPECT_EQ(read.TreeAddressInputs, c.design.TreeAddressInputs); break;
+      case Demultiplexer:
+        EXPECT_EQ(read.DmuxAddressInputs, c.design.DmuxAddressInputs);
+        break;
+      case MultiplexerTree:
+        EXPECT_EQ(read.TreeAddressInputs, c.design.TreeAddressInputs);
+        break;
       case MultiplexerAndDemultiplexer:
         EXPECT_EQ(read.MdMuxAddressInputs, c.design.MdMuxAddressInputs);
         EXPECT_EQ(read.MdDmuxAddressInputs, c.design.MdDmuxAddressInputs);
@@ -120,8 +129,9 @@ TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
   files.OpenProject();
   EXPECT_EQ(ui.dialogs[0].options.title, "Open project");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
-            "The file does not contain project data!\n\rOnly the function definition has been opened.  ");
+  EXPECT_EQ(
+      ui.messages[0].text,
+      "The file does not contain project data!\n\rOnly the function definition has been opened.  ");
   EXPECT_EQ(ui.messages[0].caption, "Warning");
   EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
   EXPECT_EQ(function.Edit2, "x3~x1");
@@ -140,14 +150,20 @@ TEST_F(ProjectFileTest, CorruptProjectsGiveTheirMessage) {
   } cases[] = {
       {"not ours", "VELKARM\r\n", "It is not Velkarn file!", "Error"},
       {"empty", "", "It is not Velkarn file!", "Error"},
-      {"bad representation", "VELKARN\r\nHEX\r\n", "Unsupported file type or data is corrupted!", "Error"},
+      {"bad representation", "VELKARN\r\nHEX\r\n", "Unsupported file type or data is corrupted!",
+       "Error"},
       {"missing size", head + "MUX\r\n", "Unsupported file type or data is corrupted!", "Error"},
-      {"size not a number", head + "DMUX\r\neight\r\n", "Unsupported file type or data is corrupted!", "Error"},
-      {"missing gate line", head + "MUX+GATES\r\n4\r\n", "Unsupported file type or data is corrupted!", "Error"},
-      {"unexpected gate", head + "MUX+GATES\r\n4\r\nXOR\r\n", "Unsupported file type or data is corrupted!", "Error"},
-      {"second size missing", head + "MUX+DMUX\r\n4\r\n", "Unsupported file type or data is corrupted!", "Error"},
+      {"size not a number", head + "DMUX\r\neight\r\n",
+       "Unsupported file type or data is corrupted!", "Error"},
+      {"missing gate line", head + "MUX+GATES\r\n4\r\n",
+       "Unsupported file type or data is corrupted!", "Error"},
+      {"unexpected gate", head + "MUX+GATES\r\n4\r\nXOR\r\n",
+       "Unsupported file type or data is corrupted!", "Error"},
+      {"second size missing", head + "MUX+DMUX\r\n4\r\n",
+       "Unsupported file type or data is corrupted!", "Error"},
       {"unknown structure", head + "LATCH\r\n2\r\n",
-       "The file does not contain project data!\n\rOnly the function definition has been opened.  ", "Warning"},
+       "The file does not contain project data!\n\rOnly the function definition has been opened.  ",
+       "Warning"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

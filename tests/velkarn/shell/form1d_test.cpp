@@ -84,8 +84,8 @@ TEST_F(Form1Test, SetMainStateSetsExactlyTheItemsOfItsTable) {
         bool other = item.visibility ? state.Enabled : state.Visible;
         char cell = item.cells[column];
         bool expected = cell == '-' ? baseline : cell == '1';
-        EXPECT_EQ(value, expected) << item.name << " in state " << kCodes[column] << " from "
-                                   << baseline;
+        EXPECT_EQ(value, expected)
+            << item.name << " in state " << kCodes[column] << " from " << baseline;
         EXPECT_EQ(other, baseline) << item.name << " in state " << kCodes[column];
       }
     }
@@ -109,7 +109,8 @@ TEST_F(Form1Test, EntryButtonsFollowTheRepresentation) {
     function.Representation = c.representation;
     form1.SetMainState(c.code);
     EXPECT_EQ(form1.ButtonLB.Enabled, c.lb) << "state " << c.code << " rep " << c.representation;
-    EXPECT_EQ(form1.ButtonEdit.Enabled, c.edit) << "state " << c.code << " rep " << c.representation;
+    EXPECT_EQ(form1.ButtonEdit.Enabled, c.edit)
+        << "state " << c.code << " rep " << c.representation;
   }
 }
 
@@ -119,7 +120,8 @@ TEST_F(Form1Test, OtherCodesChangeNothing) {
       SetEveryItem(baseline);
       form1.SetMainState(code);
       for (const Item& item : kStateTable) {
-        EXPECT_EQ(form1.*item.member, (ControlState{baseline, baseline})) << item.name << " code " << code;
+        EXPECT_EQ(form1.*item.member, (ControlState{baseline, baseline}))
+            << item.name << " code " << code;
       }
       EXPECT_EQ(form1.ButtonLB, (ControlState{baseline, baseline}));
       EXPECT_EQ(form1.ButtonEdit, (ControlState{baseline, baseline}));

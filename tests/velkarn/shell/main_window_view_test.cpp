@@ -27,10 +27,10 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
                            "ProgramHelp1", "About1", "ButtonNew", "ButtonOpen"}) {
     EXPECT_TRUE(Usable(view, name)) << name;
   }
-  for (const char* name : {"Realization", "ButtonRealize", "ChangeFunction", "SaveFunction",
-                           "SaveFunctionAs", "SaveProject", "SaveProjectAs", "Print", "PrintSetup",
-                           "ExportDiagram", "ExportProject", "ButtonSave", "ButtonZoomIn",
-                           "ButtonZoomOut", "ButtonPrint"}) {
+  for (const char* name :
+       {"Realization", "ButtonRealize", "ChangeFunction", "SaveFunction", "SaveFunctionAs",
+        "SaveProject", "SaveProjectAs", "Print", "PrintSetup", "ExportDiagram", "ExportProject",
+        "ButtonSave", "ButtonZoomIn", "ButtonZoomOut", "ButtonPrint"}) {
     EXPECT_FALSE(Usable(view, name)) << name;
   }
   EXPECT_FALSE(view.DiagramPanel()->isVisible());

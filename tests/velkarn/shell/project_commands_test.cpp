@@ -85,7 +85,8 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);  // the save dialog is cancelled
   form1.NewProjectClick();
-  EXPECT_EQ(ui.messages[0].text, "Save changes to the function definition \"adder.vkf\" before closing?");
+  EXPECT_EQ(ui.messages[0].text,
+            "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
   EXPECT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
@@ -125,9 +126,10 @@ TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
   // So the next Save project asks for a name.
   ui.dialogAnswers.push_back(std::nullopt);
   form1.SaveProjectClick();
-  EXPECT_EQ(ui.messages.back().text,
-            "Selected option enables you to save function and design structure definitions only.\r\n"
-            "If you want to obtain file in WMF format use the \"Export diagram\" option!");
+  EXPECT_EQ(
+      ui.messages.back().text,
+      "Selected option enables you to save function and design structure definitions only.\r\n"
+      "If you want to obtain file in WMF format use the \"Export diagram\" option!");
   EXPECT_EQ(ui.messages.back().caption, "Information");
   EXPECT_EQ(ui.messages.back().icon, Icon::None);
   ASSERT_EQ(ui.dialogs.size(), 1u);

@@ -47,7 +47,8 @@ AboutBox::AboutBox(TForm6& form, QWidget* parent) : QDialog(parent), form_(form)
   using platform::qt::DisplayText;
   using platform::qt::ToQString;
   setWindowTitle(ToQString(form_.Caption));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(285, 183);
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);

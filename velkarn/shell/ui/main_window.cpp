@@ -70,11 +70,11 @@ void MainWindowView::BuildMenus() {
   Action("SaveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
   file->addSeparator();
   QMenu* newFunction = file->addMenu(tr("New function"));
-  newFunction->addAction(
-      AddAction("NewCanonicalRepresentation", tr("Canonical representation"), form_.NewCanonicalRepresentation));
+  newFunction->addAction(AddAction("NewCanonicalRepresentation", tr("Canonical representation"),
+                                   form_.NewCanonicalRepresentation));
   Action("NewCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
-  newFunction->addAction(
-      AddAction("NewLiteralRepresentation", tr("Literal representation"), form_.NewLiteralRepresentation));
+  newFunction->addAction(AddAction("NewLiteralRepresentation", tr("Literal representation"),
+                                   form_.NewLiteralRepresentation));
   Action("NewLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
   file->addAction(AddAction("OpenFunction", tr("Open function"), form_.OpenFunction));
   file->addAction(AddAction("ChangeFunction", tr("Change function"), form_.ChangeFunction));

@@ -90,19 +90,37 @@ QIcon MakeToolIcon(ToolIcon icon) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
   switch (icon) {
-    case ToolIcon::New: DrawPage(p); break;
-    case ToolIcon::Open: DrawFolder(p); break;
-    case ToolIcon::Save: DrawDisk(p); break;
+    case ToolIcon::New:
+      DrawPage(p);
+      break;
+    case ToolIcon::Open:
+      DrawFolder(p);
+      break;
+    case ToolIcon::Save:
+      DrawDisk(p);
+      break;
     case ToolIcon::SaveAs:
       DrawDisk(p);
       DrawText(p, QStringLiteral("..."), Qt::white);
       break;
-    case ToolIcon::Canonical: DrawText(p, QStringLiteral("01"), QColor(0x1A, 0x5F, 0x1A)); break;
-    case ToolIcon::Literal: DrawText(p, QStringLiteral("~x"), QColor(0x1A, 0x3A, 0x8F)); break;
-    case ToolIcon::Realize: DrawMultiplexer(p); break;
-    case ToolIcon::ZoomIn: DrawMagnifier(p, true); break;
-    case ToolIcon::ZoomOut: DrawMagnifier(p, false); break;
-    case ToolIcon::Print: DrawPrinter(p); break;
+    case ToolIcon::Canonical:
+      DrawText(p, QStringLiteral("01"), QColor(0x1A, 0x5F, 0x1A));
+      break;
+    case ToolIcon::Literal:
+      DrawText(p, QStringLiteral("~x"), QColor(0x1A, 0x3A, 0x8F));
+      break;
+    case ToolIcon::Realize:
+      DrawMultiplexer(p);
+      break;
+    case ToolIcon::ZoomIn:
+      DrawMagnifier(p, true);
+      break;
+    case ToolIcon::ZoomOut:
+      DrawMagnifier(p, false);
+      break;
+    case ToolIcon::Print:
+      DrawPrinter(p);
+      break;
   }
   return QIcon(pixmap);
 }

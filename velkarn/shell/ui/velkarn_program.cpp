@@ -49,7 +49,8 @@ VelkarnProgram::VelkarnProgram() {
   // The help file is named beside the program, as "help.hlp"; the pages themselves
   // travel inside the program.
   ui_.SetHelpHandler([](const std::string&) {
-    platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/velkarn/index.html"), QStringLiteral("Velkarn Help"));
+    platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/velkarn/index.html"),
+                               QStringLiteral("Velkarn Help"));
   });
   ui_.SetStatusHandler([this](const std::string& text) {
     form1_->ShowStatus(text);
@@ -76,7 +77,8 @@ VelkarnProgram::VelkarnProgram() {
 
   ConnectCommands();
   std::string directory =
-      QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator()).toStdString();
+      QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator())
+          .toStdString();
   form1_->FormCreate(directory);
   mainView_->Sync();
 }
