@@ -1,12 +1,5 @@
 #!/usr/bin/env bash
-# Lists the C++ sources that differ from the project's .clang-format; fails when any does.
+# Fails, showing the differences, when a C++ source differs from the project's .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-status=0
-while IFS= read -r file; do
-  if ! clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then
-    echo "not formatted: $file"
-    status=1
-  fi
-done < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find platform velkarn rovelin tests bench -name '*.cpp' -o -name '*.h')
-exit $status
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
