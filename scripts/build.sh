@@ -12,6 +12,8 @@ case "$config" in
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
 dir="$root/build/$config"
+# Paths relative to the checkout, so that another clone of the project reuses the cache.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null
 fi
