@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/ports/ui.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/function/form3d.h"
@@ -17,9 +19,17 @@ const std::string& NameForQuestion(std::string& field) {
   return field;
 }
 
-Answer Ask(Forms& forms, const std::string& question, const std::string& caption) {
-  return forms.ui->MessageBox(question, caption, platform::Icon::Question,
-                              platform::Buttons::YesNoCancel);
+// Asks whether to save unsaved work first. Yes runs `save` and lets the command go on only
+// when `saved` holds afterwards; No lets it go on; Cancel stops it.
+bool AskToSave(Forms& forms, const std::string& question, const std::string& caption,
+               const std::function<void()>& save, const std::function<bool()>& saved) {
+  Answer answer = forms.ui->MessageBox(question, caption, platform::Icon::Question,
+                                       platform::Buttons::YesNoCancel);
+  if (answer == Answer::Yes) {
+    save();
+    return saved();
+  }
+  return answer == Answer::No;
 }
 
 }  // namespace
@@ -45,25 +55,22 @@ void TForm1::ResetForm1() {
 
 void TForm1::NewProjectClick() {
   SFunctionDef& f = *forms_.FunctionDef;
+  FileCommands& files = *forms_.Files;
   if (f.ProjectModified == 1) {
-    Answer answer = Ask(
-        forms_, "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
-        "Save");
-    if (answer == Answer::Yes) {
-      forms_.Files->SaveProjectAs();
-      if (f.ProjectSaveOk == 1 && f.ProjectModified == 0) ResetForm1();
-    } else if (answer == Answer::No) {
+    if (AskToSave(
+            forms_,
+            "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
+            "Save", [&files] { files.SaveProjectAs(); },
+            [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
       ResetForm1();
     }
   } else if (f.FunctionModified == 1) {
-    Answer answer = Ask(forms_,
-                        "Save changes to the function definition \"" +
-                            NameForQuestion(f.FunctionFileName) + "\" before closing?",
-                        "Close");
-    if (answer == Answer::Yes) {
-      forms_.Files->SaveFunctionAs();
-      if (f.FunctionSaveOk == 1 && f.FunctionModified == 0) ResetForm1();
-    } else if (answer == Answer::No) {
+    if (AskToSave(
+            forms_,
+            "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
+                "\" before closing?",
+            "Close", [&files] { files.SaveFunctionAs(); },
+            [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
       ResetForm1();
     }
   } else {
@@ -87,18 +94,13 @@ void TForm1::LiteralRepClick() { velkarn::LiteralRepClick(forms_); }
 
 void TForm1::OpenFunctionClick() {
   SFunctionDef& f = *forms_.FunctionDef;
-  if (f.FunctionModified != 1) {
-    forms_.Files->OpenFunction();
-    return;
-  }
-  Answer answer =
-      Ask(forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
-          "Save");
-  if (answer == Answer::Yes) {
-    forms_.Files->SaveFunction();
-    if (f.FunctionSaveOk == 1 && f.FunctionModified == 0) forms_.Files->OpenFunction();
-  } else if (answer == Answer::No) {
-    forms_.Files->OpenFunction();
+  FileCommands& files = *forms_.Files;
+  if (f.FunctionModified != 1 ||
+      AskToSave(
+          forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
+          "Save", [&files] { files.SaveFunction(); },
+          [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
+    files.OpenFunction();
   }
 }
 
@@ -121,21 +123,18 @@ void TForm1::SaveFunctionAsClick() { forms_.Files->SaveFunctionAs(); }
 
 void TForm1::OpenProjectClick() {
   SFunctionDef& f = *forms_.FunctionDef;
+  FileCommands& files = *forms_.Files;
   f.ProjectHasFile = 0;
   if (f.ProjectModified != 1) {
-    forms_.Files->OpenProject();
-    return;
-  }
-  Answer answer = Ask(
-      forms_,
-      "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?",
-      "Save project?");
-  if (answer == Answer::Yes) {
-    forms_.Files->SaveProject();
-    if (f.ProjectSaveOk == 1 && f.ProjectModified == 0) forms_.Files->OpenProject();
-  } else if (answer == Answer::No) {
-    f.ProjectModified = 0;
-    forms_.Files->OpenProject();
+    files.OpenProject();
+  } else if (AskToSave(
+                 forms_,
+                 "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
+                     "\" before closing?",
+                 "Save project?", [&files] { files.SaveProject(); },
+                 [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
+    f.ProjectModified = 0;  // answered No: the changes are given up
+    files.OpenProject();
   }
 }
 
@@ -164,27 +163,22 @@ void TForm1::ButtonSaveClick() { forms_.Files->SaveProjectAs(); }
 
 bool TForm1::FormCloseQuery() {
   SFunctionDef& f = *forms_.FunctionDef;
+  FileCommands& files = *forms_.Files;
   if (f.ProjectModified == 1) {
-    Answer answer = Ask(forms_,
-                        "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
-                            "\" before closing?",
-                        "Close");
-    if (answer == Answer::Yes) {
-      forms_.Files->SaveProjectAs();
-      return f.ProjectSaveOk == 1 && f.ProjectModified == 0;
-    }
-    return answer == Answer::No;
+    return AskToSave(
+        forms_,
+        "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
+            "\" before closing?",
+        "Close", [&files] { files.SaveProjectAs(); },
+        [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; });
   }
   if (f.FunctionModified == 1) {
-    Answer answer = Ask(forms_,
-                        "Save changes to the function definition \"" +
-                            NameForQuestion(f.FunctionFileName) + "\" before closing?",
-                        "Close");
-    if (answer == Answer::Yes) {
-      forms_.Files->SaveFunctionAs();
-      return f.FunctionSaveOk == 1 && f.FunctionModified == 0;
-    }
-    return answer == Answer::No;
+    return AskToSave(
+        forms_,
+        "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
+            "\" before closing?",
+        "Close", [&files] { files.SaveFunctionAs(); },
+        [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; });
   }
   return true;
 }
