@@ -3,13 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
-#include "platform/console/console_ui.h"
-#include "platform/ports/clock.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
+#include "velkarn/cli/entry_windows.h"
 #include "velkarn/function/literal_entry.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/forms.h"
 
 namespace velkarn::cli {
 
@@ -20,21 +15,15 @@ constexpr int kRefused = 2;
 }  // namespace
 
 int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err) {
-  platform::console::ConsoleUi ui(err);
-  platform::SystemClock clock;
-  Forms forms;
-  forms.ui = &ui;
-  forms.clock = &clock;
-  TForm3 form3(forms);
-  TForm4 form4(forms);
-  TForm7 form7(forms);
+  EntryWindows windows(err);
+  TForm3& form3 = windows.form3;
   SFunctionDef& function = form3.FunctionDef;
 
   form3.PrepareInputDialog(RepLiteral);
   function.Edit3tmp = function.Edit2;
   function.Edit2 = options.text;
   function.CheckBoxEnableMin = !options.noMinimize;
-  ButtonEditOKClick(forms);
+  ButtonEditOKClick(windows.forms);
   // Only an accepted text makes the function a literal one.
   if (function.Representation != RepLiteral) return kRefused;
   out << function.Edit2 << '\n';

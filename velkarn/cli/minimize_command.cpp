@@ -5,12 +5,8 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/console/console_ui.h"
-#include "platform/ports/clock.h"
+#include "velkarn/cli/entry_windows.h"
 #include "velkarn/cli/literal_command.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/shell/forms.h"
 
 namespace velkarn::cli {
 
@@ -35,13 +31,8 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 
 int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
                 SFunctionDef* result) {
-  platform::console::ConsoleUi ui(err);
-  platform::SystemClock clock;
-  Forms forms;
-  forms.ui = &ui;
-  forms.clock = &clock;
-  TForm3 form3(forms);
-  TForm7 form7(forms);
+  EntryWindows windows(err);
+  TForm3& form3 = windows.form3;
   form3.PrepareInputDialog(RepDecimal);
 
   const std::pair<int, const std::string*> groups[] = {
@@ -58,9 +49,9 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
     }
   }
 
-  const int messagesBefore = ui.messageCount;
+  const int messagesBefore = windows.ui.messageCount;
   form3.ButtonLBOKClick();
-  if (form3.FunctionDef.Representation != RepDecimal && ui.messageCount != messagesBefore) {
+  if (form3.FunctionDef.Representation != RepDecimal && windows.ui.messageCount != messagesBefore) {
     return kRefused;
   }
   out << form3.FunctionDef.Edit2 << '\n';
