@@ -8,8 +8,10 @@ program=${1:-velkarn}
 shift || true
 "$root/scripts/setup.sh"
 dir="$root/build/release"
-if [[ ! -f "$dir/build.ninja" ]] || ! ninja -C "$dir" -n "$program" 2>/dev/null | grep -q "no work to do"; then
-  echo "Building $program in build/release (the first build takes several minutes)" >&2
+first=""
+[[ -f "$dir/build.ninja" ]] || first="; the first build takes several minutes"
+if [[ -n "$first" ]] || ! ninja -C "$dir" -n "$program" 2>/dev/null | grep -q "no work to do"; then
+  echo "Building $program in build/release$first" >&2
   "$root/scripts/build.sh" release "$program" >&2
 fi
 exec "$dir/bin/$program" "$@"

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   platform::qt::GuardedApplication app(argc, argv);
   try {
     QApplication::setApplicationName(QStringLiteral("Rovelin"));
+    QApplication::setDesktopFileName(QStringLiteral("rovelin"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     rovelin::ui::OknoView okno;
     app.onException = [&okno] {
