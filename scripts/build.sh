@@ -2,13 +2,15 @@
 # build.sh CONFIG [TARGET...]: configures and builds one configuration in build/CONFIG.
 #   release  optimised programs and benchmarks
 #   asan     the tests, with AddressSanitizer and UndefinedBehaviorSanitizer
+#   package  the optimised programs only, for the Debian package
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-config=${1:?usage: build.sh release|asan [target...]}
+config=${1:?usage: build.sh release|asan|package [target...]}
 shift
 case "$config" in
   release) options=(-DCMAKE_BUILD_TYPE=Release -DVR_SANITIZE=OFF) ;;
   asan) options=(-DCMAKE_BUILD_TYPE=Debug -DVR_SANITIZE=ON -DVR_BUILD_BENCH=OFF) ;;
+  package) options=(-DCMAKE_BUILD_TYPE=Release -DVR_SANITIZE=OFF -DVR_BUILD_TESTS=OFF -DVR_BUILD_BENCH=OFF) ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
 dir="$root/build/$config"

@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth emf2svg
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

@@ -1,14 +1,22 @@
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
 #include "rovelin/ui/okno_view.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that it works without a display.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::puts("rovelin " VR_VERSION);
+    return 0;
+  }
   platform::qt::GuardedApplication app(argc, argv);
   try {
     QApplication::setApplicationName(QStringLiteral("Rovelin"));
+    QApplication::setDesktopFileName(QStringLiteral("rovelin"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     rovelin::ui::OknoView okno;
     app.onException = [&okno] {

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "rovelin-cli: prime implicants by the ones-and-zeros table method, without a window"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "rovelin-cli " VR_VERSION);
 
   std::string plik;
   bool json = false;

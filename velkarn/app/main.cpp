@@ -1,5 +1,7 @@
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
@@ -8,9 +10,15 @@
 #include "velkarn/shell/ui/velkarn_program.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that it works without a display.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::puts("velkarn " VR_VERSION);
+    return 0;
+  }
   platform::qt::GuardedApplication app(argc, argv);
   try {
     QApplication::setApplicationName(QStringLiteral("Velkarn"));
+    QApplication::setDesktopFileName(QStringLiteral("velkarn"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     velkarn::ui::VelkarnProgram program;
     app.onException = [&program] {

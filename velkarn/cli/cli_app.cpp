@@ -1,6 +1,7 @@
 #include "velkarn/cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -26,6 +27,9 @@ int RunCli(int argc, char** argv) {
       "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
       "velkarn-cli"};
   app.require_subcommand(0, 1);
+  // velkarn-render answers with its own name.
+  app.set_version_flag("--version",
+                       std::filesystem::path(argv[0]).filename().string() + " " VR_VERSION);
   AddMinimizeCommand(app);
   AddRealizeCommands(app);
   AddOpenCommand(app);

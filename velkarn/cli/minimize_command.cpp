@@ -60,9 +60,10 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
 }
 
 void AddCanonicalOptions(CLI::App& command, MinimizeOptions& options) {
-  command.add_option("--ones", options.ones, "the Ones, e.g. 1,3,5");
-  command.add_option("--zeros", options.zeros, "the Zeros");
-  command.add_option("--dc", options.dontCares, "the Don't cares");
+  // An empty list (--dc= or a bare --dc) is the empty group.
+  command.add_option("--ones", options.ones, "the Ones, e.g. 1,3,5")->expected(0, 1);
+  command.add_option("--zeros", options.zeros, "the Zeros")->expected(0, 1);
+  command.add_option("--dc", options.dontCares, "the Don't cares")->expected(0, 1);
 }
 
 void AddMinimizeCommand(CLI::App& app) {

@@ -198,4 +198,22 @@ TEST_F(VelkarnCli, StartsWithoutQt) {
   EXPECT_EQ(run.out, "~x1x0+~x2x0\n");
 }
 
+// An empty list in any of its shell spellings is the empty group, not a parser error;
+// a bare option before another does not take the next option as its value.
+TEST_F(VelkarnCli, AnEmptyListIsTheEmptyGroup) {
+  for (const char* arguments : {
+           "--ones 1,3,5 --zeros 0 --dc \"\"",
+           "--ones 1,3,5 --zeros 0 --dc=\"\"",
+           "--dc= --ones 1,3,5 --zeros 0",
+           "--dc --ones 1,3,5 --zeros 0",
+           "--ones 1,3,5 --zeros 0 --dc",
+       }) {
+    const Outcome run = Cli(std::string("minimize ") + arguments);
+    EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+    EXPECT_EQ(run.out, "~x1x0+~x2x0\n") << arguments;
+  }
+  const Outcome emptyZeros = Cli("realize --ones 1 --zeros= --structure mux --size 2");
+  EXPECT_EQ(emptyZeros.status, 0) << emptyZeros.err;
+}
+
 }  // namespace
