@@ -98,8 +98,8 @@ void RunPresenter::Begin(std::unique_ptr<MethodRun> method, bool wholeRun, bool 
 }
 
 StepDetail RunPresenter::Detail() const {
-  return {S() || B1() || B2() || NoneDown(),
-          (S() && controls_.Tempo() > 0) || B1() || B4() || NoneDown()};
+  return {Slowed() || StepByStepDown() || CheckImplicantDown() || NoneDown(),
+          (Slowed() && controls_.Tempo() > 0) || StepByStepDown() || ReductionDown() || NoneDown()};
 }
 
 void RunPresenter::Play() {
@@ -169,8 +169,8 @@ void RunPresenter::WaitIf(std::function<bool()> condition) {
 }
 
 void RunPresenter::ReductionPause() {
-  PauseIf([this] { return decision_ && S() && !B1() && !B4(); });
-  WaitIf([this] { return decision_ && (B1() || B4()); });
+  PauseIf([this] { return decision_ && Slowed() && !StepByStepDown() && !ReductionDown(); });
+  WaitIf([this] { return decision_ && (StepByStepDown() || ReductionDown()); });
 }
 
 const std::string& RunPresenter::Term(int r, std::int64_t s) {
@@ -215,12 +215,12 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
   Do([this, step, bad] {
     const int i = step.onesRow;
     const std::uint64_t subset = step.columns;
-    if (S() || B1() || NoneDown()) {
+    if (Slowed() || StepByStepDown() || NoneDown()) {
       ShowCheck(i, subset, step.zerosRow);
       session_.Comment(texts::CheckingPrefix + Term(i, step.subset) + texts::CheckingIsPrime +
                        texts::CheckingCondition);
     }
-    if (bad && (S() || B1() || B2())) {
+    if (bad && (Slowed() || StepByStepDown() || CheckImplicantDown())) {
       session_.Comment(Term(i, step.subset) + texts::CoversZerosRow);
       ShowCheck(i, subset, step.zerosRow);
       const int n = session_.problem.columnCount;
@@ -231,13 +231,16 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
       }
     }
   });
-  PauseIf([this, bad] { return (S() && bad && !B1() && !B2()) || (S() && !bad && !B1()); });
-  WaitIf([this, bad] { return B1() || (B2() && bad) || NoneDown(); });
+  PauseIf([this, bad] {
+    return (Slowed() && bad && !StepByStepDown() && !CheckImplicantDown()) ||
+           (Slowed() && !bad && !StepByStepDown());
+  });
+  WaitIf([this, bad] { return StepByStepDown() || (CheckImplicantDown() && bad) || NoneDown(); });
 }
 
 void RunPresenter::PresentFound(const MethodStep& step) {
   Do([this, step] {
-    if (!(S() || B1() || B2() || B3())) return;
+    if (!(Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown())) return;
     session_.Comment(Term(step.onesRow, step.subset) + texts::IsPrimeImplicant +
                      texts::CoversNoZerosRow);
     controls_.SetEnabled(RunButton::CheckImplicant, false);
@@ -245,8 +248,8 @@ void RunPresenter::PresentFound(const MethodStep& step) {
     session_.table->ColourOnesRowBySubset(step.onesRow, step.columns, palette::Yellow,
                                           palette::Khaki);
   });
-  PauseIf([this] { return S() && NoneDown(); });
-  WaitIf([this] { return !(B4() || B0()); });
+  PauseIf([this] { return Slowed() && NoneDown(); });
+  WaitIf([this] { return !(ReductionDown() || RunAllDown()); });
 }
 
 void RunPresenter::PresentRecord(const MethodStep& step) {
@@ -255,7 +258,7 @@ void RunPresenter::PresentRecord(const MethodStep& step) {
     const std::string term = Term(step.onesRow, step.subset);
     session_.problem.implicants[L] = {step.onesRow, static_cast<std::int32_t>(step.subset), 0};
     session_.implicants->Add(step.onesRow, step.subset, L, term, !session_.silent);
-    const bool show = S() || B1() || B2() || B3();
+    const bool show = Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown();
     if (show)
       session_.Comment(texts::RecordingPrefix + term + texts::RecordingNumber +
                        std::to_string(L + 1) + texts::RecordingRows);
@@ -266,13 +269,14 @@ void RunPresenter::PresentRecord(const MethodStep& step) {
       if (show) session_.table->ColourOnesRowBySubset(w, subset, palette::Yellow, palette::Khaki);
     }
     controls_.SetEnabled(RunButton::CheckImplicant, true);
-    decision_ = B1() || B2() || B3();
+    decision_ = StepByStepDown() || CheckImplicantDown() || NextImplicantDown();
   });
   WaitIf([this] { return decision_; });
-  PauseIf([this] { return !decision_ && S(); });
+  PauseIf([this] { return !decision_ && Slowed(); });
   Do([this, step] {
     session_.implicantCount = step.implicant;
-    if (S() || B1() || B2() || B3()) session_.table->ColourOnes(palette::ButtonFace);
+    if (Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown())
+      session_.table->ColourOnes(palette::ButtonFace);
   });
 }
 
@@ -280,13 +284,20 @@ void RunPresenter::PresentSearchDone() {
   Do([this] {
     controls_.SetEnabled(RunButton::CheckImplicant, false);
     controls_.SetEnabled(RunButton::NextImplicant, false);
-    if (!(S() || B1() || B2() || B3() || B4())) return;
+    if (!(Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown() ||
+          ReductionDown()))
+      return;
     session_.table->ColourOnes(palette::Violet);
     session_.table->ColourZeros(palette::ButtonFace);
     session_.Comment(texts::SearchDone);
   });
-  PauseIf([this] { return S() && !(B1() || B2() || B3() || B4()); });
-  WaitIf([this] { return B1() || B2() || B3() || B4(); });
+  PauseIf([this] {
+    return Slowed() &&
+           !(StepByStepDown() || CheckImplicantDown() || NextImplicantDown() || ReductionDown());
+  });
+  WaitIf([this] {
+    return StepByStepDown() || CheckImplicantDown() || NextImplicantDown() || ReductionDown();
+  });
 }
 
 void RunPresenter::PresentEssential(const MethodStep& step) {
@@ -296,7 +307,7 @@ void RunPresenter::PresentEssential(const MethodStep& step) {
       session_.problem.implicants[k - 1][2] = -1;
       session_.implicants->Select(k, true);
     }
-    decision_ = S() || B1() || B4();
+    decision_ = Slowed() || StepByStepDown() || ReductionDown();
     if (!decision_) return;
     session_.table->ColourOnes(palette::ButtonFace);
     for (int w = 0; w < session_.problem.onesRowCount; ++w)
@@ -314,7 +325,7 @@ void RunPresenter::PresentEssentialRows(const MethodStep& step) {
     setAside_ = step.setAside.empty()
                     ? ""
                     : texts::SetAsidePrefix + NumbersText(step.setAside) + texts::SetAsideSuffix;
-    decision_ = S() || B1() || B4();
+    decision_ = Slowed() || StepByStepDown() || ReductionDown();
     if (!decision_) return;
     session_.ShowChoice(true);
     session_.Comment(texts::EssentialCoverPrefix + essential_ + setAside_);
@@ -329,15 +340,15 @@ void RunPresenter::PresentSubset(const MethodStep& step) {
     for (int k : step.numbers) implicants.Select(k, true);
     session_.ClearMarks();
     session_.ShowChoice(false);
-    if (S() || B1() || B4()) {
+    if (Slowed() || StepByStepDown() || ReductionDown()) {
       session_.Comment(texts::SubsetTriedPrefix + implicants.SelectedNumbers() +
                        texts::SubsetTriedSuffix);
       session_.ShowChoice(true);
     }
   });
   if (step.coversAll) return;
-  PauseIf([this] { return S() && !B1() && !B4(); });
-  WaitIf([this] { return B1() || B4() || NoneDown(); });
+  PauseIf([this] { return Slowed() && !StepByStepDown() && !ReductionDown(); });
+  WaitIf([this] { return StepByStepDown() || ReductionDown() || NoneDown(); });
 }
 
 void RunPresenter::PresentFinished(const MethodStep& step) {

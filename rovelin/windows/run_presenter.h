@@ -72,17 +72,21 @@ class RunPresenter {
   void Do(std::function<void()> action);
   void PauseIf(std::function<bool()> condition);
   void WaitIf(std::function<bool()> condition);
-  // The reduction's pause after a step it showed: tempo, then a wait under B1 or B4.
+  // The reduction's pause after a step it showed: the tempo, then a wait while "Krok po
+  // kroku" or "Redukcja implikantów" is down.
   void ReductionPause();
 
-  // The pacing: slowed mode (S), which button is down (B0 to B4), none down.
-  bool S() const { return controls_.Slowed(); }
-  bool B0() const { return controls_.IsDown(RunButton::RunAll); }
-  bool B1() const { return controls_.IsDown(RunButton::StepByStep); }
-  bool B2() const { return controls_.IsDown(RunButton::CheckImplicant); }
-  bool B3() const { return controls_.IsDown(RunButton::NextImplicant); }
-  bool B4() const { return controls_.IsDown(RunButton::Reduction); }
-  bool NoneDown() const { return !B0() && !B1() && !B2() && !B3() && !B4(); }
+  // The pacing: the slowed mode, which run button is down, none down.
+  bool Slowed() const { return controls_.Slowed(); }
+  bool RunAllDown() const { return controls_.IsDown(RunButton::RunAll); }
+  bool StepByStepDown() const { return controls_.IsDown(RunButton::StepByStep); }
+  bool CheckImplicantDown() const { return controls_.IsDown(RunButton::CheckImplicant); }
+  bool NextImplicantDown() const { return controls_.IsDown(RunButton::NextImplicant); }
+  bool ReductionDown() const { return controls_.IsDown(RunButton::Reduction); }
+  bool NoneDown() const {
+    return !RunAllDown() && !StepByStepDown() && !CheckImplicantDown() && !NextImplicantDown() &&
+           !ReductionDown();
+  }
 
   void ShowCheck(int i, std::uint64_t subset, int k);
   // The term's text, kept while the same term is shown step after step.

@@ -40,9 +40,9 @@ struct RovelinCli : ::testing::Test {
   }
   Result Run(const std::string& arguments) {
     const fs::path out = directory / "out", err = directory / "err";
-    const std::string polecenie =
+    const std::string command =
         std::string(ROVELIN_CLI) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-    const int s = std::system(polecenie.c_str());
+    const int s = std::system(command.c_str());
     return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ReadAll(out), ReadAll(err)};
   }
 };
@@ -85,8 +85,8 @@ TEST_F(RovelinCli, RandomWritesTheSameFileForTheSameSeed) {
   ASSERT_EQ(a.status, 0) << a.errors;
   EXPECT_EQ(a.output.substr(0, 15), "n-2\r\n1-3\r\n0-1\r\n");
   std::set<std::string> values;
-  std::istringstream linie(a.output.substr(15));
-  for (std::string l; std::getline(linie, l);) values.insert(l.substr(2));
+  std::istringstream lines(a.output.substr(15));
+  for (std::string l; std::getline(lines, l);) values.insert(l.substr(2));
   EXPECT_EQ(values, (std::set<std::string>{"0\r", "1\r", "2\r", "3\r"}));
   EXPECT_EQ(Run("random 2 50 50 --seed 5").output, a.output);
   EXPECT_EQ(Run("random 21 5 5").status, 2);

@@ -47,11 +47,11 @@ TEST(CoverSearchTest, FindsTheFirstCoverOfAChainOfFiftyCandidates) {
     covers[i] |= std::uint64_t{1} << i;
     covers[i + 1] |= std::uint64_t{1} << i;
   }
-  CoverSearch szukanie(covers, (std::uint64_t{1} << 49) - 1);
-  EXPECT_EQ(szukanie.SmallestSize(), 25);
+  CoverSearch search(covers, (std::uint64_t{1} << 49) - 1);
+  EXPECT_EQ(search.SmallestSize(), 25);
   std::vector<int> expected;
   for (int j = 0; j <= 48; j += 2) expected.push_back(j);
-  EXPECT_EQ(ColumnSubsets(50).Positions(szukanie.First()), expected);
+  EXPECT_EQ(ColumnSubsets(50).Positions(search.First()), expected);
 }
 
 TEST(CoverSearchTest, EdgeCases) {

@@ -56,12 +56,12 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   ui.dialogAnswers.push_back(path);
   window.SaveButtonClick();
   ASSERT_EQ(ui.dialogs.size(), 1u);
-  const platform::FileDialogOptions& opcje = ui.dialogs[0].options;
+  const platform::FileDialogOptions& options = ui.dialogs[0].options;
   EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::Save);
-  EXPECT_EQ(opcje.fileName, "beznazwy");
-  EXPECT_EQ(opcje.filter, "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
-  EXPECT_EQ(opcje.defaultExt, "txt");
-  EXPECT_EQ(opcje.initialDir, ".");
+  EXPECT_EQ(options.fileName, "beznazwy");
+  EXPECT_EQ(options.filter, "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+  EXPECT_EQ(options.defaultExt, "txt");
+  EXPECT_EQ(options.initialDir, ".");
   EXPECT_EQ(window.caption, "Rovelin - " + path);
   EXPECT_EQ(ReadAll(path), "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
 

@@ -10,7 +10,7 @@ struct MainWindowLogic : ::testing::Test, MainWindowFixture {};
 
 TEST_F(MainWindowLogic, CreatingATableHoldsTheDimensionsSoThatRowsCanDiffer) {
   struct Case {
-    int n, m1, m0, m1Po, m0Po;
+    int n, m1, m0, heldOnes, heldZeros;
   };
   for (const Case& p : {Case{2, 50, 50, 3, 1}, Case{3, 7, 3, 7, 1}, Case{2, 1, 50, 1, 3},
                         Case{20, 50, 50, 50, 50}, Case{4, 10, 6, 10, 6}}) {
@@ -20,10 +20,10 @@ TEST_F(MainWindowLogic, CreatingATableHoldsTheDimensionsSoThatRowsCanDiffer) {
     window.zerosRowsField.Set(p.m0);
     const int version = window.tableVersion;
     window.CreateTableClick();
-    EXPECT_EQ(window.onesRowsField.value, p.m1Po);
-    EXPECT_EQ(window.zerosRowsField.value, p.m0Po);
-    EXPECT_EQ(session.problem.onesRowCount, p.m1Po);
-    EXPECT_EQ(session.problem.zerosRowCount, p.m0Po);
+    EXPECT_EQ(window.onesRowsField.value, p.heldOnes);
+    EXPECT_EQ(window.zerosRowsField.value, p.heldZeros);
+    EXPECT_EQ(session.problem.onesRowCount, p.heldOnes);
+    EXPECT_EQ(session.problem.zerosRowCount, p.heldZeros);
     EXPECT_EQ(session.problem.columnCount, p.n);
     EXPECT_EQ(window.caption, "Rovelin - beznazwy");
     EXPECT_EQ(window.tableVersion, version + 1);
@@ -155,7 +155,7 @@ TEST_F(MainWindowLogic, AClickOnTheEmptyAreaAfterARunClearsTheResultButKeepsTheV
   EXPECT_TRUE(session.tableClean);
   EXPECT_EQ(session.implicants->Count(), 0);
   EXPECT_EQ(window.commentary, std::vector<std::string>{""});
-  for (const auto& uwaga : session.table->notes) EXPECT_EQ(uwaga.caption, "");
+  for (const auto& note : session.table->notes) EXPECT_EQ(note.caption, "");
   EXPECT_EQ(Colours(*session.table), "BBB,BBB,BBB,BBB|LLL");
   EXPECT_EQ(session.table->onesFields[3].text, "7");
 }

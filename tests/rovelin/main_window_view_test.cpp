@@ -118,10 +118,10 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   Button(v, "Dzialaj")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
   EXPECT_FALSE(Button(v, "Dzialaj")->isChecked());
-  const QStringList linie = Lines(v);
-  ASSERT_GE(linie.size(), 3);
-  EXPECT_EQ(linie[linie.size() - 2], "Funkcja ma postać:");
-  EXPECT_EQ(linie.back(), "F = ~X0 +  X1 ");
+  const QStringList lines = Lines(v);
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[lines.size() - 2], "Funkcja ma postać:");
+  EXPECT_EQ(lines.back(), "F = ~X0 +  X1 ");
   ASSERT_EQ(v.Implicants().size(), 3u);
   EXPECT_EQ(v.Implicants()[0]->text(), "1   ~X2");
   EXPECT_EQ(v.Implicants()[2]->text(), "3    X1");

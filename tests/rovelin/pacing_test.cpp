@@ -79,7 +79,8 @@ TEST(Pacing, WithNoButtonDownEveryCheckIsShownAndWaitedFor) {
   RunFixture st;
   st.Table({"01", "11"}, {"00"});
   st.clock.stepPerReading = 10;  // events are processed before every selection tried
-  // The user raises the button before each selection and presses SpeedButton3 at a wait.
+  // The user raises the button before each selection and presses "Następny implikant"
+  // at a wait.
   st.atEvents = [&] {
     if (st.session.state == ProgramState::Running && !st.controls.NoneDown())
       st.controls.Press(RunButton::NextImplicant);
@@ -123,7 +124,7 @@ TEST(Pacing, ThePauseLastsTheTempoInSlicesAndAPressCutsItShort) {
 
 TEST(Pacing, PressingNextImplicantAtAWaitStopsNextAtTheFollowingImplicant) {
   RunFixture st;
-  // Row 000 tries several selections before its implicant; under SpeedButton1 the
+  // Row 000 tries several selections before its implicant; under "Krok po kroku" the
   // first check already stops.
   st.Table({"000", "011", "110"}, {"001", "100"});
   st.atWait = [&] { st.Press(RunButton::NextImplicant); };

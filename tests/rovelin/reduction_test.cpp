@@ -111,8 +111,7 @@ TEST_F(Reduction, ImplicantsCoveringOnlyRowsOfEssentialOnesAreSetAside) {
   EXPECT_EQ(Statuses(), (std::vector<int>{-1, -1, 0, 0, 0}));
   EXPECT_EQ(session.implicants->SelectedNumbers(), "1 4 ");
   EXPECT_EQ(session.minimalCount, 2);
-  // Three candidates: 3, 4 and 5; {3} and {4} are tried alone before {1, 4}... no: the
-  // essential 1 is always there, so the subsets tried are {3} and {4}.
+  // Stops at the essential rows, at the rows they cover and at subset {3}; {4} covers.
   EXPECT_EQ(st.waits, 3);
 }
 
@@ -146,8 +145,9 @@ TEST_F(Reduction, OfTwoSingleCoversTheLowerNumberWins) {
 }
 
 TEST_F(Reduction, SteppingThroughSubsetsAndJumpingChooseTheSame) {
-  // Under SpeedButton4 every subset is shown; with Dzialaj the search jumps to the first
-  // cover. Switching from one to the other in the middle gives the same choice.
+  // Under "Redukcja implikantów" every subset is shown; with "Wykonaj algorytm" the
+  // search jumps to the first cover. Switching from one to the other in the middle
+  // gives the same choice.
   const std::vector<std::vector<int>> lists = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
   Prepare(lists, 4);
   int waits = 0;

@@ -58,16 +58,16 @@ TEST_F(TableModelTest, ClickingACellAfterARunClearsTheResultFirst) {
 
 TEST_F(TableModelTest, CellsDoNotReactDuringARun) {
   st.Table({"01", "11"}, {"00"});
-  std::vector<bool> wlaczone;
+  std::vector<bool> editable;
   st.atWait = [&] {
-    wlaczone = {session.table->OnesCell(0, 0).clickable, session.table->onesFields[0].enabled,
+    editable = {session.table->OnesCell(0, 0).clickable, session.table->onesFields[0].enabled,
                 st.controls.tools};
     session.table->ClickOnesCell(0);
     session.table->ClickZerosCell(0);
     st.Press(RunButton::RunAll);
   };
   st.Start(RunButton::StepByStep);
-  EXPECT_EQ(wlaczone, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(editable, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(session.problem.onesRows[0], (std::vector<std::int32_t>{0, 1}));
   EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{0, 0}));
   EXPECT_TRUE(session.table->OnesCell(0, 0).clickable);

@@ -175,7 +175,7 @@ TEST_F(Tables, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
 
 TEST(Dimensions, RowsShrinkUntilAllCanDiffer) {
   struct Case {
-    int n, m1, m0, m1po, m0po;
+    int n, m1, m0, heldOnes, heldZeros;
   };
   const Case cases[] = {
       {2, 50, 50, 3, 1},  {3, 7, 3, 7, 1},      {3, 4, 4, 4, 4},
@@ -183,8 +183,8 @@ TEST(Dimensions, RowsShrinkUntilAllCanDiffer) {
   };
   for (const auto& p : cases) {
     const Dimensions w = HoldDimensions(p.n, p.m1, p.m0);
-    EXPECT_EQ(w.onesRows, p.m1po) << p.n << " " << p.m1 << " " << p.m0;
-    EXPECT_EQ(w.zerosRows, p.m0po) << p.n << " " << p.m1 << " " << p.m0;
+    EXPECT_EQ(w.onesRows, p.heldOnes) << p.n << " " << p.m1 << " " << p.m0;
+    EXPECT_EQ(w.zerosRows, p.heldZeros) << p.n << " " << p.m1 << " " << p.m0;
   }
 }
 
