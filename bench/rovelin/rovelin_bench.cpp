@@ -16,10 +16,11 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "rovelin/core/Glowny.h"
+#include "rovelin/core/column_subsets.h"
 #include "rovelin/core/cover_search.h"
 #include "rovelin/core/data_file.h"
-#include "rovelin/core/kombinacje.h"
+#include "rovelin/core/method_run.h"
+#include "rovelin/windows/run_presenter.h"
 
 extern char** environ;
 
@@ -27,123 +28,141 @@ namespace rovelin::bench {
 
 namespace {
 
-class Bez : public TSterowanie {
+// "Wykonaj algorytm" held down, no slowing: the run neither pauses nor waits.
+class RunAllControls : public RunControls {
  public:
-  bool Wcisniety(Przycisk b) const override { return b == Przycisk::Dzialaj; }
-  void UstawWcisniety(Przycisk, bool) override {}
-  void Wlacz(Przycisk, bool) override {}
+  bool IsDown(RunButton b) const override { return b == RunButton::RunAll; }
+  void SetDown(RunButton, bool) override {}
+  void SetEnabled(RunButton, bool) override {}
+  bool Slowed() const override { return false; }
   int Tempo() const override { return 0; }
-  void DostepnoscNarzedzi(bool) override {}
-  void WyczyscKomentarz() override {}
-  void DopiszKomentarz(const std::string&) override {}
+  void SetToolsEnabled(bool) override {}
+  void ClearCommentary() override {}
+  void AddCommentaryLine(const std::string&) override {}
+  void ScheduleResume(int) override {}
+  void CancelResume() override {}
 };
 
-void BM_Solve(benchmark::State& state, const std::string& sciezka) {
-  const PlikDanych plik = *CzytajPlikDanych(sciezka);
+// The window's silent run: the table entered through its fields, the steps played by
+// the presenter onto the table model and the implicant list.
+void BM_Solve(benchmark::State& state, const std::string& path) {
+  const DataFile file = *ReadDataFile(path);
   platform::console::ConsoleUi ui(std::cerr);
-  platform::SystemClock zegar;
-  Bez okno;
-  int implikanty = 0, wybrane = 0;
+  platform::SystemClock clock;
+  RunAllControls controls;
+  int implicants = 0, selected = 0;
   for (auto _ : state) {
-    Glowny g(ui, zegar, okno);
-    WczytajDane(g, plik);
-    if (!g.SprawdzDane()) throw std::runtime_error("repeated row in " + sciezka);
-    g.TrybCichy = true;
-    g.Bieg();
-    implikanty = g.LiczbaImplikantow;
-    wybrane = g.MinimalnaLiczba;
+    Session session(ui, clock, controls);
+    RunPresenter presenter(session, controls, clock);
+    session.LoadData(file);
+    session.silent = true;
+    presenter.RunButtonPressed(RunButton::RunAll);
+    presenter.Finish();
+    if (session.state != ProgramState::Idle) throw std::runtime_error("repeated row in " + path);
+    implicants = session.implicantCount;
+    selected = session.minimalCount;
   }
-  state.counters["implicants"] = implikanty;
-  state.counters["selected"] = wybrane;
+  state.counters["implicants"] = implicants;
+  state.counters["selected"] = selected;
+}
+
+// The method alone, as rovelin-cli runs it.
+void BM_Method(benchmark::State& state, const std::string& path) {
+  const Problem problem = ProblemFromFile(*ReadDataFile(path));
+  int implicants = 0;
+  for (auto _ : state) {
+    MethodRun run(problem);
+    run.RunToEnd();
+    implicants = static_cast<int>(run.Implicants().size());
+  }
+  state.counters["implicants"] = implicants;
 }
 
 // A whole process (rovelin-cli: start, read, search, reduce, print, exit), its output
 // thrown away; the time is wall time, the CPU counter that of the child.
-void BM_Process(benchmark::State& state, std::vector<std::string> argumenty) {
-  long szczyt = 0;
+void BM_Process(benchmark::State& state, std::vector<std::string> arguments) {
+  long peak = 0;
   double cpu = 0;
   for (auto _ : state) {
     pid_t pid = 0;
-    posix_spawn_file_actions_t akcje;
-    posix_spawn_file_actions_init(&akcje);
-    posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
-    for (std::string& a : argumenty) argv.push_back(a.data());
+    for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("cannot start " + argumenty[0]);
-    posix_spawn_file_actions_destroy(&akcje);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+      throw std::runtime_error("cannot start " + arguments[0]);
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    rusage zuzycie{};
-    wait4(pid, &status, 0, &zuzycie);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      throw std::runtime_error(argumenty[0] + " failed");
-    szczyt = std::max(szczyt, zuzycie.ru_maxrss);
-    cpu += (zuzycie.ru_utime.tv_sec + zuzycie.ru_stime.tv_sec) * 1e3 +
-           (zuzycie.ru_utime.tv_usec + zuzycie.ru_stime.tv_usec) / 1e3;
+      throw std::runtime_error(arguments[0] + " failed");
+    peak = std::max(peak, usage.ru_maxrss);
+    cpu += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   }
-  state.counters["peak_MB"] = static_cast<double>(szczyt) / 1024.0;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
   state.counters["child_cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
 
-std::vector<std::uint64_t> Lancuch(int p) {
+std::vector<std::uint64_t> Chain(int p) {
   // Row i is covered by candidates i and i + 1.
-  std::vector<std::uint64_t> pokrywa(p, 0);
+  std::vector<std::uint64_t> covers(p, 0);
   for (int i = 0; i + 1 < p; ++i) {
-    pokrywa[i] |= std::uint64_t{1} << i;
-    pokrywa[i + 1] |= std::uint64_t{1} << i;
+    covers[i] |= std::uint64_t{1} << i;
+    covers[i + 1] |= std::uint64_t{1} << i;
   }
-  return pokrywa;
+  return covers;
 }
 
-std::uint64_t Wszystkie(int m) { return m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1; }
+std::uint64_t AllRows(int m) { return m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1; }
 
-// Each of m rows covered by `od` to `od` + 1 of p candidates chosen at random. With 2
+// Each of m rows covered by `from` to `from` + 1 of p candidates chosen at random. With 2
 // or 3 a row the smallest cover of 50 rows takes some 18 candidates, with 4 or 5 about 10.
-std::vector<std::uint64_t> Rzadkie(int p, int m, std::uint32_t ziarno, int od = 2) {
-  std::mt19937 los(ziarno);
-  std::vector<std::uint64_t> pokrywa(p, 0);
+std::vector<std::uint64_t> Sparse(int p, int m, std::uint32_t seed, int from = 2) {
+  std::mt19937 random(seed);
+  std::vector<std::uint64_t> covers(p, 0);
   for (int w = 0; w < m; ++w) {
-    const int ile = od + static_cast<int>(los() % 2);
-    for (int i = 0; i < ile; ++i) pokrywa[los() % p] |= std::uint64_t{1} << w;
+    const int count = from + static_cast<int>(random() % 2);
+    for (int i = 0; i < count; ++i) covers[random() % p] |= std::uint64_t{1} << w;
   }
-  return pokrywa;
+  return covers;
 }
 
-std::int64_t Wyliczenie(const std::vector<std::uint64_t>& pokrywa, std::uint64_t cel) {
-  TKombinacje k(static_cast<int>(pokrywa.size()));
-  for (std::int64_t s = 0; s < k.Liczba(); ++s) {
-    std::uint64_t suma = 0;
-    for (int j : k.Pozycje(s)) suma |= pokrywa[j];
-    if ((suma & cel) == cel) return s;
+std::int64_t ByEnumeration(const std::vector<std::uint64_t>& covers, std::uint64_t target) {
+  ColumnSubsets k(static_cast<int>(covers.size()));
+  for (std::int64_t s = 0; s < k.Count(); ++s) {
+    std::uint64_t sum = 0;
+    for (int j : k.Positions(s)) sum |= covers[j];
+    if ((sum & target) == target) return s;
   }
   return -1;
 }
 
-void BM_Cover(benchmark::State& state, std::vector<std::uint64_t> pokrywa, std::uint64_t cel) {
-  std::int64_t wynik = 0;
-  int minimum = 0;
+void BM_Cover(benchmark::State& state, std::vector<std::uint64_t> covers, std::uint64_t target) {
+  std::int64_t first = 0;
+  int smallest = 0;
   for (auto _ : state) {
-    TSzukaniePokrycia szukanie(pokrywa, cel);
-    wynik = szukanie.Pierwsze();
-    minimum = szukanie.Najmniejsze();
-    benchmark::DoNotOptimize(wynik);
+    CoverSearch search(covers, target);
+    first = search.First();
+    smallest = search.SmallestSize();
+    benchmark::DoNotOptimize(first);
   }
-  state.counters["cover_size"] = minimum;
+  state.counters["cover_size"] = smallest;
 }
 
 // Where enumeration is feasible (22 candidates) the pruned search must agree with it.
-void Sprawdz() {
-  const std::vector<std::pair<std::string, std::vector<std::uint64_t>>> przypadki = {
-      {"chain22", Lancuch(22)},
-      {"sparse22", Rzadkie(22, 22, 3)},
-      {"sparse22b", Rzadkie(22, 30, 4)}};
-  for (const auto& [nazwa, pokrywa] : przypadki) {
-    std::uint64_t cel = 0;
-    for (auto m : pokrywa) cel |= m;
-    const std::int64_t a = PierwszePokrycie(pokrywa, cel);
-    const std::int64_t b = Wyliczenie(pokrywa, cel);
-    std::printf("%s: pruned search %lld, enumeration %lld%s\n", nazwa.c_str(),
+void CheckAgainstEnumeration() {
+  const std::vector<std::pair<std::string, std::vector<std::uint64_t>>> cases = {
+      {"chain22", Chain(22)}, {"sparse22", Sparse(22, 22, 3)}, {"sparse22b", Sparse(22, 30, 4)}};
+  for (const auto& [name, covers] : cases) {
+    std::uint64_t target = 0;
+    for (auto m : covers) target |= m;
+    const std::int64_t a = FirstCover(covers, target);
+    const std::int64_t b = ByEnumeration(covers, target);
+    std::printf("%s: pruned search %lld, enumeration %lld%s\n", name.c_str(),
                 static_cast<long long>(a), static_cast<long long>(b), a == b ? "" : "  MISMATCH");
     if (a != b) throw std::runtime_error("the pruned search disagrees with enumeration");
   }
@@ -156,19 +175,24 @@ void Sprawdz() {
 int main(int argc, char** argv) {
   using namespace rovelin::bench;
   namespace fs = std::filesystem;
-  Sprawdz();
-  std::vector<std::string> pliki;
-  for (const auto& wpis : fs::directory_iterator(VR_ROVELIN_SUITE))
-    pliki.push_back(wpis.path().string());
-  std::sort(pliki.begin(), pliki.end());
-  for (const auto& p : pliki) {
-    const std::string nazwa = fs::path(p).stem().string();
-    benchmark::RegisterBenchmark(("solve/" + nazwa).c_str(), BM_Solve, p)
+  CheckAgainstEnumeration();
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(VR_ROVELIN_SUITE))
+    files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  for (const auto& p : files) {
+    const std::string name = fs::path(p).stem().string();
+    benchmark::RegisterBenchmark(("solve/" + name).c_str(), BM_Solve, p)
         ->Unit(benchmark::kMillisecond);
   }
-  for (const auto& p : pliki) {
-    const std::string nazwa = fs::path(p).stem().string();
-    benchmark::RegisterBenchmark(("cli_process/" + nazwa).c_str(), BM_Process,
+  for (const auto& p : files) {
+    const std::string name = fs::path(p).stem().string();
+    benchmark::RegisterBenchmark(("method/" + name).c_str(), BM_Method, p)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const auto& p : files) {
+    const std::string name = fs::path(p).stem().string();
+    benchmark::RegisterBenchmark(("cli_process/" + name).c_str(), BM_Process,
                                  std::vector<std::string>{ROVELIN_CLI, "solve", p})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -178,17 +202,17 @@ int main(int argc, char** argv) {
                                std::vector<std::string>{"/bin/true"})
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-  const auto lancuch = Lancuch(50);
-  benchmark::RegisterBenchmark("cover/chain50", BM_Cover, lancuch, Wszystkie(49))
+  const auto chain = Chain(50);
+  benchmark::RegisterBenchmark("cover/chain50", BM_Cover, chain, AllRows(49))
       ->Unit(benchmark::kMillisecond);
-  for (int od : {2, 3, 4, 5, 6, 7}) {
-    for (std::uint32_t ziarno : {1U, 2U, 3U}) {
-      const auto rzadkie = Rzadkie(50, 50, ziarno, od);
-      std::uint64_t cel = 0;
-      for (auto m : rzadkie) cel |= m;
+  for (int from : {2, 3, 4, 5, 6, 7}) {
+    for (std::uint32_t seed : {1U, 2U, 3U}) {
+      const auto sparse = Sparse(50, 50, seed, from);
+      std::uint64_t target = 0;
+      for (auto m : sparse) target |= m;
       benchmark::RegisterBenchmark(
-          ("cover/sparse50_r" + std::to_string(od) + "_s" + std::to_string(ziarno)).c_str(),
-          BM_Cover, rzadkie, cel)
+          ("cover/sparse50_r" + std::to_string(from) + "_s" + std::to_string(seed)).c_str(),
+          BM_Cover, sparse, target)
           ->Unit(benchmark::kMillisecond);
     }
   }

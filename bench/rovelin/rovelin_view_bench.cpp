@@ -8,47 +8,47 @@
 
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "rovelin/core/okno.h"
-#include "rovelin/ui/okno_view.h"
+#include "rovelin/ui/main_window_view.h"
+#include "rovelin/windows/main_window.h"
 
 namespace {
 
-void UstawWymiary(rovelin::TOkno& okno) {
-  okno.Spink.Ustaw(20);
-  okno.Spin1.Ustaw(50);
-  okno.Spin0.Ustaw(50);
+void SetLargestDimensions(rovelin::MainWindow& window) {
+  window.variablesField.Set(20);
+  window.onesRowsField.Set(50);
+  window.zerosRowsField.Set(50);
 }
 
-void BM_TabelaLogika(benchmark::State& state) {
+void BM_TableLogic(benchmark::State& state) {
   platform::testing::ScriptedUi ui;
-  platform::SystemClock zegar;
-  rovelin::TOkno okno(ui, zegar);
-  UstawWymiary(okno);
-  std::uint32_t ziarno = 1;
+  platform::SystemClock clock;
+  rovelin::MainWindow window(ui, clock);
+  SetLargestDimensions(window);
+  std::uint32_t seed = 1;
   for (auto _ : state) {
-    okno.WymiaryClick();
-    okno.g.Losuj(ziarno++);
-    benchmark::DoNotOptimize(okno.g.WierszeZerowe.back().back());
+    window.CreateTableClick();
+    window.session.FillRandom(seed++);
+    benchmark::DoNotOptimize(window.session.problem.zerosRows.back().back());
   }
 }
-BENCHMARK(BM_TabelaLogika)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLogic)->Unit(benchmark::kMillisecond);
 
 // The whole command as the user sees it: the table view built and shown, then the
 // random rows shown in it.
-void BM_TabelaOkno(benchmark::State& state) {
-  rovelin::ui::OknoView okno;
-  okno.show();
-  UstawWymiary(okno.Okno());
-  okno.Odswiez();
-  auto* wymiary = okno.findChild<QToolButton*>(QStringLiteral("Wymiary"));
-  auto* losuj = okno.findChild<QToolButton*>(QStringLiteral("Losuj"));
+void BM_TableWindow(benchmark::State& state) {
+  rovelin::ui::MainWindowView view;
+  view.show();
+  SetLargestDimensions(view.Window());
+  view.Refresh();
+  auto* createTable = view.findChild<QToolButton*>(QStringLiteral("Wymiary"));
+  auto* randomData = view.findChild<QToolButton*>(QStringLiteral("Losuj"));
   for (auto _ : state) {
-    wymiary->click();
-    losuj->click();
+    createTable->click();
+    randomData->click();
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_TabelaOkno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

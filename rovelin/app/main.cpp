@@ -5,7 +5,8 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
-#include "rovelin/ui/okno_view.h"
+#include "rovelin/core/texts.h"
+#include "rovelin/ui/main_window_view.h"
 
 int main(int argc, char** argv) {
   // Answered before Qt starts, so that it works without a display.
@@ -15,19 +16,20 @@ int main(int argc, char** argv) {
   }
   platform::qt::GuardedApplication app(argc, argv);
   try {
-    QApplication::setApplicationName(QStringLiteral("Rovelin"));
+    QApplication::setApplicationName(QString::fromUtf8(rovelin::texts::WindowTitle));
     QApplication::setDesktopFileName(QStringLiteral("rovelin"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
-    rovelin::ui::OknoView okno;
-    app.onException = [&okno] {
-      QMessageBox::critical(&okno, QStringLiteral("Błąd"),
-                            QStringLiteral("Wystąpił nieoczekiwany błąd. Program działa dalej."));
-      okno.Odswiez();
+    rovelin::ui::MainWindowView window;
+    app.onException = [&window] {
+      QMessageBox::critical(&window, QString::fromUtf8(rovelin::texts::ErrorCaption),
+                            QString::fromUtf8(rovelin::texts::UnexpectedError));
+      window.Refresh();
     };
-    okno.show();
+    window.show();
     return app.exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Rovelin"), QString::fromLocal8Bit(error.what()));
+    QMessageBox::critical(nullptr, QString::fromUtf8(rovelin::texts::WindowTitle),
+                          QString::fromLocal8Bit(error.what()));
     return 1;
   }
 }

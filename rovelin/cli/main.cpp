@@ -3,99 +3,97 @@
 //   random N M1 M0 [--seed S]     a random data file on standard output
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "rovelin/core/Glowny.h"
 #include "rovelin/core/data_file.h"
+#include "rovelin/core/method_run.h"
+#include "rovelin/core/solution_text.h"
+#include "rovelin/core/tables.h"
+#include "rovelin/core/term.h"
+#include "rovelin/core/texts.h"
 
 namespace {
 
 using namespace rovelin;
 
-// "Wykonaj algorytm" held down, no tempo: the run neither pauses nor waits.
-class StaleSterowanie : public TSterowanie {
- public:
-  std::vector<std::string> komentarz;
-
-  bool Wcisniety(Przycisk b) const override { return b == Przycisk::Dzialaj; }
-  void UstawWcisniety(Przycisk, bool) override {}
-  void Wlacz(Przycisk, bool) override {}
-  int Tempo() const override { return 0; }
-  void DostepnoscNarzedzi(bool) override {}
-  void WyczyscKomentarz() override { komentarz.clear(); }
-  void DopiszKomentarz(const std::string& linia) override { komentarz.push_back(linia); }
-};
-
-std::string LinieKonsoli(std::string tekst) {
-  for (std::size_t i; (i = tekst.find("\r\n")) != std::string::npos;) tekst.replace(i, 2, "\n");
-  return tekst;
+std::string ConsoleLines(std::string text) {
+  for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.replace(i, 2, "\n");
+  return text;
 }
 
-int Rozwiaz(const std::string& sciezka, bool json) {
-  platform::console::ConsoleUi ui(std::cerr);
-  platform::SystemClock zegar;
-  StaleSterowanie okno;
-  Glowny g(ui, zegar, okno);
-  std::optional<PlikDanych> plik = CzytajPlikDanych(sciezka);
-  if (!plik) {
-    std::cerr << "Niewłaściwa nazwa pliku" << '\n';
+int Solve(const std::string& path, bool json) {
+  const std::optional<DataFile> file = ReadDataFile(path);
+  if (!file) {
+    std::cerr << texts::BadFileName << '\n';
     return 2;
   }
-  WczytajDane(g, *plik);
-  if (!g.SprawdzDane()) {
-    for (const std::string& linia : okno.komentarz) std::cerr << LinieKonsoli(linia) << '\n';
+  Problem problem = ProblemFromFile(*file);
+  if (FindRepeatedRow(problem) != 0) {
+    std::cerr << ConsoleLines(texts::RepeatedRow) << '\n';
     return 2;
   }
-  g.TrybCichy = true;
-  g.Bieg();
+  MethodRun run(problem);
+  run.RunToEnd();
 
-  const TImplikanty& implikanty = *g.Implikanty;
+  const std::vector<int>& solution = run.Selected();
+  auto isSelected = [&](int k) {
+    return std::find(solution.begin(), solution.end(), k) != solution.end();
+  };
+  std::vector<std::string> terms;
+  std::vector<std::string> selectedTerms;
+  for (std::size_t i = 0; i < run.Implicants().size(); ++i) {
+    const FoundImplicant& implicant = run.Implicants()[i];
+    terms.push_back(TermText(problem, implicant.onesRow, implicant.subset));
+    if (isSelected(static_cast<int>(i) + 1)) selectedTerms.push_back(terms.back());
+  }
   if (!json) {
-    for (const TImplikant& pozycja : implikanty.Pozycje()) std::cout << pozycja.Caption << '\n';
-    std::cout << implikanty.NumeryWybranych() << '\n';
-    std::cout << implikanty.PostacFunkcji() << '\n';
+    for (std::size_t i = 0; i < terms.size(); ++i)
+      std::cout << EntryCaption(static_cast<int>(i) + 1, terms[i]) << '\n';
+    std::cout << NumbersText(solution) << '\n';
+    std::cout << FunctionText(selectedTerms) << '\n';
     return 0;
   }
-  nlohmann::ordered_json wynik;
-  wynik["n"] = g.n();
-  wynik["implicants"] = nlohmann::ordered_json::array();
-  std::vector<int> rozwiazanie;
-  for (const TImplikant& pozycja : implikanty.Pozycje()) {
-    nlohmann::ordered_json wpis;
-    wpis["number"] = pozycja.Numer;
-    wpis["row"] = pozycja.Wiersz;
-    wpis["selection"] = g.Kombinacje.Tekst(pozycja.Wybor);
-    wpis["text"] = pozycja.Tekst;
-    wpis["status"] = g.TablicaImplikantow[pozycja.Numer - 1][2];
-    wpis["selected"] = pozycja.Wybrany;
-    wynik["implicants"].push_back(wpis);
-    if (pozycja.Wybrany) rozwiazanie.push_back(pozycja.Numer);
+  nlohmann::ordered_json result;
+  result["n"] = problem.columnCount;
+  result["implicants"] = nlohmann::ordered_json::array();
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const FoundImplicant& implicant = run.Implicants()[i];
+    const int number = static_cast<int>(i) + 1;
+    nlohmann::ordered_json entry;
+    entry["number"] = number;
+    entry["row"] = implicant.onesRow;
+    entry["selection"] = problem.subsets.Text(implicant.subset);
+    entry["text"] = terms[i];
+    entry["status"] = implicant.status;
+    entry["selected"] = isSelected(number);
+    result["implicants"].push_back(entry);
   }
-  wynik["solution"] = rozwiazanie;
-  wynik["minimal"] = g.MinimalnaLiczba;
-  wynik["function"] = implikanty.PostacFunkcji();
-  std::cout << wynik.dump(2) << '\n';
+  result["solution"] = solution;
+  result["minimal"] = solution.size();
+  result["function"] = FunctionText(selectedTerms);
+  std::cout << result.dump(2) << '\n';
   return 0;
 }
 
-int Losuj(int n, int m1, int m0, std::optional<std::uint32_t> ziarno) {
+int Random(int n, int m1, int m0, std::optional<std::uint32_t> seed) {
   if (n < 2 || n > 20 || m1 < 1 || m1 > 50 || m0 < 1 || m0 > 50) {
-    std::cerr << "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50." << '\n';
+    std::cerr << texts::CliDimensionsOutOfRange << '\n';
     return 2;
   }
-  platform::console::ConsoleUi ui(std::cerr);
-  platform::SystemClock zegar;
-  StaleSterowanie okno;
-  Glowny g(ui, zegar, okno);
-  g.UtworzTabele(n, m1, m0);
-  g.Losuj(ziarno ? *ziarno : static_cast<std::uint32_t>(zegar.Milliseconds()));
-  std::cout << TekstDanych(g) << std::flush;
+  DataFile file;
+  file.columns = n;
+  file.onesRows = m1;
+  file.zerosRows = m0;
+  Problem problem = ProblemFromFile(file);
+  platform::SystemClock clock;
+  FillRandomRows(problem, seed ? *seed : static_cast<std::uint32_t>(clock.Milliseconds()));
+  std::cout << DataFileText(problem) << std::flush;
   return 0;
 }
 
@@ -107,29 +105,29 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_version_flag("--version", "rovelin-cli " VR_VERSION);
 
-  std::string plik;
+  std::string path;
   bool json = false;
   CLI::App* solve = app.add_subcommand(
       "solve",
       "Read a data file, find the prime implicants and reduce them to a minimal cover; print the "
       "implicant list, the selected numbers and the function (exit status 2 when a row repeats)");
-  solve->add_option("FILE", plik, "data file (n-, 1-, 0- header lines, then 1: and 0: row values)")
+  solve->add_option("FILE", path, "data file (n-, 1-, 0- header lines, then 1: and 0: row values)")
       ->required();
   solve->add_flag("--json", json, "print one JSON object instead of text");
 
   int n = 0, m1 = 0, m0 = 0;
-  std::optional<std::uint32_t> ziarno;
+  std::optional<std::uint32_t> seed;
   CLI::App* random = app.add_subcommand(
       "random", "Write a random data file to standard output (rows shrink so that all can differ)");
   random->add_option("N", n, "number of input elements, 2 to 20")->required();
   random->add_option("M1", m1, "number of ones rows, 1 to 50")->required();
   random->add_option("M0", m0, "number of zeros rows, 1 to 50")->required();
-  random->add_option("--seed", ziarno, "seed of the random generator (same seed, same file)");
+  random->add_option("--seed", seed, "seed of the random generator (same seed, same file)");
 
   CLI11_PARSE(app, argc, argv);
   try {
-    if (*solve) return Rozwiaz(plik, json);
-    return Losuj(n, m1, m0, ziarno);
+    if (*solve) return Solve(path, json);
+    return Random(n, m1, m0, seed);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -9,90 +9,100 @@
 #include <fstream>
 #include <sstream>
 
-#include "rovelin/core/Tablice.h"
+#include "rovelin/core/tables.h"
+#include "rovelin/core/texts.h"
+#include "rovelin/core/whole_number.h"
 
 namespace rovelin {
 
 namespace {
 
 // The number after a line's two-character prefix.
-std::int32_t WartoscLinii(const std::vector<std::string>& linie, std::size_t i) {
-  if (i >= linie.size() || linie[i].size() < 2) return 0;
-  return LiczbaCalkowita(linie[i].substr(2));
+std::int32_t LineValue(const std::vector<std::string>& lines, std::size_t i) {
+  if (i >= lines.size() || lines[i].size() < 2) return 0;
+  return ReadWholeNumber(lines[i].substr(2));
 }
 
 }  // namespace
 
-PlikDanych CzytajTekstDanych(const std::string& tekst) {
-  std::vector<std::string> linie;
-  std::size_t poczatek = 0;
-  while (poczatek < tekst.size()) {
-    std::size_t koniec = tekst.find('\n', poczatek);
-    if (koniec == std::string::npos) koniec = tekst.size();
-    std::string linia = tekst.substr(poczatek, koniec - poczatek);
-    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-    linie.push_back(std::move(linia));
-    poczatek = koniec + 1;
+DataFile ParseDataFile(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
   }
-  PlikDanych plik;
-  plik.n = std::clamp(WartoscLinii(linie, 0), 2, 20);
-  plik.m1 = std::clamp(WartoscLinii(linie, 1), 1, 50);
-  plik.m0 = std::clamp(WartoscLinii(linie, 2), 1, 50);
-  if (linie.size() > 3) plik.wiersze.assign(linie.begin() + 3, linie.end());
-  return plik;
+  DataFile file;
+  file.columns = std::clamp(LineValue(lines, 0), 2, 20);
+  file.onesRows = std::clamp(LineValue(lines, 1), 1, 50);
+  file.zerosRows = std::clamp(LineValue(lines, 2), 1, 50);
+  if (lines.size() > 3) file.rowLines.assign(lines.begin() + 3, lines.end());
+  return file;
 }
 
-std::optional<PlikDanych> CzytajPlikDanych(const std::string& sciezka) {
-  std::ifstream wejscie(sciezka, std::ios::binary);
-  if (!wejscie) return std::nullopt;
-  std::ostringstream tekst;
-  tekst << wejscie.rdbuf();
-  return CzytajTekstDanych(tekst.str());
+std::optional<DataFile> ReadDataFile(const std::string& path) {
+  std::ifstream input(path, std::ios::binary);
+  if (!input) return std::nullopt;
+  std::ostringstream text;
+  text << input.rdbuf();
+  return ParseDataFile(text.str());
 }
 
-Glowny::Wymiary WczytajDane(Glowny& g, const PlikDanych& plik) {
-  const Glowny::Wymiary w = g.UtworzTabele(plik.n, plik.m1, plik.m0);
-  const std::int64_t najwieksza = (std::int64_t{1} << w.n) - 1;
-  std::size_t linia = 0;
-  auto wpisz = [&](bool zerowy, int wiersz) {
-    std::int64_t v = WartoscLinii(plik.wiersze, linia++);
-    if (v < 0 || v > najwieksza) v = 0;
-    (zerowy ? g.Kratka->PolaZer : g.Kratka->PolaJedynek)[wiersz].Text = std::to_string(v);
-    g.Kratka->ZmienWartosc(zerowy, wiersz);
-  };
-  for (int a = 0; a < w.m1; ++a) wpisz(false, a);
-  for (int a = 0; a < w.m0; ++a) wpisz(true, a);
-  return w;
+std::int64_t FileRowValue(const DataFile& file, std::size_t i, int columns) {
+  const std::int64_t value = LineValue(file.rowLines, i);
+  return value < 0 || value > (std::int64_t{1} << columns) - 1 ? 0 : value;
 }
 
-std::string TekstDanych(const Zmienne& z) {
-  std::string tekst = "n-" + std::to_string(z.n()) + "\r\n";
-  tekst += "1-" + std::to_string(z.m1()) + "\r\n";
-  tekst += "0-" + std::to_string(z.m0()) + "\r\n";
-  for (int a = 0; a < z.m1(); ++a)
-    tekst += "1:" + std::to_string(WartoscWiersza(z.WierszeJedynkowe, a)) + "\r\n";
-  for (int a = 0; a < z.m0(); ++a)
-    tekst += "0:" + std::to_string(WartoscWiersza(z.WierszeZerowe, a)) + "\r\n";
-  return tekst;
+Problem ProblemFromFile(const DataFile& file) {
+  const Dimensions held = HoldDimensions(file.columns, file.onesRows, file.zerosRows);
+  Problem problem;
+  problem.columnCount = held.columns;
+  problem.onesRowCount = held.onesRows;
+  problem.zerosRowCount = held.zerosRows;
+  problem.subsets.SetColumns(held.columns);
+  ResizeTable(problem.onesRows, held.onesRows, held.columns);
+  ResizeTable(problem.zerosRows, held.zerosRows, held.columns);
+  ResizeTable(problem.implicants, held.onesRows, 3);
+  std::size_t line = 0;
+  for (int a = 0; a < held.onesRows; ++a)
+    SetRowValue(problem.onesRows, a, FileRowValue(file, line++, held.columns));
+  for (int a = 0; a < held.zerosRows; ++a)
+    SetRowValue(problem.zerosRows, a, FileRowValue(file, line++, held.columns));
+  return problem;
 }
 
-std::string ZapiszPlik(const std::string& sciezka, const std::string& tekst) {
-  const std::string tymczasowy = sciezka + ".tmp" + std::to_string(::getpid());
+std::string DataFileText(const Problem& problem) {
+  std::string text = "n-" + std::to_string(problem.columnCount) + "\r\n";
+  text += "1-" + std::to_string(problem.onesRowCount) + "\r\n";
+  text += "0-" + std::to_string(problem.zerosRowCount) + "\r\n";
+  for (int a = 0; a < problem.onesRowCount; ++a)
+    text += "1:" + std::to_string(RowValue(problem.onesRows, a)) + "\r\n";
+  for (int a = 0; a < problem.zerosRowCount; ++a)
+    text += "0:" + std::to_string(RowValue(problem.zerosRows, a)) + "\r\n";
+  return text;
+}
+
+std::string SaveFileAtomically(const std::string& path, const std::string& text) {
+  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
   {
-    std::ofstream wyjscie(tymczasowy, std::ios::binary | std::ios::trunc);
-    if (!wyjscie) return "Nie można utworzyć pliku " + sciezka + ": " + std::strerror(errno);
-    wyjscie << tekst;
-    wyjscie.flush();
-    if (!wyjscie) {
-      wyjscie.close();
-      std::remove(tymczasowy.c_str());
-      return "Błąd zapisu pliku " + sciezka;
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    if (!output) return texts::CannotCreateFile + path + ": " + std::strerror(errno);
+    output << text;
+    output.flush();
+    if (!output) {
+      output.close();
+      std::remove(temporary.c_str());
+      return texts::WriteError + path;
     }
   }
-  if (std::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) {
-    const std::string blad = std::strerror(errno);
-    std::remove(tymczasowy.c_str());
-    return "Nie można zapisać pliku " + sciezka + ": " + blad;
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string error = std::strerror(errno);
+    std::remove(temporary.c_str());
+    return texts::CannotSaveFile + path + ": " + error;
   }
   return "";
 }

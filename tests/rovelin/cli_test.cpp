@@ -14,48 +14,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Wynik {
+struct Result {
   int status;
-  std::string wyjscie, bledy;
+  std::string output, errors;
 };
 
 struct RovelinCli : ::testing::Test {
-  fs::path katalog = fs::temp_directory_path() /
-                     ("rovelin_cli_" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override { fs::create_directories(katalog); }
-  void TearDown() override { fs::remove_all(katalog); }
+  fs::path directory =
+      fs::temp_directory_path() /
+      ("rovelin_cli_" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override { fs::create_directories(directory); }
+  void TearDown() override { fs::remove_all(directory); }
 
-  std::string Plik(const std::string& nazwa, const std::string& tekst) {
-    const fs::path p = katalog / nazwa;
-    std::ofstream(p, std::ios::binary) << tekst;
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const fs::path p = directory / name;
+    std::ofstream(p, std::ios::binary) << text;
     return p.string();
   }
-  static std::string Czytaj(const fs::path& p) {
+  static std::string ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
   }
-  Wynik Uruchom(const std::string& argumenty) {
-    const fs::path out = katalog / "out", err = katalog / "err";
-    const std::string polecenie =
-        std::string(ROVELIN_CLI) + " " + argumenty + " >" + out.string() + " 2>" + err.string();
-    const int s = std::system(polecenie.c_str());
-    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, Czytaj(out), Czytaj(err)};
+  Result Run(const std::string& arguments) {
+    const fs::path out = directory / "out", err = directory / "err";
+    const std::string command =
+        std::string(ROVELIN_CLI) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+    const int s = std::system(command.c_str());
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ReadAll(out), ReadAll(err)};
   }
 };
 
 TEST_F(RovelinCli, SolvePrintsTheImplicantsTheChoiceAndTheFunction) {
-  const std::string plik =
-      Plik("a.txt", "n-3\r\n1-3\r\n0-2\r\n1:0\r\n1:7\r\n1:1\r\n0:4\r\n0:6\r\n");
-  const Wynik w = Uruchom("solve " + plik);
-  EXPECT_EQ(w.status, 0) << w.bledy;
-  EXPECT_EQ(w.wyjscie, "1   ~X2\n2    X0\n1 2 \nF = ~X2 +  X0 \n");
+  const std::string file =
+      WriteFile("a.txt", "n-3\r\n1-3\r\n0-2\r\n1:0\r\n1:7\r\n1:1\r\n0:4\r\n0:6\r\n");
+  const Result w = Run("solve " + file);
+  EXPECT_EQ(w.status, 0) << w.errors;
+  EXPECT_EQ(w.output, "1   ~X2\n2    X0\n1 2 \nF = ~X2 +  X0 \n");
 
-  const Wynik j = Uruchom("solve " + plik + " --json");
-  ASSERT_EQ(j.status, 0) << j.bledy;
-  const auto json = nlohmann::json::parse(j.wyjscie);
+  const Result j = Run("solve " + file + " --json");
+  ASSERT_EQ(j.status, 0) << j.errors;
+  const auto json = nlohmann::json::parse(j.output);
   EXPECT_EQ(json["n"], 3);
   ASSERT_EQ(json["implicants"].size(), 2U);
   EXPECT_EQ(json["implicants"][1]["number"], 2);
@@ -70,29 +71,29 @@ TEST_F(RovelinCli, SolvePrintsTheImplicantsTheChoiceAndTheFunction) {
 }
 
 TEST_F(RovelinCli, ARepeatedRowIsRefusedWithTheCommentary) {
-  const Wynik w = Uruchom("solve " + Plik("r.txt", "n-2\n1-1\n0-1\n1:1\n0:1\n"));
+  const Result w = Run("solve " + WriteFile("r.txt", "n-2\n1-1\n0-1\n1:1\n0:1\n"));
   EXPECT_EQ(w.status, 2);
-  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_EQ(w.output, "");
   EXPECT_EQ(
-      w.bledy,
+      w.errors,
       "Wiersz jest powtórzony!\nZmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy.\n");
-  EXPECT_EQ(Uruchom("solve " + (katalog / "brak.txt").string()).status, 2);
+  EXPECT_EQ(Run("solve " + (directory / "brak.txt").string()).status, 2);
 }
 
 TEST_F(RovelinCli, RandomWritesTheSameFileForTheSameSeed) {
-  const Wynik a = Uruchom("random 2 50 50 --seed 5");
-  ASSERT_EQ(a.status, 0) << a.bledy;
-  EXPECT_EQ(a.wyjscie.substr(0, 15), "n-2\r\n1-3\r\n0-1\r\n");
-  std::set<std::string> wartosci;
-  std::istringstream linie(a.wyjscie.substr(15));
-  for (std::string l; std::getline(linie, l);) wartosci.insert(l.substr(2));
-  EXPECT_EQ(wartosci, (std::set<std::string>{"0\r", "1\r", "2\r", "3\r"}));
-  EXPECT_EQ(Uruchom("random 2 50 50 --seed 5").wyjscie, a.wyjscie);
-  EXPECT_EQ(Uruchom("random 21 5 5").status, 2);
+  const Result a = Run("random 2 50 50 --seed 5");
+  ASSERT_EQ(a.status, 0) << a.errors;
+  EXPECT_EQ(a.output.substr(0, 15), "n-2\r\n1-3\r\n0-1\r\n");
+  std::set<std::string> values;
+  std::istringstream lines(a.output.substr(15));
+  for (std::string l; std::getline(lines, l);) values.insert(l.substr(2));
+  EXPECT_EQ(values, (std::set<std::string>{"0\r", "1\r", "2\r", "3\r"}));
+  EXPECT_EQ(Run("random 2 50 50 --seed 5").output, a.output);
+  EXPECT_EQ(Run("random 21 5 5").status, 2);
 
   // What it writes, solve reads.
-  const Wynik b = Uruchom("random 12 30 30 --seed 9");
-  EXPECT_EQ(Uruchom("solve " + Plik("b.txt", b.wyjscie)).status, 0);
+  const Result b = Run("random 12 30 30 --seed 9");
+  EXPECT_EQ(Run("solve " + WriteFile("b.txt", b.output)).status, 0);
 }
 
 }  // namespace

@@ -11,138 +11,143 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rovelin/stanowisko.h"
+#include "tests/rovelin/run_fixture.h"
 
 namespace rovelin::testing {
 namespace {
 
-struct PrzypadekTempa {
-  const char* nazwa;
-  Przycisk przycisk;
-  bool spowolniony;
-  const char* slad;
+struct PacingCase {
+  const char* name;
+  RunButton button;
+  bool slowed;
+  const char* trace;
 };
 
-const PrzypadekTempa kPrzypadki[] = {
-    {"B0", Przycisk::Dzialaj, false, "KI + + +"},
-    {"B1", Przycisk::SpeedButton1, false,
+const PacingCase kCases[] = {
+    {"B0", RunButton::RunAll, false, "KI + + +"},
+    {"B1", RunButton::StepByStep, false,
      "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
      "w[VV,VV|..] "
      "KI + + +"},
-    {"B2", Przycisk::SpeedButton2, false,
+    {"B2", RunButton::CheckImplicant, false,
      "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
-    {"B3", Przycisk::SpeedButton3, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
-    {"B4", Przycisk::SpeedButton4, false, "E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
-    {"S B0", Przycisk::Dzialaj, true,
+    {"B3", RunButton::NextImplicant, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
+    {"B4", RunButton::Reduction, false, "E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
+    {"S B0", RunButton::RunAll, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E p[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] KI "
      "+ + +"},
-    {"S B1", Przycisk::SpeedButton1, true,
+    {"S B1", RunButton::StepByStep, true,
      "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
      "w[VV,VV|..] "
      "KI + + +"},
-    {"S B2", Przycisk::SpeedButton2, true,
+    {"S B2", RunButton::CheckImplicant, true,
      "C X w[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
      "p[VV,VV|..] "
      "KI + + +"},
-    {"S B3", Przycisk::SpeedButton3, true,
+    {"S B3", RunButton::NextImplicant, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
      "p[VV,VV|..] "
      "KI + + +"},
-    {"S B4", Przycisk::SpeedButton4, true,
+    {"S B4", RunButton::Reduction, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI "
      "+ + +"},
 };
 
-TEST(Tempo, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
-  for (const PrzypadekTempa& p : kPrzypadki) {
-    SCOPED_TRACE(p.nazwa);
-    Stanowisko st;
-    st.Tabela({"01", "11"}, {"00"});
-    st.Uruchom(p.przycisk, p.spowolniony);
-    EXPECT_EQ(st.okno.Slad(), p.slad);
+TEST(Pacing, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
+  for (const PacingCase& p : kCases) {
+    SCOPED_TRACE(p.name);
+    RunFixture st;
+    st.Table({"01", "11"}, {"00"});
+    st.Start(p.button, p.slowed);
+    EXPECT_EQ(st.controls.Trace(), p.trace);
     // Whatever the pacing, the run ends with the same result on screen.
-    EXPECT_EQ(Kolory(*st.g.Kratka), "VV,VV|..");
-    EXPECT_EQ(st.okno.komentarz,
+    EXPECT_EQ(Colours(*st.session.table), "VV,VV|..");
+    EXPECT_EQ(st.controls.commentary,
               (std::vector<std::string>{
                   "Implikanty 1  pochłaniają wszystkie wiersze jedynkowe. Nie można "
                   "zredukować zbioru implikantów. To koniec algorytmu.",
                   "", "Funkcja ma postać:", "F =  X0 "}));
-    EXPECT_EQ(st.g.Stan, 0);
-    EXPECT_FALSE(st.g.TabelaCzysta);
-    EXPECT_TRUE(st.g.ZadenDown());
-    EXPECT_TRUE(st.okno.wlaczone[2] && st.okno.wlaczone[3]);
-    EXPECT_TRUE(st.okno.narzedzia);
+    EXPECT_EQ(st.session.state, ProgramState::Idle);
+    EXPECT_FALSE(st.session.tableClean);
+    EXPECT_TRUE(st.controls.NoneDown());
+    EXPECT_TRUE(st.controls.enabled[2] && st.controls.enabled[3]);
+    EXPECT_TRUE(st.controls.tools);
   }
 }
 
-TEST(Tempo, WithNoButtonDownEveryCheckIsShownAndWaitedFor) {
-  Stanowisko st;
-  st.Tabela({"01", "11"}, {"00"});
-  st.zegar.stepPerReading = 10;  // events are processed before every selection tried
-  // The user raises the button before each selection and presses SpeedButton3 at a wait.
-  st.naZdarzenia = [&] {
-    if (st.g.Stan == 1 && !st.g.ZadenDown()) st.okno.Nacisnij(Przycisk::SpeedButton3);
+TEST(Pacing, WithNoButtonDownEveryCheckIsShownAndWaitedFor) {
+  RunFixture st;
+  st.Table({"01", "11"}, {"00"});
+  st.clock.stepPerReading = 10;  // events are processed before every selection tried
+  // The user raises the button before each selection and presses "Następny implikant"
+  // at a wait.
+  st.atEvents = [&] {
+    if (st.session.state == ProgramState::Running && !st.controls.NoneDown())
+      st.controls.Press(RunButton::NextImplicant);
   };
-  st.przycisk = Przycisk::SpeedButton3;
-  st.Nacisnij(Przycisk::SpeedButton3);
+  st.button = RunButton::NextImplicant;
+  st.Press(RunButton::NextImplicant);
+  st.Drive();
   // No conflict commentary and no red: that is shown under S, B1 and B2 only.
-  EXPECT_EQ(st.okno.Slad(),
+  EXPECT_EQ(st.controls.Trace(),
             "C w[Bb,..|Ll] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +");
 }
 
-TEST(Tempo, ZeroTempoInTheSlowedModeCommentsEveryStepWithoutStopping) {
-  Stanowisko st;
-  st.Tabela({"01", "11"}, {"00"});
-  st.okno.tempo = 0;
-  st.Uruchom(Przycisk::Dzialaj, true);
-  EXPECT_EQ(st.okno.Slad(), "C X C F R E Z1 Z2 KI + + +");
-  EXPECT_EQ(st.ui.sleepCalls, 0);
-  EXPECT_EQ(st.czekania, 0);
+TEST(Pacing, ZeroTempoInTheSlowedModeCommentsEveryStepWithoutStopping) {
+  RunFixture st;
+  st.Table({"01", "11"}, {"00"});
+  st.controls.tempo = 0;
+  st.Start(RunButton::RunAll, true);
+  EXPECT_EQ(st.controls.Trace(), "C X C F R E Z1 Z2 KI + + +");
+  EXPECT_EQ(st.pauses, 0);
+  EXPECT_EQ(st.waits, 0);
 }
 
-TEST(Tempo, ThePauseSleepsInSlicesAndAPressCutsItShort) {
-  Stanowisko st;
-  st.Tabela({"01", "11"}, {"00"});
-  st.ui.onSleep = nullptr;
-  st.g.Czekaj(15);
-  EXPECT_EQ(st.ui.sleepCalls, 38);  // 750 ms in 20 ms slices
-  EXPECT_EQ(st.ui.sleptMilliseconds, 760);
-
-  st.ui.sleepCalls = 0;
-  st.ui.onSleep = [&](int) {
-    if (st.ui.sleepCalls == 3) st.g.DzialajClick(Przycisk::SpeedButton1);
+TEST(Pacing, ThePauseLastsTheTempoInSlicesAndAPressCutsItShort) {
+  RunFixture st;
+  st.Table({"01", "11"}, {"00"});
+  st.controls.tempo = 15;
+  std::vector<int> lengths;
+  st.atPause = [&] {
+    lengths.push_back(*st.controls.resumeAfter);
+    if (lengths.size() > 1) return st.Elapse();
+    // The press cuts the pause short: the run goes on as soon as the press has been
+    // handled, and stops next at the following step, now under "Krok po kroku".
+    st.Press(RunButton::StepByStep);
+    EXPECT_EQ(st.controls.resumeAfter, 0);
   };
-  st.g.Stan = 1;
-  st.g.Czekaj(15);
-  EXPECT_EQ(st.ui.sleepCalls, 3);
+  st.Start(RunButton::RunAll, true);
+  EXPECT_EQ(lengths.at(0), 760);  // 750 ms in 20 ms slices
+  EXPECT_EQ(st.waits, 1);
+  EXPECT_EQ(st.session.state, ProgramState::Idle);
 }
 
-TEST(Tempo, PressingNextImplicantAtAWaitStopsNextAtTheFollowingImplicant) {
-  Stanowisko st;
-  // Row 000 tries several selections before its implicant; under SpeedButton1 the
+TEST(Pacing, PressingNextImplicantAtAWaitStopsNextAtTheFollowingImplicant) {
+  RunFixture st;
+  // Row 000 tries several selections before its implicant; under "Krok po kroku" the
   // first check already stops.
-  st.Tabela({"000", "011", "110"}, {"001", "100"});
-  st.naCzekanie = [&] { st.Nacisnij(Przycisk::SpeedButton3); };
-  st.Uruchom(Przycisk::SpeedButton1);
-  const std::string slad = st.okno.Slad();
+  st.Table({"000", "011", "110"}, {"001", "100"});
+  st.atWait = [&] { st.Press(RunButton::NextImplicant); };
+  st.Start(RunButton::StepByStep);
+  const std::string trace = st.controls.Trace();
   // The first stop is a check; the next one comes with the first implicant found.
-  ASSERT_EQ(slad.substr(0, 2), "C ");
-  const std::size_t pierwszeCzekanie = slad.find(" w[");
-  const std::size_t drugieCzekanie = slad.find(" w[", pierwszeCzekanie + 1);
-  const std::string miedzy = slad.substr(pierwszeCzekanie, drugieCzekanie - pierwszeCzekanie);
-  EXPECT_NE(miedzy.find(" F"), std::string::npos) << slad;
-  EXPECT_EQ(miedzy.find(" C"), std::string::npos) << slad;
+  ASSERT_EQ(trace.substr(0, 2), "C ");
+  const std::size_t firstWait = trace.find(" w[");
+  const std::size_t secondWait = trace.find(" w[", firstWait + 1);
+  const std::string between = trace.substr(firstWait, secondWait - firstWait);
+  EXPECT_NE(between.find(" F"), std::string::npos) << trace;
+  EXPECT_EQ(between.find(" C"), std::string::npos) << trace;
 }
 
-TEST(Tempo, ClosingTheWindowAtAWaitFinishesTheRunSilently) {
-  Stanowisko st;
-  st.Tabela({"01", "11"}, {"00"});
-  st.naCzekanie = [&] { st.g.FormClose(); };
-  st.Uruchom(Przycisk::SpeedButton1);
-  EXPECT_EQ(st.czekania, 1);
-  EXPECT_EQ(st.g.Stan, 0);
-  EXPECT_TRUE(st.okno.komentarz.empty());
-  EXPECT_EQ(st.g.LiczbaImplikantow, 1);
+TEST(Pacing, ClosingTheWindowAtAWaitFinishesTheRunSilently) {
+  RunFixture st;
+  st.Table({"01", "11"}, {"00"});
+  st.atWait = [&] { st.Close(); };
+  st.Start(RunButton::StepByStep);
+  EXPECT_EQ(st.waits, 1);
+  EXPECT_EQ(st.session.state, ProgramState::Idle);
+  EXPECT_TRUE(st.controls.commentary.empty());
+  EXPECT_EQ(st.session.implicantCount, 1);
 }
 
 }  // namespace

@@ -3,188 +3,192 @@
 #include <bit>
 #include <random>
 
-#include "rovelin/core/Tablice.h"
+#include "rovelin/core/tables.h"
 #include "rovelin/core/term.h"
-#include "tests/rovelin/stanowisko.h"
+#include "tests/rovelin/run_fixture.h"
 
 namespace rovelin::testing {
 namespace {
 
-TEST(Szukanie, TwoElementsTheFirstSingleLiteralThatMissesTheZerosRowCoversBothRows) {
-  Stanowisko st;
-  st.Tabela({"00", "01"}, {"11"});
-  st.Uruchom(Przycisk::Dzialaj);
-  Glowny& g = st.g;
-  ASSERT_EQ(g.LiczbaImplikantow, 1);
-  EXPECT_EQ(g.TablicaImplikantow[0], (std::vector<std::int32_t>{0, 0, -1}));
-  EXPECT_EQ(g.TablicaImplikantow[1], (std::vector<std::int32_t>{0, 0, 0}));
-  EXPECT_EQ(g.Implikanty->Pozycja(1).Caption, "1   ~X1");
-  EXPECT_EQ(g.Kratka->UwagiWierszy[0].Caption, "1");
-  EXPECT_EQ(g.Kratka->UwagiWierszy[1].Caption, "1");
-  EXPECT_EQ(g.Pokrywanie->Lista(1), (std::vector<int>{1}));
-  EXPECT_EQ(g.MinimalnaLiczba, 1);
-  EXPECT_EQ(st.okno.komentarz.back(), "F = ~X1 ");
+TEST(Search, TwoElementsTheFirstSingleLiteralThatMissesTheZerosRowCoversBothRows) {
+  RunFixture st;
+  st.Table({"00", "01"}, {"11"});
+  st.Start(RunButton::RunAll);
+  Session& session = st.session;
+  ASSERT_EQ(session.implicantCount, 1);
+  EXPECT_EQ(session.problem.implicants[0], (std::vector<std::int32_t>{0, 0, -1}));
+  EXPECT_EQ(session.problem.implicants[1], (std::vector<std::int32_t>{0, 0, 0}));
+  EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X1");
+  EXPECT_EQ(session.table->notes[0].caption, "1");
+  EXPECT_EQ(session.table->notes[1].caption, "1");
+  EXPECT_EQ(session.coverage->List(1), (std::vector<int>{1}));
+  EXPECT_EQ(session.minimalCount, 1);
+  EXPECT_EQ(st.controls.commentary.back(), "F = ~X1 ");
 }
 
-TEST(Szukanie, NotesListEveryCoveringImplicantInOrder) {
-  Stanowisko st;
+TEST(Search, NotesListEveryCoveringImplicantInOrder) {
+  RunFixture st;
   // 000 gives "~X2", covering 001 too; 111 then gives " X0", which covers 001 again.
-  st.Tabela({"000", "111", "001"}, {"100", "110"});
-  st.Uruchom(Przycisk::Dzialaj);
-  Glowny& g = st.g;
-  std::vector<std::string> uwagi;
-  for (const auto& u : g.Kratka->UwagiWierszy) uwagi.push_back(u.Caption);
-  std::vector<std::string> podpisy;
-  for (const auto& p : g.Implikanty->Pozycje()) podpisy.push_back(p.Caption);
-  EXPECT_EQ(podpisy, (std::vector<std::string>{"1   ~X2", "2    X0"}));
-  EXPECT_EQ(uwagi, (std::vector<std::string>{"1", "2", "1,2"}));
+  st.Table({"000", "111", "001"}, {"100", "110"});
+  st.Start(RunButton::RunAll);
+  Session& session = st.session;
+  std::vector<std::string> notes;
+  for (const auto& u : session.table->notes) notes.push_back(u.caption);
+  std::vector<std::string> captions;
+  for (const auto& p : session.implicants->Entries()) captions.push_back(p.caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"1   ~X2", "2    X0"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"1", "2", "1,2"}));
 }
 
-TEST(Szukanie, ARepeatedRowStopsTheRunBeforeItStarts) {
-  Stanowisko st;
-  st.Tabela({"01", "10"}, {"11", "10"});
-  st.Uruchom(Przycisk::SpeedButton1);
-  Glowny& g = st.g;
-  EXPECT_EQ(Kolory(*g.Kratka), "BB,BB|LL,RR");
-  EXPECT_EQ(g.Kratka->PolaZer[1].Color, paleta::Czerwony);
-  EXPECT_EQ(g.Kratka->PolaZer[0].Color, paleta::clWindow);
-  EXPECT_EQ(st.okno.komentarz,
+TEST(Search, ARepeatedRowStopsTheRunBeforeItStarts) {
+  RunFixture st;
+  st.Table({"01", "10"}, {"11", "10"});
+  st.Start(RunButton::StepByStep);
+  Session& session = st.session;
+  EXPECT_EQ(Colours(*session.table), "BB,BB|LL,RR");
+  EXPECT_EQ(session.table->zerosFields[1].colour, palette::Red);
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::WindowBackground);
+  EXPECT_EQ(st.controls.commentary,
             (std::vector<std::string>{
                 "Wiersz jest powtórzony!\r\nZmodyfikuj dane tak, aby nie było żadnych "
                 "jednakowych wierszy."}));
-  EXPECT_TRUE(g.ZadenDown());
-  EXPECT_EQ(g.Stan, 0);
-  EXPECT_TRUE(g.TabelaCzysta);
-  EXPECT_EQ(g.Implikanty->Liczba(), 0);
-  EXPECT_EQ(st.czekania, 0);
+  EXPECT_TRUE(st.controls.NoneDown());
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_TRUE(session.tableClean);
+  EXPECT_EQ(session.implicants->Count(), 0);
+  EXPECT_EQ(st.waits, 0);
 
   // A repeated ones row is shown the same way.
-  st.Tabela({"01", "10", "01"}, {"11"});
-  st.Uruchom(Przycisk::Dzialaj);
-  EXPECT_EQ(Kolory(*g.Kratka), "BB,BB,RR|LL");
-  EXPECT_EQ(g.Kratka->PolaJedynek[2].Color, paleta::Czerwony);
+  st.Table({"01", "10", "01"}, {"11"});
+  st.Start(RunButton::RunAll);
+  EXPECT_EQ(Colours(*session.table), "BB,BB,RR|LL");
+  EXPECT_EQ(session.table->onesFields[2].colour, palette::Red);
 }
 
-TEST(Szukanie, WithoutATableTheRunRefusesWithAMessage) {
-  Stanowisko st;
-  st.Uruchom(Przycisk::Dzialaj);
+TEST(Search, WithoutATableTheRunRefusesWithAMessage) {
+  RunFixture st;
+  st.Start(RunButton::RunAll);
   ASSERT_EQ(st.ui.messages.size(), 1U);
   EXPECT_EQ(st.ui.messages[0].text,
             "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.ui.messages[0].caption, "Błąd");
   EXPECT_EQ(st.ui.messages[0].icon, platform::Icon::Error);
-  EXPECT_FALSE(st.okno.Wcisniety(Przycisk::Dzialaj));
+  EXPECT_FALSE(st.controls.IsDown(RunButton::RunAll));
 }
 
-TEST(Szukanie, APressDuringARunOnlyCutsThePauseShort) {
-  Stanowisko st;
-  st.Tabela({"01", "11"}, {"00"});
-  int nacisniecia = 0;
-  st.ui.onSleep = [&](int) {
-    if (nacisniecia++ == 0) st.Nacisnij(Przycisk::SpeedButton4);  // during the first pause
+TEST(Search, APressDuringARunOnlyCutsThePauseShort) {
+  RunFixture st;
+  st.Table({"01", "11"}, {"00"});
+  int presses = 0;
+  st.atPause = [&] {
+    if (presses++ == 0)
+      st.Press(RunButton::Reduction);  // during the first pause
+    else
+      st.Elapse();
   };
-  st.Uruchom(Przycisk::Dzialaj, true);
-  // The run went on (no second run started) and followed SpeedButton4 from then on.
-  EXPECT_EQ(st.g.LiczbaImplikantow, 1);
-  EXPECT_GT(st.czekania, 0);
+  st.Start(RunButton::RunAll, true);
+  // The run went on (no second run started) and followed "Redukcja implikantów" from
+  // then on.
+  EXPECT_EQ(st.session.implicantCount, 1);
+  EXPECT_GT(st.waits, 0);
 }
 
 // The brute-force view of the same method, to check the run against.
-struct Sprawdzenie {
-  const Glowny& g;
+struct BruteForce {
+  const Session& session;
 
-  bool Pokrywa(int r, std::int64_t s, const Tablica& t, int w) const {
-    return Pochlania(g, r, s, t, w);
+  bool Covers(int r, std::int64_t s, const Table& t, int w) const {
+    return TermCovers(session.problem, r, s, t, w);
   }
-  bool OmijaZera(int r, std::int64_t s) const {
-    for (int k = 0; k < g.m0(); ++k)
-      if (Pokrywa(r, s, g.WierszeZerowe, k)) return false;
+  bool MissesZeros(int r, std::int64_t s) const {
+    for (int k = 0; k < session.problem.zerosRowCount; ++k)
+      if (Covers(r, s, session.problem.zerosRows, k)) return false;
     return true;
   }
-  std::uint64_t Wiersze(int numer) const {
+  std::uint64_t Rows(int number) const {
     std::uint64_t m = 0;
-    for (int w = 0; w < g.m1(); ++w)
-      if (Pokrywa(g.TablicaImplikantow[numer - 1][0], g.TablicaImplikantow[numer - 1][1],
-                  g.WierszeJedynkowe, w))
+    for (int w = 0; w < session.problem.onesRowCount; ++w)
+      if (Covers(session.problem.implicants[number - 1][0],
+                 session.problem.implicants[number - 1][1], session.problem.onesRows, w))
         m |= std::uint64_t{1} << w;
     return m;
   }
 };
 
-TEST(Szukanie, RandomTablesGivePrimeImplicantsAndASmallestCover) {
-  std::mt19937 los(614);
-  for (int proba = 0; proba < 150; ++proba) {
-    const int n = 2 + static_cast<int>(los() % 7);
-    const int m1 = 1 + static_cast<int>(los() % 12);
-    const int m0 = 1 + static_cast<int>(los() % 12);
-    Stanowisko st;
-    Glowny& g = st.g;
-    g.UtworzTabele(n, m1, m0);
-    g.Losuj(static_cast<std::uint32_t>(los()));
-    st.Uruchom(Przycisk::Dzialaj);
-    SCOPED_TRACE("try " + std::to_string(proba) + " n " + std::to_string(n));
-    const Sprawdzenie sp{g};
-    const int P = g.LiczbaImplikantow;
-    const std::uint64_t wszystkie = (std::uint64_t{1} << g.m1()) - 1;
-    std::uint64_t pokryte = 0;
+TEST(Search, RandomTablesGivePrimeImplicantsAndASmallestCover) {
+  std::mt19937 random(614);
+  for (int attempt = 0; attempt < 150; ++attempt) {
+    const int n = 2 + static_cast<int>(random() % 7);
+    const int m1 = 1 + static_cast<int>(random() % 12);
+    const int m0 = 1 + static_cast<int>(random() % 12);
+    RunFixture st;
+    Session& session = st.session;
+    session.CreateTable(n, m1, m0);
+    session.FillRandom(static_cast<std::uint32_t>(random()));
+    st.Start(RunButton::RunAll);
+    SCOPED_TRACE("try " + std::to_string(attempt) + " n " + std::to_string(n));
+    const BruteForce brute{session};
+    const int P = session.implicantCount;
+    const std::uint64_t all = (std::uint64_t{1} << session.problem.onesRowCount) - 1;
+    std::uint64_t covered = 0;
     for (int k = 1; k <= P; ++k) {
-      const int r = g.TablicaImplikantow[k - 1][0];
-      const std::int64_t s = g.TablicaImplikantow[k - 1][1];
-      ASSERT_TRUE(sp.Pokrywa(r, s, g.WierszeJedynkowe, r));
-      ASSERT_TRUE(sp.OmijaZera(r, s));
+      const int r = session.problem.implicants[k - 1][0];
+      const std::int64_t s = session.problem.implicants[k - 1][1];
+      ASSERT_TRUE(brute.Covers(r, s, session.problem.onesRows, r));
+      ASSERT_TRUE(brute.MissesZeros(r, s));
       // The first selection in order that misses every zeros row: the fewest literals.
-      for (std::int64_t t = 0; t < s; ++t) ASSERT_FALSE(sp.OmijaZera(r, t)) << k;
+      for (std::int64_t t = 0; t < s; ++t) ASSERT_FALSE(brute.MissesZeros(r, t)) << k;
       // Taken from the first ones row that no earlier implicant covered.
-      for (int w = 0; w < r; ++w) ASSERT_TRUE((pokryte >> w) & 1U) << k;
-      ASSERT_FALSE((pokryte >> r) & 1U);
-      pokryte |= sp.Wiersze(k);
+      for (int w = 0; w < r; ++w) ASSERT_TRUE((covered >> w) & 1U) << k;
+      ASSERT_FALSE((covered >> r) & 1U);
+      covered |= brute.Rows(k);
     }
-    ASSERT_EQ(pokryte, wszystkie);
+    ASSERT_EQ(covered, all);
 
-    std::uint64_t wybrane = 0;
-    int liczba = 0;
-    for (const auto& p : g.Implikanty->Pozycje())
-      if (p.Wybrany) {
-        wybrane |= sp.Wiersze(p.Numer);
-        ++liczba;
+    std::uint64_t chosen = 0;
+    int count = 0;
+    for (const auto& p : session.implicants->Entries())
+      if (p.selected) {
+        chosen |= brute.Rows(p.number);
+        ++count;
       }
-    ASSERT_EQ(wybrane, wszystkie);
-    ASSERT_EQ(liczba, g.MinimalnaLiczba);
+    ASSERT_EQ(chosen, all);
+    ASSERT_EQ(count, session.minimalCount);
     // No smaller subset of the implicants found covers every ones row.
     if (P <= 16) {
-      for (std::uint32_t podzbior = 1; podzbior < (1U << P); ++podzbior) {
-        if (std::popcount(podzbior) >= liczba) continue;
+      for (std::uint32_t subset = 1; subset < (1U << P); ++subset) {
+        if (std::popcount(subset) >= count) continue;
         std::uint64_t m = 0;
         for (int k = 1; k <= P; ++k)
-          if ((podzbior >> (k - 1)) & 1U) m |= sp.Wiersze(k);
-        ASSERT_NE(m, wszystkie) << "subset " << podzbior;
+          if ((subset >> (k - 1)) & 1U) m |= brute.Rows(k);
+        ASSERT_NE(m, all) << "subset " << subset;
       }
     }
   }
 }
 
-TEST(Szukanie, WalkingEverySelectionAndSubsetFindsWhatTheJumpsFind) {
+TEST(Search, WalkingEverySelectionAndSubsetFindsWhatTheJumpsFind) {
   // The slowed mode with a tempo tries the selections and the subsets one by one; with
   // "Wykonaj algorytm" alone the run jumps to the first that fits. Both must agree.
-  std::mt19937 los(1214);
-  for (int proba = 0; proba < 40; ++proba) {
-    const int n = 3 + static_cast<int>(los() % 8);
-    const int m1 = 2 + static_cast<int>(los() % 14);
-    const int m0 = 1 + static_cast<int>(los() % 10);
-    const std::uint32_t ziarno = los();
-    SCOPED_TRACE("try " + std::to_string(proba));
-    Stanowisko skoki, kroki;
-    for (Stanowisko* st : {&skoki, &kroki}) {
-      st->g.UtworzTabele(n, m1, m0);
-      st->g.Losuj(ziarno);
-      st->ui.onSleep = nullptr;
+  std::mt19937 random(1214);
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    const int n = 3 + static_cast<int>(random() % 8);
+    const int m1 = 2 + static_cast<int>(random() % 14);
+    const int m0 = 1 + static_cast<int>(random() % 10);
+    const std::uint32_t seed = random();
+    SCOPED_TRACE("try " + std::to_string(attempt));
+    RunFixture jumping, stepping;
+    for (RunFixture* st : {&jumping, &stepping}) {
+      st->session.CreateTable(n, m1, m0);
+      st->session.FillRandom(seed);
     }
-    skoki.Uruchom(Przycisk::Dzialaj);
-    kroki.Uruchom(Przycisk::Dzialaj, true);
-    ASSERT_GT(kroki.ui.sleepCalls, 0);
-    EXPECT_EQ(skoki.g.TablicaImplikantow, kroki.g.TablicaImplikantow);
-    EXPECT_EQ(skoki.g.Implikanty->NumeryWybranych(), kroki.g.Implikanty->NumeryWybranych());
-    EXPECT_EQ(skoki.okno.komentarz, kroki.okno.komentarz);
+    jumping.Start(RunButton::RunAll);
+    stepping.Start(RunButton::RunAll, true);
+    ASSERT_GT(stepping.pauses, 0);
+    EXPECT_EQ(jumping.session.problem.implicants, stepping.session.problem.implicants);
+    EXPECT_EQ(jumping.session.implicants->SelectedNumbers(),
+              stepping.session.implicants->SelectedNumbers());
+    EXPECT_EQ(jumping.controls.commentary, stepping.controls.commentary);
   }
 }
 

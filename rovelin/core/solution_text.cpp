@@ -1,0 +1,22 @@
+#include "rovelin/core/solution_text.h"
+
+namespace rovelin {
+
+std::string NumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (int k : numbers) text += std::to_string(k) + " ";
+  return text;
+}
+
+std::string FunctionText(const std::vector<std::string>& terms) {
+  std::string text = "F = ";
+  for (const std::string& term : terms) text += term + " + ";
+  text.erase(text.size() - 3, 2);
+  return text;
+}
+
+std::string EntryCaption(int number, const std::string& term) {
+  return std::to_string(number) + "   " + term;
+}
+
+}  // namespace rovelin

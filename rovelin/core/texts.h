@@ -1,0 +1,129 @@
+#pragma once
+
+// Every text that rovelin shows to its user, in Polish (UTF-8), kept in this one place so
+// that a translation can be added here. The texts are used exactly as they stand,
+// including their blanks, their "\r\n" line breaks and their old spellings.
+namespace rovelin::texts {
+
+// Window, files and help.
+inline constexpr const char* WindowTitle = "Rovelin";
+inline constexpr const char* TitlePrefix = "Rovelin - ";
+inline constexpr const char* Untitled = "beznazwy";
+inline constexpr const char* HelpFile = "POMOC.HLP";
+inline constexpr const char* HelpWindowTitle = "Rovelin - Pomoc";
+inline constexpr const char* ErrorCaption = "Błąd";
+inline constexpr const char* UnexpectedError = "Wystąpił nieoczekiwany błąd. Program działa dalej.";
+inline constexpr const char* NoTable =
+    "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
+inline constexpr const char* FileFilter = "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*";
+inline constexpr const char* FileExtension = "txt";
+inline constexpr const char* OpenDialogTitle = "Otwórz";
+inline constexpr const char* SaveDialogTitle = "Zapisz jako";
+inline constexpr const char* NothingToSave = "Brak danych do zapisu.";
+inline constexpr const char* BadFileName = "Niewłaściwa nazwa pliku";
+inline constexpr const char* CannotCreateFile = "Nie można utworzyć pliku ";
+inline constexpr const char* WriteError = "Błąd zapisu pliku ";
+inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
+inline constexpr const char* CliDimensionsOutOfRange =
+    "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
+
+// Tool bar hints and captions.
+inline constexpr const char* HintOpen = "Otwórz plik";
+inline constexpr const char* HintSave = "Zamknij plik";
+inline constexpr const char* HintVariables = "Liczba elementów wejściowych";
+inline constexpr const char* HintOnesRows = "Liczba wierszy jedynkowych";
+inline constexpr const char* HintZerosRows = "Liczba wierszy zerowych";
+inline constexpr const char* HintCreateTable = "Tworzenie tabeli";
+inline constexpr const char* HintRandomData = "Losowanie danych";
+inline constexpr const char* HintRunAll = "Wykonaj algorytm";
+inline constexpr const char* HintStepByStep = "Krok po kroku";
+inline constexpr const char* HintCheckImplicant = "Sprawdzanie czy jest implikantem";
+inline constexpr const char* HintNextImplicant = "Następny implikant";
+inline constexpr const char* HintReduction = "Redukcja implikantów";
+inline constexpr const char* HintSlowDown = "Spowolnienie";
+inline constexpr const char* HintTempo = "Tempo";
+inline constexpr const char* HintMode = "Wizualizacja/Test";
+inline constexpr const char* HintHelp = "Pomoc";
+inline constexpr const char* ConfirmAnswer = "Zatwierdzenie odpowiedzi";
+inline constexpr const char* DontKnowAnswer = "Nie znam odpowiedzi";
+
+// The run's commentary: the data check and the implicant search.
+inline constexpr const char* RepeatedRow =
+    "Wiersz jest powtórzony!\r\nZmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy.";
+inline constexpr const char* CheckingPrefix = "Sprawdzam, czy ";
+inline constexpr const char* CheckingIsPrime = " jest implikantem prostym.";
+inline constexpr const char* CheckingCondition =
+    " Aby tak było nie może on pochłaniać żadnego wrażenia ze zbioru czynników zera.";
+inline constexpr const char* CoversZerosRow =
+    " wchodzi w skład wyrażenia ze zbioru czynników zera, więc nie jest implikantem.";
+inline constexpr const char* IsPrimeImplicant = " jest implikantem prostym. ";
+inline constexpr const char* CoversNoZerosRow = "Nie pochłania żadnego czynnika zera.";
+inline constexpr const char* RecordingPrefix = "Dopisuję implikant ";
+inline constexpr const char* RecordingNumber = " do tabeli pod numerem ";
+inline constexpr const char* RecordingRows =
+    " i zaznaczam wszystkie pochłaniane przez niego wyrażenia.";
+inline constexpr const char* SearchDone =
+    "Znalezione implikanty pochłoneły wszystkie skladniki jedynki (wiersze jedynkowe). "
+    "Przystępuję do sprawdzenia, czy można zredukować zbiór implikantów.";
+
+// The reduction's commentary.
+inline constexpr const char* EssentialRowsPrefix =
+    "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: ";
+inline constexpr const char* EssentialRowsSuffix =
+    ". Implikanty zasadnicze muszą się znaleść w rozwiązaniu.";
+inline constexpr const char* SetAsidePrefix = "\r\nImplikanty: ";
+inline constexpr const char* SetAsideSuffix =
+    " nie wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
+    "implikantów zasadniczych";
+inline constexpr const char* EssentialCoverPrefix =
+    "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ";
+inline constexpr const char* EssentialSufficePrefix = "Zredukowany zbiór implikantów ";
+inline constexpr const char* EssentialSufficeSuffix =
+    " wystarcza do pokrycia wszystkich wierszy jedynkowych. To koniec algorytmu.";
+inline constexpr const char* AllEssentialPrefix = "Implikanty ";
+inline constexpr const char* AllEssentialSuffix =
+    " pochłaniają wszystkie wiersze jedynkowe. Nie można zredukować zbioru implikantów. To koniec "
+    "algorytmu.";
+inline constexpr const char* SubsetTriedPrefix = "Sprawdzam, czy implikanty ";
+inline constexpr const char* SubsetTriedSuffix =
+    " wystarczą do pokrycia wszystkich wierszy jedynkowych.";
+// Written without Polish letters, unlike EssentialSufficePrefix.
+inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbior implikantow ";
+inline constexpr const char* SubsetFoundSuffix =
+    " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.";
+inline constexpr const char* FunctionIs = "Funkcja ma postać:";
+
+// The learning mode.
+inline constexpr const char* MarkImplicant = "Zaznacz implikant prosty.";
+inline constexpr const char* NothingChosen = "Nie wybrano żadnego implikanta.";
+inline constexpr const char* RowAlreadyCovered =
+    "Wiersz jest już pokryty przez inny implikant. Szukaj implikanta w pierwszym niepokrytym "
+    "wierszu.";
+inline constexpr const char* NotFirstUncoveredRow = "To nie jest pierwszy niepokryty wiersz.";
+inline constexpr const char* TermCoversZerosRow =
+    "To nie jest implikant, bo pochłania rownież wiersz zerowy.";
+inline constexpr const char* TooManyLiterals =
+    "To nie jest implikant prosty, bo zawiera za dużą liczbę literałów.";
+inline constexpr const char* RightImplicantMarkAbsorbed =
+    "Znaleziono właściwy implikant. Zostaje dopisany do tablicy implikantów. Zaznacz wiersze "
+    "pochłaniane przez ten implikant.";
+inline constexpr const char* RightImplicantMarkCovered =
+    "Znaleziono właściwy implikant. Zostaje dopisany do tablicy implikantów. Zaznacz wiersze "
+    "pokrywane przez ten implikant.";
+inline constexpr const char* KeepSearchOrder =
+    "Ten implikant nie został znaleziony według przyjętego algorytmu poszukiwania. Zachowaj "
+    "kolejność sprawdzania kolejnych implikantów.";
+inline constexpr const char* MarkCoveredRows =
+    "Zaznacz wszystkie wiersze pochłaniane przez znaleziony implikant.";
+inline constexpr const char* FindNextImplicant = "Szukaj kolejnego implikanta.";
+inline constexpr const char* ChooseMinimalSet =
+    "Zaznacz minimalny zbiór implikantów, mogący pokryć wszystkie wiersze jedynkowe.";
+inline constexpr const char* WrongRows = "Nie zaznaczono właściwych wierszy.";
+inline constexpr const char* FewerSuffice = "Wiersze można pokryć mniejszą liczbą implikantów niż ";
+inline constexpr const char* NotAllCovered = "Nie wszystkie wiersze zostały pokryte.";
+inline constexpr const char* IsMinimalSet =
+    " to minimalny zbiór implikantów stanowiący rozwiązanie.";
+inline constexpr const char* MistakesMade = "Popełnionych błędów: ";
+inline constexpr const char* HintsGiven = "Udzielonych podpowiedzi: ";
+
+}  // namespace rovelin::texts

@@ -1,0 +1,377 @@
+#include "rovelin/ui/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/help_viewer.h"
+#include "rovelin/core/texts.h"
+#include "rovelin/ui/colours.h"
+#include "rovelin/ui/icons.h"
+
+// Outside any namespace, as the resource macro requires.
+static void LoadHelpResources() { Q_INIT_RESOURCE(rovelin_help); }
+
+namespace rovelin::ui {
+
+namespace {
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  if (w->palette().color(role) == colour) return;
+  QPalette colours = w->palette();
+  colours.setColor(role, colour);
+  w->setPalette(colours);
+}
+
+QFont BoldFont(const QFont& base, int pixels) {
+  QFont font = base;
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), number_(number) {
+  setObjectName(QStringLiteral("Implikant%1").arg(number));
+  QFont entryFont(QStringLiteral("MS Sans Serif"));
+  entryFont.setPixelSize(13);
+  entryFont.setBold(true);
+  setFont(entryFont);
+  setAutoFillBackground(true);
+}
+
+void ImplicantLabel::mouseReleaseEvent(QMouseEvent*) { emit Clicked(number_); }
+
+MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_) {
+  setObjectName(QStringLiteral("Okno"));
+  setWindowTitle(Text(texts::WindowTitle));
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(11);
+  setFont(windowFont);
+  resize(750, 484);
+  setMinimumWidth(750);
+  SetColour(this, QPalette::Window, kSilver);
+  setAutoFillBackground(true);
+
+  resumeTimer_.setSingleShot(true);
+  connect(&resumeTimer_, &QTimer::timeout, this,
+          [this] { Handle([this] { window_.ResumeTimerElapsed(); }); });
+  LoadHelpResources();
+  ui_.SetHelpHandler([](const std::string&) {
+    platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/rovelin/index.html"),
+                               Text(texts::HelpWindowTitle));
+  });
+
+  BuildPresentationBar();
+  addToolBarBreak();
+  BuildLearningBar();
+  BuildClientArea();
+  Refresh();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindowView::~MainWindowView() = default;
+
+QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QString& hint,
+                                       const QIcon& icon) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setIcon(icon);
+  button->setIconSize(QSize(28, 28));
+  button->setFixedSize(36, 36);
+  button->setAutoRaise(true);
+  bar->addWidget(button);
+  return button;
+}
+
+QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString& hint,
+                                  SpinField& field) {
+  auto* spin = new QSpinBox(bar);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setToolTip(hint);
+  spin->setRange(field.minValue, field.maxValue);
+  spin->setValue(field.value);
+  spin->setFixedSize(48, 36);
+  spin->setFont(BoldFont(font(), 19));
+  spin->setAutoFillBackground(true);
+  connect(spin, &QSpinBox::valueChanged, this,
+          [this, &field](int v) { Handle([&] { field.Set(v); }); });
+  bar->addWidget(spin);
+  return spin;
+}
+
+void MainWindowView::BuildPresentationBar() {
+  presentationBar_ = new QToolBar(QStringLiteral("ToolBarPrezentacja"), this);
+  presentationBar_->setObjectName(QStringLiteral("ControlBarPrezentacja"));
+  presentationBar_->setMovable(false);
+  presentationBar_->setFloatable(false);
+  addToolBar(Qt::TopToolBarArea, presentationBar_);
+  QToolBar* bar = presentationBar_;
+
+  QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open));
+  connect(open, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.OpenButtonClick(); }); });
+  QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save));
+  connect(save, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.SaveButtonClick(); }); });
+  bar->addSeparator();
+  variablesSpin_ = AddSpin(bar, "Spink", Text(texts::HintVariables), window_.variablesField);
+  onesRowsSpin_ = AddSpin(bar, "Spin1", Text(texts::HintOnesRows), window_.onesRowsField);
+  zerosRowsSpin_ = AddSpin(bar, "Spin0", Text(texts::HintZerosRows), window_.zerosRowsField);
+  QToolButton* createTable =
+      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable));
+  connect(createTable, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.CreateTableClick(); }); });
+  QToolButton* randomData =
+      AddButton(bar, "Losuj", Text(texts::HintRandomData), DrawIcon(ToolIcon::RandomData));
+  connect(randomData, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.RandomDataClick(); }); });
+  bar->addSeparator();
+
+  struct RunButtonLook {
+    RunButton button;
+    const char* name;
+    const char* hint;
+    ToolIcon icon;
+  };
+  const RunButtonLook looks[] = {
+      {RunButton::RunAll, "Dzialaj", texts::HintRunAll, ToolIcon::RunAll},
+      {RunButton::StepByStep, "SpeedButton1", texts::HintStepByStep, ToolIcon::StepByStep},
+      {RunButton::CheckImplicant, "SpeedButton2", texts::HintCheckImplicant,
+       ToolIcon::CheckImplicant},
+      {RunButton::NextImplicant, "SpeedButton3", texts::HintNextImplicant, ToolIcon::NextImplicant},
+      {RunButton::Reduction, "SpeedButton4", texts::HintReduction, ToolIcon::Reduction},
+  };
+  for (const RunButtonLook& look : looks) {
+    QToolButton* button = AddButton(bar, look.name, Text(look.hint), DrawIcon(look.icon));
+    button->setCheckable(true);
+    const RunButton which = look.button;
+    connect(button, &QToolButton::clicked, this,
+            [this, which] { Handle([this, which] { window_.RunButtonClick(which); }); });
+    runButtons_[static_cast<int>(which)] = button;
+  }
+  bar->addSeparator();
+  QToolButton* slowDown =
+      AddButton(bar, "Spowalniacz", Text(texts::HintSlowDown), DrawIcon(ToolIcon::SlowDown));
+  connect(slowDown, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.SlowDownClick(); }); });
+  slider_ = new QSlider(Qt::Horizontal, bar);
+  slider_->setObjectName(QStringLiteral("TrackBar"));
+  slider_->setToolTip(Text(texts::HintTempo));
+  slider_->setRange(0, 30);
+  slider_->setValue(window_.sliderPosition);
+  slider_->setTickPosition(QSlider::TicksBelow);
+  slider_->setTickInterval(1);
+  slider_->setPageStep(1);
+  slider_->setFixedWidth(80);
+  connect(slider_, &QSlider::valueChanged, this, [this](int v) { window_.sliderPosition = v; });
+  sliderAction_ = bar->addWidget(slider_);
+  bar->addSeparator();
+  spacer_ = new QWidget(bar);
+  spacer_->setObjectName(QStringLiteral("ToolButton4"));
+  spacer_->setFixedWidth(window_.spacerWidth);
+  bar->addWidget(spacer_);
+  QToolButton* mode = AddButton(bar, "TrybP", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
+  connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
+  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+
+  tools_ = {open, variablesSpin_, onesRowsSpin_, zerosRowsSpin_, createTable, randomData, mode};
+}
+
+void MainWindowView::BuildLearningBar() {
+  learningBar_ = new QToolBar(QStringLiteral("ToolBarNauka"), this);
+  learningBar_->setObjectName(QStringLiteral("ControlBarNauka"));
+  learningBar_->setMovable(false);
+  learningBar_->setFloatable(false);
+  addToolBar(Qt::TopToolBarArea, learningBar_);
+  auto captioned = [this](const char* name, const QString& text, int width) {
+    auto* button = new QToolButton(learningBar_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setFont(BoldFont(font(), 16));
+    button->setFixedSize(width, 36);
+    learningBar_->addWidget(button);
+    return button;
+  };
+  QToolButton* confirm = captioned("KrokNauki", Text(texts::ConfirmAnswer), 273);
+  connect(confirm, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.ConfirmAnswerClick(); }); });
+  learningBar_->addSeparator();
+  QToolButton* hint = captioned("Podpowiedz", Text(texts::DontKnowAnswer), 235);
+  connect(hint, &QToolButton::clicked, this, [this] { Handle([this] { window_.HintClick(); }); });
+  learningBar_->addSeparator();
+  QToolButton* mode =
+      AddButton(learningBar_, "TrybN", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
+  connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
+  QToolButton* help =
+      AddButton(learningBar_, "Help2", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+}
+
+void MainWindowView::BuildClientArea() {
+  auto* splitter1 = new QSplitter(Qt::Horizontal, this);
+  splitter1->setObjectName(QStringLiteral("Splitter1"));
+  scrollBox_ = new QScrollArea(splitter1);
+  scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  scrollBox_->setWidgetResizable(false);
+  SetColour(scrollBox_->viewport(), QPalette::Window, ToQColor(palette::ButtonFace));
+  scrollBox_->viewport()->setAutoFillBackground(true);
+  scrollBox_->viewport()->installEventFilter(this);
+
+  auto* panel = new QWidget(splitter1);
+  panel->setObjectName(QStringLiteral("Panel"));
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  auto* splitter2 = new QSplitter(Qt::Vertical, panel);
+  splitter2->setObjectName(QStringLiteral("Splitter2"));
+  panelLayout->addWidget(splitter2);
+  commentary_ = new QPlainTextEdit(splitter2);
+  commentary_->setObjectName(QStringLiteral("Komentarz"));
+  commentary_->setReadOnly(true);
+  QFont bold = font();
+  bold.setBold(true);
+  commentary_->setFont(bold);
+  auto* panelScroll = new QScrollArea(splitter2);
+  panelScroll->setObjectName(QStringLiteral("PanelScroll"));
+  panelScroll->setWidgetResizable(true);
+  implicantPanel_ = new QWidget;
+  SetColour(implicantPanel_, QPalette::Window, ToQColor(palette::ButtonFace));
+  implicantPanel_->setAutoFillBackground(true);
+  implicantLayout_ = new QVBoxLayout(implicantPanel_);
+  implicantLayout_->setContentsMargins(0, 0, 0, 0);
+  implicantLayout_->setSpacing(0);
+  implicantLayout_->addStretch(1);
+  panelScroll->setWidget(implicantPanel_);
+  splitter2->setSizes({144, 300});
+  splitter2->setStretchFactor(1, 1);
+
+  splitter1->addWidget(scrollBox_);
+  splitter1->addWidget(panel);
+  splitter1->setStretchFactor(0, 1);
+  splitter1->setSizes({750 - 229, 229});
+  setCentralWidget(splitter1);
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
+    Handle([this] { window_.EmptyAreaClick(); });
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+  window_.Close();
+  Refresh();
+  event->accept();
+}
+
+void MainWindowView::RefreshResumeTimer() {
+  if (resumeSerial_ == window_.resume.serial) return;
+  resumeSerial_ = window_.resume.serial;
+  if (window_.resume.pending)
+    resumeTimer_.start(window_.resume.milliseconds);
+  else
+    resumeTimer_.stop();
+}
+
+void MainWindowView::Refresh() {
+  RefreshResumeTimer();
+  const QString title = platform::qt::ToQString(window_.caption);
+  if (windowTitle() != title) setWindowTitle(title);
+
+  auto spin = [this](QSpinBox* widget, const SpinField& model) {
+    if (widget->value() != model.value) {
+      const QSignalBlocker blocker(widget);
+      widget->setValue(model.value);
+    }
+    SetColour(widget, QPalette::Base, ToQColor(model.colour));
+  };
+  spin(variablesSpin_, window_.variablesField);
+  spin(onesRowsSpin_, window_.onesRowsField);
+  spin(zerosRowsSpin_, window_.zerosRowsField);
+  for (QWidget* w : tools_)
+    if (w->isEnabled() != window_.toolsEnabled) w->setEnabled(window_.toolsEnabled);
+  for (int i = 0; i < 5; ++i) {
+    if (runButtons_[i]->isChecked() != window_.down[i]) runButtons_[i]->setChecked(window_.down[i]);
+    if (runButtons_[i]->isEnabled() != window_.runEnabled[i])
+      runButtons_[i]->setEnabled(window_.runEnabled[i]);
+  }
+  if (sliderAction_->isVisible() != window_.sliderVisible)
+    sliderAction_->setVisible(window_.sliderVisible);
+  if (slider_->value() != window_.sliderPosition) slider_->setValue(window_.sliderPosition);
+  if (spacer_->width() != window_.spacerWidth) spacer_->setFixedWidth(window_.spacerWidth);
+  if (presentationBar_->isVisibleTo(this) != window_.presentationBarVisible)
+    presentationBar_->setVisible(window_.presentationBarVisible);
+  if (learningBar_->isVisibleTo(this) != window_.learningBarVisible)
+    learningBar_->setVisible(window_.learningBarVisible);
+
+  if (shownCommentary_ != window_.commentary) {
+    shownCommentary_ = window_.commentary;
+    QStringList lines;
+    for (const std::string& line : shownCommentary_) lines << platform::qt::ToQString(line);
+    commentary_->setPlainText(lines.join(QLatin1Char('\n')));
+  }
+
+  if (tableVersion_ != window_.tableVersion) {
+    tableVersion_ = window_.tableVersion;
+    // The scroll box is hidden while the view is replaced.
+    scrollBox_->setUpdatesEnabled(false);
+    if (QWidget* old = scrollBox_->takeWidget()) old->deleteLater();
+    table_ = window_.session.table ? new TableView(window_, nullptr) : nullptr;
+    if (table_) {
+      SetColour(table_, QPalette::Window, ToQColor(palette::ButtonFace));
+      connect(table_, &TableView::Changed, this, [this] { Refresh(); });
+      connect(table_, &TableView::EmptyAreaClicked, this,
+              [this] { Handle([this] { window_.EmptyAreaClick(); }); });
+      scrollBox_->setWidget(table_);
+    }
+    scrollBox_->setUpdatesEnabled(true);
+  } else if (table_ && window_.session.table) {
+    table_->Refresh();
+  }
+  RefreshImplicants();
+}
+
+void MainWindowView::RefreshImplicants() {
+  const ImplicantList* list = window_.session.implicants.get();
+  const int count = list ? list->Count() : 0;
+  while (static_cast<int>(implicantLabels_.size()) > count) {
+    // An entry may be the sender of the event being handled: remove it afterwards.
+    implicantLabels_.back()->hide();
+    implicantLabels_.back()->deleteLater();
+    implicantLabels_.pop_back();
+  }
+  while (static_cast<int>(implicantLabels_.size()) < count) {
+    auto* label =
+        new ImplicantLabel(static_cast<int>(implicantLabels_.size()) + 1, implicantPanel_);
+    connect(label, &ImplicantLabel::Clicked, this,
+            [this](int k) { Handle([this, k] { window_.ImplicantClick(k); }); });
+    implicantLayout_->insertWidget(static_cast<int>(implicantLabels_.size()), label);
+    implicantLabels_.push_back(label);
+  }
+  for (int k = 1; k <= count; ++k) {
+    const ImplicantEntry& entry = list->Entry(k);
+    ImplicantLabel* label = implicantLabels_[k - 1];
+    const QString text = platform::qt::ToQString(entry.caption);
+    if (label->text() != text) label->setText(text);
+    SetColour(label, QPalette::Window, ToQColor(entry.colour));
+    SetColour(label, QPalette::WindowText, entry.dark ? QColor(Qt::black) : QColor(128, 128, 128));
+    if (label->isVisibleTo(implicantPanel_) != entry.visible) label->setVisible(entry.visible);
+  }
+}
+
+}  // namespace rovelin::ui

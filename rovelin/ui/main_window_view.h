@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "platform/ports/clock.h"
+#include "platform/qt/qt_ui.h"
+#include "rovelin/ui/table_view.h"
+#include "rovelin/windows/main_window.h"
+
+class QAction;
+class QPlainTextEdit;
+class QScrollArea;
+class QSlider;
+class QSpinBox;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+
+namespace rovelin::ui {
+
+// One entry of the implicant list on the right panel; a click reaches the logic.
+class ImplicantLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  ImplicantLabel(int number, QWidget* parent);
+
+ signals:
+  void Clicked(int number);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int number_;
+};
+
+// The program's only window on screen: the presentation and learning tool bars, the
+// table view in its scroll box, the commentary memo and the implicant panel. It holds
+// no rule: every event goes to the window logic, Refresh shows its state, and a timer
+// resumes a run when the presenter asks for it.
+class MainWindowView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindowView();
+  ~MainWindowView() override;
+
+  MainWindow& Window() { return window_; }
+  // Shows the logic's state in the widgets.
+  void Refresh();
+
+  TableView* Table() const { return table_; }
+  QToolButton* RunButtonWidget(RunButton b) const { return runButtons_[static_cast<int>(b)]; }
+  QPlainTextEdit* Commentary() const { return commentary_; }
+  const std::vector<ImplicantLabel*>& Implicants() const { return implicantLabels_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon);
+  QSpinBox* AddSpin(QToolBar* bar, const char* name, const QString& hint, SpinField& field);
+  void BuildPresentationBar();
+  void BuildLearningBar();
+  void BuildClientArea();
+  // Runs a handler of the logic, then shows the result.
+  template <typename F>
+  void Handle(F&& handler) {
+    handler();
+    Refresh();
+  }
+  void RefreshImplicants();
+  void RefreshResumeTimer();
+
+  platform::qt::QtUi ui_;
+  platform::SystemClock clock_;
+  MainWindow window_;
+  QTimer resumeTimer_;
+  int resumeSerial_ = 0;
+
+  QToolBar* presentationBar_ = nullptr;
+  QToolBar* learningBar_ = nullptr;
+  std::array<QToolButton*, 5> runButtons_{};
+  QSpinBox* variablesSpin_ = nullptr;
+  QSpinBox* onesRowsSpin_ = nullptr;
+  QSpinBox* zerosRowsSpin_ = nullptr;
+  std::vector<QWidget*> tools_;
+  QSlider* slider_ = nullptr;
+  QAction* sliderAction_ = nullptr;
+  QWidget* spacer_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  QPointer<TableView> table_;
+  int tableVersion_ = -1;
+  QPlainTextEdit* commentary_ = nullptr;
+  std::vector<std::string> shownCommentary_;
+  QWidget* implicantPanel_ = nullptr;
+  QVBoxLayout* implicantLayout_ = nullptr;
+  std::vector<ImplicantLabel*> implicantLabels_;
+};
+
+}  // namespace rovelin::ui

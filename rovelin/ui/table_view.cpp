@@ -1,0 +1,144 @@
+#include "rovelin/ui/table_view.h"
+
+#include <QMouseEvent>
+
+#include "platform/qt/qt_ui.h"
+#include "rovelin/ui/colours.h"
+#include "rovelin/windows/main_window.h"
+
+namespace rovelin::ui {
+
+namespace {
+
+// Point sizes of the form at 96 dots per inch.
+int Pixels(int points) { return (points * 96 + 36) / 72; }
+
+void SetBackground(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
+  if (w->palette().color(role) == colour) return;
+  QPalette colours = w->palette();
+  colours.setColor(role, colour);
+  w->setPalette(colours);
+}
+
+}  // namespace
+
+TableView::TableView(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+  const TableModel& k = *window.session.table;
+  n_ = k.ColumnCount();
+  const int m1 = k.OnesRowCount();
+  const int m0 = k.ZerosRowCount();
+  for (int a = 0; a < m1; ++a) {
+    AddLabel(QString::number(a + 1), 22, 43 + 30 * a, 30, 24, 12);
+    for (int c = 0; c < n_; ++c)
+      onesCells_.push_back(AddCell(false, a * n_ + c, 40 + 30 * c, 40 + 30 * a));
+    onesFields_.push_back(AddField(false, a, 30 * n_ + 45, 41 + 30 * a));
+    QLabel* noteLabel = AddLabel(QStringLiteral(" "), 33 * n_ + 72, 48 + 30 * a, 0, 0, 8);
+    noteLabel->adjustSize();
+    notes_.push_back(noteLabel);
+  }
+  const int top = 30 * (m1 - 1);
+  for (int a = 0; a < m0; ++a) {
+    AddLabel(QString::number(a + 1), 22, top + 103 + 30 * a, 30, 30, 12);
+    for (int c = 0; c < n_; ++c)
+      zerosCells_.push_back(AddCell(true, a * n_ + c, 40 + 30 * c, top + 100 + 30 * a));
+    zerosFields_.push_back(AddField(true, a, 30 * n_ + 45, top + 101 + 30 * a));
+  }
+  for (int c = 0; c < n_; ++c)
+    AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, 20, 30, 30, 10);
+  for (int c = 0; c < n_; ++c)
+    AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, top + 80, 30, 30, 10);
+  Refresh();
+}
+
+QLabel* TableView::AddLabel(const QString& text, int x, int y, int w, int h, int size) {
+  auto* label = new QLabel(text, this);
+  QFont labelFont = font();
+  labelFont.setPixelSize(Pixels(size));
+  label->setFont(labelFont);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setGeometry(x, y, w, h);
+  return label;
+}
+
+SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
+  auto* cell = new SmartCheckBox(this);
+  cell->setObjectName(QStringLiteral("%1%2").arg(zeros ? "Zero" : "Jedynka").arg(tag));
+  cell->SetTag(tag);
+  cell->SetCaption(cell->objectName());
+  cell->setGeometry(x, y, 29, 29);
+  connect(cell, &SmartCheckBox::OnClick, this, [this, zeros](int t) {
+    if (zeros)
+      window_.ZerosCellClick(t);
+    else
+      window_.OnesCellClick(t);
+    emit Changed();
+  });
+  return cell;
+}
+
+QLineEdit* TableView::AddField(bool zeros, int row, int x, int y) {
+  auto* field = new QLineEdit(QStringLiteral("0"), this);
+  field->setObjectName(QStringLiteral("%1%2").arg(zeros ? "PoleZera" : "PoleJedynki").arg(row));
+  QFont labelFont = font();
+  labelFont.setPixelSize(Pixels(12));
+  field->setFont(labelFont);
+  field->setGeometry(x, y, 3 * n_ + 22, 22);
+  field->setTextMargins(0, 0, 0, 0);
+  field->setAutoFillBackground(true);
+  connect(field, &QLineEdit::textEdited, this, [this, zeros, row](const QString& text) {
+    window_.session.table->TypeFieldText(zeros, row, platform::qt::FromQString(text));
+    emit Changed();
+  });
+  connect(field, &QLineEdit::editingFinished, this, [this, zeros, row] {
+    if (!window_.session.table) return;
+    window_.session.table->FieldLeft(zeros, row);
+    emit Changed();
+  });
+  return field;
+}
+
+void TableView::Refresh() {
+  const TableModel& k = *window_.session.table;
+  auto cells = [](const std::vector<CheckCell>& model, const std::vector<SmartCheckBox*>& widgets) {
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      widgets[i]->SetChecked(model[i].checked);
+      widgets[i]->SetEnabled(model[i].enabled);
+      widgets[i]->SetShowHint(model[i].clickable);
+      widgets[i]->SetColor(ToQColor(model[i].colour));
+    }
+  };
+  cells(k.onesCells, onesCells_);
+  cells(k.zerosCells, zerosCells_);
+  auto fields = [](const std::vector<ValueField>& model, const std::vector<QLineEdit*>& widgets) {
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      const QString text = platform::qt::ToQString(model[i].text);
+      if (widgets[i]->text() != text) widgets[i]->setText(text);
+      if (widgets[i]->isEnabled() != model[i].enabled) widgets[i]->setEnabled(model[i].enabled);
+      SetBackground(widgets[i], ToQColor(model[i].colour), QPalette::Base);
+    }
+  };
+  fields(k.onesFields, onesFields_);
+  fields(k.zerosFields, zerosFields_);
+  bool changed = false;
+  for (std::size_t a = 0; a < notes_.size(); ++a) {
+    const QString text = platform::qt::ToQString(k.notes[a].caption);
+    if (notes_[a]->text() == text) continue;
+    notes_[a]->setText(text);
+    notes_[a]->adjustSize();
+    changed = true;
+  }
+  if (changed || width() == 0) FitSize();
+}
+
+void TableView::FitSize() {
+  const QRect used = childrenRect();
+  const QSize needed(used.right() + 20, used.bottom() + 20);
+  if (needed != size()) resize(needed);
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit EmptyAreaClicked();
+}
+
+}  // namespace rovelin::ui

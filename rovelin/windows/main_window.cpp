@@ -1,0 +1,97 @@
+#include "rovelin/windows/main_window.h"
+
+#include "rovelin/core/texts.h"
+
+namespace rovelin {
+
+MainWindow::MainWindow(platform::Ui& ui, platform::Clock& clock)
+    : session(ui, clock, *this), presenter(session, *this, clock), ui_(ui) {}
+
+void MainWindow::AddCommentaryLine(const std::string& line) {
+  std::size_t start = 0;
+  for (std::size_t i; (i = line.find("\r\n", start)) != std::string::npos; start = i + 2)
+    commentary.push_back(line.substr(start, i - start));
+  commentary.push_back(line.substr(start));
+}
+
+void MainWindow::ScheduleResume(int milliseconds) {
+  resume.pending = true;
+  resume.milliseconds = milliseconds;
+  ++resume.serial;
+}
+
+void MainWindow::CancelResume() {
+  resume.pending = false;
+  ++resume.serial;
+}
+
+void MainWindow::CreateTableClick() {
+  const Dimensions held =
+      session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
+  caption = std::string(texts::TitlePrefix) + texts::Untitled;
+  onesRowsField.Set(held.onesRows);
+  zerosRowsField.Set(held.zerosRows);
+  ++tableVersion;
+}
+
+void MainWindow::SlowDownClick() {
+  onesRowsField.colour = palette::OnesBlue;
+  zerosRowsField.colour = palette::Lime;
+  if (sliderVisible) {
+    sliderVisible = false;
+    slowed = false;
+  } else {
+    spacerWidth = 1;
+    sliderVisible = true;
+    slowed = true;
+  }
+}
+
+void MainWindow::Close() {
+  slowed = false;
+  session.silent = true;
+  SetDown(RunButton::RunAll, true);
+  presenter.Finish();
+}
+
+void MainWindow::HelpClick() { ui_.OpenHelp(texts::HelpFile); }
+
+void MainWindow::RunButtonClick(RunButton b) {
+  const bool wasDown = down[Index(b)];
+  down.fill(false);
+  down[Index(b)] = !wasDown;
+  presenter.RunButtonPressed(b);
+}
+
+void MainWindow::ResumeTimerElapsed() {
+  resume.pending = false;
+  presenter.Resume();
+}
+
+void MainWindow::OnesCellClick(int tag) {
+  if (!session.table) return;
+  if (session.state == ProgramState::LearnImplicant || session.state == ProgramState::LearnRows) {
+    // The learning mode reads the cell's colour, never its value.
+    const CheckCell& cell = session.table->onesCells.at(tag);
+    if (!cell.enabled || !cell.clickable) return;
+    if (session.state == ProgramState::LearnImplicant)
+      ChooseLiteral(tag);
+    else
+      ToggleRowMark(tag);
+    return;
+  }
+  session.table->ClickOnesCell(tag);
+}
+
+void MainWindow::ZerosCellClick(int tag) {
+  if (session.table) session.table->ClickZerosCell(tag);
+}
+
+void MainWindow::ImplicantClick(int k) {
+  if (session.state != ProgramState::LearnCover) return;
+  session.ClearMarks();
+  session.implicants->Toggle(k);
+  session.ShowChoice(true);
+}
+
+}  // namespace rovelin

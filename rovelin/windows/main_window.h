@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ports/clock.h"
+#include "platform/ports/ui.h"
+#include "rovelin/core/palette.h"
+#include "rovelin/windows/run_controls.h"
+#include "rovelin/windows/run_presenter.h"
+#include "rovelin/windows/session.h"
+
+namespace rovelin {
+
+// An integer spin field: its value is always held to its range.
+struct SpinField {
+  int value;
+  int minValue;
+  int maxValue;
+  Colour colour = palette::WindowBackground;
+
+  void Set(int v) { value = v < minValue ? minValue : (v > maxValue ? maxValue : v); }
+};
+
+// The main window's logic: the state of its tool bars, slider and commentary memo, the
+// session it edits, the presenter that plays runs, and the window's event handlers:
+// table creation, random data, the slow-down switch, closing, the run buttons, the
+// learning mode and the file commands. The Qt view shows this state, forwards its
+// events, and runs the timer that resumes a run.
+class MainWindow : public RunControls {
+ public:
+  MainWindow(platform::Ui& ui, platform::Clock& clock);
+
+  Session session;
+  RunPresenter presenter;
+
+  std::string caption = "Rovelin";
+  SpinField variablesField{8, 2, 20};
+  SpinField onesRowsField{7, 1, 50, palette::OnesBlue};
+  SpinField zerosRowsField{3, 1, 50, palette::Lime};
+  std::array<bool, 5> down{};
+  std::array<bool, 5> runEnabled{true, true, true, true, true};
+  // The open button, the three spin fields, table creation, random data and the mode.
+  bool toolsEnabled = true;
+  bool slowed = false;
+  bool sliderVisible = false;
+  int sliderPosition = 15;
+  int spacerWidth = 81;
+  bool presentationBarVisible = true;
+  bool learningBarVisible = false;
+  // The commentary memo's lines.
+  std::vector<std::string> commentary;
+  // Grows whenever a new table view replaces the old one.
+  int tableVersion = 0;
+  // The resumption the presenter asked for: whether it is pending, after how long;
+  // the serial grows with every request or cancellation.
+  struct ResumeRequest {
+    bool pending = false;
+    int milliseconds = 0;
+    int serial = 0;
+  } resume;
+
+  // RunControls.
+  bool IsDown(RunButton b) const override { return down[Index(b)]; }
+  void SetDown(RunButton b, bool isDown) override { down[Index(b)] = isDown; }
+  void SetEnabled(RunButton b, bool enabled) override { runEnabled[Index(b)] = enabled; }
+  bool Slowed() const override { return slowed; }
+  int Tempo() const override { return sliderPosition; }
+  void SetToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
+  void ClearCommentary() override { commentary.clear(); }
+  // A line holding "\r\n" becomes several memo lines.
+  void AddCommentaryLine(const std::string& line) override;
+  void ScheduleResume(int milliseconds) override;
+  void CancelResume() override;
+
+  // Event handlers of the window.
+  void CreateTableClick();
+  void RandomDataClick() { session.RandomDataClick(); }
+  void SlowDownClick();
+  // A run in progress finishes at once, silently.
+  void Close();
+  void EmptyAreaClick() { session.EmptyAreaClick(); }
+  void HelpClick();
+  // A press of a run button: the group's rule (the button that was down comes up),
+  // then the presenter.
+  void RunButtonClick(RunButton b);
+  // The timer that the presenter asked for has run out.
+  void ResumeTimerElapsed();
+  // Clicks on the table's cells and on an implicant entry (1-based number).
+  void OnesCellClick(int tag);
+  void ZerosCellClick(int tag);
+  void ImplicantClick(int k);
+
+  // The learning mode.
+  void ModeClick();
+  void ConfirmAnswerClick();
+  void HintClick();
+  void ShowPresentationBar(bool shown);
+  void Report();
+  void ChooseLiteral(int tag);
+  void ToggleRowMark(int tag);
+  void CheckImplicant();
+  void GiveImplicant();
+  void CheckRows();
+  void GiveRows();
+  void CheckChoice();
+  void GiveChoice();
+  void UnmarkRow(int w, int k);
+  bool MoreLiterals(std::int64_t a, std::int64_t b) const;
+
+  // The file commands.
+  void OpenButtonClick();
+  void SaveButtonClick();
+
+ private:
+  static int Index(RunButton b) { return static_cast<int>(b); }
+  // The implicant the learner has to find next: its ones row and column subset.
+  int ExpectedRow() const { return session.problem.implicants[session.implicantCount][0]; }
+  std::int64_t ExpectedSubset() const {
+    return session.problem.implicants[session.implicantCount][1];
+  }
+  platform::FileDialogOptions FileOptions(const std::string& title) const;
+
+  platform::Ui& ui_;
+};
+
+}  // namespace rovelin

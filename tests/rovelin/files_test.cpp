@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/rovelin/main_window_fixture.h"
+
+namespace rovelin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCommands : ::testing::Test, MainWindowFixture {
+  fs::path directory;
+
+  void SetUp() override {
+    directory = fs::temp_directory_path() /
+                ("rovelin_pliki_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path path = directory / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+  static std::string ReadAll(const std::string& path) {
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
+  }
+  std::string Open(const std::string& path) {
+    ui.dialogAnswers.push_back(path);
+    window.OpenButtonClick();
+    return path;
+  }
+};
+
+TEST_F(FileCommands, SavingWithoutATableIsRefused) {
+  window.SaveButtonClick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Brak danych do zapisu.");
+  EXPECT_EQ(ui.messages[0].caption, "Błąd");
+  EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+  EXPECT_TRUE(ui.dialogs.empty());
+}
+
+TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
+  Table({"0101", "1100"}, {"1111"});
+  const std::string path = (directory / "dane.txt").string();
+  ui.dialogAnswers.push_back(path);
+  window.SaveButtonClick();
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  const platform::FileDialogOptions& options = ui.dialogs[0].options;
+  EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::Save);
+  EXPECT_EQ(options.fileName, "beznazwy");
+  EXPECT_EQ(options.filter, "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+  EXPECT_EQ(options.defaultExt, "txt");
+  EXPECT_EQ(options.initialDir, ".");
+  EXPECT_EQ(window.caption, "Rovelin - " + path);
+  EXPECT_EQ(ReadAll(path), "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
+
+  // The next save proposes the path; cancelling changes nothing.
+  window.SaveButtonClick();
+  EXPECT_EQ(ui.dialogs[1].options.fileName, path);
+  EXPECT_EQ(window.caption, "Rovelin - " + path);
+}
+
+TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
+  Table({"01"}, {"10"});
+  // n = 2 holds three ones rows and one zeros row: the fourth row line fills the
+  // zeros row although it begins with "1:".
+  const std::string path =
+      Open(Write("male.txt", "n-2\r\n1-4\r\n0-1\r\n1:0\r\n1:1\r\n1:2\r\n1:3\r\n0:0\r\n"));
+  EXPECT_EQ(ui.dialogs.at(0).kind, platform::testing::ShownDialog::Open);
+  EXPECT_EQ(ui.dialogs[0].options.fileName, "");
+  EXPECT_EQ(ui.dialogs[0].options.defaultExt, "txt");
+  EXPECT_EQ(session.problem.onesRowCount, 3);
+  EXPECT_EQ(session.problem.zerosRowCount, 1);
+  EXPECT_EQ(window.onesRowsField.value, 3);
+  EXPECT_EQ(window.zerosRowsField.value, 1);
+  EXPECT_EQ(window.variablesField.value, 2);
+  EXPECT_EQ(session.table->zerosFields[0].text, "3");
+  EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{1, 1}));
+  EXPECT_EQ(window.caption, "Rovelin - " + path);
+
+  window.SaveButtonClick();
+  EXPECT_EQ(ui.dialogs.at(1).options.fileName, path);
+}
+
+TEST_F(FileCommands, OutOfRangeAndUnreadableValuesReadAsZero) {
+  Open(Write("zle.txt", "n-4\n1-3\n0-x\n1:99\n1:-1\n1:abc\n0:15\n"));
+  EXPECT_EQ(window.zerosRowsField.value, 1);
+  EXPECT_EQ(session.table->onesFields[0].text, "0");
+  EXPECT_EQ(session.table->onesFields[1].text, "0");
+  EXPECT_EQ(session.table->onesFields[2].text, "0");
+  EXPECT_EQ(session.table->zerosFields[0].text, "15");
+  EXPECT_EQ(session.problem.onesRows[0], (std::vector<std::int32_t>{0, 0, 0, 0}));
+
+  // A header beyond the fields' ranges is held to them; missing rows read as 0.
+  Open(Write("duzy.txt", "n-99\n1-0\n0-77\n"));
+  EXPECT_EQ(window.variablesField.value, 20);
+  EXPECT_EQ(window.onesRowsField.value, 1);
+  EXPECT_EQ(window.zerosRowsField.value, 50);
+  EXPECT_EQ(session.table->zerosFields[49].text, "0");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeOpenedKeepsTheTable) {
+  Table({"01"}, {"10"});
+  const int version = window.tableVersion;
+  Open((directory / "brak.txt").string());
+  EXPECT_EQ(ui.LastMessage().text, "Niewłaściwa nazwa pliku");
+  EXPECT_EQ(ui.LastMessage().caption, "Błąd");
+  EXPECT_EQ(ui.LastMessage().icon, platform::Icon::Error);
+  EXPECT_EQ(window.tableVersion, version);
+  EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+  EXPECT_EQ(session.table->onesFields[0].text, "1");
+}
+
+TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
+  Table({"01"}, {"10"});
+  const std::string path = (directory / "brak" / "dane.txt").string();
+  ui.dialogAnswers.push_back(path);
+  window.SaveButtonClick();
+  EXPECT_EQ(ui.LastMessage().caption, "Błąd");
+  EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
+}  // namespace rovelin::testing

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "tests/rovelin/main_window_fixture.h"
+#include "tests/rovelin/run_fixture.h"
+
+namespace rovelin::testing {
+namespace {
+
+// Ones 000, 010, 011 and zeros 001: implicant 1 is ~X0 (from row 1, covering rows 1
+// and 2), implicant 2 is X1 (from row 3, covering rows 2 and 3); both are needed.
+struct LearningMode : ::testing::Test, MainWindowFixture {
+  void SetUp() override {
+    Table({"000", "010", "011"}, {"001"});
+    window.ModeClick();
+    ASSERT_EQ(session.state, ProgramState::LearnImplicant);
+  }
+  void Click(int row, int c) { window.OnesCellClick(Tag(row, c)); }
+};
+
+TEST_F(LearningMode, EnteringPreparesTheAnswersAndShowsTheLearningToolBar) {
+  EXPECT_EQ(window.commentary, std::vector<std::string>{"Zaznacz implikant prosty."});
+  EXPECT_FALSE(window.presentationBarVisible);
+  EXPECT_TRUE(window.learningBarVisible);
+  EXPECT_EQ(session.implicants->Count(), 0);
+  EXPECT_EQ(session.minimalCount, 2);
+  EXPECT_EQ(session.problem.implicants[0], (std::vector<std::int32_t>{0, 2, -1}));
+  EXPECT_EQ(session.problem.implicants[1], (std::vector<std::int32_t>{2, 1, -1}));
+  EXPECT_EQ(Colours(*session.table), "...,...,...|...");
+  EXPECT_FALSE(session.table->onesFields[0].enabled);
+  EXPECT_TRUE(session.table->onesCells[0].clickable);
+  EXPECT_TRUE(window.IsDown(RunButton::RunAll));
+
+  // Cells react but keep their values; zeros cells do nothing.
+  Click(1, 1);
+  window.ZerosCellClick(0);
+  EXPECT_EQ(session.table->onesFields[1].text, "2");
+  EXPECT_TRUE(session.table->OnesCell(1, 1).checked);
+  EXPECT_FALSE(session.table->ZerosCell(0, 0).checked);
+
+  window.ModeClick();
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_TRUE(window.presentationBarVisible);
+  EXPECT_FALSE(window.learningBarVisible);
+  EXPECT_TRUE(session.table->onesFields[0].enabled);
+  EXPECT_FALSE(window.IsDown(RunButton::RunAll));
+  EXPECT_EQ(window.commentary, std::vector<std::string>{"Zaznacz implikant prosty."});
+}
+
+TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "Nie wybrano żadnego implikanta.");
+  EXPECT_EQ(session.mistakes, 1);
+
+  Click(2, 0);  // a row below the first uncovered one
+  EXPECT_EQ(Colours(*session.table), "...,...,Bbb|...");
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "To nie jest pierwszy niepokryty wiersz.");
+  EXPECT_EQ(session.mistakes, 2);
+
+  Click(0, 1);
+  Click(0, 2);  // ~X1~X0: valid, but one literal too many
+  EXPECT_EQ(Colours(*session.table), "bBB,...,...|...");
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "To nie jest implikant prosty, bo zawiera za dużą liczbę literałów.");
+
+  Click(0, 2);
+  Click(0, 1);  // no literal left: the row goes blank
+  EXPECT_EQ(Colours(*session.table), "...,...,...|...");
+  Click(0, 0);  // ~X2 covers the zeros row
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "To nie jest implikant, bo pochłania rownież wiersz zerowy.");
+  EXPECT_EQ(Colours(*session.table), "Bbb,...,...|Rll");
+  EXPECT_TRUE(session.table->redZeros);
+  EXPECT_EQ(session.mistakes, 4);
+
+  Click(0, 0);
+  EXPECT_EQ(Colours(*session.table), "...,...,...|...");
+  EXPECT_FALSE(session.table->redZeros);
+  EXPECT_EQ(Last(), "Zaznacz implikant prosty.");
+  Click(0, 2);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(),
+            "Znaleziono właściwy implikant. Zostaje dopisany do tablicy implikantów. Zaznacz "
+            "wiersze pochłaniane przez ten implikant.");
+  EXPECT_EQ(session.mistakes, 4);
+  EXPECT_EQ(session.state, ProgramState::LearnRows);
+  ASSERT_EQ(session.implicants->Count(), 1);
+  EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X0");
+  EXPECT_EQ(Colours(*session.table), "...,...,...|...");
+}
+
+TEST_F(LearningMode, ARightImplicantAfterTwoWrongTriesLeavesTwoMistakes) {
+  window.ConfirmAnswerClick();
+  Click(1, 1);
+  window.ConfirmAnswerClick();
+  Click(0, 2);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(session.state, ProgramState::LearnRows);
+  EXPECT_EQ(session.mistakes, 2);
+}
+
+TEST_F(LearningMode, AWholeSessionWithMarkedRowsAndAChosenCover) {
+  Click(0, 2);
+  window.ConfirmAnswerClick();
+
+  Click(0, 0);  // phase 2: mark row 0 only
+  EXPECT_EQ(Last(), "Zaznacz wszystkie wiersze pochłaniane przez znaleziony implikant.");
+  EXPECT_EQ(Colours(*session.table), "KKY,...,...|...");
+  Click(2, 1);  // a wrong row, marked and unmarked again
+  EXPECT_EQ(session.table->notes[2].caption, "1");
+  Click(2, 1);
+  EXPECT_EQ(session.table->notes[2].caption, "");
+  EXPECT_TRUE(session.coverage->List(2).empty());
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "Nie zaznaczono właściwych wierszy.");
+  EXPECT_EQ(session.mistakes, 1);
+  Click(1, 0);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "Szukaj kolejnego implikanta.");
+  EXPECT_EQ(session.state, ProgramState::LearnImplicant);
+  EXPECT_EQ(session.implicantCount, 1);
+
+  Click(1, 1);  // row 1 is covered already
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(),
+            "Wiersz jest już pokryty przez inny implikant. Szukaj implikanta w pierwszym "
+            "niepokrytym wierszu.");
+  Click(2, 1);
+  window.ConfirmAnswerClick();
+  ASSERT_EQ(session.state, ProgramState::LearnRows);
+  Click(1, 0);
+  Click(2, 0);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(),
+            "Zaznacz minimalny zbiór implikantów, mogący pokryć wszystkie wiersze jedynkowe.");
+  EXPECT_EQ(session.state, ProgramState::LearnCover);
+  EXPECT_EQ(session.table->notes[1].caption, "1,2");
+  EXPECT_EQ(Colours(*session.table), "...,...,...|...");
+
+  window.ImplicantClick(1);
+  EXPECT_EQ(Colours(*session.table), "VVV,VVV,...|...");
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "Nie wszystkie wiersze zostały pokryte.");
+  window.ImplicantClick(2);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(window.commentary,
+            (std::vector<std::string>{"1 2  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "Popełnionych błędów: 3", "Udzielonych podpowiedzi: 0"}));
+  EXPECT_TRUE(window.presentationBarVisible);
+}
+
+// Ones 010, 100, 000, 111 and zeros 101: implicants ~X2, ~X0 and X1, of which the
+// last two suffice.
+struct LearningModeWithSpareImplicant : ::testing::Test, MainWindowFixture {
+  void SetUp() override {
+    Table({"010", "100", "000", "111"}, {"101"});
+    window.ModeClick();
+  }
+};
+
+TEST_F(LearningModeWithSpareImplicant, HintsAtEveryStepGiveTwoPPlusOneAndNoMistakes) {
+  for (int step = 0; step < 20 && session.state != ProgramState::Idle; ++step) window.HintClick();
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(session.hints, 2 * 3 + 1);
+  EXPECT_EQ(window.commentary,
+            (std::vector<std::string>{"2 3  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "Popełnionych błędów: 0", "Udzielonych podpowiedzi: 7"}));
+  EXPECT_FALSE(session.silent);
+  EXPECT_EQ(Colours(*session.table), "VVV,VVV,VVV,VVV|...");
+  EXPECT_EQ(session.implicants->Entry(1).colour, palette::ButtonFace);
+  EXPECT_EQ(session.implicants->Entry(2).colour, palette::Violet);
+}
+
+TEST_F(LearningModeWithSpareImplicant, HintsShowTheImplicantAndTheRowsItCovers) {
+  window.HintClick();
+  EXPECT_EQ(Last(),
+            "Znaleziono właściwy implikant. Zostaje dopisany do tablicy implikantów. Zaznacz "
+            "wiersze pokrywane przez ten implikant.");
+  EXPECT_EQ(Colours(*session.table), "Bbb,...,...,...|...");
+  window.HintClick();
+  EXPECT_EQ(Last(), "Szukaj kolejnego implikanta.");
+  EXPECT_EQ(Colours(*session.table), "YKK,...,YKK,...|...");
+  EXPECT_EQ(session.table->notes[0].caption, "1");
+  EXPECT_EQ(session.table->notes[2].caption, "1");
+  // The yellow rows are covered: a confirmation without another click stops there.
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(),
+            "Wiersz jest już pokryty przez inny implikant. Szukaj implikanta w pierwszym "
+            "niepokrytym wierszu.");
+}
+
+TEST_F(LearningModeWithSpareImplicant, SelectingEveryImplicantWhenFewerSufficeIsAMistake) {
+  for (int step = 0; step < 6; ++step) window.HintClick();
+  ASSERT_EQ(session.state, ProgramState::LearnCover);
+  for (int k = 1; k <= 3; ++k) window.ImplicantClick(k);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(Last(), "Wiersze można pokryć mniejszą liczbą implikantów niż 1 2 3 .");
+  EXPECT_EQ(session.mistakes, 1);
+  window.ImplicantClick(1);
+  window.ConfirmAnswerClick();
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(window.commentary[5], "Popełnionych błędów: 1");
+  EXPECT_EQ(window.commentary[6], "Udzielonych podpowiedzi: 6");
+}
+
+TEST(LearningModeRefusals, EnteringWithoutATableOrWithARepeatedRowIsRefused) {
+  MainWindowFixture st;
+  st.window.ModeClick();
+  EXPECT_EQ(st.ui.LastMessage().text,
+            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(st.session.state, ProgramState::Idle);
+  EXPECT_TRUE(st.window.presentationBarVisible);
+
+  st.Table({"01", "10"}, {"10"});
+  st.window.ModeClick();
+  EXPECT_EQ(st.session.state, ProgramState::Idle);
+  EXPECT_EQ(st.window.commentary.at(0), "Wiersz jest powtórzony!");
+  EXPECT_FALSE(st.window.learningBarVisible);
+}
+
+TEST(LearningModeRefusals, TheSilentRunFinishesWithinTheClickWithoutHandlingEvents) {
+  MainWindowFixture st;
+  st.Table({"010", "100", "000", "111"}, {"101"});
+  st.clock.stepPerReading = 20;  // a paced run would let events be handled now and then
+  st.window.ModeClick();
+  // No press can reach the preparation: it neither yields nor asks for a timer.
+  EXPECT_EQ(st.ui.processEventsCalls, 0);
+  EXPECT_FALSE(st.window.resume.pending);
+  EXPECT_FALSE(st.window.presenter.Running());
+  EXPECT_EQ(st.session.state, ProgramState::LearnImplicant);
+  EXPECT_EQ(st.session.minimalCount, 2);
+  EXPECT_TRUE(st.window.IsDown(RunButton::RunAll));
+}
+
+}  // namespace
+}  // namespace rovelin::testing

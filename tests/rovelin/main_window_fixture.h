@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/scripted_ui.h"
+#include "rovelin/windows/main_window.h"
+
+namespace rovelin::testing {
+
+// The main window's logic with a scripted platform.
+struct MainWindowFixture {
+  platform::testing::ScriptedUi ui;
+  platform::testing::FakeClock clock;
+  MainWindow window{ui, clock};
+  Session& session = window.session;
+
+  // Creates a table through the dimension fields and enters rows given as 0/1 texts
+  // through the value fields.
+  void Table(const std::vector<std::string>& ones, const std::vector<std::string>& zeros) {
+    window.variablesField.Set(static_cast<int>(ones.at(0).size()));
+    window.onesRowsField.Set(static_cast<int>(ones.size()));
+    window.zerosRowsField.Set(static_cast<int>(zeros.size()));
+    window.CreateTableClick();
+    auto enter = [&](bool isZeros, const std::vector<std::string>& rows) {
+      for (std::size_t a = 0; a < rows.size(); ++a)
+        session.table->TypeFieldText(isZeros, static_cast<int>(a),
+                                     std::to_string(std::stoi(rows[a], nullptr, 2)));
+    };
+    enter(false, ones);
+    enter(true, zeros);
+  }
+  // Plays a run in progress the way the event loop does: the timer runs out whenever
+  // it is pending, and `atWait` answers every wait for the user.
+  void Drive(const std::function<void()>& atWait) {
+    for (int stops = 0; window.presenter.Running() && stops < 10000; ++stops) {
+      if (window.resume.pending)
+        window.ResumeTimerElapsed();
+      else if (window.presenter.Waiting())
+        atWait();
+      else
+        break;
+    }
+  }
+  int Tag(int row, int c) const { return row * session.problem.columnCount + c; }
+  std::string Last() const {
+    return window.commentary.empty() ? "<none>" : window.commentary.back();
+  }
+};
+
+}  // namespace rovelin::testing

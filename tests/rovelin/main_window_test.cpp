@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "tests/rovelin/main_window_fixture.h"
+#include "tests/rovelin/run_fixture.h"
+
+namespace rovelin::testing {
+namespace {
+
+struct MainWindowLogic : ::testing::Test, MainWindowFixture {};
+
+TEST_F(MainWindowLogic, CreatingATableHoldsTheDimensionsSoThatRowsCanDiffer) {
+  struct Case {
+    int n, m1, m0, heldOnes, heldZeros;
+  };
+  for (const Case& p : {Case{2, 50, 50, 3, 1}, Case{3, 7, 3, 7, 1}, Case{2, 1, 50, 1, 3},
+                        Case{20, 50, 50, 50, 50}, Case{4, 10, 6, 10, 6}}) {
+    SCOPED_TRACE(::testing::Message() << p.n << " " << p.m1 << " " << p.m0);
+    window.variablesField.Set(p.n);
+    window.onesRowsField.Set(p.m1);
+    window.zerosRowsField.Set(p.m0);
+    const int version = window.tableVersion;
+    window.CreateTableClick();
+    EXPECT_EQ(window.onesRowsField.value, p.heldOnes);
+    EXPECT_EQ(window.zerosRowsField.value, p.heldZeros);
+    EXPECT_EQ(session.problem.onesRowCount, p.heldOnes);
+    EXPECT_EQ(session.problem.zerosRowCount, p.heldZeros);
+    EXPECT_EQ(session.problem.columnCount, p.n);
+    EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+    EXPECT_EQ(window.tableVersion, version + 1);
+    EXPECT_EQ(session.table->onesFields.back().text, "0");
+  }
+}
+
+TEST_F(MainWindowLogic, SpinFieldsHoldTypedValuesToTheirRanges) {
+  window.variablesField.Set(1);
+  window.onesRowsField.Set(51);
+  window.zerosRowsField.Set(-4);
+  EXPECT_EQ(window.variablesField.value, 2);
+  EXPECT_EQ(window.onesRowsField.value, 50);
+  EXPECT_EQ(window.zerosRowsField.value, 1);
+  window.variablesField.Set(21);
+  EXPECT_EQ(window.variablesField.value, 20);
+}
+
+TEST_F(MainWindowLogic, RandomFillWithoutATableShowsTheMessageAndChangesNothing) {
+  window.RandomDataClick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(ui.messages[0].caption, "Błąd");
+  EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+  EXPECT_EQ(session.table, nullptr);
+
+  window.variablesField.Set(3);
+  window.onesRowsField.Set(5);
+  window.zerosRowsField.Set(3);
+  window.CreateTableClick();
+  clock.milliseconds = 1234;
+  window.RandomDataClick();
+  std::vector<std::string> values;
+  for (const auto& field : session.table->onesFields) values.push_back(field.text);
+  for (const auto& field : session.table->zerosFields) values.push_back(field.text);
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(Colours(*session.table), "BBB,BBB,BBB,BBB,BBB|LLL,LLL,LLL");
+}
+
+TEST_F(MainWindowLogic, TheSlowDownSwitchShowsAndHidesTheSlider) {
+  window.onesRowsField.colour = palette::White;
+  window.SlowDownClick();
+  EXPECT_TRUE(window.sliderVisible);
+  EXPECT_TRUE(window.slowed);
+  EXPECT_EQ(window.spacerWidth, 1);
+  EXPECT_EQ(window.onesRowsField.colour, palette::OnesBlue);
+  EXPECT_EQ(window.zerosRowsField.colour, palette::Lime);
+  window.SlowDownClick();
+  EXPECT_FALSE(window.sliderVisible);
+  EXPECT_FALSE(window.slowed);
+  EXPECT_EQ(window.spacerWidth, 1);
+  EXPECT_EQ(window.sliderPosition, 15);
+}
+
+TEST_F(MainWindowLogic, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
+  Table({"010", "100", "000", "111"}, {"101"});
+  window.RunButtonClick(RunButton::RunAll);
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(window.down, (std::array<bool, 5>{}));
+  ASSERT_GE(window.commentary.size(), 3u);
+  EXPECT_EQ(window.commentary[window.commentary.size() - 3], "");
+  EXPECT_EQ(window.commentary[window.commentary.size() - 2], "Funkcja ma postać:");
+  EXPECT_EQ(window.commentary.back(), "F = ~X0 +  X1 ");
+  ASSERT_EQ(session.implicants->Count(), 3);
+  EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X2");
+  EXPECT_EQ(session.implicants->Entry(2).caption, "2   ~X0");
+  EXPECT_EQ(session.implicants->Entry(3).caption, "3    X1");
+  EXPECT_TRUE(window.toolsEnabled);
+}
+
+TEST_F(MainWindowLogic, ARepeatedRowSplitsItsCommentaryIntoTwoMemoLines) {
+  Table({"01", "11"}, {"01"});
+  window.RunButtonClick(RunButton::RunAll);
+  EXPECT_EQ(
+      window.commentary,
+      (std::vector<std::string>{"Wiersz jest powtórzony!",
+                                "Zmodyfikuj dane tak, aby nie było żadnych jednakowych wierszy."}));
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::Red);
+  EXPECT_EQ(window.down, (std::array<bool, 5>{}));
+}
+
+TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
+  Table({"010", "100", "000", "111"}, {"101"});
+  int waits = 0;
+  std::vector<std::array<bool, 5>> afterPress;
+  window.RunButtonClick(RunButton::StepByStep);
+  Drive([&] {
+    // The run waits: the first time press "Następny implikant" twice (down, then up
+    // again), afterwards "Wykonaj algorytm" to finish.
+    if (waits++ == 0) {
+      window.RunButtonClick(RunButton::NextImplicant);
+      afterPress.push_back(window.down);
+      window.RunButtonClick(RunButton::NextImplicant);
+      afterPress.push_back(window.down);
+    } else {
+      window.RunButtonClick(RunButton::RunAll);
+    }
+  });
+  EXPECT_EQ(afterPress[0], (std::array<bool, 5>{false, false, false, true, false}));
+  EXPECT_EQ(afterPress[1], (std::array<bool, 5>{}));
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(window.commentary.back(), "F = ~X0 +  X1 ");
+}
+
+TEST_F(MainWindowLogic, ClosingTheWindowWhileARunWaitsEndsTheRunSilently) {
+  Table({"010", "100", "000", "111"}, {"101"});
+  int waits = 0;
+  window.SlowDownClick();
+  window.RunButtonClick(RunButton::StepByStep);
+  Drive([&] {
+    ++waits;
+    window.Close();
+  });
+  EXPECT_EQ(session.state, ProgramState::Idle);
+  EXPECT_EQ(waits, 1);
+  EXPECT_FALSE(window.resume.pending);
+  EXPECT_EQ(session.implicants->Count(), 3);
+  EXPECT_FALSE(window.slowed);
+  EXPECT_TRUE(window.commentary.empty());
+}
+
+TEST_F(MainWindowLogic, AClickOnTheEmptyAreaAfterARunClearsTheResultButKeepsTheValues) {
+  Table({"010", "100", "000", "111"}, {"101"});
+  window.EmptyAreaClick();  // nothing shown yet: nothing to clear
+  window.RunButtonClick(RunButton::RunAll);
+  ASSERT_FALSE(session.tableClean);
+  window.EmptyAreaClick();
+  EXPECT_TRUE(session.tableClean);
+  EXPECT_EQ(session.implicants->Count(), 0);
+  EXPECT_EQ(window.commentary, std::vector<std::string>{""});
+  for (const auto& note : session.table->notes) EXPECT_EQ(note.caption, "");
+  EXPECT_EQ(Colours(*session.table), "BBB,BBB,BBB,BBB|LLL");
+  EXPECT_EQ(session.table->onesFields[3].text, "7");
+}
+
+TEST_F(MainWindowLogic, BothHelpButtonsOpenTheHelpFile) {
+  window.HelpClick();
+  EXPECT_EQ(ui.helpOpened, std::vector<std::string>{"POMOC.HLP"});
+}
+
+}  // namespace
+}  // namespace rovelin::testing

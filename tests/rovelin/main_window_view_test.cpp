@@ -1,0 +1,279 @@
+#include "rovelin/ui/main_window_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include "rovelin/ui/colours.h"
+#include "rovelin/ui/smart_check_box.h"
+#include "rovelin/ui/table_view.h"
+
+namespace rovelin::ui {
+namespace {
+
+QToolButton* Button(MainWindowView& v, const char* name) {
+  auto* button = v.findChild<QToolButton*>(QString::fromLatin1(name));
+  if (!button) throw std::runtime_error(name);
+  return button;
+}
+
+// A run plays its steps from the event loop; this handles events until it has ended.
+bool WaitForRunEnd(MainWindowView& v) {
+  return QTest::qWaitFor([&] { return !v.Window().presenter.Running(); }, 60000);
+}
+
+QStringList Lines(MainWindowView& v) {
+  return v.Commentary()->toPlainText().split(QLatin1Char('\n'));
+}
+
+// Creates a table through the tool bar and types its rows into the value fields.
+void Table(MainWindowView& v, int n, const std::vector<int>& ones, const std::vector<int>& zeros) {
+  v.Window().variablesField.Set(n);
+  v.Window().onesRowsField.Set(static_cast<int>(ones.size()));
+  v.Window().zerosRowsField.Set(static_cast<int>(zeros.size()));
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  for (std::size_t a = 0; a < ones.size(); ++a) {
+    QLineEdit* field = v.Table()->OnesFields()[a];
+    field->clear();
+    QTest::keyClicks(field, QString::number(ones[a]));
+  }
+  for (std::size_t a = 0; a < zeros.size(); ++a) {
+    QLineEdit* field = v.Table()->ZerosFields()[a];
+    field->clear();
+    QTest::keyClicks(field, QString::number(zeros[a]));
+  }
+}
+
+TEST(MainWindowView, WindowSettingsAndTheToolBars) {
+  MainWindowView v;
+  EXPECT_EQ(v.windowTitle(), "Rovelin");
+  EXPECT_EQ(v.size(), QSize(750, 484));
+  EXPECT_EQ(v.minimumWidth(), 750);
+  EXPECT_EQ(Button(v, "SpeedButton3")->toolTip(), "Następny implikant");
+  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik");
+  EXPECT_EQ(Button(v, "KrokNauki")->text(), "Zatwierdzenie odpowiedzi");
+  EXPECT_EQ(Button(v, "KrokNauki")->width(), 273);
+  EXPECT_EQ(Button(v, "Podpowiedz")->text(), "Nie znam odpowiedzi");
+  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
+  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  EXPECT_EQ(v.Table(), nullptr);
+}
+
+TEST(MainWindowView, TheTableIsLaidOutToThePixel) {
+  MainWindowView v;
+  v.Window().variablesField.Set(20);
+  v.Window().onesRowsField.Set(2);
+  v.Window().zerosRowsField.Set(2);
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  TableView* k = v.Table();
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(v.windowTitle(), "Rovelin - beznazwy");
+  EXPECT_EQ(k->OnesCells()[0]->geometry(), QRect(40, 40, 29, 29));
+  EXPECT_EQ(k->OnesCells()[20 + 3]->geometry(), QRect(130, 70, 29, 29));
+  EXPECT_EQ(k->OnesCells()[23]->Tag(), 23);
+  EXPECT_EQ(k->ZerosCells()[21]->geometry(), QRect(70, 30 + 100 + 30, 29, 29));
+  EXPECT_EQ(k->OnesFields()[1]->geometry(), QRect(645, 71, 82, 22));
+  EXPECT_EQ(k->ZerosFields()[0]->geometry(), QRect(645, 131, 82, 22));
+  EXPECT_EQ(k->Notes()[1]->pos(), QPoint(732, 78));
+  EXPECT_EQ(k->OnesFields()[0]->text(), "0");
+}
+
+TEST(MainWindowView, ClickingACellAndTypingAValueFollowTheModel) {
+  MainWindowView v;
+  v.show();
+  v.Window().variablesField.Set(4);
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  TableView* k = v.Table();
+  QTest::mouseClick(k->OnesCells()[0], Qt::LeftButton);
+  EXPECT_EQ(k->OnesFields()[0]->text(), "8");
+  EXPECT_TRUE(k->OnesCells()[0]->Checked());
+  EXPECT_EQ(k->OnesCells()[0]->StateWord(), 1024);
+
+  QLineEdit* field = k->OnesFields()[1];
+  field->clear();
+  QTest::keyClicks(field, "5");
+  EXPECT_TRUE(k->OnesCells()[4 + 1]->Checked());
+  EXPECT_TRUE(k->OnesCells()[4 + 3]->Checked());
+  EXPECT_FALSE(k->OnesCells()[4 + 2]->Checked());
+  field->clear();
+  QTest::keyClicks(field, "20");
+  EXPECT_EQ(field->text(), "20");
+  QTest::keyClick(field, Qt::Key_Return);  // leaving the field limits the value
+  EXPECT_EQ(field->text(), "15");
+}
+
+TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {2, 4, 0, 7}, {5});
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+  EXPECT_FALSE(Button(v, "Dzialaj")->isChecked());
+  const QStringList lines = Lines(v);
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[lines.size() - 2], "Funkcja ma postać:");
+  EXPECT_EQ(lines.back(), "F = ~X0 +  X1 ");
+  ASSERT_EQ(v.Implicants().size(), 3u);
+  EXPECT_EQ(v.Implicants()[0]->text(), "1   ~X2");
+  EXPECT_EQ(v.Implicants()[2]->text(), "3    X1");
+  EXPECT_EQ(v.Implicants()[1]->palette().color(QPalette::Window), QColor(153, 119, 255));
+  EXPECT_EQ(v.Implicants()[0]->palette().color(QPalette::Window), ToQColor(palette::ButtonFace));
+  EXPECT_EQ(v.Table()->Notes()[0]->text(), "1,2,3");
+  EXPECT_EQ(v.Table()->OnesCells()[0]->Color(), QColor(153, 119, 255));
+}
+
+TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {0, 2, 3}, {1});
+  Button(v, "TrybP")->click();
+  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
+  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  EXPECT_EQ(Lines(v), QStringList{"Zaznacz implikant prosty."});
+  EXPECT_FALSE(v.Table()->OnesFields()[0]->isEnabled());
+
+  QTest::mouseClick(v.Table()->OnesCells()[2], Qt::LeftButton);
+  EXPECT_EQ(v.Table()->OnesCells()[2]->Color(), QColor(68, 119, 255));
+  Button(v, "KrokNauki")->click();
+  EXPECT_EQ(v.Implicants().size(), 1u);
+  Button(v, "Podpowiedz")->click();
+  EXPECT_EQ(Lines(v), QStringList{"Szukaj kolejnego implikanta."});
+  EXPECT_EQ(v.Table()->Notes()[1]->text(), "1");
+
+  Button(v, "TrybN")->click();
+  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
+  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  EXPECT_TRUE(v.Table()->OnesFields()[0]->isEnabled());
+}
+
+TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks) {
+  MainWindowView v;
+  v.show();
+  v.Window().variablesField.Set(12);
+  v.Window().onesRowsField.Set(50);
+  v.Window().zerosRowsField.Set(50);
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  v.Window().session.FillRandom(7);
+  Button(v, "Spowalniacz")->click();
+  v.Window().sliderPosition = 0;
+  v.Refresh();
+
+  struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++count;
+      return false;
+    }
+  } paints;
+  for (SmartCheckBox* cell : v.Table()->OnesCells()) cell->installEventFilter(&paints);
+
+  int waits = 0;
+  bool pressedDuringRun = false;
+  std::function<void()> steer = [&] {
+    MainWindow& window = v.Window();
+    if (!window.presenter.Running()) return;
+    if (!pressedDuringRun) {
+      // The first events handled during the run: switch to "Następny implikant".
+      Button(v, "SpeedButton3")->click();
+      pressedDuringRun = true;
+    } else if (window.presenter.Waiting()) {
+      ++waits;  // stopped at an implicant: let it run to the end
+      Button(v, "Dzialaj")->click();
+      return;
+    }
+    QTimer::singleShot(0, steer);
+  };
+  const int before = paints.count;
+  Button(v, "Dzialaj")->click();
+  // The click has returned: the run goes on from the event loop.
+  EXPECT_TRUE(v.Window().presenter.Running());
+  QTimer::singleShot(0, steer);
+  ASSERT_TRUE(WaitForRunEnd(v));
+  EXPECT_TRUE(pressedDuringRun);
+  EXPECT_EQ(waits, 1);
+  EXPECT_GT(paints.count, before);
+  EXPECT_EQ(v.Window().session.state, ProgramState::Idle);
+  EXPECT_EQ(Lines(v)[Lines(v).size() - 2], "Funkcja ma postać:");
+}
+
+TEST(MainWindowView, ClosingTheWindowWhileARunWaitsEndsTheRun) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {2, 4, 0, 7}, {5});
+  Button(v, "SpeedButton1")->click();
+  ASSERT_TRUE(v.Window().presenter.Waiting());
+  v.close();
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_FALSE(v.Window().presenter.Running());
+  EXPECT_EQ(v.Window().session.state, ProgramState::Idle);
+  EXPECT_EQ(v.Implicants().size(), 3u);
+}
+
+TEST(MainWindowView, APressAndClosingTheWindowDuringASlowedRunStopItsTimer) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {2, 4, 0, 7}, {5});
+  Button(v, "Spowalniacz")->click();
+  v.Window().sliderPosition = 1;  // pauses of 60 ms
+  v.Refresh();
+  Button(v, "Dzialaj")->click();
+  // A pause is under way: the window is back in its event loop, waiting for the timer.
+  ASSERT_TRUE(v.Window().presenter.Pausing());
+  EXPECT_TRUE(v.Window().resume.pending);
+  QTest::qWait(10);
+  // "Redukcja implikantów" cuts the pause short; the run goes on once the press has
+  // been handled and next stops at the end of the search.
+  Button(v, "SpeedButton4")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+  EXPECT_EQ(Lines(v)[0].left(11), "Znalezione ");
+  v.close();
+  EXPECT_FALSE(v.Window().presenter.Running());
+  EXPECT_FALSE(v.Window().resume.pending);
+  EXPECT_EQ(v.Window().session.state, ProgramState::Idle);
+  EXPECT_EQ(v.Implicants().size(), 3u);
+  // Nothing is left to fire after the window has gone.
+  QTest::qWait(100);
+  EXPECT_FALSE(v.Window().presenter.Running());
+}
+
+TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
+  SmartCheckBox c;
+  EXPECT_EQ(c.size(), QSize(120, 15));
+  EXPECT_EQ(c.focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(c.Alignment(), SmartCheckBox::Justification::RightJustify);
+  EXPECT_EQ(c.StateWord(), 0);
+  c.SetChecked(true);
+  EXPECT_EQ(c.StateWord(), 1024);
+  c.SetEnabled(false);
+  EXPECT_EQ(c.StateWord(), 1280);
+  c.SetChecked(false);
+  EXPECT_EQ(c.StateWord(), 256);
+
+  int clicks = 0;
+  QObject::connect(&c, &SmartCheckBox::OnClick, [&](int) { ++clicks; });
+  c.show();
+  QTest::mouseClick(&c, Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);  // disabled
+  c.SetEnabled(true);
+  c.SetShowHint(false);
+  QTest::mouseClick(&c, Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);  // not clickable
+  c.SetShowHint(true);
+  QTest::mouseClick(&c, Qt::LeftButton);
+  QTest::keyClick(&c, Qt::Key_Space);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
+}
+
+}  // namespace
+}  // namespace rovelin::ui
