@@ -16,7 +16,7 @@
 #include "velkarn/diagram/form5d.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Program {
     logic = std::make_unique<DiagramViewLogic>(
         forms,
         [] {
-          return diagram::DiagramStructure{diagram::PageMultiplexerTree, false};
+          return diagram::DiagramStructure{MultiplexerTree, false};
         },
         &metrics);
   }

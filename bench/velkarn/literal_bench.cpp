@@ -6,11 +6,11 @@
 
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "velkarn/engine/literal_parser.h"
 #include "velkarn/function/form3d.h"
 #include "velkarn/function/form7d.h"
 #include "velkarn/function/literal_entry.h"
 #include "velkarn/function/literal_expansion.h"
-#include "velkarn/function/literal_parser.h"
 #include "velkarn/realization/form4d.h"
 #include "velkarn/shell/forms.h"
 

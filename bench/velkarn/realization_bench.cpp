@@ -6,12 +6,12 @@
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
 #include "velkarn/diagram/form5d.h"
+#include "velkarn/engine/term_text.h"
 #include "velkarn/function/form3d.h"
 #include "velkarn/function/form7d.h"
 #include "velkarn/function/minimization_run.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/form4d.h"
-#include "velkarn/realization/term_text.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn::bench {
@@ -44,10 +44,10 @@ struct Windows {
 };
 
 // RunRealization of the chosen structure: the table work and the recording, no drawing.
-void BM_Realize(benchmark::State& state, const MinimizeCase& c, SDesign design) {
+void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
   Windows w(c);
   for (auto _ : state) {
-    w.form2.Design = design;
+    w.form2.ChosenDesign = design;
     w.form1.RunRealization();
     benchmark::DoNotOptimize(w.form5.ElementCount);
   }
@@ -56,15 +56,15 @@ void BM_Realize(benchmark::State& state, const MinimizeCase& c, SDesign design) 
   state.counters["elements"] = w.form5.ElementCount;
 }
 
-SDesign Tree(int addressInputs) {
-  SDesign design;
+Design Tree(int addressInputs) {
+  Design design;
   design.Structure = MultiplexerTree;
   design.TreeAddressInputs = addressInputs;
   return design;
 }
 
-SDesign Gates(GateFamily family) {
-  SDesign design;
+Design Gates(GateFamily family) {
+  Design design;
   design.UseGates = true;
   design.Gates = family;
   return design;

@@ -15,8 +15,8 @@ int ExportWithQt(CliWindows& w, const ExportOptions& options) {
   DiagramViewLogic view(
       w.forms,
       [&w] {
-        return diagram::DiagramStructure{static_cast<int>(w.form2.Design.Structure),
-                                         w.form2.Design.UseGates};
+        return diagram::DiagramStructure{w.form2.ChosenDesign.Structure,
+                                         w.form2.ChosenDesign.UseGates};
       },
       &metrics);
   w.form1.TrackBar1Position = options.zoom;

@@ -10,8 +10,8 @@
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
 #include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/circuit_simulator.h"
+#include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/form4d.h"
 #include "velkarn/shell/form1d.h"
@@ -39,8 +39,8 @@ int AddressInputs(int size) {
 }
 
 // The design dialog's record for the options; sizes not given keep its defaults.
-SDesign DesignFor(const RealizeOptions& options) {
-  SDesign design;
+Design DesignFor(const RealizeOptions& options) {
+  Design design;
   const int size = AddressInputs(options.size);
   if (options.structure == "mux" || options.structure == "mux-gates") {
     design.Structure = Multiplexer;
@@ -95,7 +95,7 @@ bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
     if (!FunctionText(options, function.Edit2, err)) return false;
     function.Representation = RepLiteral;
   }
-  w.form2.Design = DesignFor(options);
+  w.form2.ChosenDesign = DesignFor(options);
   const int before = w.ui.messageCount;
   w.form1.RunRealization();
   return w.ui.messageCount == before;
@@ -127,7 +127,7 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
 }
 
 nlohmann::ordered_json ModelJson(const CliWindows& r) {
-  const DiagramModel& m = r.form5;
+  const Circuit& m = r.form5;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
     const SElem& e = m.Elements[n];
@@ -174,9 +174,9 @@ nlohmann::ordered_json ModelJson(const CliWindows& r) {
 
 // One line per recorded part, for reading in a terminal.
 void PrintSummary(const CliWindows& r, std::ostream& out) {
-  const DiagramModel& m = r.form5;
+  const Circuit& m = r.form5;
   out << r.form1.StructureName << ": " << r.function.Edit2 << '\n';
-  switch (CircuitKindOf(r.form2.Design.Structure)) {
+  switch (CircuitKindOf(r.form2.ChosenDesign.Structure)) {
     case CircuitKind::ElementList:
       out << m.ElementCount << (m.ElementCount == 1 ? " element" : " elements") << '\n';
       break;
@@ -216,7 +216,7 @@ int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& er
   if (!Realize(r, options, err)) return kRefused;
   try {
     const auto mismatch =
-        VerifyCircuit(r.form5, CircuitKindOf(r.form2.Design.Structure), r.function.Edit2);
+        VerifyCircuit(r.form5, CircuitKindOf(r.form2.ChosenDesign.Structure), r.function.Edit2);
     if (!mismatch) {
       out << "ok\n";
       return 0;

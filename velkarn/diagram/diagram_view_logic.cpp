@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "velkarn/diagram/diagram_model.h"
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/picture_file.h"
+#include "velkarn/engine/circuit.h"
 #include "velkarn/shell/forms.h"
 
 namespace platform {
@@ -25,7 +25,7 @@ struct MainWindowPicture {
 // The diagram engine: the diagram model that the realizations fill, the drawing
 // settings, and the recorded picture of the last drawing (DiagramMetafile). No raster
 // is kept: every target replays the recording.
-class TForm5 : public DiagramModel {
+class TForm5 : public Circuit {
  public:
   explicit TForm5(Forms& forms);
 

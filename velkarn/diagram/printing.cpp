@@ -11,7 +11,7 @@
 
 namespace velkarn {
 
-bool HasWideLevel(const DiagramModel& model) {
+bool HasWideLevel(const Circuit& model) {
   if (model.ElementCount <= 5) return false;
   std::map<int, int> perLevel;
   for (int n = 0; n < model.ElementCount; ++n) {
@@ -25,8 +25,8 @@ namespace diagram {
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure) {
   if (pictureWidth <= 0 || pictureHeight <= 0 || roomWidth <= 0 || roomHeight <= 0) return 0;
-  const bool halved = (structure.Page == PageMultiplexer && !structure.UseGates) ||
-                      structure.Page == PageDemultiplexer;
+  const bool halved = (structure.Structure == Multiplexer && !structure.UseGates) ||
+                      structure.Structure == Demultiplexer;
   int whole = std::min(roomWidth / pictureWidth, roomHeight / pictureHeight);
   if (halved) whole /= 2;
   if (whole > 0) return whole;

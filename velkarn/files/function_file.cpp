@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "platform/files/text_file.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {

@@ -1,6 +1,6 @@
 
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/function_model.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 
@@ -31,7 +31,7 @@ int FileCommands::FromBitsToIdx(int size) {
 
 void FileCommands::WriteDesignLines() {
   if (forms_.Form2 == nullptr) return;
-  const SDesign& design = forms_.Form2->Design;
+  const Design& design = forms_.Form2->ChosenDesign;
   TextList& memo = Function().Memo1;
   switch (design.Structure) {
     case Multiplexer:

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "velkarn/engine/term_lookup.h"
+#include "velkarn/engine/zero_generation.h"
 #include "velkarn/function/minimization_run.h"
-#include "velkarn/function/term_lookup.h"
-#include "velkarn/function/zero_generation.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ports/ui.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/forms.h"
 
 namespace velkarn {

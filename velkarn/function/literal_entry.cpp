@@ -1,12 +1,13 @@
 #include "velkarn/function/literal_entry.h"
 
+#include "velkarn/engine/literal_parser.h"
 #include "velkarn/function/form3d.h"
 #include "velkarn/function/form7d.h"
 #include "velkarn/function/literal_expansion.h"
-#include "velkarn/function/literal_parser.h"
 #include "velkarn/function/minimization_run.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
+#include "velkarn/shell/notice_display.h"
 
 namespace velkarn {
 
@@ -27,6 +28,14 @@ void CloseDialog(Forms& forms, ModalResult result) {
 }
 
 }  // namespace
+
+int CheckLiteralFunction(Forms& forms) {
+  Notices notices;
+  const int result = CheckLiteralFunction(*forms.FunctionDef, notices);
+  ShowNotices(*forms.ui, notices);
+  if (result == -1 && forms.Form3 != nullptr) forms.Form3->ActiveControl = "Edit2";
+  return result;
+}
 
 ModalResult LiteralRepClick(Forms& forms) {
   if (forms.Form3 != nullptr) {

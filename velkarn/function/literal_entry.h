@@ -16,6 +16,9 @@ struct LiteralPanelTexts {
   static constexpr int Edit2Width = 313;
 };
 
+// Checks and normalizes the function text (see the engine's CheckLiteralFunction),
+// showing the reason of a refusal; the literal panel keeps the focus then.
+int CheckLiteralFunction(Forms& forms);
 // Opens the input data dialog on its literal panel, "Minimize" checked and
 // Edit3tmp holding the text at opening.
 platform::ModalResult LiteralRepClick(Forms& forms);

@@ -1,13 +1,11 @@
 #include "velkarn/function/literal_expansion.h"
 
-#include <algorithm>
-
 #include "platform/ports/clock.h"
 #include "platform/ports/event_pacer.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/minterm_table.h"
 #include "velkarn/function/form7d.h"
-#include "velkarn/function/function_model.h"
 #include "velkarn/realization/form4d.h"
-#include "velkarn/realization/term_table.h"
 
 namespace velkarn {
 
@@ -15,26 +13,7 @@ namespace {
 
 constexpr int kRowsForProgress = 200;
 
-int HighestDigit(const std::string& text) {
-  int m = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') m = std::max(m, c - '0');
-  }
-  return m;
-}
-
 }  // namespace
-
-std::vector<std::string> BuildMintermTable(const std::string& text, StringGrid& table,
-                                           StringGrid& scratch) {
-  LoadTermTable(table, text);
-  KeepLowColumns(table, HighestDigit(text));
-  std::vector<std::string> names = DropEmptyColumns(table, scratch);
-  // Split over the columns left, all of them variables the text uses: the
-  // highest variable number + 1 would name columns the table no longer has.
-  SplitAddressDontCares(table, table.ColCount());
-  return names;
-}
 
 int LiteralToCanonical(Forms& forms, const std::string& text) {
   SFunctionDef& function = *forms.FunctionDef;

@@ -7,10 +7,10 @@
 #include "platform/ports/clock.h"
 #include "platform/ports/event_pacer.h"
 #include "platform/ports/ui.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/minimizer.h"
+#include "velkarn/engine/zero_generation.h"
 #include "velkarn/function/form7d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/function/minimizer.h"
-#include "velkarn/function/zero_generation.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {

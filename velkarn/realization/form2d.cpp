@@ -1,8 +1,8 @@
 #include "velkarn/realization/form2d.h"
 
 #include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/term_text.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/term_text.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {
@@ -32,20 +32,20 @@ ModalResult TForm2::ShowDesignDialog() {
 }
 
 void TForm2::FormShow() {
-  ShownDesign = Design;
-  RadioGatesEnabled = Design.UseGates;
-  if (Design.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
+  ShownDesign = ChosenDesign;
+  RadioGatesEnabled = ChosenDesign.UseGates;
+  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
-void TForm2::PageControl1Change(DesignKind page) {
-  Design.Structure = page;
+void TForm2::PageControl1Change(StructureKind page) {
+  ChosenDesign.Structure = page;
   if (page == MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
 void TForm2::CheckBoxGatesClick(bool checked) { SetUseGates(checked); }
 
 void TForm2::SetUseGates(bool on) {
-  Design.UseGates = on;
+  ChosenDesign.UseGates = on;
   RadioGatesEnabled = on;
 }
 
@@ -69,14 +69,14 @@ void TForm2::UpdateMdSizes() {
 void TForm2::ClickMdMuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdMuxEnabled[addressInputs - 1]) return;
   GroupBoxMuxMDEnter();
-  Design.MdMuxAddressInputs = addressInputs;
+  ChosenDesign.MdMuxAddressInputs = addressInputs;
   RadioMDMuxClick();
 }
 
 void TForm2::ClickMdDmuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdDmuxEnabled[addressInputs - 1]) return;
   GroupBoxDmuxMDEnter();
-  Design.MdDmuxAddressInputs = addressInputs;
+  ChosenDesign.MdDmuxAddressInputs = addressInputs;
   RadioMDDmuxClick();
 }
 
@@ -86,7 +86,7 @@ void TForm2::RadioMDMuxClick() {
   if (ActiveSizeGroup != SizeGroup::Multiplexer) return;
   const int v = FunctionVariables();
   if (v == 0) return;
-  const int rest = v - Design.MdMuxAddressInputs;
+  const int rest = v - ChosenDesign.MdMuxAddressInputs;
   if (rest > 0 && ValidSize(rest)) {
     SetMdDmuxSize(rest);
     RadioMDDmuxClick();
@@ -97,7 +97,7 @@ void TForm2::RadioMDDmuxClick() {
   if (ActiveSizeGroup != SizeGroup::Demultiplexer) return;
   const int v = FunctionVariables();
   if (v == 0) return;
-  const int rest = v - Design.MdDmuxAddressInputs;
+  const int rest = v - ChosenDesign.MdDmuxAddressInputs;
   if (rest > 0 && ValidSize(rest)) {
     SetMdMuxSize(rest);
     RadioMDMuxClick();
@@ -105,7 +105,7 @@ void TForm2::RadioMDDmuxClick() {
 }
 
 void TForm2::ButtonOKClick() {
-  if (Design.Structure == MultiplexerAndDemultiplexer) {
+  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
       forms_.ui->MessageBox(
@@ -113,7 +113,7 @@ void TForm2::ButtonOKClick() {
           "Information!", Icon::Information, Buttons::Ok);
       return;
     }
-    if (Design.MdMuxAddressInputs == 0 && Design.MdDmuxAddressInputs == 0) {
+    if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
       forms_.ui->MessageBox("Select the size of multiplexer and demultiplexer.   ", "Warning!",
                             Icon::Warning, Buttons::Ok);
       return;
@@ -128,8 +128,8 @@ void TForm2::ButtonOKClick() {
 }
 
 void TForm2::ButtonCANCELClick() {
-  Design = ShownDesign;
-  RadioGatesEnabled = Design.UseGates;
+  ChosenDesign = ShownDesign;
+  RadioGatesEnabled = ChosenDesign.UseGates;
   Close(ModalResult::Cancel);
 }
 
@@ -144,16 +144,16 @@ void TForm2::FormKeyDown(int key) {
 }
 
 void TForm2::ClearMdSizes() {
-  Design.MdMuxAddressInputs = 0;
-  Design.MdDmuxAddressInputs = 0;
+  ChosenDesign.MdMuxAddressInputs = 0;
+  ChosenDesign.MdDmuxAddressInputs = 0;
 }
 
 void TForm2::SetMdMuxSize(int addressInputs) {
-  if (ValidSize(addressInputs)) Design.MdMuxAddressInputs = addressInputs;
+  if (ValidSize(addressInputs)) ChosenDesign.MdMuxAddressInputs = addressInputs;
 }
 
 void TForm2::SetMdDmuxSize(int addressInputs) {
-  if (ValidSize(addressInputs)) Design.MdDmuxAddressInputs = addressInputs;
+  if (ValidSize(addressInputs)) ChosenDesign.MdDmuxAddressInputs = addressInputs;
 }
 
 void TForm2::Close(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }

@@ -4,39 +4,15 @@
 #include <string>
 
 #include "platform/ports/ui.h"
+#include "velkarn/engine/design.h"
 #include "velkarn/shell/forms.h"
 
 namespace velkarn {
 
-enum DesignKind {
-  Multiplexer = 0,
-  Demultiplexer = 1,
-  MultiplexerTree = 2,
-  MultiplexerAndDemultiplexer = 3
-};
-
-enum GateFamily { NandOnly = 0, NorOnly = 1, AndOrNot = 2 };
-
-// The chosen design structure. Sizes are numbers of address inputs (size 2^n);
-// each structure keeps its own. The two sizes of the multiplexer-and-demultiplexer
-// structure are 0 while not chosen.
-struct SDesign {
-  DesignKind Structure = Multiplexer;
-  int MuxAddressInputs = 1;
-  bool UseGates = false;
-  GateFamily Gates = NandOnly;
-  int DmuxAddressInputs = 1;
-  int TreeAddressInputs = 1;
-  int MdMuxAddressInputs = 0;
-  int MdDmuxAddressInputs = 0;
-
-  bool operator==(const SDesign&) const = default;
-};
-
 // The size group of the fourth page that the keyboard focus entered last.
 enum class SizeGroup { None, Multiplexer, Demultiplexer };
 
-// The design structure dialog. SDesign is the model behind its controls and
+// The design structure dialog. Design is the model behind its controls and
 // lives as long as the dialog, so it always opens with the last choice.
 class TForm2 {
  public:
@@ -46,8 +22,8 @@ class TForm2 {
   explicit TForm2(Forms& forms);
 
   std::string Caption = "Design structure";
-  SDesign Design;
-  SDesign ShownDesign;
+  Design ChosenDesign;
+  Design ShownDesign;
   SizeGroup ActiveSizeGroup = SizeGroup::None;
 
   bool RadioGatesEnabled = false;
@@ -58,7 +34,7 @@ class TForm2 {
   // Shows the dialog modally: FormShow, then the window.
   platform::ModalResult ShowDesignDialog();
   void FormShow();
-  void PageControl1Change(DesignKind page);
+  void PageControl1Change(StructureKind page);
   void CheckBoxGatesClick(bool checked);
   void UpdateMdSizes();
   // A size button of the fourth page clicked: it becomes checked, then the
@@ -78,23 +54,23 @@ class TForm2 {
 
   // Setters for the main window and the project file. An MD size outside 1..4
   // checks nothing and leaves the group as it is.
-  void SetPage(DesignKind page) { Design.Structure = page; }
-  void SetMuxSizeItem(int item) { Design.MuxAddressInputs = item + 1; }
-  void SetDmuxSizeItem(int item) { Design.DmuxAddressInputs = item + 1; }
-  void SetTreeSizeItem(int item) { Design.TreeAddressInputs = item + 1; }
+  void SetPage(StructureKind page) { ChosenDesign.Structure = page; }
+  void SetMuxSizeItem(int item) { ChosenDesign.MuxAddressInputs = item + 1; }
+  void SetDmuxSizeItem(int item) { ChosenDesign.DmuxAddressInputs = item + 1; }
+  void SetTreeSizeItem(int item) { ChosenDesign.TreeAddressInputs = item + 1; }
   void SetUseGates(bool on);
-  void SetGates(GateFamily family) { Design.Gates = family; }
+  void SetGates(GateFamily family) { ChosenDesign.Gates = family; }
   void SetMdMuxSize(int addressInputs);
   void SetMdDmuxSize(int addressInputs);
 
-  DesignKind Page() const { return Design.Structure; }
-  int MuxSizeItem() const { return Design.MuxAddressInputs - 1; }
-  int DmuxSizeItem() const { return Design.DmuxAddressInputs - 1; }
-  int TreeSizeItem() const { return Design.TreeAddressInputs - 1; }
-  bool UseGates() const { return Design.UseGates; }
-  GateFamily Gates() const { return Design.Gates; }
-  int MdMuxSize() const { return Design.MdMuxAddressInputs; }
-  int MdDmuxSize() const { return Design.MdDmuxAddressInputs; }
+  StructureKind Page() const { return ChosenDesign.Structure; }
+  int MuxSizeItem() const { return ChosenDesign.MuxAddressInputs - 1; }
+  int DmuxSizeItem() const { return ChosenDesign.DmuxAddressInputs - 1; }
+  int TreeSizeItem() const { return ChosenDesign.TreeAddressInputs - 1; }
+  bool UseGates() const { return ChosenDesign.UseGates; }
+  GateFamily Gates() const { return ChosenDesign.Gates; }
+  int MdMuxSize() const { return ChosenDesign.MdMuxAddressInputs; }
+  int MdDmuxSize() const { return ChosenDesign.MdDmuxAddressInputs; }
 
  private:
   int FunctionVariables() const;

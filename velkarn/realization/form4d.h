@@ -1,6 +1,6 @@
 #pragma once
 
-#include "velkarn/realization/string_grid.h"
+#include "velkarn/engine/string_grid.h"
 #include "velkarn/shell/forms.h"
 
 namespace velkarn {

@@ -1,7 +1,7 @@
 #include "velkarn/shell/form1d.h"
 
 #include "platform/ports/ui.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 

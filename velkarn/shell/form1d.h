@@ -88,7 +88,7 @@ class TForm1 {
   // ---- Realization command (realization_runs.cpp) ----
   // Shows the design dialog; OK realizes the function in the chosen structure.
   void RealizationClick();
-  // Realizes Edit2 in the structure of SDesign; the project opening calls it too.
+  // Realizes Edit2 in the structure of Design; the project opening calls it too.
   void RunRealization();
   void RunMultiplexer();
   void RunMultiplexerAndGates();

@@ -2,14 +2,14 @@
 #include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/form5d.h"
 #include "velkarn/diagram/printing.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {
 
 void TForm1::PrintClick() {
-  const SDesign& design = forms_.Form2->Design;
+  const Design& design = forms_.Form2->ChosenDesign;
   const bool network =
       (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
   if (network && HasWideLevel(*forms_.Form5)) {

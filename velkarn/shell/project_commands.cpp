@@ -1,9 +1,9 @@
 #include <functional>
 
 #include "platform/ports/ui.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/function/form3d.h"
-#include "velkarn/function/function_model.h"
 #include "velkarn/function/literal_entry.h"
 #include "velkarn/shell/form1d.h"
 

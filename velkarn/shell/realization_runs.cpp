@@ -3,16 +3,16 @@
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/dmux_realization.h"
+#include "velkarn/engine/dmux_realization.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/gate_realization.h"
+#include "velkarn/engine/mux_dmux_realization.h"
+#include "velkarn/engine/mux_realization.h"
+#include "velkarn/engine/realization_records.h"
+#include "velkarn/engine/sum_of_products.h"
+#include "velkarn/engine/term_text.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/form4d.h"
-#include "velkarn/realization/gate_realization.h"
-#include "velkarn/realization/mux_dmux_realization.h"
-#include "velkarn/realization/mux_realization.h"
-#include "velkarn/realization/realization_records.h"
-#include "velkarn/realization/sum_of_products.h"
-#include "velkarn/realization/term_text.h"
 #include "velkarn/shell/form1d.h"
 #include "velkarn/shell/realization_messages.h"
 
@@ -23,7 +23,7 @@ using platform::Icon;
 
 namespace {
 
-// A size larger than the function's variables is lowered, in SDesign too, so that the
+// A size larger than the function's variables is lowered, in Design too, so that the
 // dialog shows it next time.
 void Lower(int& addressInputs, int variables) {
   addressInputs = std::min(addressInputs, variables);
@@ -54,7 +54,7 @@ void TForm1::RunRealization() {
     SetMainState(StateConstantFunction);
     return;
   }
-  const SDesign& design = forms_.Form2->Design;
+  const Design& design = forms_.Form2->ChosenDesign;
   try {
     switch (design.Structure) {
       case Multiplexer:
@@ -84,7 +84,7 @@ void TForm1::RunRealization() {
 
 void TForm1::RunMultiplexer() {
   const std::string& text = forms_.FunctionDef->Edit2;
-  SDesign& design = forms_.Form2->Design;
+  Design& design = forms_.Form2->ChosenDesign;
   StringGrid& table = forms_.Form4->StringGrid1;
   TForm5& diagram = *forms_.Form5;
   diagram.ClearElements();
@@ -101,7 +101,7 @@ void TForm1::RunMultiplexer() {
 
 void TForm1::RunMultiplexerAndGates() {
   const std::string& text = forms_.FunctionDef->Edit2;
-  SDesign& design = forms_.Form2->Design;
+  Design& design = forms_.Form2->ChosenDesign;
   forms_.Form5->ClearElements();
   Lower(design.MuxAddressInputs, CountVariables(text));
   RealizeMuxWithGates(forms_.Form4->StringGrid1, *forms_.Form5, text, design.MuxAddressInputs,
@@ -111,7 +111,7 @@ void TForm1::RunMultiplexerAndGates() {
 
 void TForm1::RunDemultiplexer() {
   const std::string& text = forms_.FunctionDef->Edit2;
-  SDesign& design = forms_.Form2->Design;
+  Design& design = forms_.Form2->ChosenDesign;
   const int variables = CountVariables(text);
   if (design.DmuxAddressInputs < variables) {
     RefuseRealization(kTooFewAddressInputsMessage);
@@ -124,7 +124,7 @@ void TForm1::RunDemultiplexer() {
 
 void TForm1::RunMultiplexerTree() {
   const std::string& text = forms_.FunctionDef->Edit2;
-  SDesign& design = forms_.Form2->Design;
+  Design& design = forms_.Form2->ChosenDesign;
   Lower(design.TreeAddressInputs, CountVariables(text));
   forms_.Form5->ClearElements();
   RealizeMuxTree(forms_.Form4->StringGrid1, *forms_.Form5, text, design.TreeAddressInputs, 0);
@@ -133,7 +133,7 @@ void TForm1::RunMultiplexerTree() {
 
 void TForm1::RunMultiplexerAndDemultiplexer() {
   const std::string& text = forms_.FunctionDef->Edit2;
-  const SDesign& design = forms_.Form2->Design;
+  const Design& design = forms_.Form2->ChosenDesign;
   const int variables = CountVariables(text);
   if (variables == 0) return;
   // The dialog lets OK through with one size chosen, and a project file can carry

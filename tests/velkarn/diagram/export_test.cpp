@@ -9,7 +9,7 @@
 #include "tests/velkarn/diagram/fixed_metrics.h"
 #include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {
@@ -41,7 +41,7 @@ class ExportTest : public ::testing::Test {
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
     form5_->AddElement(mux);
-    form5_->DrawDiagram({diagram::PageMultiplexer, false});
+    form5_->DrawDiagram({Multiplexer, false});
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -202,7 +202,7 @@ class ViewLogicTest : public ExportTest {
       : logic_(
             forms_,
             [] {
-              return diagram::DiagramStructure{diagram::PageMultiplexer, false};
+              return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
     function_.Edit2 = std::string(55, 'x');

@@ -14,7 +14,7 @@
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/form5d.h"
 #include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 #include "velkarn/shell/ui/main_window.h"
@@ -53,7 +53,7 @@ class MainWindowDiagramTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  form2_->Design.Structure = MultiplexerTree;
+  form2_->ChosenDesign.Structure = MultiplexerTree;
   samples::Tree(*form5_, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
@@ -82,7 +82,7 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  form2_->Design.Structure = Demultiplexer;
+  form2_->ChosenDesign.Structure = Demultiplexer;
   samples::Demultiplexer(*form5_);
   Realized("Demultiplexer");
   window_->Action("ExportDiagram")->trigger();

@@ -22,7 +22,7 @@
 #include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn::diagram {
@@ -173,22 +173,22 @@ class PicturesTest : public ::testing::Test {
   struct Sample {
     const char* name;
     DiagramStructure structure;
-    void (*record)(DiagramModel&);
+    void (*record)(Circuit&);
   };
   static std::vector<Sample> Samples() {
     return {
-        {"multiplexer", {PageMultiplexer, false}, samples::SingleMultiplexer},
+        {"multiplexer", {Multiplexer, false}, samples::SingleMultiplexer},
         {"multiplexer_gates",
-         {PageMultiplexer, true},
-         [](DiagramModel& m) { samples::MultiplexerWithGates(m); }},
+         {Multiplexer, true},
+         [](Circuit& m) { samples::MultiplexerWithGates(m); }},
         {"multiplexer_nor_gates",
-         {PageMultiplexer, true},
-         [](DiagramModel& m) { samples::MultiplexerWithGates(m, KindNor); }},
-        {"demultiplexer", {PageDemultiplexer, false}, samples::Demultiplexer},
+         {Multiplexer, true},
+         [](Circuit& m) { samples::MultiplexerWithGates(m, KindNor); }},
+        {"demultiplexer", {Demultiplexer, false}, samples::Demultiplexer},
         {"mux_and_dmux",
-         {PageMultiplexerAndDemultiplexer, false},
+         {MultiplexerAndDemultiplexer, false},
          samples::MultiplexerAndDemultiplexer},
-        {"tree", {PageMultiplexerTree, false}, [](DiagramModel& m) { samples::Tree(m, 2); }},
+        {"tree", {MultiplexerTree, false}, [](Circuit& m) { samples::Tree(m, 2); }},
     };
   }
 
@@ -262,7 +262,7 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir();
   samples::MultiplexerWithGates(*form5_);
   form5_->Zoom = 17;
-  form5_->DrawDiagram({PageMultiplexer, true});
+  form5_->DrawDiagram({Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
@@ -284,7 +284,7 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   DiagramViewLogic logic(
       forms_,
       [] {
-        return DiagramStructure{PageMultiplexerTree, false};
+        return DiagramStructure{MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();

@@ -8,8 +8,8 @@
 
 #include "platform/files/text_file.h"
 #include "platform/testing/scripted_ui.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/function_model.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/shell/form1d.h"
 

@@ -185,8 +185,8 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   TForm2 form2(windows.forms);
-  form2.Design.MdMuxAddressInputs = 2;
-  form2.Design.MdDmuxAddressInputs = 3;
+  form2.ChosenDesign.MdMuxAddressInputs = 2;
+  form2.ChosenDesign.MdDmuxAddressInputs = 3;
   function.Edit2 = "old";
   Add("1");
   Add("2");
@@ -196,8 +196,8 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(), std::make_pair(std::string("Form3"), ModalResult::Ok));
   EXPECT_TRUE(windows.form1.Realization.Enabled);
-  EXPECT_EQ(form2.Design.MdMuxAddressInputs, 0);
-  EXPECT_EQ(form2.Design.MdDmuxAddressInputs, 0);
+  EXPECT_EQ(form2.ChosenDesign.MdMuxAddressInputs, 0);
+  EXPECT_EQ(form2.ChosenDesign.MdDmuxAddressInputs, 0);
 }
 
 TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {

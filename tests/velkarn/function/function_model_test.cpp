@@ -1,6 +1,6 @@
-#include "velkarn/function/function_model.h"
-
 #include <gtest/gtest.h>
+
+#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 namespace {

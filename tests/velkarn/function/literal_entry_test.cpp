@@ -97,11 +97,11 @@ TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {
 
 TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
   for (const char* text : {"", "    "}) {
-    w.form2.Design.MdMuxAddressInputs = 2;
+    w.form2.ChosenDesign.MdMuxAddressInputs = 2;
     Enter(text);
     EXPECT_EQ(w.function.Edit2, "") << '"' << text << '"';
     EXPECT_TRUE(w.form1.ButtonRealize.Enabled);  // state 1
-    EXPECT_EQ(w.form2.Design.MdMuxAddressInputs, 0);
+    EXPECT_EQ(w.form2.ChosenDesign.MdMuxAddressInputs, 0);
     EXPECT_TRUE(ClosedWithOk());
   }
 }

@@ -5,7 +5,8 @@
 #include <random>
 
 #include "literal_fixture.h"
-#include "velkarn/function/literal_parser.h"
+#include "velkarn/engine/literal_parser.h"
+#include "velkarn/function/literal_entry.h"
 
 namespace velkarn {
 namespace {

@@ -1,8 +1,9 @@
-#include "velkarn/function/literal_parser.h"
+#include "velkarn/engine/literal_parser.h"
 
 #include <gtest/gtest.h>
 
 #include "literal_fixture.h"
+#include "velkarn/function/literal_entry.h"
 
 namespace velkarn {
 namespace {
@@ -113,13 +114,14 @@ TEST(LiteralCheckTest, TextHelpers) {
   EXPECT_EQ(RemoveSpaces(" x1 +  ~x2 "), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("xx11++~~x2"), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("x1x1"), "x1x1");
-  platform::testing::ScriptedUi ui;
+  Notices notices;
   std::string text = "+";
-  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_TRUE(CheckCharacters(text, notices));
   EXPECT_EQ(text, "+");
   text = "x1++";
-  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_TRUE(CheckCharacters(text, notices));
   EXPECT_EQ(text, "x1");
+  EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
   const fs::path path = fs::temp_directory_path() / "velkarn_print_test.pdf";
   fs::remove(path);
   RealizationWindows w;
-  w.Realize("x3x1+~x3x0+x3~x1x0", Design(MultiplexerTree, 1));
+  w.Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
 
   QPrinter printer(QPrinter::HighResolution);

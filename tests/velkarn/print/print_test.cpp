@@ -16,10 +16,6 @@ namespace velkarn::testing {
 namespace {
 
 using diagram::DiagramStructure;
-using diagram::PageDemultiplexer;
-using diagram::PageMultiplexer;
-using diagram::PageMultiplexerAndDemultiplexer;
-using diagram::PageMultiplexerTree;
 
 struct PrintFixture : ::testing::Test {
   RealizationWindows w;
@@ -39,7 +35,7 @@ struct PrintFixture : ::testing::Test {
 // The fixed 12-point font is 8 pixels
 // a character and 16 a line.
 TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
-  w.Realize("x1x0+~x1~x0", Design(MultiplexerTree, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
   const int T = w.view.DiagramTop, Gw = w.form5.Image1Width, Gh = w.form5.Image1Height + T;
   ASSERT_GT(Gw, 0);
@@ -138,8 +134,8 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
 }
 
 TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {
-  const DiagramStructure tree{PageMultiplexerTree}, mux{PageMultiplexer},
-      gates{PageMultiplexer, true}, dmux{PageDemultiplexer}, md{PageMultiplexerAndDemultiplexer};
+  const DiagramStructure tree{MultiplexerTree}, mux{Multiplexer}, gates{Multiplexer, true},
+      dmux{Demultiplexer}, md{MultiplexerAndDemultiplexer};
   struct Case {
     int roomWidth, roomHeight, width, height;
     DiagramStructure structure;
@@ -165,12 +161,12 @@ TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhe
     EXPECT_DOUBLE_EQ(diagram::PrintScale(c.roomWidth, c.roomHeight, c.width, c.height, c.structure),
                      c.scale)
         << c.roomWidth << "x" << c.roomHeight << " " << c.width << "x" << c.height << " page "
-        << c.structure.Page << (c.structure.UseGates ? " gates" : "");
+        << c.structure.Structure << (c.structure.UseGates ? " gates" : "");
   }
 }
 
 TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
-  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   printer.dialogAccepted = false;
   w.form1.PrintClick();
   EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
@@ -179,7 +175,7 @@ TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
 }
 
 TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
-  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   struct Case {
     bool canBegin, failOnPage;
     std::vector<std::string> events;
@@ -237,16 +233,18 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
       "Printing too big structures due to scaling may lead to illegible printout.\r\n"
       "If you want to obtain clear printout use other graphical editor.";
   struct Case {
-    SDesign design;
+    Design design;
     bool wide;
     bool notice;
   } cases[] = {
-      {Design(MultiplexerTree, 1), true, true},   {Design(Multiplexer, 1, true), true, true},
-      {Design(MultiplexerTree, 1), false, false}, {Design(Multiplexer, 1), true, false},
-      {Design(Demultiplexer, 1), true, false},
+      {MakeDesign(MultiplexerTree, 1), true, true},
+      {MakeDesign(Multiplexer, 1, true), true, true},
+      {MakeDesign(MultiplexerTree, 1), false, false},
+      {MakeDesign(Multiplexer, 1), true, false},
+      {MakeDesign(Demultiplexer, 1), true, false},
   };
   for (const Case& c : cases) {
-    w.form2.Design = c.design;
+    w.form2.ChosenDesign = c.design;
     Levels(w.form5, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
     w.ui.messages.clear();
     printer.events.clear();

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_ui.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/realization/form2d.h"
 #include "velkarn/realization/ui/design_dialog.h"
 #include "velkarn/shell/form1d.h"
@@ -39,7 +39,7 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   view.PageControl1()->setCurrentIndex(3);
-  EXPECT_EQ(form2.Design.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   EXPECT_FALSE(view.MdMux(0)->isEnabled());
   EXPECT_FALSE(view.MdDmux(0)->isEnabled());
 
@@ -66,10 +66,10 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
   EXPECT_TRUE(view.RadioGates()->isEnabled());
   view.Gate(2)->click();
   view.MuxSize(3)->click();
-  EXPECT_EQ(form2.Design.Gates, AndOrNot);
-  EXPECT_EQ(form2.Design.MuxAddressInputs, 4);
+  EXPECT_EQ(form2.ChosenDesign.Gates, AndOrNot);
+  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 4);
   QTest::keyClick(&view, Qt::Key_Escape);
-  EXPECT_EQ(form2.Design, SDesign{});
+  EXPECT_EQ(form2.ChosenDesign, Design{});
   EXPECT_TRUE(view.MuxSize(0)->isChecked());
   EXPECT_FALSE(view.CheckBoxGates()->isChecked());
   EXPECT_FALSE(view.RadioGates()->isEnabled());
@@ -80,8 +80,8 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
     QTest::keyClick(&view, Qt::Key_Return);
   });
   EXPECT_EQ(form2.ShowDesignDialog(), platform::ModalResult::Ok);
-  EXPECT_EQ(form2.Design.Structure, MultiplexerTree);
-  EXPECT_EQ(form2.Design.TreeAddressInputs, 3);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(form2.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_EQ(function.ProjectModified, 1);
 }
 

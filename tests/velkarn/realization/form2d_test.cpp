@@ -4,7 +4,7 @@
 
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/shell/form1d.h"
 
 namespace velkarn {
@@ -32,7 +32,7 @@ class DesignDialogTest : public ::testing::Test {
   // Opens the dialog on the fourth page for a function of v variables.
   void OpenFourthPage(int v) {
     function.Edit2 = FunctionOf(v);
-    form2.Design.Structure = MultiplexerAndDemultiplexer;
+    form2.ChosenDesign.Structure = MultiplexerAndDemultiplexer;
     form2.FormShow();
   }
 
@@ -44,7 +44,7 @@ class DesignDialogTest : public ::testing::Test {
 };
 
 TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
-  const SDesign& d = form2.Design;
+  const Design& d = form2.ChosenDesign;
   EXPECT_EQ(d.Structure, Multiplexer);
   EXPECT_EQ(d.MuxAddressInputs, 1);
   EXPECT_FALSE(d.UseGates);
@@ -69,8 +69,8 @@ TEST_F(DesignDialogTest, FourthPageEnablesTheSizesThatShareAllVariables) {
       {9, {false, false, false, false}},
   };
   for (const Case& c : cases) {
-    form2.Design.MdMuxAddressInputs = 2;
-    form2.Design.MdDmuxAddressInputs = 3;
+    form2.ChosenDesign.MdMuxAddressInputs = 2;
+    form2.ChosenDesign.MdDmuxAddressInputs = 3;
     OpenFourthPage(c.v);
     EXPECT_EQ(form2.MdMuxEnabled, c.enabled) << c.v;
     EXPECT_EQ(form2.MdDmuxEnabled, c.enabled) << c.v;
@@ -83,7 +83,7 @@ TEST_F(DesignDialogTest, FourthPageEnablesTheSizesThatShareAllVariables) {
 
 TEST_F(DesignDialogTest, SizesAreUpdatedWhenTheFourthPageIsSelected) {
   function.Edit2 = FunctionOf(9);
-  form2.Design.MdMuxAddressInputs = 4;
+  form2.ChosenDesign.MdMuxAddressInputs = 4;
   form2.FormShow();
   EXPECT_EQ(form2.MdMuxSize(), 4);  // not on the fourth page: untouched
   form2.PageControl1Change(Demultiplexer);
@@ -109,7 +109,7 @@ TEST_F(DesignDialogTest, AClickCompletesThePairOnceWithoutBouncing) {
 
   // A click raised on a button while the focus is in the other group does nothing.
   form2.GroupBoxMuxMDEnter();
-  form2.Design.MdDmuxAddressInputs = 2;
+  form2.ChosenDesign.MdDmuxAddressInputs = 2;
   form2.RadioMDDmuxClick();
   EXPECT_EQ(form2.MdMuxSize(), 3);
 }
@@ -154,7 +154,7 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   TForm5 form5{forms};
   form5.Zoom = 25;
   form1.TrackBar1Position = 25;
-  for (DesignKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
+  for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
     function.Edit2 = "";  // no variables: still accepted on the first three pages
     form2.FormShow();
     form2.PageControl1Change(page);
@@ -168,11 +168,11 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
 }
 
 TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
-  form2.Design.MdMuxAddressInputs = 0;
-  form2.Design.MdDmuxAddressInputs = 0;
+  form2.ChosenDesign.MdMuxAddressInputs = 0;
+  form2.ChosenDesign.MdDmuxAddressInputs = 0;
   function.Edit2 = FunctionOf(6);
   form2.FormShow();
-  const SDesign shown = form2.Design;
+  const Design shown = form2.ChosenDesign;
   for (int key : {-1, 27}) {
     form2.PageControl1Change(MultiplexerAndDemultiplexer);
     form2.ClickMdMuxSize(3);
@@ -181,13 +181,13 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
     form2.SetMuxSizeItem(3);
     form2.SetTreeSizeItem(2);
     form2.SetDmuxSizeItem(1);
-    ASSERT_NE(form2.Design, shown);
+    ASSERT_NE(form2.ChosenDesign, shown);
     if (key < 0) {
       form2.ButtonCANCELClick();
     } else {
       form2.FormKeyDown(key);
     }
-    EXPECT_EQ(form2.Design, shown);
+    EXPECT_EQ(form2.ChosenDesign, shown);
     EXPECT_FALSE(form2.RadioGatesEnabled);
     EXPECT_EQ(ui.windowsClosed.back().second, ModalResult::Cancel);
   }
@@ -203,7 +203,7 @@ TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
   form2.CheckBoxGatesClick(false);
   EXPECT_FALSE(form2.RadioGatesEnabled);
   EXPECT_EQ(form2.Gates(), NorOnly);
-  form2.Design.UseGates = true;
+  form2.ChosenDesign.UseGates = true;
   form2.FormShow();
   EXPECT_TRUE(form2.RadioGatesEnabled);
 }
@@ -224,7 +224,7 @@ TEST_F(DesignDialogTest, F1OpensTheHelpAndShowRunsTheWindow) {
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
   EXPECT_TRUE(ui.windowsClosed.empty());
 
-  form2.Design.MuxAddressInputs = 3;
+  form2.ChosenDesign.MuxAddressInputs = 3;
   ui.modalHandlers["TForm2"] = [&] {
     EXPECT_EQ(form2.ShownDesign.MuxAddressInputs, 3);
     return ModalResult::Ok;

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/realization/circuit_simulator.h"
 
 namespace velkarn {
 namespace {

@@ -3,14 +3,14 @@
 #include <random>
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/term_text.h"
 #include "velkarn/function/minimization_run.h"
-#include "velkarn/realization/circuit_simulator.h"
-#include "velkarn/realization/term_text.h"
 
 namespace velkarn {
 namespace {
 
-using testing::Design;
+using testing::MakeDesign;
 using testing::MdDesign;
 
 // A random sum of products over `variables` distinct variables of x0..x9, each named
@@ -43,17 +43,17 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
   void RealizeEverywhere(const std::string& text) {
     SCOPED_TRACE(text);
     const int v = CountVariables(text);
-    std::vector<SDesign> designs;
+    std::vector<Design> designs;
     for (int size = 1; size <= 4; ++size) {
-      designs.push_back(Design(Multiplexer, size));
+      designs.push_back(MakeDesign(Multiplexer, size));
       for (GateFamily family : {NandOnly, NorOnly, AndOrNot}) {
-        designs.push_back(Design(Multiplexer, size, true, family));
+        designs.push_back(MakeDesign(Multiplexer, size, true, family));
       }
-      designs.push_back(Design(MultiplexerTree, size));
-      designs.push_back(Design(Demultiplexer, size));
+      designs.push_back(MakeDesign(MultiplexerTree, size));
+      designs.push_back(MakeDesign(Demultiplexer, size));
       for (int dmux = 1; dmux <= 4; ++dmux) designs.push_back(MdDesign(size, dmux));
     }
-    for (const SDesign& design : designs) {
+    for (const Design& design : designs) {
       SCOPED_TRACE(::testing::Message()
                    << "structure " << design.Structure << " gates " << design.UseGates << "/"
                    << design.Gates << " sizes " << design.MuxAddressInputs << " "

@@ -39,14 +39,14 @@ struct RealizationWindows {
   DiagramViewLogic view{
       forms,
       [this] {
-        return diagram::DiagramStructure{form2.Design.Structure, form2.Design.UseGates};
+        return diagram::DiagramStructure{form2.ChosenDesign.Structure, form2.ChosenDesign.UseGates};
       },
       nullptr};
 
   // Realizes the text in the design as given.
-  void Realize(const std::string& text, const SDesign& design) {
+  void Realize(const std::string& text, const Design& design) {
     function.Edit2 = text;
-    form2.Design = design;
+    form2.ChosenDesign = design;
     form1.RunRealization();
   }
   // The realized state: the diagram shown and the project commands enabled.
@@ -57,9 +57,9 @@ struct RealizationWindows {
   }
 };
 
-inline SDesign Design(DesignKind structure, int size, bool gates = false,
-                      GateFamily family = NandOnly) {
-  SDesign design;
+inline Design MakeDesign(StructureKind structure, int size, bool gates = false,
+                         GateFamily family = NandOnly) {
+  Design design;
   design.Structure = structure;
   design.UseGates = gates;
   design.Gates = family;
@@ -67,8 +67,8 @@ inline SDesign Design(DesignKind structure, int size, bool gates = false,
   return design;
 }
 
-inline SDesign MdDesign(int muxInputs, int dmuxInputs) {
-  SDesign design;
+inline Design MdDesign(int muxInputs, int dmuxInputs) {
+  Design design;
   design.Structure = MultiplexerAndDemultiplexer;
   design.MdMuxAddressInputs = muxInputs;
   design.MdDmuxAddressInputs = dmuxInputs;

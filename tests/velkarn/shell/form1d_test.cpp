@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 namespace {

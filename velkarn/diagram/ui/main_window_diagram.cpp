@@ -19,8 +19,8 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
   logic_ = std::make_unique<DiagramViewLogic>(
       forms_,
       [this] {
-        const SDesign& design = forms_.Form2->Design;
-        return DiagramStructure{static_cast<int>(design.Structure), design.UseGates};
+        const Design& design = forms_.Form2->ChosenDesign;
+        return DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);
   forms_.Form1->DiagramView = logic_.get();

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_ui.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/function/form3d.h"
-#include "velkarn/function/function_model.h"
 #include "velkarn/function/literal_entry.h"
 #include "velkarn/shell/form1d.h"
 

@@ -60,7 +60,8 @@ DesignDialogView::DesignDialogView(TForm2& form, QWidget* mainWindow)
   pageControl1_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
   layout->addWidget(pageControl1_);
   connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (!syncing_) Run([this, page] { form_.PageControl1Change(static_cast<DesignKind>(page)); });
+    if (!syncing_)
+      Run([this, page] { form_.PageControl1Change(static_cast<StructureKind>(page)); });
   });
 
   auto* buttons = new QHBoxLayout;
@@ -162,7 +163,7 @@ void DesignDialogView::Run(const std::function<void()>& handler) {
 
 void DesignDialogView::Sync() {
   syncing_ = true;
-  const SDesign& design = form_.Design;
+  const Design& design = form_.ChosenDesign;
   pageControl1_->setCurrentIndex(static_cast<int>(design.Structure));
   auto check = [](const std::array<QRadioButton*, 4>& items, int addressInputs) {
     if (addressInputs >= 1 && addressInputs <= 4) items[addressInputs - 1]->setChecked(true);
