@@ -1,15 +1,15 @@
 #include "velkarn/cli/qt_export.h"
 
-#include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/windows/diagram_view_logic.h"
 
 namespace velkarn::cli {
 
 int ExportWithQt(CliWindows& w, const ExportOptions& options) {
   diagram::ui::QtFontMetrics metrics;
   diagram::ui::QtPictureBackend backend;
-  TForm5& engine = w.form5;
+  DiagramEngine& engine = w.form5;
   engine.SetFontMetrics(&metrics);
   engine.SetPictureBackend(&backend);
   DiagramViewLogic view(
@@ -19,7 +19,7 @@ int ExportWithQt(CliWindows& w, const ExportOptions& options) {
                                          w.form2.ChosenDesign.UseGates};
       },
       &metrics);
-  w.form1.TrackBar1Position = options.zoom;
+  w.form1.Zoom = options.zoom;
   view.RefreshDiagramView();
   const bool written = options.page
                            ? engine.ExportProjectTo(options.path, view.PictureForExport())

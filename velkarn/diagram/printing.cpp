@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/ports/ui.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/heading.h"
 
 namespace velkarn {
@@ -63,13 +63,13 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-void TForm5::PrintClick(platform::Printer& printer, const MainWindowPicture& main) {
+void DiagramEngine::PrintClick(platform::Printer& printer, const MainWindowPicture& main) {
   bool begun = false;
   try {
     if (!printer.PrintDialog()) return;
     if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
     begun = true;
-    diagram::PrintPage(printer, main, DiagramMetafile, Image1Width, Image1Height, DrawnStructure);
+    diagram::PrintPage(printer, main, DiagramRecording, Image1Width, Image1Height, DrawnStructure);
     printer.EndDoc();
   } catch (const std::exception&) {
     if (begun) printer.Abort();

@@ -2,12 +2,12 @@
 
 namespace velkarn {
 
-void SFunctionDef::ClearVariableNames() {
+void FunctionDocument::ClearVariableNames() {
   VariableNames.fill(std::string());
   VariableNameCount = 0;
 }
 
-void SFunctionDef::AddVariableName(const std::string& name) {
+void FunctionDocument::AddVariableName(const std::string& name) {
   if (VariableNameCount >= static_cast<int>(VariableNames.size())) return;
   VariableNames[VariableNameCount++] = name;
 }

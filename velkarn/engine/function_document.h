@@ -13,20 +13,20 @@ enum RepresentationKind { RepNone = 0, RepDecimal = 1, RepLiteral = 2 };
 
 // The one function that the program designs, with the document state it belongs to.
 // Stores keep the names of the controls that held them.
-struct SFunctionDef {
+struct FunctionDocument {
   RepresentationKind Representation = RepNone;
 
-  TextList ListBox1;     // Ones (decimal terms)
-  TextList ListBox2;     // Zeros
-  TextList ListBox3;     // Don't cares
-  TextList ListBoxONEf;  // NegMask of each line of ListBox1
-  TextList ListBoxDCf;   // NegMask of each line of ListBox3
-  TextList ListBox4tmp1, ListBox5tmp0,
-      ListBox6tmpDC;  // backups taken when the canonical entry opens
+  TextList Ones;               // Ones (decimal terms)
+  TextList Zeros;              // Zeros
+  TextList DontCares;          // Don't cares
+  TextList OnesNegMasks;       // NegMask of each line of Ones
+  TextList DontCaresNegMasks;  // NegMask of each line of DontCares
+  TextList OnesBackup, ZerosBackup,
+      DontCaresBackup;  // backups taken when the canonical entry opens
 
-  std::string Edit2;              // the function text
-  std::string Edit3tmp = "tmp";   // backup of Edit2
-  bool CheckBoxEnableMin = true;  // "Minimize" of the literal entry
+  std::string FunctionText;                // the function text
+  std::string FunctionTextBackup = "tmp";  // backup of FunctionText
+  bool CheckBoxEnableMin = true;           // "Minimize" of the literal entry
 
   std::array<std::string, 10> VariableNames{};
   int VariableNameCount = 0;
@@ -40,7 +40,7 @@ struct SFunctionDef {
   std::string FunctionFileName, ProjectFileName;
   std::string FunctionFilePath, ProjectFilePath;
 
-  TextList Memo1;  // line buffer for reading and writing files
+  TextList FileLines;  // line buffer for reading and writing files
 
   void ClearVariableNames();
   void AddVariableName(const std::string& name);

@@ -38,12 +38,12 @@ bool ToNumber(const std::string& digits, long long& value) {
   return true;
 }
 
-void ClearGroups(SFunctionDef& function) {
-  function.ListBox1.clear();
-  function.ListBox2.clear();
-  function.ListBox3.clear();
-  function.ListBoxONEf.clear();
-  function.ListBoxDCf.clear();
+void ClearGroups(FunctionDocument& function) {
+  function.Ones.clear();
+  function.Zeros.clear();
+  function.DontCares.clear();
+  function.OnesNegMasks.clear();
+  function.DontCaresNegMasks.clear();
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   return 0;
 }
 
-int ParseProduct(const std::string& term, SFunctionDef& function, Notices& notices) {
+int ParseProduct(const std::string& term, FunctionDocument& function, Notices& notices) {
   LiteralFlags positive{}, negative{};
   if (!term.empty() && IsDigit(term[0])) {
     notices.push_back(Notice::Plain(VariableError(term)));
@@ -157,28 +157,28 @@ int ParseProduct(const std::string& term, SFunctionDef& function, Notices& notic
   }
   const std::string pos = std::to_string(posMask);
   const std::string neg = std::to_string(negMask);
-  for (std::size_t j = 0; j < function.ListBox1.size() && j < function.ListBoxONEf.size(); ++j) {
-    if (function.ListBox1[j] == pos && function.ListBoxONEf[j] == neg) return 0;
+  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
+    if (function.Ones[j] == pos && function.OnesNegMasks[j] == neg) return 0;
   }
-  function.ListBox1.push_back(pos);
-  function.ListBoxONEf.push_back(neg);
+  function.Ones.push_back(pos);
+  function.OnesNegMasks.push_back(neg);
   return 0;
 }
 
-int CheckLiteralFunction(SFunctionDef& function, Notices& notices) {
-  if (function.Edit2.empty()) return 0;
+int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
+  if (function.FunctionText.empty()) return 0;
   ClearGroups(function);
-  std::string text = function.Edit2;
+  std::string text = function.FunctionText;
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   text = RemoveSpaces(text);
   if (text.empty()) {
     // Blanks alone are no function text: the function is empty, as for an empty text.
-    function.Edit2.clear();
+    function.FunctionText.clear();
     return 0;
   }
   if (!CheckCharacters(text, notices)) return -1;
   text = CollapseRepeats(text);
-  function.Edit2 = text;
+  function.FunctionText = text;
 
   const std::string terms = text + "+";
   try {
@@ -193,13 +193,12 @@ int CheckLiteralFunction(SFunctionDef& function, Notices& notices) {
   }
 
   std::string normalized;
-  for (std::size_t j = 0; j < function.ListBox1.size() && j < function.ListBoxONEf.size(); ++j) {
+  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
     normalized += '+';
-    normalized +=
-        TermTextByIndex(TermValue(function.ListBox1[j]), TermValue(function.ListBoxONEf[j]));
+    normalized += TermTextByIndex(TermValue(function.Ones[j]), TermValue(function.OnesNegMasks[j]));
   }
   if (!normalized.empty()) normalized.erase(0, 1);
-  function.Edit2 = normalized;
+  function.FunctionText = normalized;
   return 1;
 }
 

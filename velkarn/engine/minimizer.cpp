@@ -250,4 +250,35 @@ std::string Minimizer::CoverText(int v,
   return text;
 }
 
+namespace {
+
+// A run that nobody stops.
+class UninterruptedRun : public MinimizerHost {
+ public:
+  bool LevelStarting(int) override { return true; }
+  bool KeepGoing() override { return true; }
+};
+
+}  // namespace
+
+std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
+                                  const std::vector<Minimizer::Minterm>& dontCares) {
+  Minimizer minimizer;
+  minimizer.LoadLevelZero(ones, dontCares);
+  minimizer.SortLevelZero();
+  UninterruptedRun run;
+  minimizer.CombineLevels(run);
+  std::vector<Cube> primes;
+  if (minimizer.MergedNothingForOne()) {
+    primes.push_back(Cube{});
+    return primes;
+  }
+  for (int level = 0; level < minimizer.LeadingLevels(); ++level) {
+    for (const SCube& cube : minimizer.Level(level)) {
+      if (cube.IsPrime) primes.push_back(Cube{cube.PosMask, cube.NegMask});
+    }
+  }
+  return primes;
+}
+
 }  // namespace velkarn

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "velkarn/engine/cube.h"
+
 namespace velkarn {
 
 // Membership of a cube over the level-0 positions: bit m is set when the cube
@@ -86,6 +88,9 @@ class Minimizer {
   std::string CoverText(int v, const std::function<std::string(int, int)>& termText) const;
 
   int EntryCount() const { return static_cast<int>(levels_[0].size()); }
+  // After CombineLevels: level 0 held every combination once, so the function is 1 and
+  // nothing was merged (the primes of the levels are not computed then).
+  bool MergedNothingForOne() const { return constantOne_; }
   const std::vector<SCube>& Level(int level) const { return levels_[level]; }
 
  private:
@@ -113,5 +118,11 @@ class Minimizer {
   // Level 0 may hold one minterm twice: the further slots of the same cube.
   std::vector<std::int16_t> nextSame_;
 };
+
+// The prime implicants of the function whose ones and don't cares are given (minterms
+// of one width, as LoadLevelZero takes them), found by the merging above, smallest
+// implicants first. A function of every combination has the one prime without literals.
+std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
+                                  const std::vector<Minimizer::Minterm>& dontCares);
 
 }  // namespace velkarn

@@ -13,8 +13,8 @@ bool MdSizesFit(int muxInputs, int dmuxInputs, int variables);
 
 // One multiplexer on the aM most frequent variables whose inputs needing more than a
 // literal are each driven by a group of outputs of one demultiplexer on the other aD
-// variables. `work` is the term table (StringGrid1), `copy` keeps the whole table
-// while `work` holds each group's sub-table (StringGrid2). Records MdMux, MdDmux,
+// variables. `work` is the term table (TermTable), `copy` keeps the whole table
+// while `work` holds each group's sub-table (FullTermTable). Records MdMux, MdDmux,
 // Dmux and the output groups. Throws std::invalid_argument when the sizes do not fit.
 void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const std::string& text,
                        int muxInputs, int dmuxInputs);

@@ -24,7 +24,7 @@ ParsedSum ParseSumOfProducts(const std::string& text) {
   std::size_t k = 0;
   while (true) {
     const std::size_t termStart = k;
-    ProductMasks product;
+    Cube product;
     while (k < text.size() && text[k] != '+') {
       const bool negated = text[k] == '~';
       const std::size_t literal = k;
@@ -64,8 +64,8 @@ ParsedSum ParseSumOfProducts(const std::string& text) {
   return parsed;
 }
 
-bool EvaluateSum(const std::vector<ProductMasks>& products, unsigned assignment) {
-  for (const ProductMasks& p : products) {
+bool EvaluateSum(const std::vector<Cube>& products, unsigned assignment) {
+  for (const Cube& p : products) {
     if ((assignment & p.PosMask) == p.PosMask && (assignment & p.NegMask) == 0) return true;
   }
   return false;

@@ -13,7 +13,7 @@ namespace velkarn {
 // holds the value of the row's address cells, column 0 the most significant bit.
 //
 // Every operation works on the table it is given; the realizations pass the
-// work form's StringGrid1.
+// work form's TermTable.
 
 inline constexpr const char* kAddressValueHeader = "Adr.v.";
 

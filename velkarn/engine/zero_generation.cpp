@@ -13,10 +13,10 @@ int TermValue(const std::string& line) {
   return value;
 }
 
-int VariableWidth(const SFunctionDef& function) {
+int VariableWidth(const FunctionDocument& function) {
   if (function.Representation == RepLiteral) return function.VariableNameCount;
   int width = 0;
-  for (const TextList* group : {&function.ListBox1, &function.ListBox2, &function.ListBox3}) {
+  for (const TextList* group : {&function.Ones, &function.Zeros, &function.DontCares}) {
     // The lists are sorted, so this is the last line; a list loaded from a file
     // may not be, and its largest term must still fit the width.
     int largest = -1;

@@ -10,7 +10,7 @@ namespace velkarn {
 // The number of variables the minimization works with. Canonical: the bits needed
 // by the largest term of the three groups (0 when all are empty). Literal: the
 // number of variable names.
-int VariableWidth(const SFunctionDef& function);
+int VariableWidth(const FunctionDocument& function);
 
 // The value of a decimal store line; -1 when the line is not a decimal number
 // (or does not fit an int).

@@ -7,10 +7,10 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn {
 namespace {
@@ -30,9 +30,9 @@ class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
     forms_.ui = &ui_;
-    forms_.FunctionDef = &function_;
-    form1_ = std::make_unique<TForm1>(forms_);
-    form5_ = std::make_unique<TForm5>(forms_);
+    forms_.document = &function_;
+    form1_ = std::make_unique<MainWindow>(forms_);
+    form5_ = std::make_unique<DiagramEngine>(forms_);
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
     SElem mux;
@@ -57,10 +57,10 @@ class ExportTest : public ::testing::Test {
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
   platform::testing::ScriptedUi ui_;
-  SFunctionDef function_;
+  FunctionDocument function_;
   Forms forms_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<DiagramEngine> form5_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
   fs::path dir_;
@@ -205,8 +205,8 @@ class ViewLogicTest : public ExportTest {
               return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
-    function_.Edit2 = std::string(55, 'x');
-    function_.Edit2[52] = '+';
+    function_.FunctionText = std::string(55, 'x');
+    function_.FunctionText[52] = '+';
     form1_->StructureName = "Multiplexer";
   }
   DiagramViewLogic logic_;
@@ -231,23 +231,23 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
-  form1_->TrackBar1Position = 17;
+  form1_->Zoom = 17;
   std::vector<int> in;
-  while (form1_->TrackBar1Position < 30) {
+  while (form1_->Zoom < 30) {
     logic_.ZoomInClick();
-    in.push_back(form1_->TrackBar1Position);
-    EXPECT_EQ(form5_->Zoom, form1_->TrackBar1Position);
+    in.push_back(form1_->Zoom);
+    EXPECT_EQ(form5_->Zoom, form1_->Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
   EXPECT_FALSE(form1_->ButtonZoomIn.Enabled);
   EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
   EXPECT_EQ(form5_->DiagramFont.FontSize, 12);
 
-  form1_->TrackBar1Position = 17;
+  form1_->Zoom = 17;
   std::vector<int> out;
   while (form1_->ButtonZoomOut.Enabled) {
     logic_.ZoomOutClick();
-    out.push_back(form1_->TrackBar1Position);
+    out.push_back(form1_->Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
   EXPECT_TRUE(form1_->ButtonZoomIn.Enabled);

@@ -17,13 +17,13 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -163,9 +163,9 @@ class PicturesTest : public ::testing::Test {
  protected:
   PicturesTest() {
     forms_.ui = &ui_;
-    forms_.FunctionDef = &function_;
-    form1_ = std::make_unique<TForm1>(forms_);
-    form5_ = std::make_unique<TForm5>(forms_);
+    forms_.document = &function_;
+    form1_ = std::make_unique<MainWindow>(forms_);
+    form5_ = std::make_unique<DiagramEngine>(forms_);
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
   }
@@ -202,10 +202,10 @@ class PicturesTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui_;
-  SFunctionDef function_;
+  FunctionDocument function_;
   Forms forms_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<DiagramEngine> form5_;
   ui::QtFontMetrics metrics_;
   ui::QtPictureBackend backend_;
 };
@@ -278,7 +278,7 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
-  function_.Edit2 = "x2x1+~x2x0";
+  function_.FunctionText = "x2x1+~x2x0";
   form1_->StructureName = "Multiplexer Tree";
   samples::Tree(*form5_, 3);
   DiagramViewLogic logic(

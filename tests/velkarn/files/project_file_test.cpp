@@ -10,9 +10,9 @@ class ProjectFileTest : public FilesFixture {
   ProjectFileTest() {
     files.RunRealization = [this] { ++realizations; };
     function.Representation = RepDecimal;
-    function.ListBox1 = {"1", "2"};
-    function.ListBox2 = {"0", "3"};
-    function.Edit2 = "x1~x0+~x1x0";
+    function.Ones = {"1", "2"};
+    function.Zeros = {"0", "3"};
+    function.FunctionText = "x1~x0+~x1x0";
   }
 
   // Saves the project as the given file and opens it again into a fresh design dialog.
@@ -134,7 +134,7 @@ TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
       "The file does not contain project data!\n\rOnly the function definition has been opened.  ");
   EXPECT_EQ(ui.messages[0].caption, "Warning");
   EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
-  EXPECT_EQ(function.Edit2, "x3~x1");
+  EXPECT_EQ(function.FunctionText, "x3~x1");
   EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
   EXPECT_EQ(function.ProjectHasFile, 1);
   EXPECT_EQ(realizations, 0);

@@ -83,7 +83,7 @@ TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
       "#include \"velkarn/engine/circuit.h\"\n"
       "#include <vector>\n"
       "  #  include <cstdint>\n"
-      "#include \"velkarn/shell/form1d.h\"\n"
+      "#include \"velkarn/windows/main_window.h\"\n"
       "#include \"platform/ports/ui.h\"\n"
       "#include <QString>\n"
       "#include <nlohmann/json.hpp>\n"
@@ -93,8 +93,9 @@ TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
   for (const Include& include : IncludesOf(source)) {
     if (!EngineRule(include).empty()) refused.push_back(include.name);
   }
-  EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/shell/form1d.h", "platform/ports/ui.h",
-                                               "QString", "nlohmann/json.hpp", "jpeglib.h"}));
+  EXPECT_EQ(refused,
+            (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
+                                      "QString", "nlohmann/json.hpp", "jpeglib.h"}));
 }
 
 }  // namespace

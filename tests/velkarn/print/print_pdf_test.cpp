@@ -15,8 +15,8 @@
 #include "tests/velkarn/print/recording_printer.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/diagram/printing.h"
-#include "velkarn/shell/ui/main_window.h"
-#include "velkarn/shell/ui/velkarn_program.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::testing {
 namespace {
@@ -82,11 +82,11 @@ TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
 TEST(PrintPdfTest, PrintMenuItemAndButtonOpenThePrintDialog) {
   ui::VelkarnProgram program;
   program.Show();
-  ui::MainWindowView& view = program.MainWindow();
-  view.Run([&] { program.Form1().SetMainState(StateRealized); });
+  ui::MainWindowView& view = program.MainView();
+  view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
   RecordingPrinter printer;
   printer.dialogAccepted = false;
-  program.Form1().Printer1 = &printer;
+  program.mainWindow().Printer1 = &printer;
   view.Action("Print")->trigger();
   view.Action("ButtonPrint")->trigger();
   EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "Dialog"}));

@@ -88,7 +88,7 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
                                       "EndDoc"}));
   // The diagram itself is replayed from the recording, not copied as a raster.
   platform::testing::RecordingCanvas replayed;
-  w.form5.DiagramMetafile.Replay(replayed);
+  w.form5.DiagramRecording.Replay(replayed);
   EXPECT_EQ(printer.stretched.calls, replayed.calls);
 }
 
@@ -199,7 +199,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
 }
 
 // Elements on the given levels, straight into the model.
-void Levels(TForm5& model, const std::vector<int>& levels) {
+void Levels(DiagramEngine& model, const std::vector<int>& levels) {
   model.ClearElements();
   for (int level : levels) {
     SElem element;
@@ -212,7 +212,7 @@ TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
   platform::testing::ScriptedUi ui;
   Forms forms;
   forms.ui = &ui;
-  TForm5 model(forms);
+  DiagramEngine model(forms);
   struct Case {
     std::vector<int> levels;
     bool wide;

@@ -1,3 +1,5 @@
+#include "velkarn/windows/ui/design_dialog_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,9 +11,8 @@
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/ui/design_dialog.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::ui {
 namespace {
@@ -20,20 +21,20 @@ class DesignDialogViewTest : public ::testing::Test {
  protected:
   DesignDialogViewTest() {
     forms.ui = &ui;
-    forms.FunctionDef = &function;
+    forms.document = &function;
     view.Register(ui);
   }
 
   platform::qt::QtUi ui{"Velkarn"};
-  SFunctionDef function;
+  FunctionDocument function;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
   DesignDialogView view{form2, nullptr};
 };
 
 TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
-  function.Edit2 = "x5+x4+x3+x2+x1+x0";
+  function.FunctionText = "x5+x4+x3+x2+x1+x0";
   form2.FormShow();
   view.show();
   view.activateWindow();

@@ -39,7 +39,7 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
   EXPECT_EQ(form1.StructureName, "Multiplexer Tree");
-  EXPECT_EQ(VerifyCircuit(form5, CircuitKind::ElementList, function.Edit2), std::nullopt);
+  EXPECT_EQ(VerifyCircuit(form5, CircuitKind::ElementList, function.FunctionText), std::nullopt);
 }
 
 TEST_F(ProjectRealizationTest, CorruptOrConstantFunctionTextsEndInAMessage) {

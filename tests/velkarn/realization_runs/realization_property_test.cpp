@@ -5,7 +5,7 @@
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/term_text.h"
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn {
 namespace {
@@ -101,12 +101,12 @@ TEST_F(RealizationPropertyTest, RandomMinimizedFunctionsAreRealizedCorrectly) {
       for (int m = 0; m < (1 << variables); ++m) {
         if (random() % 2 == 0 && m != (1 << (variables - 1))) ones.push_back(std::to_string(m));
       }
-      function.ListBox1 = ones;
-      function.ListBox2.clear();
-      function.ListBox3.clear();
+      function.Ones = ones;
+      function.Zeros.clear();
+      function.DontCares.clear();
       MinimizeLB(forms);
-      if (CountVariables(function.Edit2) < 1) continue;
-      RealizeEverywhere(function.Edit2);
+      if (CountVariables(function.FunctionText) < 1) continue;
+      RealizeEverywhere(function.FunctionText);
     }
   }
 }

@@ -55,12 +55,12 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
 }
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
-  ui.modalHandlers["TForm2"] = [this] {
+  ui.modalHandlers["DesignDialog"] = [this] {
     form2.ButtonOKClick();
     return ModalResult::Ok;
   };
-  form1.SetMainState(StateFunctionReady);
-  function.Edit2.clear();
+  form1.SetMainState(MainState::FunctionReady);
+  function.FunctionText.clear();
   form1.RealizationClick();
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
   EXPECT_FALSE(form1.Panel1.Visible);
@@ -69,8 +69,8 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
-  ui.modalHandlers["TForm2"] = [] { return ModalResult::Cancel; };
-  function.Edit2 = "x1x0";
+  ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
+  function.FunctionText = "x1x0";
   form1.RealizationClick();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(form1.StructureName, "");
@@ -122,7 +122,7 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   // (a project file), a size past 16.
   for (const Design& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
     ui.messages.clear();
-    form1.SetMainState(StateFunctionReady);
+    form1.SetMainState(MainState::FunctionReady);
     Realize(text, design);
     ExpectOnlyMessage(message, "Warning!", Icon::Warning);
     EXPECT_TRUE(Refused());
@@ -135,7 +135,7 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   // Called directly with a constant, the run changes nothing.
   ui.messages.clear();
   form1.StructureName = "kept";
-  function.Edit2 = "1";
+  function.FunctionText = "1";
   form2.ChosenDesign = MdDesign(1, 1);
   form1.RunMultiplexerAndDemultiplexer();
   EXPECT_TRUE(ui.messages.empty());
@@ -162,7 +162,7 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
       ui.messages.clear();
-      form1.SetMainState(StateFunctionReady);
+      form1.SetMainState(MainState::FunctionReady);
       Realize(c.text,
               structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : MakeDesign(structure, 2));
       ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
@@ -176,7 +176,7 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
 TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
   for (const char* text : {"0", "1"}) {
     ui.messages.clear();
-    form1.SetMainState(StateFunctionReady);
+    form1.SetMainState(MainState::FunctionReady);
     Realize(text, MakeDesign(MultiplexerTree, 1));
     ExpectOnlyMessage(
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",

@@ -5,14 +5,14 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/progress_dialog.h"
+#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::testing {
 
@@ -22,20 +22,20 @@ struct RealizationWindows {
   RealizationWindows() {
     forms.ui = &ui;
     forms.clock = &clock;
-    forms.FunctionDef = &function;
+    forms.document = &function;
     form1.DiagramView = &view;
   }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm5 form5{forms};
-  TForm7 form7{forms};
-  SFunctionDef& function = form3.FunctionDef;
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
+  InputDialog form3{forms};
+  WorkTables form4{forms};
+  DiagramEngine form5{forms};
+  ProgressDialog form7{forms};
+  FunctionDocument& function = form3.Document;
   DiagramViewLogic view{
       forms,
       [this] {
@@ -45,7 +45,7 @@ struct RealizationWindows {
 
   // Realizes the text in the design as given.
   void Realize(const std::string& text, const Design& design) {
-    function.Edit2 = text;
+    function.FunctionText = text;
     form2.ChosenDesign = design;
     form1.RunRealization();
   }
