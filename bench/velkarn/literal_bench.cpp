@@ -12,7 +12,6 @@
 #include "velkarn/windows/literal_entry.h"
 #include "velkarn/windows/literal_expansion_run.h"
 #include "velkarn/windows/progress_dialog.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ struct Windows {
   platform::SystemClock clock;
   Forms forms;
   InputDialog form3{forms};
-  WorkTables form4{forms};
   ProgressDialog form7{forms};
 };
 
@@ -61,7 +59,7 @@ void BM_LiteralToCanonical(benchmark::State& state) {
     LiteralToCanonical(w.forms, text);
     benchmark::DoNotOptimize(w.form3.Document.Ones.data());
   }
-  state.counters["rows"] = w.form4.TermTable.RowCount() - 1;
+  state.counters["rows"] = w.form3.MintermTable.RowCount() - 1;
   state.counters["minterms"] = static_cast<double>(w.form3.Document.Ones.size());
 }
 BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

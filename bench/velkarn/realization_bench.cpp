@@ -12,7 +12,6 @@
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/progress_dialog.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::bench {
 
@@ -28,7 +27,6 @@ struct Windows {
   MainWindow form1{forms};
   DesignDialog form2{forms};
   InputDialog form3{forms};
-  WorkTables form4{forms};
   DiagramEngine form5{forms};
   ProgressDialog form7{forms};
 

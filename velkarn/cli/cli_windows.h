@@ -12,7 +12,6 @@
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::cli {
 
@@ -45,7 +44,6 @@ struct CliWindows {
   FunctionDocument function;
   MainWindow form1{forms};
   DesignDialog form2{forms};
-  WorkTables form4{forms};
   DiagramEngine form5{forms};
   FileCommands files{forms};
 };

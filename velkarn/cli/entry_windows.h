@@ -7,7 +7,6 @@
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/progress_dialog.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::cli {
 
@@ -20,7 +19,6 @@ struct EntryWindows {
   platform::SystemClock clock;
   Forms forms{&ui, &clock};
   InputDialog form3{forms};
-  WorkTables form4{forms};
   ProgressDialog form7{forms};
 };
 

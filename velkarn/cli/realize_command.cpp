@@ -15,7 +15,6 @@
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::cli {
 

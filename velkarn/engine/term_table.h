@@ -12,8 +12,7 @@ namespace velkarn {
 // not occur). Once AddAddressValueColumn has run, the last column ("Adr.v.")
 // holds the value of the row's address cells, column 0 the most significant bit.
 //
-// Every operation works on the table it is given; the realizations pass the
-// work form's TermTable.
+// Every operation works on the table it is given; a realization run passes its own.
 
 inline constexpr const char* kAddressValueHeader = "Adr.v.";
 

@@ -12,7 +12,6 @@ class FileCommands;
 class MainWindow;
 class DesignDialog;
 class InputDialog;
-class WorkTables;
 class DiagramEngine;
 class AboutBox;
 class ProgressDialog;
@@ -30,7 +29,6 @@ struct Forms {
   MainWindow* mainWindow = nullptr;
   DesignDialog* designDialog = nullptr;
   InputDialog* inputDialog = nullptr;  // owns the function document
-  WorkTables* workTables = nullptr;    // the realizations' tables
   DiagramEngine* diagramEngine = nullptr;
   AboutBox* aboutBox = nullptr;
   ProgressDialog* progressDialog = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/forms.h"
 
 namespace velkarn {
@@ -42,6 +43,11 @@ class InputDialog {
   std::array<std::vector<bool>, 3> Selected;
   // The control that has the focus, by name ("TermText", "GroupList2" ...).
   std::string ActiveControl = "TermText";
+
+  // The term table of an expanded literal text and the scratch of its columns, kept
+  // between expansions so that their storage is reused.
+  StringGrid MintermTable;
+  StringGrid ColumnScratch;
 
   // The group captions, in group order.
   static const std::array<const char*, 3> kGroupCaptions;

@@ -4,8 +4,8 @@
 #include "platform/ports/event_pacer.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/engine/minterm_table.h"
+#include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/progress_dialog.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn {
 
@@ -19,9 +19,9 @@ int LiteralToCanonical(Forms& forms, const std::string& text) {
   FunctionDocument& function = *forms.document;
   ProgressDialog* form7 = forms.progressDialog;
   StringGrid localTable, localScratch;
-  StringGrid& table = forms.workTables != nullptr ? forms.workTables->TermTable : localTable;
+  StringGrid& table = forms.inputDialog != nullptr ? forms.inputDialog->MintermTable : localTable;
   StringGrid& scratch =
-      forms.workTables != nullptr ? forms.workTables->ColumnScratch : localScratch;
+      forms.inputDialog != nullptr ? forms.inputDialog->ColumnScratch : localScratch;
 
   const std::vector<std::string> names = BuildMintermTable(text, table, scratch);
   function.ClearVariableNames();

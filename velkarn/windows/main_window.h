@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_state.h"
 
@@ -99,6 +100,9 @@ class MainWindow {
   void FinishRealization(const std::string& structureName);
   // The refusal message of a run, then state 9.
   void RefuseRealization(const std::string& message);
+  // The term table of a run, and the whole table while a sub-table of it is worked on.
+  StringGrid termTable_;
+  StringGrid fullTermTable_;
   // ---- end of the Realization command ----
 
  public:

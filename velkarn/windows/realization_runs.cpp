@@ -14,7 +14,6 @@
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/realization_messages.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn {
 
@@ -85,7 +84,7 @@ void MainWindow::RunRealization() {
 void MainWindow::RunMultiplexer() {
   const std::string& text = forms_.document->FunctionText;
   Design& design = forms_.designDialog->ChosenDesign;
-  StringGrid& table = forms_.workTables->TermTable;
+  StringGrid& table = termTable_;
   DiagramEngine& diagram = *forms_.diagramEngine;
   diagram.ClearElements();
   Lower(design.MuxAddressInputs, CountVariables(text));
@@ -104,8 +103,8 @@ void MainWindow::RunMultiplexerAndGates() {
   Design& design = forms_.designDialog->ChosenDesign;
   forms_.diagramEngine->ClearElements();
   Lower(design.MuxAddressInputs, CountVariables(text));
-  RealizeMuxWithGates(forms_.workTables->TermTable, *forms_.diagramEngine, text,
-                      design.MuxAddressInputs, kGateInputs, design.Gates);
+  RealizeMuxWithGates(termTable_, *forms_.diagramEngine, text, design.MuxAddressInputs, kGateInputs,
+                      design.Gates);
   FinishRealization("Multiplexer and Gates");
 }
 
@@ -118,8 +117,7 @@ void MainWindow::RunDemultiplexer() {
     return;
   }
   Lower(design.DmuxAddressInputs, variables);
-  RealizeDemultiplexer(forms_.workTables->TermTable, *forms_.diagramEngine, text,
-                       design.DmuxAddressInputs);
+  RealizeDemultiplexer(termTable_, *forms_.diagramEngine, text, design.DmuxAddressInputs);
   FinishRealization("Demultiplexer");
 }
 
@@ -128,8 +126,7 @@ void MainWindow::RunMultiplexerTree() {
   Design& design = forms_.designDialog->ChosenDesign;
   Lower(design.TreeAddressInputs, CountVariables(text));
   forms_.diagramEngine->ClearElements();
-  RealizeMuxTree(forms_.workTables->TermTable, *forms_.diagramEngine, text,
-                 design.TreeAddressInputs, 0);
+  RealizeMuxTree(termTable_, *forms_.diagramEngine, text, design.TreeAddressInputs, 0);
   FinishRealization("Multiplexer Tree");
 }
 
@@ -145,9 +142,8 @@ void MainWindow::RunMultiplexerAndDemultiplexer() {
     return;
   }
   forms_.diagramEngine->ClearOutputGroups();
-  RealizeMuxAndDmux(forms_.workTables->TermTable, forms_.workTables->FullTermTable,
-                    *forms_.diagramEngine, text, design.MdMuxAddressInputs,
-                    design.MdDmuxAddressInputs);
+  RealizeMuxAndDmux(termTable_, fullTermTable_, *forms_.diagramEngine, text,
+                    design.MdMuxAddressInputs, design.MdDmuxAddressInputs);
   FinishRealization("Multiplexer and Demultiplexer");
 }
 

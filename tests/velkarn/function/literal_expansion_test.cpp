@@ -19,8 +19,8 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   EXPECT_EQ(LiteralToCanonical(w.forms, "x9~x7x3~x0+~x7x4"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x9", "x7", "x4", "x3", "x0"}));
   EXPECT_EQ(w.function.Ones, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
-  EXPECT_EQ(w.form4.TermTable.ColCount(), 5);
-  EXPECT_EQ(w.form4.TermTable.RowCount(), 1 + 2 + 8);
+  EXPECT_EQ(w.form3.MintermTable.ColCount(), 5);
+  EXPECT_EQ(w.form3.MintermTable.RowCount(), 1 + 2 + 8);
   EXPECT_TRUE(w.function.OnesNegMasks.empty());
   EXPECT_FALSE(w.form7.Visible);
 }

@@ -10,7 +10,6 @@
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/progress_dialog.h"
-#include "velkarn/windows/work_tables.h"
 
 namespace velkarn::testing {
 
@@ -25,7 +24,6 @@ struct LiteralWindows {
   MainWindow form1{forms};
   DesignDialog form2{forms};
   InputDialog form3{forms};
-  WorkTables form4{forms};
   ProgressDialog form7{forms};
   FunctionDocument& function = form3.Document;
 

@@ -21,7 +21,6 @@
 #include "velkarn/windows/ui/literal_panel_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/progress_dialog_view.h"
-#include "velkarn/windows/work_tables.h"
 
 static void InitHelpResources() { Q_INIT_RESOURCE(velkarn_help); }
 
@@ -37,7 +36,6 @@ VelkarnProgram::VelkarnProgram() {
   form2_ = std::make_unique<DesignDialog>(forms_);
   form3_ = std::make_unique<InputDialog>(forms_);
   forms_.document = &form3_->Document;
-  form4_ = std::make_unique<WorkTables>(forms_);
   form5_ = std::make_unique<DiagramEngine>(forms_);
   form6_ = std::make_unique<AboutBox>(forms_);
   form6_->FormCreate();

@@ -13,7 +13,6 @@ class FileCommands;
 class MainWindow;
 class DesignDialog;
 class InputDialog;
-class WorkTables;
 class DiagramEngine;
 class AboutBox;
 class ProgressDialog;
@@ -58,7 +57,6 @@ class VelkarnProgram {
   std::unique_ptr<MainWindow> form1_;
   std::unique_ptr<DesignDialog> form2_;
   std::unique_ptr<InputDialog> form3_;
-  std::unique_ptr<WorkTables> form4_;
   std::unique_ptr<DiagramEngine> form5_;
   std::unique_ptr<AboutBox> form6_;
   std::unique_ptr<ProgressDialog> form7_;
