@@ -97,9 +97,9 @@ void BM_ZoomStep(benchmark::State& state) {
   bool in = true;
   for (auto _ : state) {
     if (in) {
-      p.logic->ZoomInClick();
+      p.logic->ZoomIn();
     } else {
-      p.logic->ZoomOutClick();
+      p.logic->ZoomOut();
     }
     in = !in;
     p.PaintViewport();

@@ -70,7 +70,7 @@ void BM_LiteralOk(benchmark::State& state) {
   for (auto _ : state) {
     Windows w;
     w.form3.Document.FunctionText = text;
-    ButtonEditOKClick(w.forms);
+    AcceptLiteralEntry(w.forms);
     benchmark::DoNotOptimize(w.form3.Document.FunctionText.data());
   }
 }

@@ -23,7 +23,7 @@ int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::os
   function.FunctionTextBackup = function.FunctionText;
   function.FunctionText = options.text;
   function.CheckBoxEnableMin = !options.noMinimize;
-  ButtonEditOKClick(windows.forms);
+  AcceptLiteralEntry(windows.forms);
   // Only an accepted text makes the function a literal one.
   if (function.Representation != RepLiteral) return kRefused;
   out << function.FunctionText << '\n';

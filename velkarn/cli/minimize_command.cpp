@@ -50,7 +50,7 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
   }
 
   const int messagesBefore = windows.ui.messageCount;
-  form3.ButtonLBOKClick();
+  form3.AcceptCanonicalEntry();
   if (form3.Document.Representation != RepDecimal && windows.ui.messageCount != messagesBefore) {
     return kRefused;
   }

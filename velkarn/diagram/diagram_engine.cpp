@@ -124,13 +124,13 @@ platform::FileDialogOptions ExportDialog(const char* title, const std::string& f
 
 }  // namespace
 
-void DiagramEngine::ExportToGfxClick() {
+void DiagramEngine::ExportDiagramPicture() {
   auto path = forms_.ui->SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
   if (!path) return;
   ExportDiagramTo(*path, diagram::DiagramExportOrder());
 }
 
-void DiagramEngine::ExportProjectClick(const MainWindowPicture& main) {
+void DiagramEngine::ExportProjectPicture(const MainWindowPicture& main) {
   auto path = forms_.ui->SavePictureDialog(
       ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
   if (!path) return;

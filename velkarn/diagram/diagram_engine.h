@@ -42,11 +42,11 @@ class DiagramEngine : public Circuit {
   void DrawDiagram(const diagram::DiagramStructure& structure);
 
   // Export diagram and Export project: the save-picture dialog, then the file.
-  void ExportToGfxClick();
-  void ExportProjectClick(const MainWindowPicture& main);
+  void ExportDiagramPicture();
+  void ExportProjectPicture(const MainWindowPicture& main);
   // Print: the print dialog, then one page with the heading and the picture of `main`
   // (printing.cpp).
-  void PrintClick(platform::Printer& printer, const MainWindowPicture& main);
+  void PrintDiagram(platform::Printer& printer, const MainWindowPicture& main);
 
   // Writes the diagram, or the project picture, in the format `path` selects; false
   // after a message when it cannot (no format, or the file failed).

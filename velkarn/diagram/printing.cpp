@@ -63,7 +63,7 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-void DiagramEngine::PrintClick(platform::Printer& printer, const MainWindowPicture& main) {
+void DiagramEngine::PrintDiagram(platform::Printer& printer, const MainWindowPicture& main) {
   bool begun = false;
   try {
     if (!printer.PrintDialog()) return;

@@ -14,10 +14,10 @@ void AboutBox::FormCreate() {
   Label3 = "Version 1.0";
 }
 
-void AboutBox::OKClick() { forms_.ui->CloseWindow(kWindowName, platform::ModalResult::Ok); }
+void AboutBox::CloseAboutBox() { forms_.ui->CloseWindow(kWindowName, platform::ModalResult::Ok); }
 
 void AboutBox::FormKeyDown(int key) {
-  if (key == VK_F1 && forms_.mainWindow != nullptr) forms_.mainWindow->ProgramHelp1Click();
+  if (key == VK_F1 && forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
 }
 
 }  // namespace velkarn

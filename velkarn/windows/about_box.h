@@ -23,7 +23,7 @@ class AboutBox {
   // Label3 sits 10 pixels below the description, whatever its height.
   static int Label3Top(int label1Height) { return Label1Top + label1Height + 10; }
 
-  void OKClick();
+  void CloseAboutBox();
   void FormKeyDown(int key);
 
  private:

@@ -42,7 +42,7 @@ void DesignDialog::PageControl1Change(StructureKind page) {
   if (page == MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
-void DesignDialog::CheckBoxGatesClick(bool checked) { SetUseGates(checked); }
+void DesignDialog::ChooseGates(bool checked) { SetUseGates(checked); }
 
 void DesignDialog::SetUseGates(bool on) {
   ChosenDesign.UseGates = on;
@@ -70,41 +70,41 @@ void DesignDialog::ClickMdMuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdMuxEnabled[addressInputs - 1]) return;
   GroupBoxMuxMDEnter();
   ChosenDesign.MdMuxAddressInputs = addressInputs;
-  RadioMDMuxClick();
+  MdMuxSizeChosen();
 }
 
 void DesignDialog::ClickMdDmuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdDmuxEnabled[addressInputs - 1]) return;
   GroupBoxDmuxMDEnter();
   ChosenDesign.MdDmuxAddressInputs = addressInputs;
-  RadioMDDmuxClick();
+  MdDmuxSizeChosen();
 }
 
 // Checking the partner raises the partner's click, as a click on it would;
 // ActiveSizeGroup makes that click do nothing, so the pair does not bounce.
-void DesignDialog::RadioMDMuxClick() {
+void DesignDialog::MdMuxSizeChosen() {
   if (ActiveSizeGroup != SizeGroup::Multiplexer) return;
   const int v = FunctionVariables();
   if (v == 0) return;
   const int rest = v - ChosenDesign.MdMuxAddressInputs;
   if (rest > 0 && ValidSize(rest)) {
     SetMdDmuxSize(rest);
-    RadioMDDmuxClick();
+    MdDmuxSizeChosen();
   }
 }
 
-void DesignDialog::RadioMDDmuxClick() {
+void DesignDialog::MdDmuxSizeChosen() {
   if (ActiveSizeGroup != SizeGroup::Demultiplexer) return;
   const int v = FunctionVariables();
   if (v == 0) return;
   const int rest = v - ChosenDesign.MdDmuxAddressInputs;
   if (rest > 0 && ValidSize(rest)) {
     SetMdMuxSize(rest);
-    RadioMDMuxClick();
+    MdMuxSizeChosen();
   }
 }
 
-void DesignDialog::ButtonOKClick() {
+void DesignDialog::AcceptDesign() {
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
@@ -127,7 +127,7 @@ void DesignDialog::ButtonOKClick() {
   if (forms_.document != nullptr) forms_.document->ProjectModified = 1;
 }
 
-void DesignDialog::ButtonCANCELClick() {
+void DesignDialog::CancelDesign() {
   ChosenDesign = ShownDesign;
   RadioGatesEnabled = ChosenDesign.UseGates;
   Close(ModalResult::Cancel);
@@ -135,11 +135,11 @@ void DesignDialog::ButtonCANCELClick() {
 
 void DesignDialog::FormKeyDown(int key) {
   if (key == kVK_RETURN) {
-    ButtonOKClick();
+    AcceptDesign();
   } else if (key == kVK_ESCAPE) {
-    ButtonCANCELClick();
+    CancelDesign();
   } else if (key == VK_F1) {
-    if (forms_.mainWindow != nullptr) forms_.mainWindow->ProgramHelp1Click();
+    if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
   }
 }
 

@@ -35,18 +35,18 @@ class DesignDialog {
   platform::ModalResult ShowDesignDialog();
   void FormShow();
   void PageControl1Change(StructureKind page);
-  void CheckBoxGatesClick(bool checked);
+  void ChooseGates(bool checked);
   void UpdateMdSizes();
   // A size button of the fourth page clicked: it becomes checked, then the
   // group's shared handler runs.
   void ClickMdMuxSize(int addressInputs);
   void ClickMdDmuxSize(int addressInputs);
-  void RadioMDMuxClick();
-  void RadioMDDmuxClick();
+  void MdMuxSizeChosen();
+  void MdDmuxSizeChosen();
   void GroupBoxMuxMDEnter() { ActiveSizeGroup = SizeGroup::Multiplexer; }
   void GroupBoxDmuxMDEnter() { ActiveSizeGroup = SizeGroup::Demultiplexer; }
-  void ButtonOKClick();
-  void ButtonCANCELClick();
+  void AcceptDesign();
+  void CancelDesign();
   // Enter confirms, Escape cancels, F1 opens the help.
   void FormKeyDown(int key);
 

@@ -76,7 +76,7 @@ void DiagramViewLogic::RefreshDiagramView() {
   if (OnRefreshed) OnRefreshed();
 }
 
-void DiagramViewLogic::ZoomInClick() {
+void DiagramViewLogic::ZoomIn() {
   MainWindow& form = *forms_.mainWindow;
   form.Zoom = std::min(form.Zoom + kZoomStep, kZoomMax);
   RefreshDiagramView();
@@ -88,7 +88,7 @@ void DiagramViewLogic::ZoomInClick() {
   }
 }
 
-void DiagramViewLogic::ZoomOutClick() {
+void DiagramViewLogic::ZoomOut() {
   MainWindow& form = *forms_.mainWindow;
   form.Zoom = std::max(form.Zoom - kZoomStep, kZoomMin);
   RefreshDiagramView();

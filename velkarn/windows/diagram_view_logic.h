@@ -46,8 +46,8 @@ class DiagramViewLogic {
 
   void ShowFunctionLabels();
   void RefreshDiagramView();
-  void ZoomInClick();
-  void ZoomOutClick();
+  void ZoomIn();
+  void ZoomOut();
 
   // Told after every refresh, so that the view shows the new labels and picture.
   std::function<void()> OnRefreshed;

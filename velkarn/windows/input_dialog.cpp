@@ -99,7 +99,7 @@ TermLookup InputDialog::Lookup() const {
   return TermLookup({&Document.Ones, &Document.Zeros, &Document.DontCares});
 }
 
-void InputDialog::Add1Click() {
+void InputDialog::AddTypedTerm() {
   TermLookup lookup = Lookup();
   AddTerm(lookup);
 }
@@ -165,13 +165,13 @@ void InputDialog::ClickLine(int group, int line, bool extend) {
   FocusGroupList(group);
 }
 
-void InputDialog::SelectAll1Click() {
+void InputDialog::SelectAllTerms() {
   const int group = SelectedGroup;
   if (group < 0 || group > 2) return;
   Selected[group].assign(GroupList(group).size(), true);
 }
 
-void InputDialog::Delete1Click() {
+void InputDialog::DeleteSelectedTerms() {
   const int group = SelectedGroup;
   if (group < 0 || group > 2) return;
   SyncSelection(group);
@@ -184,7 +184,7 @@ void InputDialog::Delete1Click() {
   Selected[group].assign(list.size(), false);
 }
 
-void InputDialog::ClearAll1Click() {
+void InputDialog::ClearAllTerms() {
   Document.FunctionModified = 1;
   for (int group = 0; group < 3; ++group) {
     GroupList(group).clear();
@@ -194,7 +194,7 @@ void InputDialog::ClearAll1Click() {
 
 void InputDialog::CloseDialog(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }
 
-void InputDialog::ButtonLBOKClick() {
+void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
   Document.FunctionText.clear();
   if (Document.Ones.size() + Document.DontCares.size() > kMaxTerms) {
@@ -213,7 +213,7 @@ void InputDialog::ButtonLBOKClick() {
   if (forms_.designDialog != nullptr) forms_.designDialog->ClearMdSizes();
 }
 
-void InputDialog::ButtonLBCancelClick() {
+void InputDialog::CancelCanonicalEntry() {
   Document.Ones = Document.OnesBackup;
   Document.Zeros = Document.ZerosBackup;
   Document.DontCares = Document.DontCaresBackup;
@@ -221,7 +221,7 @@ void InputDialog::ButtonLBCancelClick() {
   CloseDialog(ModalResult::Cancel);
 }
 
-void InputDialog::ButtonEditCancelClick() {
+void InputDialog::CancelLiteralEntry() {
   Document.FunctionText = Document.FunctionTextBackup;
   CloseDialog(ModalResult::Cancel);
 }
@@ -229,29 +229,29 @@ void InputDialog::ButtonEditCancelClick() {
 void InputDialog::MinimizeLB() { velkarn::MinimizeLB(forms_); }
 
 void InputDialog::ProgramHelp() {
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->ProgramHelp1Click();
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
 }
 
 char InputDialog::TermTextKeyPress(char key) {
   const bool digit = key >= '0' && key <= '9';
   if (!digit && key != VK_BACK && key != VK_RETURN) return 0;
   if (key == VK_RETURN) {
-    Add1Click();
+    AddTypedTerm();
     return 0;
   }
   return key;
 }
 
 void InputDialog::TermTextKeyDown(int key) {
-  if (key == VK_ESCAPE) ButtonLBCancelClick();
+  if (key == VK_ESCAPE) CancelCanonicalEntry();
 }
 
 void InputDialog::GroupListKeyDown(int group, int key) {
   (void)group;
   if (key == VK_DELETE) {
-    Delete1Click();
+    DeleteSelectedTerms();
   } else if (key == VK_ESCAPE) {
-    ButtonLBCancelClick();
+    CancelCanonicalEntry();
   } else if (key == VK_F1) {
     ProgramHelp();
   }
@@ -262,9 +262,9 @@ void InputDialog::FormKeyDown(int key) {
     ProgramHelp();
   } else if (key == VK_ESCAPE) {
     if (Panel1Visible) {
-      ButtonLBCancelClick();
+      CancelCanonicalEntry();
     } else if (Panel2Visible) {
-      ButtonEditCancelClick();
+      CancelLiteralEntry();
     }
   }
 }

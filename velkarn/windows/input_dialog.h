@@ -60,7 +60,7 @@ class InputDialog {
   // canonical-representation commands): backups, then the modal dialog.
   platform::ModalResult ShowCanonical();
 
-  void Add1Click();
+  void AddTypedTerm();
   // Types each term into TermText and adds it as Add does, to the chosen group, until
   // one is refused; the lists are looked up once for the whole batch. Returns
   // whether every term was added.
@@ -72,12 +72,12 @@ class InputDialog {
   void FocusGroupList(int group);
   // A click on a line: selects it alone, or toggles it with extend, then FocusGroupList.
   void ClickLine(int group, int line, bool extend = false);
-  void SelectAll1Click();
-  void Delete1Click();
-  void ClearAll1Click();
-  void ButtonLBOKClick();
-  void ButtonLBCancelClick();
-  void ButtonEditCancelClick();
+  void SelectAllTerms();
+  void DeleteSelectedTerms();
+  void ClearAllTerms();
+  void AcceptCanonicalEntry();
+  void CancelCanonicalEntry();
+  void CancelLiteralEntry();
 
   // Returns the key as it passes on to the edit, 0 when it is dropped.
   char TermTextKeyPress(char key);

@@ -38,7 +38,7 @@ int CheckLiteralFunction(Forms& forms) {
   return result;
 }
 
-ModalResult LiteralRepClick(Forms& forms) {
+ModalResult OpenLiteralEntry(Forms& forms) {
   if (forms.inputDialog != nullptr) {
     forms.inputDialog->PrepareInputDialog(RepLiteral);
     forms.inputDialog->ActiveControl = "FunctionText";
@@ -51,11 +51,11 @@ ModalResult LiteralRepClick(Forms& forms) {
 
 char FunctionTextKeyPress(Forms& forms, char key) {
   if (key == VK_RETURN) {
-    ButtonEditOKClick(forms);
+    AcceptLiteralEntry(forms);
     return 0;
   }
   if (key == VK_ESCAPE) {
-    ButtonEditCancelClick(forms);
+    CancelLiteralEntry(forms);
     return 0;
   }
   const bool allowed = key == 'x' || key == 'X' || key == '+' || key == '~' ||
@@ -66,22 +66,22 @@ char FunctionTextKeyPress(Forms& forms, char key) {
 
 void FunctionTextKeyDown(Forms& forms, int key) {
   if (key == VK_F1) {
-    if (forms.mainWindow != nullptr) forms.mainWindow->ProgramHelp1Click();
+    if (forms.mainWindow != nullptr) forms.mainWindow->ShowHelp();
   } else if (key == VK_ESCAPE) {
-    ButtonEditCancelClick(forms);
+    CancelLiteralEntry(forms);
   }
 }
 
-void ButtonEditCancelClick(Forms& forms) {
+void CancelLiteralEntry(Forms& forms) {
   if (forms.inputDialog != nullptr) {
-    forms.inputDialog->ButtonEditCancelClick();
+    forms.inputDialog->CancelLiteralEntry();
   } else {
     forms.document->FunctionText = forms.document->FunctionTextBackup;
     CloseDialog(forms, ModalResult::Cancel);
   }
 }
 
-void ButtonEditOKClick(Forms& forms) {
+void AcceptLiteralEntry(Forms& forms) {
   FunctionDocument& function = *forms.document;
   if (CheckLiteralFunction(forms) == -1) return;
   function.FunctionTextBackup = function.FunctionText;

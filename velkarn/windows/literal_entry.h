@@ -21,7 +21,7 @@ struct LiteralPanelTexts {
 int CheckLiteralFunction(Forms& forms);
 // Opens the input data dialog on its literal panel, "Minimize" checked and
 // FunctionTextBackup holding the text at opening.
-platform::ModalResult LiteralRepClick(Forms& forms);
+platform::ModalResult OpenLiteralEntry(Forms& forms);
 // Returns the character as it passes on to FunctionText, 0 when it is dropped. Enter
 // runs OK and Escape runs Cancel, both swallowed.
 char FunctionTextKeyPress(Forms& forms, char key);
@@ -29,7 +29,7 @@ char FunctionTextKeyPress(Forms& forms, char key);
 void FunctionTextKeyDown(Forms& forms, int key);
 // Validates and normalizes FunctionText; with "Minimize" checked and two or more
 // product terms, expands and minimizes it. A refusal keeps the dialog open.
-void ButtonEditOKClick(Forms& forms);
-void ButtonEditCancelClick(Forms& forms);
+void AcceptLiteralEntry(Forms& forms);
+void CancelLiteralEntry(Forms& forms);
 
 }  // namespace velkarn

@@ -31,7 +31,7 @@ void MainWindow::FormShow() {
 }
 
 void MainWindow::FormKeyDown(int key) {
-  if (key == VK_F1) ProgramHelp1Click();
+  if (key == VK_F1) ShowHelp();
 }
 
 void MainWindow::SetMainState(MainState state) {
@@ -97,11 +97,11 @@ void MainWindow::Timer1Timer() {
   Timer1Enabled = false;
 }
 
-void MainWindow::ProgramHelp1Click() { forms_.ui->OpenHelp(HelpFile); }
+void MainWindow::ShowHelp() { forms_.ui->OpenHelp(HelpFile); }
 
-void MainWindow::About1Click() { forms_.ui->ShowModal("AboutBox"); }
+void MainWindow::ShowAboutBox() { forms_.ui->ShowModal("AboutBox"); }
 
-void MainWindow::PrintSetupClick() {
+void MainWindow::SetUpPrinter() {
   if (!forms_.ui->PrintSetupDialog()) {
     forms_.ui->MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,
                           platform::Buttons::Ok);

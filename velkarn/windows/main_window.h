@@ -59,31 +59,31 @@ class MainWindow {
   void Timer1Timer();
 
   // Project and function commands.
-  void NewProjectClick();
-  void NewCanonicalRepresentationClick();
-  void NewLiteralRepresentationClick();
-  void OpenFunctionClick();
-  void ChangeFunctionClick();
-  void SaveFunctionClick();
-  void SaveFunctionAsClick();
-  void OpenProjectClick();
-  void SaveProjectClick();
-  void SaveProjectAsClick();
-  void ButtonSaveClick();
-  void DecimalRepClick();
-  void LiteralRepClick();
+  void StartNewProject();
+  void StartCanonicalFunction();
+  void StartLiteralFunction();
+  void OpenFunctionFile();
+  void ReopenFunctionEntry();
+  void SaveFunctionFile();
+  void SaveFunctionFileAs();
+  void OpenProjectFile();
+  void SaveProjectFile();
+  void SaveProjectFileAs();
+  void SaveProjectWithoutNotice();
+  void OpenCanonicalEntry();
+  void OpenLiteralEntry();
   void ResetProject();
   // Asked when the window is about to close; true lets it close.
   bool FormCloseQuery();
 
-  void ProgramHelp1Click();
-  void About1Click();
-  void PrintSetupClick();
+  void ShowHelp();
+  void ShowAboutBox();
+  void SetUpPrinter();
   void CriticalErrorHandler();
 
   // ---- Realization command (realization_runs.cpp) ----
   // Shows the design dialog; OK realizes the function in the chosen structure.
-  void RealizationClick();
+  void ChooseDesignAndRealize();
   // Realizes FunctionText in the structure of Design; the project opening calls it too.
   void RunRealization();
   void RunMultiplexer();
@@ -110,7 +110,7 @@ class MainWindow {
   // Warns before printing a wide gate network or tree, then prints the page through
   // the diagram engine. Printer1 is the printer that the print dialog sets up; null
   // where there is none (the command-line program).
-  void PrintClick();
+  void PrintDiagram();
   platform::Printer* Printer1 = nullptr;
   // ---- end of the Print command ----
 

@@ -8,7 +8,7 @@
 
 namespace velkarn {
 
-void MainWindow::PrintClick() {
+void MainWindow::PrintDiagram() {
   const Design& design = forms_.designDialog->ChosenDesign;
   const bool network =
       (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
@@ -28,7 +28,7 @@ void MainWindow::PrintClick() {
                           platform::Buttons::Ok);
     return;
   }
-  forms_.diagramEngine->PrintClick(*Printer1, main);
+  forms_.diagramEngine->PrintDiagram(*Printer1, main);
 }
 
 }  // namespace velkarn

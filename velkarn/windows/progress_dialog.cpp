@@ -20,14 +20,14 @@ void ProgressDialog::FormClose() {
   Changed();
 }
 
-void ProgressDialog::BtnStopProcessClick() {
+void ProgressDialog::StopProcess() {
   KeepRunning = 0;
   ProgressBar1.Position = 0;
   CloseWindowBtn.Enabled = true;
   Changed();
 }
 
-void ProgressDialog::CloseWindowBtnClick() {
+void ProgressDialog::CloseIfIdle() {
   // While an operation is between the two ends of the bar, closing would hide
   // a running loop's only Stop button.
   if (ProgressBar1.Position != 0 && ProgressBar1.Position != ProgressBar1.Max) return;

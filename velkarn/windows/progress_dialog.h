@@ -44,8 +44,8 @@ class ProgressDialog {
   // Closing by any means but "Close window" asks the running operation to stop.
   void Close();
   void FormClose();
-  void BtnStopProcessClick();
-  void CloseWindowBtnClick();
+  void StopProcess();
+  void CloseIfIdle();
 
   void SetLabels(const std::string& first, const std::string& time);
   void SetBar(int position, int max);

@@ -53,7 +53,7 @@ void MainWindow::ResetProject() {
   Panel3Color = 0xFFFFFF;
 }
 
-void MainWindow::NewProjectClick() {
+void MainWindow::StartNewProject() {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.ProjectModified == 1) {
@@ -78,21 +78,21 @@ void MainWindow::NewProjectClick() {
   }
 }
 
-void MainWindow::NewCanonicalRepresentationClick() {
-  NewProjectClick();
-  if (forms_.document->FunctionModified == 0) DecimalRepClick();
+void MainWindow::StartCanonicalFunction() {
+  StartNewProject();
+  if (forms_.document->FunctionModified == 0) OpenCanonicalEntry();
 }
 
-void MainWindow::NewLiteralRepresentationClick() {
-  NewProjectClick();
-  if (forms_.document->FunctionModified == 0) LiteralRepClick();
+void MainWindow::StartLiteralFunction() {
+  StartNewProject();
+  if (forms_.document->FunctionModified == 0) OpenLiteralEntry();
 }
 
-void MainWindow::DecimalRepClick() { forms_.inputDialog->ShowCanonical(); }
+void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
 
-void MainWindow::LiteralRepClick() { velkarn::LiteralRepClick(forms_); }
+void MainWindow::OpenLiteralEntry() { velkarn::OpenLiteralEntry(forms_); }
 
-void MainWindow::OpenFunctionClick() {
+void MainWindow::OpenFunctionFile() {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.FunctionModified != 1 ||
@@ -104,24 +104,24 @@ void MainWindow::OpenFunctionClick() {
   }
 }
 
-void MainWindow::ChangeFunctionClick() {
+void MainWindow::ReopenFunctionEntry() {
   switch (forms_.document->Representation) {
     case RepDecimal:
-      DecimalRepClick();
+      OpenCanonicalEntry();
       break;
     case RepLiteral:
-      LiteralRepClick();
+      OpenLiteralEntry();
       break;
     case RepNone:
       break;
   }
 }
 
-void MainWindow::SaveFunctionClick() { forms_.files->SaveFunction(); }
+void MainWindow::SaveFunctionFile() { forms_.files->SaveFunction(); }
 
-void MainWindow::SaveFunctionAsClick() { forms_.files->SaveFunctionAs(); }
+void MainWindow::SaveFunctionFileAs() { forms_.files->SaveFunctionAs(); }
 
-void MainWindow::OpenProjectClick() {
+void MainWindow::OpenProjectFile() {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   f.ProjectHasFile = 0;
@@ -149,17 +149,17 @@ void SavingNotice(Forms& forms) {
 
 }  // namespace
 
-void MainWindow::SaveProjectClick() {
+void MainWindow::SaveProjectFile() {
   SavingNotice(forms_);
   forms_.files->SaveProject();
 }
 
-void MainWindow::SaveProjectAsClick() {
+void MainWindow::SaveProjectFileAs() {
   SavingNotice(forms_);
   forms_.files->SaveProjectAs();
 }
 
-void MainWindow::ButtonSaveClick() { forms_.files->SaveProjectAs(); }
+void MainWindow::SaveProjectWithoutNotice() { forms_.files->SaveProjectAs(); }
 
 bool MainWindow::FormCloseQuery() {
   FunctionDocument& f = *forms_.document;

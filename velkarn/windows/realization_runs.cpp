@@ -30,7 +30,7 @@ void Lower(int& addressInputs, int variables) {
 
 }  // namespace
 
-void MainWindow::RealizationClick() {
+void MainWindow::ChooseDesignAndRealize() {
   if (forms_.designDialog->ShowDesignDialog() == platform::ModalResult::Ok) RunRealization();
 }
 

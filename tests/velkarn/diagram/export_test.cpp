@@ -52,7 +52,7 @@ class ExportTest : public ::testing::Test {
 
   void ExportDiagram(const fs::path& path) {
     ui_.dialogAnswers.push_back(path.string());
-    form5_->ExportToGfxClick();
+    form5_->ExportDiagramPicture();
   }
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
@@ -67,10 +67,10 @@ class ExportTest : public ::testing::Test {
 };
 
 TEST_F(ExportTest, DialogsOfTheTwoCommands) {
-  form5_->ExportToGfxClick();
+  form5_->ExportDiagramPicture();
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectClick(Main());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
+  form5_->ExportProjectPicture(Main());
   ASSERT_EQ(ui_.dialogs.size(), 3u);
   const platform::FileDialogOptions& diagram = ui_.dialogs[0].options;
   EXPECT_EQ(ui_.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
@@ -142,7 +142,7 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
     ExportDiagram(dir_ / name);
   }
   ui_.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
   ASSERT_EQ(ui_.messages.size(), 4u);
   for (const auto& message : ui_.messages) {
     EXPECT_EQ(message.text, "File saving error! \n\rThe file has not been saved!  ");
@@ -180,7 +180,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_DOUBLE_EQ(raster.layers[2].sy, static_cast<double>(H + 90 - 83) / H);
 
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
   ASSERT_FALSE(emf.empty());
   EXPECT_EQ(emf[0].Field(2), W + 97 - 1);
@@ -234,7 +234,7 @@ TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
   form1_->Zoom = 17;
   std::vector<int> in;
   while (form1_->Zoom < 30) {
-    logic_.ZoomInClick();
+    logic_.ZoomIn();
     in.push_back(form1_->Zoom);
     EXPECT_EQ(form5_->Zoom, form1_->Zoom);
   }
@@ -246,13 +246,13 @@ TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
   form1_->Zoom = 17;
   std::vector<int> out;
   while (form1_->ButtonZoomOut.Enabled) {
-    logic_.ZoomOutClick();
+    logic_.ZoomOut();
     out.push_back(form1_->Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
   EXPECT_TRUE(form1_->ButtonZoomIn.Enabled);
   EXPECT_EQ(form5_->DiagramFont.FontSize, 7);
-  logic_.ZoomInClick();
+  logic_.ZoomIn();
   EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
 }
 

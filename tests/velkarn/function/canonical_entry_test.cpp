@@ -18,7 +18,7 @@ class CanonicalEntry : public ::testing::Test {
   void Add(const std::string& text, int group = 0) {
     form3.SelectedGroup = group;
     form3.TermText = text;
-    form3.Add1Click();
+    form3.AddTypedTerm();
   }
 
   FunctionWindows windows;
@@ -113,7 +113,7 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
   windows.ui.messages.clear();
   function.Ones.push_back("1023");
   function.Ones.push_back("5");
-  form3.ButtonLBOKClick();
+  form3.AcceptCanonicalEntry();
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("There is too much of terms written!\nMaximal number of terms is 1024"));
   EXPECT_TRUE(windows.ui.windowsClosed.empty());
@@ -154,8 +154,8 @@ TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection)
   EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
   form3.SelectedGroup = 0;
-  form3.SelectAll1Click();
-  form3.Delete1Click();
+  form3.SelectAllTerms();
+  form3.DeleteSelectedTerms();
   EXPECT_TRUE(function.Ones.empty());
   EXPECT_EQ(function.Zeros, TextList({"5"}));
 }
@@ -170,9 +170,9 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
     EXPECT_FALSE(form3.Panel2Visible);
     EXPECT_EQ(form3.Width, 420);
     EXPECT_EQ(form3.Height, 330);
-    form3.ClearAll1Click();
+    form3.ClearAllTerms();
     EXPECT_TRUE(function.Ones.empty());
-    form3.ButtonLBCancelClick();
+    form3.CancelCanonicalEntry();
     return ModalResult::Cancel;
   };
   EXPECT_EQ(form3.ShowCanonical(), ModalResult::Cancel);
@@ -190,7 +190,7 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   function.FunctionText = "old";
   Add("1");
   Add("2");
-  form3.ButtonLBOKClick();
+  form3.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "x1~x0+~x1x0");
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
@@ -203,14 +203,14 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
 
 TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
-  form3.ButtonLBOKClick();
+  form3.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "0");
   EXPECT_FALSE(windows.form1.Realization.Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   function.FunctionText = "x3";
-  form3.ButtonLBOKClick();
+  form3.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
   EXPECT_TRUE(windows.form1.Realization.Enabled);  // state 1; Realization answers itself
@@ -246,7 +246,7 @@ TEST(CanonicalEntryBatch, AddTermsIsAddForEachTerm) {
       for (const std::string& term : terms) {
         const std::size_t before = oneByOne.form3.GroupList(group).size();
         oneByOne.form3.TermText = term;
-        oneByOne.form3.Add1Click();
+        oneByOne.form3.AddTypedTerm();
         if (oneByOne.form3.GroupList(group).size() == before) {
           allAdded = false;
           break;

@@ -17,10 +17,10 @@ class LiteralEntryTest : public ::testing::Test {
     w.ui.modalHandlers["InputDialog"] = [&, text, minimize] {
       w.function.FunctionText = text;
       w.function.CheckBoxEnableMin = minimize;
-      ButtonEditOKClick(w.forms);
+      AcceptLiteralEntry(w.forms);
       return ModalResult::Ok;
     };
-    LiteralRepClick(w.forms);
+    OpenLiteralEntry(w.forms);
   }
   bool ClosedWithOk() const {
     return !w.ui.windowsClosed.empty() &&
@@ -42,7 +42,7 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
     EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
   };
-  EXPECT_EQ(LiteralRepClick(w.forms), ModalResult::Cancel);
+  EXPECT_EQ(OpenLiteralEntry(w.forms), ModalResult::Cancel);
   EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"InputDialog"});
 }
 
@@ -111,13 +111,13 @@ TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   w.function.FunctionModified = 0;
   w.ui.modalHandlers["InputDialog"] = [&] {
     w.function.FunctionText = "x3 + x12";
-    ButtonEditOKClick(w.forms);
+    AcceptLiteralEntry(w.forms);
     EXPECT_TRUE(w.ui.windowsClosed.empty());
     EXPECT_EQ(w.function.FunctionTextBackup, "x3+x2");
     FunctionTextKeyDown(w.forms, VK_ESCAPE);
     return ModalResult::Cancel;
   };
-  LiteralRepClick(w.forms);
+  OpenLiteralEntry(w.forms);
   EXPECT_EQ(w.function.FunctionText, "x3+x2");
   EXPECT_EQ(w.function.FunctionModified, 0);
   EXPECT_EQ(w.ui.windowsClosed.back(),
@@ -129,7 +129,7 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
   w.clock.stepPerReading = 5;
   int calls = 0;
   w.ui.onProcessEvents = [&] {
-    if (++calls == 2) w.form7.BtnStopProcessClick();
+    if (++calls == 2) w.form7.StopProcess();
   };
   Enter("x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7 + x8 + x9");
   EXPECT_EQ(w.function.FunctionText, "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9");

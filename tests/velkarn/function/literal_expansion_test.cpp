@@ -39,7 +39,7 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   w.function.FunctionTextBackup = "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0";
   int steps = 0;
   w.ui.onProcessEvents = [&] {
-    if (++steps == 3) w.form7.BtnStopProcessClick();
+    if (++steps == 3) w.form7.StopProcess();
   };
   EXPECT_EQ(LiteralToCanonical(w.forms, w.function.FunctionTextBackup), 1);
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});

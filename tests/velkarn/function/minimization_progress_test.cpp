@@ -18,19 +18,19 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
   form7.SetBar(0, 10);
   form7.StepIt();
   form7.StepIt();
-  form7.CloseWindowBtnClick();  // between the ends: nothing happens
+  form7.CloseIfIdle();  // between the ends: nothing happens
   EXPECT_TRUE(form7.Visible);
-  form7.BtnStopProcessClick();
+  form7.StopProcess();
   EXPECT_EQ(form7.IsRunning(), 0);
   EXPECT_EQ(form7.ProgressBar1.Position, 0);
   EXPECT_TRUE(form7.CloseWindowBtn.Enabled);
-  form7.CloseWindowBtnClick();
+  form7.CloseIfIdle();
   EXPECT_FALSE(form7.Visible);
 
   form7.SetRunning(1);
   form7.Show();
   form7.SetBar(10, 10);
-  form7.CloseWindowBtnClick();  // at the maximum it closes, and the flag stays
+  form7.CloseIfIdle();  // at the maximum it closes, and the flag stays
   EXPECT_FALSE(form7.Visible);
   EXPECT_EQ(form7.IsRunning(), 1);
 
@@ -61,7 +61,7 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
   std::vector<std::string> labelsSeen;
   windows.ui.onProcessEvents = [&] {
     labelsSeen.push_back(windows.form7.Label1);
-    if (windows.form7.ProgressBar1.Position == 300) windows.form7.BtnStopProcessClick();
+    if (windows.form7.ProgressBar1.Position == 300) windows.form7.StopProcess();
   };
   EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
   EXPECT_THAT(labelsSeen.front(), "Generating zeros. Please wait...");
@@ -102,7 +102,7 @@ TEST(MinimizationProgress, StopDuringMergingLeavesNoResult) {
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
     // The first two run before the merging sets the flag again.
-    if (++calls == 4) windows.form7.BtnStopProcessClick();
+    if (++calls == 4) windows.form7.StopProcess();
   };
   windows.function.FunctionTextBackup = "tmp";
   windows.MinimizeCanonical(Range(0, 150), {255});
@@ -117,7 +117,7 @@ TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
   PaceEveryStep(windows);
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
-    if (++calls == 5) windows.form7.BtnStopProcessClick();
+    if (++calls == 5) windows.form7.StopProcess();
   };
   FunctionDocument& function = windows.function;
   function.Representation = RepLiteral;

@@ -47,7 +47,7 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
   QPrinter printer(QPrinter::HighResolution);
   platform::qt::QtPrinter port(PdfPrinter(printer, path), false);
   w.form1.Printer1 = &port;
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
   EXPECT_TRUE(w.ui.messages.empty());
 
   const std::string pdf = ReadAll(path);

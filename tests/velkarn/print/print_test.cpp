@@ -39,7 +39,7 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
   ASSERT_TRUE(w.Realized());
   const int T = w.view.DiagramTop, Gw = w.form5.Image1Width, Gh = w.form5.Image1Height + T;
   ASSERT_GT(Gw, 0);
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
 
   EXPECT_TRUE(w.ui.messages.empty());
   const int L = printer.width / 10, T0 = printer.height / 20;
@@ -112,7 +112,7 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
     printer.page.calls.clear();
     printer.events.clear();
     MainWindowPicture main{text, "Multiplexer", 0};
-    w.form5.PrintClick(printer, main);
+    w.form5.PrintDiagram(printer, main);
 
     std::vector<std::string> plusTexts;
     std::vector<int> rows;
@@ -168,7 +168,7 @@ TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhe
 TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
   w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   printer.dialogAccepted = false;
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
   EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
   EXPECT_TRUE(printer.page.calls.empty());
   EXPECT_TRUE(w.ui.messages.empty());
@@ -188,7 +188,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
     w.ui.messages.clear();
     printer.canBegin = c.canBegin;
     printer.failOnPage = c.failOnPage;
-    w.form1.PrintClick();
+    w.form1.PrintDiagram();
     EXPECT_EQ(printer.events, c.events);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.ui.messages[0].text, "No printer installed in the system!   ");
@@ -248,7 +248,7 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
     Levels(w.form5, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
     w.ui.messages.clear();
     printer.events.clear();
-    w.form1.PrintClick();
+    w.form1.PrintDiagram();
     if (c.notice) {
       ASSERT_EQ(w.ui.messages.size(), 1u);
       EXPECT_EQ(w.ui.messages[0].text, notice);

@@ -110,7 +110,7 @@ TEST_F(DesignDialogTest, AClickCompletesThePairOnceWithoutBouncing) {
   // A click raised on a button while the focus is in the other group does nothing.
   form2.GroupBoxMuxMDEnter();
   form2.ChosenDesign.MdDmuxAddressInputs = 2;
-  form2.RadioMDDmuxClick();
+  form2.MdDmuxSizeChosen();
   EXPECT_EQ(form2.MdMuxSize(), 3);
 }
 
@@ -126,7 +126,7 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
   for (int v : {0, 1, 9}) {
     ui.messages.clear();
     OpenFourthPage(v);
-    form2.ButtonOKClick();
+    form2.AcceptDesign();
     ASSERT_EQ(ui.messages.size(), 1u) << v;
     EXPECT_EQ(ui.LastMessage().text,
               "Realization impossible in the multiplexer and demultiplexer structure.   ");
@@ -138,14 +138,14 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
   ui.messages.clear();
   OpenFourthPage(2);
   form2.ClearMdSizes();
-  form2.ButtonOKClick();
+  form2.AcceptDesign();
   EXPECT_EQ(ui.LastMessage().text, "Select the size of multiplexer and demultiplexer.   ");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
   EXPECT_TRUE(ui.windowsClosed.empty());
 
   form2.SetMdDmuxSize(1);  // one of the two suffices
-  form2.ButtonOKClick();
+  form2.AcceptDesign();
   ASSERT_EQ(ui.windowsClosed.size(), 1u);
   EXPECT_EQ(ui.windowsClosed[0], std::make_pair(std::string("DesignDialog"), ModalResult::Ok));
 }
@@ -176,14 +176,14 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   for (int key : {-1, 27}) {
     form2.PageControl1Change(MultiplexerAndDemultiplexer);
     form2.ClickMdMuxSize(3);
-    form2.CheckBoxGatesClick(true);
+    form2.ChooseGates(true);
     form2.SetGates(AndOrNot);
     form2.SetMuxSizeItem(3);
     form2.SetTreeSizeItem(2);
     form2.SetDmuxSizeItem(1);
     ASSERT_NE(form2.ChosenDesign, shown);
     if (key < 0) {
-      form2.ButtonCANCELClick();
+      form2.CancelDesign();
     } else {
       form2.FormKeyDown(key);
     }
@@ -197,10 +197,10 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
 TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
   form2.FormShow();
   EXPECT_FALSE(form2.RadioGatesEnabled);
-  form2.CheckBoxGatesClick(true);
+  form2.ChooseGates(true);
   EXPECT_TRUE(form2.RadioGatesEnabled);
   form2.SetGates(NorOnly);
-  form2.CheckBoxGatesClick(false);
+  form2.ChooseGates(false);
   EXPECT_FALSE(form2.RadioGatesEnabled);
   EXPECT_EQ(form2.Gates(), NorOnly);
   form2.ChosenDesign.UseGates = true;

@@ -56,12 +56,12 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
   ui.modalHandlers["DesignDialog"] = [this] {
-    form2.ButtonOKClick();
+    form2.AcceptDesign();
     return ModalResult::Ok;
   };
   form1.SetMainState(MainState::FunctionReady);
   function.FunctionText.clear();
-  form1.RealizationClick();
+  form1.ChooseDesignAndRealize();
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
   EXPECT_FALSE(form1.Panel1.Visible);
   EXPECT_EQ(form1.StructureName, "");
@@ -71,7 +71,7 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
   ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
   function.FunctionText = "x1x0";
-  form1.RealizationClick();
+  form1.ChooseDesignAndRealize();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(form1.StructureName, "");
 }

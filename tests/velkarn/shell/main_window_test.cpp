@@ -166,10 +166,10 @@ TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
   form1.FormKeyDown(112);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
 
-  form1.PrintSetupClick();
+  form1.SetUpPrinter();
   EXPECT_TRUE(ui.messages.empty());
   ui.printerInstalled = false;
-  form1.PrintSetupClick();
+  form1.SetUpPrinter();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "No printer installed!   ");
   EXPECT_EQ(ui.messages[0].caption, "Warning!");

@@ -55,7 +55,7 @@ TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().Representation = RepLiteral;
-  form1.NewProjectClick();
+  form1.StartNewProject();
   EXPECT_TRUE(ui.messages.empty());
   ExpectReset();
   EXPECT_EQ(Function().Representation, RepLiteral);  // left as it was
@@ -65,7 +65,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EnterFunction();
   Function().ProjectModified = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.NewProjectClick();
+  form1.StartNewProject();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?   ");
   EXPECT_EQ(ui.messages[0].caption, "Save");
@@ -75,7 +75,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EXPECT_EQ(Function().Ones.size(), 2u);  // nothing changed
 
   ui.answers.push_back(Answer::No);
-  form1.NewProjectClick();
+  form1.StartNewProject();
   ExpectReset();
 }
 
@@ -84,7 +84,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
   Function().FunctionFileName = "adder.vkf";
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);  // the save dialog is cancelled
-  form1.NewProjectClick();
+  form1.StartNewProject();
   EXPECT_EQ(ui.messages[0].text,
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
@@ -96,19 +96,19 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
 TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
   EnterFunction();
   ui.answers.push_back(Answer::Cancel);
-  form1.NewLiteralRepresentationClick();
+  form1.StartLiteralFunction();
   EXPECT_TRUE(ui.modalsShown.empty());
 
   ui.answers.push_back(Answer::No);
-  form1.NewCanonicalRepresentationClick();
+  form1.StartCanonicalFunction();
   EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
 }
 
 TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
-  form1.ChangeFunctionClick();  // nothing entered yet
+  form1.ReopenFunctionEntry();  // nothing entered yet
   EXPECT_TRUE(ui.modalsShown.empty());
   EnterFunction();
-  form1.ChangeFunctionClick();
+  form1.ReopenFunctionEntry();
   EXPECT_EQ(ui.modalsShown.size(), 1u);
   EXPECT_EQ(form3.Document.OnesBackup, (TextList{"1", "3"}));  // the backup for Cancel
 }
@@ -118,14 +118,14 @@ TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
   Function().ProjectModified = 1;
   Function().ProjectHasFile = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.OpenProjectClick();
+  form1.OpenProjectFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save project?");
   EXPECT_TRUE(ui.dialogs.empty());
   EXPECT_EQ(Function().ProjectHasFile, 0);
   // So the next Save project asks for a name.
   ui.dialogAnswers.push_back(std::nullopt);
-  form1.SaveProjectClick();
+  form1.SaveProjectFile();
   EXPECT_EQ(
       ui.messages.back().text,
       "Selected option enables you to save function and design structure definitions only.\r\n"
@@ -140,13 +140,13 @@ TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().ProjectModified = 1;
-  form1.OpenFunctionClick();  // the project's changes are not asked about
+  form1.OpenFunctionFile();  // the project's changes are not asked about
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   Function().FunctionModified = 1;
   ui.answers.push_back(Answer::No);
-  form1.OpenFunctionClick();
+  form1.OpenFunctionFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save");
   EXPECT_EQ(ui.dialogs.size(), 2u);

@@ -31,14 +31,14 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
   logic_->OnRefreshed = [this] { view_->Sync(); };
 
   QObject::connect(window.Action("ButtonZoomIn"), &QAction::triggered, view_,
-                   [this, &window] { window.Run([this] { logic_->ZoomInClick(); }); });
+                   [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });
   QObject::connect(window.Action("ButtonZoomOut"), &QAction::triggered, view_,
-                   [this, &window] { window.Run([this] { logic_->ZoomOutClick(); }); });
+                   [this, &window] { window.Run([this] { logic_->ZoomOut(); }); });
   QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_, [this, &window] {
-    window.Run([this] { forms_.diagramEngine->ExportToGfxClick(); });
+    window.Run([this] { forms_.diagramEngine->ExportDiagramPicture(); });
   });
   QObject::connect(window.Action("ExportProject"), &QAction::triggered, view_, [this, &window] {
-    window.Run([this] { forms_.diagramEngine->ExportProjectClick(logic_->PictureForExport()); });
+    window.Run([this] { forms_.diagramEngine->ExportProjectPicture(logic_->PictureForExport()); });
   });
 }
 

@@ -79,7 +79,7 @@ AboutBoxView::AboutBoxView(AboutBox& form, QWidget* parent) : QDialog(parent), f
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setGeometry(112, 152, 65, 25);
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { form_.OKClick(); });
+  connect(ok, &QPushButton::clicked, this, [this] { form_.CloseAboutBox(); });
 }
 
 void AboutBoxView::keyPressEvent(QKeyEvent* event) {

@@ -73,9 +73,8 @@ DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { Run([this] { form_.ButtonOKClick(); }); });
-  connect(cancel, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ButtonCANCELClick(); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { Run([this] { form_.AcceptDesign(); }); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelDesign(); }); });
   Sync();
 }
 
@@ -96,7 +95,7 @@ QWidget* DesignDialogView::BuildMuxPage() {
   gatesLayout->addWidget(radioGates_);
   layout->addWidget(groupBox3);
   connect(checkBoxGates_, &QCheckBox::clicked, this,
-          [this](bool checked) { Run([this, checked] { form_.CheckBoxGatesClick(checked); }); });
+          [this](bool checked) { Run([this, checked] { form_.ChooseGates(checked); }); });
   for (int item = 0; item < 3; ++item) {
     connect(gateItems_[item], &QRadioButton::clicked, this,
             [this, item] { Run([this, item] { form_.SetGates(static_cast<GateFamily>(item)); }); });
@@ -211,7 +210,7 @@ void DesignDialogView::keyPressEvent(QKeyEvent* event) {
 }
 
 void DesignDialogView::reject() {
-  Run([this] { form_.ButtonCANCELClick(); });
+  Run([this] { form_.CancelDesign(); });
 }
 
 }  // namespace velkarn::ui

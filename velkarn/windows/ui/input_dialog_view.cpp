@@ -66,8 +66,9 @@ void InputDialogView::BuildPanel1() {
   QAction* selectAll1 = popupMenu1_->addAction(QStringLiteral("Select All"));
   QAction* delete1 = popupMenu1_->addAction(QStringLiteral("Delete"));
   connect(selectAll1, &QAction::triggered, this,
-          [this] { Run([this] { form_.SelectAll1Click(); }); });
-  connect(delete1, &QAction::triggered, this, [this] { Run([this] { form_.Delete1Click(); }); });
+          [this] { Run([this] { form_.SelectAllTerms(); }); });
+  connect(delete1, &QAction::triggered, this,
+          [this] { Run([this] { form_.DeleteSelectedTerms(); }); });
 
   for (int group = 0; group < 3; ++group) {
     grid->addWidget(new QLabel(QString::fromUtf8(InputDialog::kGroupCaptions[group]), panel1_), 1,
@@ -95,7 +96,7 @@ void InputDialogView::BuildPanel1() {
     if (!syncing_) form_.TermText = FromQString(text);
   });
   add1_ = new QPushButton(QStringLiteral("Add"), panel1_);
-  connect(add1_, &QPushButton::clicked, this, [this] { Run([this] { form_.Add1Click(); }); });
+  connect(add1_, &QPushButton::clicked, this, [this] { Run([this] { form_.AddTypedTerm(); }); });
   auto* entry = new QHBoxLayout;
   entry->addWidget(edit1_);
   entry->addWidget(add1_);
@@ -120,11 +121,11 @@ void InputDialogView::BuildPanel1() {
     button->setAutoDefault(false);
   }
   connect(buttonLBOK_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ButtonLBOKClick(); }); });
+          [this] { Run([this] { form_.AcceptCanonicalEntry(); }); });
   connect(buttonLBCancel_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ButtonLBCancelClick(); }); });
+          [this] { Run([this] { form_.CancelCanonicalEntry(); }); });
   connect(clearAll1_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ClearAll1Click(); }); });
+          [this] { Run([this] { form_.ClearAllTerms(); }); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(buttonLBOK_);
   buttons->addWidget(buttonLBCancel_);

@@ -35,9 +35,9 @@ LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(pare
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label8), this), 2, 0);
 
   connect(buttonEditOK_, &QPushButton::clicked, this,
-          [this] { Run([this] { ButtonEditOKClick(forms_); }); });
+          [this] { Run([this] { AcceptLiteralEntry(forms_); }); });
   connect(buttonEditCancel_, &QPushButton::clicked, this,
-          [this] { Run([this] { ButtonEditCancelClick(forms_); }); });
+          [this] { Run([this] { CancelLiteralEntry(forms_); }); });
   connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
           [this](bool checked) { forms_.document->CheckBoxEnableMin = checked; });
   connect(edit2_, &QLineEdit::textEdited, this,

@@ -41,9 +41,9 @@ MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
 
   connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ProgramHelp1"), &QAction::triggered, this,
-          [this] { Run([this] { form_.ProgramHelp1Click(); }); });
+          [this] { Run([this] { form_.ShowHelp(); }); });
   connect(Action("PrintSetup"), &QAction::triggered, this,
-          [this] { Run([this] { form_.PrintSetupClick(); }); });
+          [this] { Run([this] { form_.SetUpPrinter(); }); });
 }
 
 QAction* MainWindowView::AddAction(const std::string& name, const QString& caption,

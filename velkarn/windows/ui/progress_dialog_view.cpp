@@ -38,8 +38,8 @@ ProgressDialogView::ProgressDialogView(ProgressDialog& form, QWidget* mainWindow
   layout->addWidget(labelMinTime_);
   layout->addLayout(buttons);
 
-  connect(btnStopProcess_, &QPushButton::clicked, this, [this] { form_.BtnStopProcessClick(); });
-  connect(closeWindowBtn_, &QPushButton::clicked, this, [this] { form_.CloseWindowBtnClick(); });
+  connect(btnStopProcess_, &QPushButton::clicked, this, [this] { form_.StopProcess(); });
+  connect(closeWindowBtn_, &QPushButton::clicked, this, [this] { form_.CloseIfIdle(); });
   form_.OnChange = [this] { Sync(); };
   Sync();
 }

@@ -90,26 +90,26 @@ void VelkarnProgram::ConnectCommands() {
     QObject::connect(view.Action(name), &QAction::triggered, &view,
                      [&view, handler] { view.Run(handler); });
   };
-  on("NewProject", [&form] { form.NewProjectClick(); });
-  on("ButtonNew", [&form] { form.NewProjectClick(); });
-  on("OpenProject", [&form] { form.OpenProjectClick(); });
-  on("ButtonOpen", [&form] { form.OpenProjectClick(); });
-  on("SaveProject", [&form] { form.SaveProjectClick(); });
-  on("SaveProjectAs", [&form] { form.SaveProjectAsClick(); });
-  on("ButtonSave", [&form] { form.ButtonSaveClick(); });
-  on("NewCanonicalRepresentation", [&form] { form.NewCanonicalRepresentationClick(); });
-  on("NewLiteralRepresentation", [&form] { form.NewLiteralRepresentationClick(); });
-  on("OpenFunction", [&form] { form.OpenFunctionClick(); });
-  on("ChangeFunction", [&form] { form.ChangeFunctionClick(); });
-  on("SaveFunction", [&form] { form.SaveFunctionClick(); });
-  on("SaveFunctionAs", [&form] { form.SaveFunctionAsClick(); });
-  on("ButtonLB", [&form] { form.DecimalRepClick(); });
-  on("ButtonEdit", [&form] { form.LiteralRepClick(); });
-  on("Realization", [&form] { form.RealizationClick(); });
-  on("ButtonRealize", [&form] { form.RealizationClick(); });
-  on("About1", [&form] { form.About1Click(); });
-  on("Print", [&form] { form.PrintClick(); });
-  on("ButtonPrint", [&form] { form.PrintClick(); });
+  on("NewProject", [&form] { form.StartNewProject(); });
+  on("ButtonNew", [&form] { form.StartNewProject(); });
+  on("OpenProject", [&form] { form.OpenProjectFile(); });
+  on("ButtonOpen", [&form] { form.OpenProjectFile(); });
+  on("SaveProject", [&form] { form.SaveProjectFile(); });
+  on("SaveProjectAs", [&form] { form.SaveProjectFileAs(); });
+  on("ButtonSave", [&form] { form.SaveProjectWithoutNotice(); });
+  on("NewCanonicalRepresentation", [&form] { form.StartCanonicalFunction(); });
+  on("NewLiteralRepresentation", [&form] { form.StartLiteralFunction(); });
+  on("OpenFunction", [&form] { form.OpenFunctionFile(); });
+  on("ChangeFunction", [&form] { form.ReopenFunctionEntry(); });
+  on("SaveFunction", [&form] { form.SaveFunctionFile(); });
+  on("SaveFunctionAs", [&form] { form.SaveFunctionFileAs(); });
+  on("ButtonLB", [&form] { form.OpenCanonicalEntry(); });
+  on("ButtonEdit", [&form] { form.OpenLiteralEntry(); });
+  on("Realization", [&form] { form.ChooseDesignAndRealize(); });
+  on("ButtonRealize", [&form] { form.ChooseDesignAndRealize(); });
+  on("About1", [&form] { form.ShowAboutBox(); });
+  on("Print", [&form] { form.PrintDiagram(); });
+  on("ButtonPrint", [&form] { form.PrintDiagram(); });
   view.closeQuery = [&form] { return form.FormCloseQuery(); };
 }
 
