@@ -12,12 +12,12 @@
 #include "platform/qt/bundled_fonts.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/sample_models.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
 
 namespace {
 
@@ -26,17 +26,17 @@ using namespace velkarn;
 struct Program {
   Program() {
     forms.ui = &ui;
-    forms.FunctionDef = &function;
-    form1 = std::make_unique<TForm1>(forms);
-    form5 = std::make_unique<TForm5>(forms);
+    forms.document = &function;
+    form1 = std::make_unique<MainWindow>(forms);
+    form5 = std::make_unique<DiagramEngine>(forms);
     form5->SetFontMetrics(&metrics);
     form5->SetPictureBackend(&backend);
-    function.Edit2 = "x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0";
+    function.FunctionText = "x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0";
     form1->StructureName = "Multiplexer Tree";
     logic = std::make_unique<DiagramViewLogic>(
         forms,
         [] {
-          return diagram::DiagramStructure{diagram::PageMultiplexerTree, false};
+          return diagram::DiagramStructure{MultiplexerTree, false};
         },
         &metrics);
   }
@@ -52,10 +52,10 @@ struct Program {
   }
 
   platform::testing::ScriptedUi ui;
-  SFunctionDef function;
+  FunctionDocument function;
   Forms forms;
-  std::unique_ptr<TForm1> form1;
-  std::unique_ptr<TForm5> form5;
+  std::unique_ptr<MainWindow> form1;
+  std::unique_ptr<DiagramEngine> form5;
   diagram::ui::QtFontMetrics metrics;
   diagram::ui::QtPictureBackend backend;
   std::unique_ptr<DiagramViewLogic> logic;
@@ -77,13 +77,13 @@ void BM_DrawAndShowLargestTree(benchmark::State& state) {
   Program& p = TheProgram();
   for (auto _ : state) {
     diagram::samples::Tree(*p.form5, 9);
-    p.form1->TrackBar1Position = 17;
+    p.form1->Zoom = 17;
     p.logic->RefreshDiagramView();
     p.PaintViewport();
   }
   state.counters["elements"] = p.form5->ElementCount;
   state.counters["height_px"] = p.form5->Image1Height;
-  state.counters["ops"] = static_cast<double>(p.form5->DiagramMetafile.Ops().size());
+  state.counters["ops"] = static_cast<double>(p.form5->DiagramRecording.Ops().size());
   ReportPeakMemory(state);
 }
 BENCHMARK(BM_DrawAndShowLargestTree)->Unit(benchmark::kMillisecond);
@@ -92,14 +92,14 @@ BENCHMARK(BM_DrawAndShowLargestTree)->Unit(benchmark::kMillisecond);
 void BM_ZoomStep(benchmark::State& state) {
   Program& p = TheProgram();
   diagram::samples::Tree(*p.form5, 9);
-  p.form1->TrackBar1Position = 17;
+  p.form1->Zoom = 17;
   p.logic->RefreshDiagramView();
   bool in = true;
   for (auto _ : state) {
     if (in) {
-      p.logic->ZoomInClick();
+      p.logic->ZoomIn();
     } else {
-      p.logic->ZoomOutClick();
+      p.logic->ZoomOut();
     }
     in = !in;
     p.PaintViewport();
@@ -111,7 +111,7 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 void BM_ScrollPaint(benchmark::State& state) {
   Program& p = TheProgram();
   diagram::samples::Tree(*p.form5, 9);
-  p.form1->TrackBar1Position = 17;
+  p.form1->Zoom = 17;
   p.logic->RefreshDiagramView();
   int top = 0;
   for (auto _ : state) {
@@ -124,7 +124,7 @@ BENCHMARK(BM_ScrollPaint)->Unit(benchmark::kMillisecond);
 void ExportBench(benchmark::State& state, const char* name) {
   Program& p = TheProgram();
   diagram::samples::Tree(*p.form5, 9);
-  p.form1->TrackBar1Position = 17;
+  p.form1->Zoom = 17;
   p.logic->RefreshDiagramView();
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   for (auto _ : state) {

@@ -6,13 +6,12 @@
 
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/function/literal_entry.h"
-#include "velkarn/function/literal_expansion.h"
-#include "velkarn/function/literal_parser.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/engine/literal_parser.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/literal_entry.h"
+#include "velkarn/windows/literal_expansion_run.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace {
 
@@ -47,22 +46,21 @@ struct Windows {
   platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
   Forms forms;
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm7 form7{forms};
+  InputDialog form3{forms};
+  ProgressDialog form7{forms};
 };
 
 void BM_LiteralToCanonical(benchmark::State& state) {
   Windows w;
-  w.form3.FunctionDef.Edit2 = ShortProducts(static_cast<int>(state.range(0)), 17);
+  w.form3.Document.FunctionText = ShortProducts(static_cast<int>(state.range(0)), 17);
   CheckLiteralFunction(w.forms);
-  const std::string text = w.form3.FunctionDef.Edit2;
+  const std::string text = w.form3.Document.FunctionText;
   for (auto _ : state) {
     LiteralToCanonical(w.forms, text);
-    benchmark::DoNotOptimize(w.form3.FunctionDef.ListBox1.data());
+    benchmark::DoNotOptimize(w.form3.Document.Ones.data());
   }
-  state.counters["rows"] = w.form4.StringGrid1.RowCount() - 1;
-  state.counters["minterms"] = static_cast<double>(w.form3.FunctionDef.ListBox1.size());
+  state.counters["rows"] = w.form3.MintermTable.RowCount() - 1;
+  state.counters["minterms"] = static_cast<double>(w.form3.Document.Ones.size());
 }
 BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
@@ -71,9 +69,9 @@ void BM_LiteralOk(benchmark::State& state) {
   const std::string text = ShortProducts(static_cast<int>(state.range(0)), 17);
   for (auto _ : state) {
     Windows w;
-    w.form3.FunctionDef.Edit2 = text;
-    ButtonEditOKClick(w.forms);
-    benchmark::DoNotOptimize(w.form3.FunctionDef.Edit2.data());
+    w.form3.Document.FunctionText = text;
+    AcceptLiteralEntry(w.forms);
+    benchmark::DoNotOptimize(w.form3.Document.FunctionText.data());
   }
 }
 BENCHMARK(BM_LiteralOk)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,9 @@
 #include "bench/velkarn/minimize_suite.h"
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::bench {
 
@@ -38,28 +38,29 @@ class QuietUi : public platform::Ui {
   void SetStatusText(const std::string&) override {}
 };
 
-// The canonical OK path without the dialog: stores in, MinimizeLB, Edit2 out.
+// The canonical OK path without the dialog: stores in, MinimizeLB, FunctionText out.
 void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
   QuietUi ui;
   platform::SystemClock clock;
   Forms forms;
   forms.ui = &ui;
   forms.clock = &clock;
-  TForm3 form3(forms);
-  TForm7 form7(forms);
-  SFunctionDef& function = form3.FunctionDef;
+  InputDialog form3(forms);
+  ProgressDialog form7(forms);
+  FunctionDocument& function = form3.Document;
   std::size_t textLength = 0;
   for (auto _ : state) {
-    function.ListBox1 = c.ones;
-    function.ListBox2 = c.zeros;
-    function.ListBox3 = c.dontCares;
-    function.Edit2.clear();
+    function.Ones = c.ones;
+    function.Zeros = c.zeros;
+    function.DontCares = c.dontCares;
+    function.FunctionText.clear();
     MinimizeLB(forms);
-    textLength = function.Edit2.size();
-    benchmark::DoNotOptimize(function.Edit2.data());
+    textLength = function.FunctionText.size();
+    benchmark::DoNotOptimize(function.FunctionText.data());
   }
   state.counters["terms"] = static_cast<double>(
-      std::count(function.Edit2.begin(), function.Edit2.end(), '+') + (textLength > 0 ? 1 : 0));
+      std::count(function.FunctionText.begin(), function.FunctionText.end(), '+') +
+      (textLength > 0 ? 1 : 0));
 }
 
 }  // namespace

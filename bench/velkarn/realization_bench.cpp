@@ -5,14 +5,13 @@
 #include "bench/velkarn/minimize_suite.h"
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "velkarn/diagram/form5d.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/function/minimization_run.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/realization/term_text.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/term_text.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::bench {
 
@@ -25,46 +24,45 @@ struct Windows {
   platform::console::ConsoleUi ui{messages};
   platform::SystemClock clock;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm5 form5{forms};
-  TForm7 form7{forms};
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
+  InputDialog form3{forms};
+  DiagramEngine form5{forms};
+  ProgressDialog form7{forms};
 
   explicit Windows(const MinimizeCase& c) {
     forms.ui = &ui;
     forms.clock = &clock;
-    forms.FunctionDef = &form3.FunctionDef;
-    form3.FunctionDef.ListBox1 = c.ones;
-    form3.FunctionDef.ListBox2 = c.zeros;
-    form3.FunctionDef.ListBox3 = c.dontCares;
+    forms.document = &form3.Document;
+    form3.Document.Ones = c.ones;
+    form3.Document.Zeros = c.zeros;
+    form3.Document.DontCares = c.dontCares;
     MinimizeLB(forms);
   }
 };
 
 // RunRealization of the chosen structure: the table work and the recording, no drawing.
-void BM_Realize(benchmark::State& state, const MinimizeCase& c, SDesign design) {
+void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
   Windows w(c);
   for (auto _ : state) {
-    w.form2.Design = design;
+    w.form2.ChosenDesign = design;
     w.form1.RunRealization();
     benchmark::DoNotOptimize(w.form5.ElementCount);
   }
   if (w.ui.messageCount != 0) state.SkipWithError(w.messages.str().c_str());
-  state.counters["variables"] = CountVariables(w.form3.FunctionDef.Edit2);
+  state.counters["variables"] = CountVariables(w.form3.Document.FunctionText);
   state.counters["elements"] = w.form5.ElementCount;
 }
 
-SDesign Tree(int addressInputs) {
-  SDesign design;
+Design Tree(int addressInputs) {
+  Design design;
   design.Structure = MultiplexerTree;
   design.TreeAddressInputs = addressInputs;
   return design;
 }
 
-SDesign Gates(GateFamily family) {
-  SDesign design;
+Design Gates(GateFamily family) {
+  Design design;
   design.UseGates = true;
   design.Gates = family;
   return design;

@@ -5,9 +5,9 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/ui/main_window.h"
-#include "velkarn/shell/ui/velkarn_program.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
 
 int main(int argc, char** argv) {
   // Answered before Qt starts, so that it works without a display.
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     platform::qt::LoadBundledFonts();
     velkarn::ui::VelkarnProgram program;
     app.onException = [&program] {
-      program.Form1().CriticalErrorHandler();
-      program.MainWindow().Sync();
+      program.mainWindow().CriticalErrorHandler();
+      program.MainView().Sync();
     };
     program.Show();
     return app.exec();

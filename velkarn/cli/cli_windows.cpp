@@ -28,7 +28,7 @@ std::optional<std::string> CliUi::SaveDialog(const platform::FileDialogOptions&)
 CliWindows::CliWindows(std::ostream& err) : ui(err) {
   forms.ui = &ui;
   forms.clock = &clock;
-  forms.FunctionDef = &function;
+  forms.document = &function;
   files.RunRealization = [this] { form1.RunRealization(); };
 }
 

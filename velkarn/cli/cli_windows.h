@@ -6,13 +6,12 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::cli {
 
@@ -42,11 +41,10 @@ struct CliWindows {
   CliUi ui;
   platform::SystemClock clock;
   Forms forms;
-  SFunctionDef function;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm4 form4{forms};
-  TForm5 form5{forms};
+  FunctionDocument function;
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
+  DiagramEngine form5{forms};
   FileCommands files{forms};
 };
 

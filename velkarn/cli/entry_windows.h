@@ -4,10 +4,9 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::cli {
 
@@ -19,9 +18,8 @@ struct EntryWindows {
   platform::console::ConsoleUi ui;
   platform::SystemClock clock;
   Forms forms{&ui, &clock};
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm7 form7{forms};
+  InputDialog form3{forms};
+  ProgressDialog form7{forms};
 };
 
 }  // namespace velkarn::cli

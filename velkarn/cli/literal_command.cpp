@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "velkarn/cli/entry_windows.h"
-#include "velkarn/function/literal_entry.h"
+#include "velkarn/windows/literal_entry.h"
 
 namespace velkarn::cli {
 
@@ -16,17 +16,17 @@ constexpr int kRefused = 2;
 
 int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err) {
   EntryWindows windows(err);
-  TForm3& form3 = windows.form3;
-  SFunctionDef& function = form3.FunctionDef;
+  InputDialog& form3 = windows.form3;
+  FunctionDocument& function = form3.Document;
 
   form3.PrepareInputDialog(RepLiteral);
-  function.Edit3tmp = function.Edit2;
-  function.Edit2 = options.text;
+  function.FunctionTextBackup = function.FunctionText;
+  function.FunctionText = options.text;
   function.CheckBoxEnableMin = !options.noMinimize;
-  ButtonEditOKClick(windows.forms);
+  AcceptLiteralEntry(windows.forms);
   // Only an accepted text makes the function a literal one.
   if (function.Representation != RepLiteral) return kRefused;
-  out << function.Edit2 << '\n';
+  out << function.FunctionText << '\n';
   return 0;
 }
 

@@ -30,9 +30,9 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 }  // namespace
 
 int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
-                SFunctionDef* result) {
+                FunctionDocument* result) {
   EntryWindows windows(err);
-  TForm3& form3 = windows.form3;
+  InputDialog& form3 = windows.form3;
   form3.PrepareInputDialog(RepDecimal);
 
   const std::pair<int, const std::string*> groups[] = {
@@ -41,7 +41,7 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
   for (const auto& [group, list] : groups) {
     const std::vector<std::string> terms = SplitTerms(*list);
     const auto empty = std::find(terms.begin(), terms.end(), std::string());
-    form3.RadioGroup1ItemIndex = group;
+    form3.SelectedGroup = group;
     if (!form3.AddTerms(std::vector<std::string>(terms.begin(), empty))) return kRefused;
     if (empty != terms.end()) {
       err << "Empty term in " << optionNames[group] << ": \"" << *list << "\"\n";
@@ -50,12 +50,12 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
   }
 
   const int messagesBefore = windows.ui.messageCount;
-  form3.ButtonLBOKClick();
-  if (form3.FunctionDef.Representation != RepDecimal && windows.ui.messageCount != messagesBefore) {
+  form3.AcceptCanonicalEntry();
+  if (form3.Document.Representation != RepDecimal && windows.ui.messageCount != messagesBefore) {
     return kRefused;
   }
-  out << form3.FunctionDef.Edit2 << '\n';
-  if (result != nullptr) *result = form3.FunctionDef;
+  out << form3.Document.FunctionText << '\n';
+  if (result != nullptr) *result = form3.Document;
   return 0;
 }
 

@@ -8,7 +8,7 @@ class App;
 }
 
 namespace velkarn {
-struct SFunctionDef;
+struct FunctionDocument;
 }
 
 namespace velkarn::cli {
@@ -26,7 +26,7 @@ struct MinimizeOptions {
 // `out`. Returns the exit status: 0, or 2 when a term is refused. With `result`, the
 // entered function (its three groups and text) is copied there, e.g. to be saved.
 int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
-                SFunctionDef* result = nullptr);
+                FunctionDocument* result = nullptr);
 
 // Adds "--ones LIST [--zeros LIST] [--dc LIST]" to a command that takes a canonical
 // function (minimize, realize, verify).

@@ -18,16 +18,16 @@ bool IsProjectFile(const std::string& path) {
   return extension == ".vkp";
 }
 
-std::string FunctionJson(const SFunctionDef& function) {
+std::string FunctionJson(const FunctionDocument& function) {
   nlohmann::ordered_json json;
   json["representation"] = function.Representation == RepDecimal   ? "DECIMAL"
                            : function.Representation == RepLiteral ? "LITERAL"
                                                                    : "";
-  json["function"] = function.Edit2;
+  json["function"] = function.FunctionText;
   if (function.Representation == RepDecimal) {
-    json["ones"] = function.ListBox1;
-    json["zeros"] = function.ListBox2;
-    json["dontCares"] = function.ListBox3;
+    json["ones"] = function.Ones;
+    json["zeros"] = function.Zeros;
+    json["dontCares"] = function.DontCares;
   }
   return json.dump();
 }
@@ -56,7 +56,7 @@ int RunOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
   } else if (options.json) {
     out << FunctionJson(w.function) << '\n';
   } else {
-    out << w.function.Edit2 << '\n';
+    out << w.function.FunctionText << '\n';
   }
   if (!options.exportTo.path.empty()) return ExportDiagram(w, options.exportTo, err);
   return 0;

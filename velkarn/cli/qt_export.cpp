@@ -1,25 +1,25 @@
 #include "velkarn/cli/qt_export.h"
 
-#include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/windows/diagram_view_logic.h"
 
 namespace velkarn::cli {
 
 int ExportWithQt(CliWindows& w, const ExportOptions& options) {
   diagram::ui::QtFontMetrics metrics;
   diagram::ui::QtPictureBackend backend;
-  TForm5& engine = w.form5;
+  DiagramEngine& engine = w.form5;
   engine.SetFontMetrics(&metrics);
   engine.SetPictureBackend(&backend);
   DiagramViewLogic view(
       w.forms,
       [&w] {
-        return diagram::DiagramStructure{static_cast<int>(w.form2.Design.Structure),
-                                         w.form2.Design.UseGates};
+        return diagram::DiagramStructure{w.form2.ChosenDesign.Structure,
+                                         w.form2.ChosenDesign.UseGates};
       },
       &metrics);
-  w.form1.TrackBar1Position = options.zoom;
+  w.form1.Zoom = options.zoom;
   view.RefreshDiagramView();
   const bool written = options.page
                            ? engine.ExportProjectTo(options.path, view.PictureForExport())

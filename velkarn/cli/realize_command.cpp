@@ -9,13 +9,12 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
-#include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/circuit_simulator.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::cli {
 
@@ -39,8 +38,8 @@ int AddressInputs(int size) {
 }
 
 // The design dialog's record for the options; sizes not given keep its defaults.
-SDesign DesignFor(const RealizeOptions& options) {
-  SDesign design;
+Design DesignFor(const RealizeOptions& options) {
+  Design design;
   const int size = AddressInputs(options.size);
   if (options.structure == "mux" || options.structure == "mux-gates") {
     design.Structure = Multiplexer;
@@ -81,21 +80,21 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
 // the realization was refused (the message is on err). The function is kept as the
 // entry that gave it: the three groups of a canonical one, the text of the others.
 bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
-  SFunctionDef& function = w.function;
+  FunctionDocument& function = w.function;
   if (options.source == FunctionSource::Canonical) {
     std::ostringstream minimized;
-    SFunctionDef entered;
+    FunctionDocument entered;
     if (RunMinimize(options.canonical, minimized, err, &entered) != 0) return false;
     function.Representation = RepDecimal;
-    function.ListBox1 = entered.ListBox1;
-    function.ListBox2 = entered.ListBox2;
-    function.ListBox3 = entered.ListBox3;
-    function.Edit2 = entered.Edit2;
+    function.Ones = entered.Ones;
+    function.Zeros = entered.Zeros;
+    function.DontCares = entered.DontCares;
+    function.FunctionText = entered.FunctionText;
   } else {
-    if (!FunctionText(options, function.Edit2, err)) return false;
+    if (!FunctionText(options, function.FunctionText, err)) return false;
     function.Representation = RepLiteral;
   }
-  w.form2.Design = DesignFor(options);
+  w.form2.ChosenDesign = DesignFor(options);
   const int before = w.ui.messageCount;
   w.form1.RunRealization();
   return w.ui.messageCount == before;
@@ -127,7 +126,7 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
 }
 
 nlohmann::ordered_json ModelJson(const CliWindows& r) {
-  const DiagramModel& m = r.form5;
+  const Circuit& m = r.form5;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
     const SElem& e = m.Elements[n];
@@ -151,7 +150,7 @@ nlohmann::ordered_json ModelJson(const CliWindows& r) {
         {{"Direct", m.OutputGroups[g].Direct}, {"Used", Array(m.OutputGroups[g].Used)}});
   }
   return {{"structure", r.form1.StructureName},
-          {"function", r.function.Edit2},
+          {"function", r.function.FunctionText},
           {"elements", elements},
           {"Dmux",
            {{"Direct", m.Dmux.Direct},
@@ -174,9 +173,9 @@ nlohmann::ordered_json ModelJson(const CliWindows& r) {
 
 // One line per recorded part, for reading in a terminal.
 void PrintSummary(const CliWindows& r, std::ostream& out) {
-  const DiagramModel& m = r.form5;
-  out << r.form1.StructureName << ": " << r.function.Edit2 << '\n';
-  switch (CircuitKindOf(r.form2.Design.Structure)) {
+  const Circuit& m = r.form5;
+  out << r.form1.StructureName << ": " << r.function.FunctionText << '\n';
+  switch (CircuitKindOf(r.form2.ChosenDesign.Structure)) {
     case CircuitKind::ElementList:
       out << m.ElementCount << (m.ElementCount == 1 ? " element" : " elements") << '\n';
       break;
@@ -215,8 +214,8 @@ int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& er
   CliWindows r(err);
   if (!Realize(r, options, err)) return kRefused;
   try {
-    const auto mismatch =
-        VerifyCircuit(r.form5, CircuitKindOf(r.form2.Design.Structure), r.function.Edit2);
+    const auto mismatch = VerifyCircuit(r.form5, CircuitKindOf(r.form2.ChosenDesign.Structure),
+                                        r.function.FunctionText);
     if (!mismatch) {
       out << "ok\n";
       return 0;

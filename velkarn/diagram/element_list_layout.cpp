@@ -13,13 +13,13 @@ namespace {
 int Inputs(const SElem& e) { return std::clamp(e.InputCount, 0, kMaxDataInputs); }
 
 // The element an input is driven by, or null when the Id is not in the list.
-SElem* Source(DiagramModel& model, int id) {
+SElem* Source(Circuit& model, int id) {
   if (id < 1 || id > model.ElementCount) return nullptr;
   return &model.Elements[id - 1];
 }
 
 // Moves each input inversion to its source's output; two inversions cancel.
-void ResolveInversions(DiagramModel& model) {
+void ResolveInversions(Circuit& model) {
   for (int i = 0; i < model.ElementCount; ++i) {
     SElem& e = model.Elements[i];
     for (int f = 0; f < Inputs(e); ++f) {
@@ -34,7 +34,7 @@ void ResolveInversions(DiagramModel& model) {
 
 }  // namespace
 
-PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& structure) {
+PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) {
   const int E = std::clamp(model.ElementCount, 0, kMaxElements);
   if (E == 0) return {};
   const int z = model.Zoom;
@@ -71,7 +71,7 @@ PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& struct
 
   int W =
       structure.UseGates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
-  if (structure.Page == PageMultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
+  if (structure.Structure == MultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
   if (structure.UseGates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
   W += z;
 
@@ -80,7 +80,7 @@ PictureSize PlaceElementList(DiagramModel& model, const DiagramStructure& struct
   return {W, H + 4 * z};
 }
 
-void DrawElementList(DiagramModel& model, platform::Canvas& canvas) {
+void DrawElementList(Circuit& model, platform::Canvas& canvas) {
   const int E = std::clamp(model.ElementCount, 0, kMaxElements);
   if (E == 0) return;
   const int z = model.Zoom;

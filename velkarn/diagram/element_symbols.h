@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ports/canvas.h"
-#include "velkarn/diagram/diagram_model.h"
+#include "velkarn/engine/circuit.h"
 
 namespace velkarn::diagram {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ports/canvas.h"
-#include "velkarn/realization/term_text.h"
+#include "velkarn/engine/term_text.h"
 
 namespace velkarn::diagram {
 

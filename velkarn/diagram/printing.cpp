@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "platform/ports/ui.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/heading.h"
 
 namespace velkarn {
 
-bool HasWideLevel(const DiagramModel& model) {
+bool HasWideLevel(const Circuit& model) {
   if (model.ElementCount <= 5) return false;
   std::map<int, int> perLevel;
   for (int n = 0; n < model.ElementCount; ++n) {
@@ -25,8 +25,8 @@ namespace diagram {
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure) {
   if (pictureWidth <= 0 || pictureHeight <= 0 || roomWidth <= 0 || roomHeight <= 0) return 0;
-  const bool halved = (structure.Page == PageMultiplexer && !structure.UseGates) ||
-                      structure.Page == PageDemultiplexer;
+  const bool halved = (structure.Structure == Multiplexer && !structure.UseGates) ||
+                      structure.Structure == Demultiplexer;
   int whole = std::min(roomWidth / pictureWidth, roomHeight / pictureHeight);
   if (halved) whole /= 2;
   if (whole > 0) return whole;
@@ -63,13 +63,13 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-void TForm5::PrintClick(platform::Printer& printer, const MainWindowPicture& main) {
+void DiagramEngine::PrintDiagram(platform::Printer& printer, const MainWindowPicture& main) {
   bool begun = false;
   try {
     if (!printer.PrintDialog()) return;
     if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
     begun = true;
-    diagram::PrintPage(printer, main, DiagramMetafile, Image1Width, Image1Height, DrawnStructure);
+    diagram::PrintPage(printer, main, DiagramRecording, Image1Width, Image1Height, DrawnStructure);
     printer.EndDoc();
   } catch (const std::exception&) {
     if (begun) printer.Abort();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/ports/printer.h"
-#include "velkarn/diagram/diagram_model.h"
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/layout.h"
+#include "velkarn/engine/circuit.h"
 
 namespace velkarn {
 
@@ -11,7 +11,7 @@ struct MainWindowPicture;
 
 // True when the element list has more than five elements and some level holds more
 // than five of them: such a structure prints small.
-bool HasWideLevel(const DiagramModel& model);
+bool HasWideLevel(const Circuit& model);
 
 namespace diagram {
 

@@ -18,7 +18,7 @@ struct LabelColumns {
   int count = 0;
 };
 
-LabelColumns MdLabelColumns(const DiagramModel& model) {
+LabelColumns MdLabelColumns(const Circuit& model) {
   const int n = std::clamp(model.MdMux.InputCount, 0, kMaxDataInputs);
   const int limit = model.MdDmux.SelectCount == 1 ? 1 : 2;
   LabelColumns result;
@@ -36,7 +36,7 @@ LabelColumns MdLabelColumns(const DiagramModel& model) {
 }
 
 // The output group that drives an input, or null for a label input.
-const SOutputGroup* GroupOf(const DiagramModel& model, int i) {
+const SOutputGroup* GroupOf(const Circuit& model, int i) {
   const int g = model.MdMux.InputGroup[i];
   if (g < 1 || g > std::min(model.GroupCount, kMaxOutputGroups)) return nullptr;
   return &model.OutputGroups[g];
@@ -44,12 +44,12 @@ const SOutputGroup* GroupOf(const DiagramModel& model, int i) {
 
 }  // namespace
 
-PictureSize DemultiplexerSize(const DiagramModel& model) {
+PictureSize DemultiplexerSize(const Circuit& model) {
   const int z = model.Zoom;
   return {26 * z, (DmuxOutputs(model.Dmux) + 9) * z};
 }
 
-void DrawDemultiplexerLayout(DiagramModel& model, platform::Canvas& canvas) {
+void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas) {
   const int z = model.Zoom;
   const SDmux& dmux = model.Dmux;
   const int S = std::clamp(dmux.SelectCount, 0, kMaxSelectInputs);
@@ -76,7 +76,7 @@ void DrawDemultiplexerLayout(DiagramModel& model, platform::Canvas& canvas) {
   }
 }
 
-PictureSize MdSize(const DiagramModel& model) {
+PictureSize MdSize(const Circuit& model) {
   const int z = model.Zoom;
   const int Sd = std::clamp(model.MdDmux.SelectCount, 0, kMaxSelectInputs);
   const int Nd = std::clamp(model.MdDmux.OutputCount, 0, 16);
@@ -99,7 +99,7 @@ PictureSize MdSize(const DiagramModel& model) {
   return {W, H};
 }
 
-void DrawMdLayout(DiagramModel& model, platform::Canvas& canvas) {
+void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
   const int z = model.Zoom;
   model.ClearJunctions();
   const int Sd = std::clamp(model.MdDmux.SelectCount, 0, kMaxSelectInputs);
@@ -164,7 +164,7 @@ void DrawMdLayout(DiagramModel& model, platform::Canvas& canvas) {
   BrushClear(canvas);
 }
 
-void SetUpCanvas(const DiagramModel& model, platform::Canvas& canvas, PictureSize size) {
+void SetUpCanvas(const Circuit& model, platform::Canvas& canvas, PictureSize size) {
   canvas.SetFont({model.DiagramFont.FontName, model.DiagramFont.FontSize, platform::FontRegular});
   BrushSolid(canvas);
   canvas.SetPenColor(platform::kWhite);
@@ -172,17 +172,17 @@ void SetUpCanvas(const DiagramModel& model, platform::Canvas& canvas, PictureSiz
   canvas.SetPenColor(platform::kBlack);
 }
 
-PictureSize RenderDiagram(DiagramModel& model, const DiagramStructure& structure,
+PictureSize RenderDiagram(Circuit& model, const DiagramStructure& structure,
                           platform::Canvas& canvas) {
   model.ClearJunctions();
   PictureSize size;
-  switch (structure.Page) {
-    case PageDemultiplexer:
+  switch (structure.Structure) {
+    case Demultiplexer:
       size = DemultiplexerSize(model);
       SetUpCanvas(model, canvas, size);
       DrawDemultiplexerLayout(model, canvas);
       break;
-    case PageMultiplexerAndDemultiplexer:
+    case MultiplexerAndDemultiplexer:
       size = MdSize(model);
       SetUpCanvas(model, canvas, size);
       DrawMdLayout(model, canvas);

@@ -127,7 +127,7 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const SMD_Mux& mux) {
   }
 }
 
-Point DrawOutputGroupGate(Canvas& c, DiagramModel& model, int z, int xb, int yb, int e,
+Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int e,
                           const SOutputGroup& group, int outputCount) {
   const int N = std::clamp(outputCount, 0, 16);
   const int gx = xb + e * z, gy = yb + z;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ports/canvas.h"
-#include "velkarn/diagram/diagram_model.h"
 #include "velkarn/diagram/geometry.h"
+#include "velkarn/engine/circuit.h"
 
 namespace velkarn::diagram {
 
@@ -26,8 +26,8 @@ void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const SMD_
 
 // The downward gate of one output group in column e, from the base point (xb, yb);
 // records a junction per used output. Returns where its output line ends.
-Point DrawOutputGroupGate(platform::Canvas& canvas, DiagramModel& model, int z, int xb, int yb,
-                          int e, const SOutputGroup& group, int outputCount);
+Point DrawOutputGroupGate(platform::Canvas& canvas, Circuit& model, int z, int xb, int yb, int e,
+                          const SOutputGroup& group, int outputCount);
 
 // The dots where a wire branches off a horizontal line.
 void DrawJunctions(platform::Canvas& canvas, const std::vector<SPoint>& junctions);

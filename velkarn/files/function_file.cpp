@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "platform/files/text_file.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn {
 
@@ -43,21 +43,21 @@ int ReadNumberLine(const std::string& line) {
   return static_cast<int>(negative ? -value : value);
 }
 
-FileCommands::FileCommands(Forms& forms) : forms_(forms) { forms_.Files = this; }
+FileCommands::FileCommands(Forms& forms) : forms_(forms) { forms_.files = this; }
 
-SFunctionDef& FileCommands::Function() { return *forms_.FunctionDef; }
+FunctionDocument& FileCommands::Function() { return *forms_.document; }
 
-void FileCommands::SetMainState(unsigned code) {
-  if (forms_.Form1 != nullptr) forms_.Form1->SetMainState(code);
+void FileCommands::SetMainState(MainState state) {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(state);
 }
 
 void FileCommands::SetTitleFromPath(const std::string& path) {
-  if (forms_.Form1 != nullptr)
-    forms_.Form1->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
+  if (forms_.mainWindow != nullptr)
+    forms_.mainWindow->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
 }
 
 void FileCommands::ShowSaved() {
-  if (forms_.Form1 != nullptr) forms_.Form1->ShowStatus("File saved!");
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowStatus("File saved!");
 }
 
 void FileCommands::Message(const std::string& text, const std::string& caption,
@@ -66,36 +66,36 @@ void FileCommands::Message(const std::string& text, const std::string& caption,
 }
 
 int FileCommands::WriteFunctionData() {
-  SFunctionDef& f = Function();
-  f.Memo1.clear();
-  f.Memo1.push_back(kMagic);
+  FunctionDocument& f = Function();
+  f.FileLines.clear();
+  f.FileLines.push_back(kMagic);
   if (f.Representation == RepDecimal) {
-    if (f.ListBox1.empty() && f.ListBox2.empty() && f.ListBox3.empty()) {
+    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) {
       Message(kBlank, "Error", platform::Icon::Error);
       return -1;
     }
-    f.Memo1.push_back("DECIMAL");
-    for (const TextList* group : {&f.ListBox1, &f.ListBox2, &f.ListBox3}) {
-      f.Memo1.push_back(std::to_string(group->size()));
-      f.Memo1.insert(f.Memo1.end(), group->begin(), group->end());
+    f.FileLines.push_back("DECIMAL");
+    for (const TextList* group : {&f.Ones, &f.Zeros, &f.DontCares}) {
+      f.FileLines.push_back(std::to_string(group->size()));
+      f.FileLines.insert(f.FileLines.end(), group->begin(), group->end());
     }
-    f.Memo1.push_back("MINIMIZED");
-    f.Memo1.push_back(f.Edit2);
-    f.Memo1.push_back("-");
+    f.FileLines.push_back("MINIMIZED");
+    f.FileLines.push_back(f.FunctionText);
+    f.FileLines.push_back("-");
   } else if (f.Representation == RepLiteral) {
-    if (f.Edit2.empty()) {
+    if (f.FunctionText.empty()) {
       Message(kBlank, "Error", platform::Icon::Error);
       return -1;
     }
-    f.Memo1.push_back("LITERAL");
-    f.Memo1.push_back(f.Edit2);
+    f.FileLines.push_back("LITERAL");
+    f.FileLines.push_back(f.FunctionText);
   }
   return 1;
 }
 
 int FileCommands::ReadFunctionData(int i) {
-  SFunctionDef& f = Function();
-  const TextList& memo = f.Memo1;
+  FunctionDocument& f = Function();
+  const TextList& memo = f.FileLines;
   auto line = [&](int index) -> const std::string& {
     if (index < 0 || index >= static_cast<int>(memo.size())) throw CorruptFile{};
     return memo[index];
@@ -104,8 +104,8 @@ int FileCommands::ReadFunctionData(int i) {
   std::string k = memo[i++];
   if (k == "DECIMAL") {
     f.Representation = RepDecimal;
-    SetMainState(StateFunctionReady);
-    for (TextList* group : {&f.ListBox1, &f.ListBox2, &f.ListBox3}) {
+    SetMainState(MainState::FunctionReady);
+    for (TextList* group : {&f.Ones, &f.Zeros, &f.DontCares}) {
       int count = ReadNumberLine(line(i++));
       // A count beyond the lines that follow, or a term the program cannot hold, is a
       // corrupt file: the groups feed the minimization, which takes terms 0 to 1023.
@@ -126,21 +126,21 @@ int FileCommands::ReadFunctionData(int i) {
       }
       ++i;
       if (joined == "1" || joined == "0") {
-        f.Edit2.clear();
-        SetMainState(StateConstantFunction);
+        f.FunctionText.clear();
+        SetMainState(MainState::ConstantFunction);
       } else {
-        f.Edit2 = joined;
-        SetMainState(StateFunctionReady);
+        f.FunctionText = joined;
+        SetMainState(MainState::FunctionReady);
       }
     } else {
-      ++i;  // the line after the groups is skipped; Edit2 keeps its text
+      ++i;  // the line after the groups is skipped; FunctionText keeps its text
     }
     return i;
   }
   if (k == "LITERAL") {
     f.Representation = RepLiteral;
-    SetMainState(StateFunctionReady);
-    f.Edit2 = line(i++);
+    SetMainState(MainState::FunctionReady);
+    f.FunctionText = line(i++);
     return i;
   }
   return -1;
@@ -163,7 +163,7 @@ int FileCommands::ConfirmReplace(const std::string& path) {
 }
 
 bool FileCommands::WriteMemo(const std::string& path) {
-  if (platform::files::WriteLinesAtomically(path, Function().Memo1)) return true;
+  if (platform::files::WriteLinesAtomically(path, Function().FileLines)) return true;
   Message("File saving error! \n\rThe file cannot been saved!  ", "Warning!",
           platform::Icon::Warning);
   return false;
@@ -182,20 +182,20 @@ bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& ex
   lastName = *path;
   // The stores are emptied only once a file has been chosen, so that cancelling the
   // dialog leaves the function that the main window still shows.
-  SFunctionDef& f = Function();
-  f.Edit2.clear();
-  f.ListBox1.clear();
-  f.ListBox2.clear();
-  f.ListBox3.clear();
-  f.Memo1.clear();
-  SetMainState(StateNoFunction);
+  FunctionDocument& f = Function();
+  f.FunctionText.clear();
+  f.Ones.clear();
+  f.Zeros.clear();
+  f.DontCares.clear();
+  f.FileLines.clear();
+  SetMainState(MainState::NoFunction);
   std::optional<std::vector<std::string>> lines = platform::files::ReadLines(*path);
   if (!lines) {
     Message(kCannotOpen, "Warning!", platform::Icon::Warning);
     return false;
   }
-  f.Memo1 = std::move(*lines);
-  if (f.Memo1.empty() || f.Memo1[0] != kMagic) {
+  f.FileLines = std::move(*lines);
+  if (f.FileLines.empty() || f.FileLines[0] != kMagic) {
     Message(notOursMessage, "Error", platform::Icon::Error);
     return false;
   }
@@ -207,7 +207,7 @@ void FileCommands::OpenFunction() {
                      kCorrupt)) {
     return;
   }
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   int r = -1;
   try {
     r = ReadFunctionData(1);
@@ -225,7 +225,7 @@ void FileCommands::OpenFunction() {
 }
 
 void FileCommands::SaveFunction() {
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   if (!f.FunctionHasFile) {
     SaveFunctionAs();
     return;
@@ -252,7 +252,7 @@ void FileCommands::SaveFunctionAs() {
   SaveDialog1FileName = *path;
   if (CheckReadOnly(*path) == -1 || ConfirmReplace(*path) == -1) return;
   if (WriteFunctionData() == -1) return;
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   if (!WriteMemo(*path)) {
     f.FunctionSaveOk = 0;
     return;

@@ -4,22 +4,23 @@
 #include <string>
 
 #include "platform/ports/ui.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/main_state.h"
 
 namespace velkarn {
 
-struct SFunctionDef;
+struct FunctionDocument;
 
 // The function and project files: assembling and parsing the lines of a file in
-// Memo1, and the commands that open and save them. The commands belong to the input
+// FileLines, and the commands that open and save them. The commands belong to the input
 // data dialog; the dialogs' last file names live here between commands.
 class FileCommands {
  public:
   explicit FileCommands(Forms& forms);  // registers itself in forms
 
-  // Fills Memo1 with the function data; -1 (after its message) when there is nothing to save.
+  // Fills FileLines with the function data; -1 (after its message) when there is nothing to save.
   int WriteFunctionData();
-  // Parses the function data of Memo1 from line i (the one after the magic line); the
+  // Parses the function data of FileLines from line i (the one after the magic line); the
   // index of the line after it, or -1. A count that is not a number, or a term or count
   // that the file does not hold, throws CorruptFile.
   int ReadFunctionData(int i);
@@ -47,14 +48,14 @@ class FileCommands {
   struct CorruptFile {};
 
  protected:
-  SFunctionDef& Function();
-  void SetMainState(unsigned code);
+  FunctionDocument& Function();
+  void SetMainState(MainState state);
   void SetTitleFromPath(const std::string& path);
   void ShowSaved();
-  // Writes Memo1 to the path; false (after its message) when it could not be written.
+  // Writes FileLines to the path; false (after its message) when it could not be written.
   bool WriteMemo(const std::string& path);
   // Shows the open dialog with the last name of its kind; once a file is chosen, empties
-  // the function's stores and loads the file into Memo1. False when cancelled, or (after
+  // the function's stores and loads the file into FileLines. False when cancelled, or (after
   // its message) when the file cannot be read or lacks the magic line.
   bool ChooseAndLoad(const std::string& title, const std::string& extension,
                      const std::string& filter, std::string& lastName,

@@ -1,8 +1,8 @@
 
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn {
 
@@ -30,9 +30,9 @@ int FileCommands::FromBitsToIdx(int size) {
 }
 
 void FileCommands::WriteDesignLines() {
-  if (forms_.Form2 == nullptr) return;
-  const SDesign& design = forms_.Form2->Design;
-  TextList& memo = Function().Memo1;
+  if (forms_.designDialog == nullptr) return;
+  const Design& design = forms_.designDialog->ChosenDesign;
+  TextList& memo = Function().FileLines;
   switch (design.Structure) {
     case Multiplexer:
       if (design.UseGates) {
@@ -63,13 +63,13 @@ void FileCommands::WriteDesignLines() {
 }
 
 bool FileCommands::ReadDesignLines(int r) {
-  const TextList& memo = Function().Memo1;
+  const TextList& memo = Function().FileLines;
   auto line = [&](int index) -> const std::string& {
     if (index < 0 || index >= static_cast<int>(memo.size())) throw CorruptFile{};
     return memo[index];
   };
   std::string keyword = r < static_cast<int>(memo.size()) ? memo[r] : std::string();
-  TForm2& form2 = *forms_.Form2;
+  DesignDialog& form2 = *forms_.designDialog;
   if (keyword == "MUX" || keyword == "MUX+GATES") {
     form2.SetPage(Multiplexer);
     form2.SetMuxSizeItem(FromBitsToIdx(ReadNumberLine(line(r + 1))));
@@ -111,7 +111,7 @@ void FileCommands::OpenProject() {
                      "It is not Velkarn file!")) {
     return;
   }
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   const std::string& path = OpenProjectDialogFileName;
   try {
     int r = ReadFunctionData(1);
@@ -119,7 +119,7 @@ void FileCommands::OpenProject() {
       Message("Unsupported file type or data is corrupted!", "Error", platform::Icon::Error);
       return;
     }
-    bool structureRead = forms_.Form2 != nullptr && ReadDesignLines(r);
+    bool structureRead = forms_.designDialog != nullptr && ReadDesignLines(r);
     f.ProjectModified = 0;
     f.ProjectFileName = path;
     SetTitleFromPath(path);
@@ -145,7 +145,7 @@ bool FileCommands::WriteProject(const std::string& path) {
 }
 
 void FileCommands::SaveProject() {
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   if (!f.ProjectHasFile) {
     SaveProjectAs();
     return;
@@ -163,7 +163,7 @@ void FileCommands::SaveProjectAs() {
   if (!path) return;
   if (CheckReadOnly(*path) == -1 || ConfirmReplace(*path) == -1) return;
   if (!WriteProject(*path)) return;
-  SFunctionDef& f = Function();
+  FunctionDocument& f = Function();
   f.FunctionModified = 0;
   f.ProjectFilePath = *path;
   f.ProjectFileName = *path;

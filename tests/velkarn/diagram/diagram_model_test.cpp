@@ -1,14 +1,14 @@
-#include "velkarn/diagram/diagram_model.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "velkarn/engine/circuit.h"
 
 namespace velkarn {
 namespace {
 
 TEST(DiagramModelTest, AddElementNumbersFromOneWhateverIdItCarries) {
-  auto model = std::make_unique<DiagramModel>();
+  auto model = std::make_unique<Circuit>();
   SElem element;
   element.Id = 77;
   element.InputCount = 2;
@@ -22,7 +22,7 @@ TEST(DiagramModelTest, AddElementNumbersFromOneWhateverIdItCarries) {
 }
 
 TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
-  auto model = std::make_unique<DiagramModel>();
+  auto model = std::make_unique<Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
   SElem element;
@@ -38,7 +38,7 @@ TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
 }
 
 TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
-  auto model = std::make_unique<DiagramModel>();
+  auto model = std::make_unique<Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
   SDmux dmux;
@@ -68,7 +68,7 @@ TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
 }
 
 TEST(DiagramModelTest, JunctionsGrowPastFifty) {
-  DiagramModel model;
+  Circuit model;
   for (int i = 0; i < 300; ++i) model.AddJunction(i, 2 * i);
   EXPECT_EQ(model.JunctionCount, 300);
   EXPECT_EQ(model.Junctions[299], (SPoint{299, 598}));

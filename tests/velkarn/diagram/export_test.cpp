@@ -7,10 +7,10 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn {
 namespace {
@@ -30,9 +30,9 @@ class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
     forms_.ui = &ui_;
-    forms_.FunctionDef = &function_;
-    form1_ = std::make_unique<TForm1>(forms_);
-    form5_ = std::make_unique<TForm5>(forms_);
+    forms_.document = &function_;
+    form1_ = std::make_unique<MainWindow>(forms_);
+    form5_ = std::make_unique<DiagramEngine>(forms_);
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
     SElem mux;
@@ -41,7 +41,7 @@ class ExportTest : public ::testing::Test {
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
     form5_->AddElement(mux);
-    form5_->DrawDiagram({diagram::PageMultiplexer, false});
+    form5_->DrawDiagram({Multiplexer, false});
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,25 +52,25 @@ class ExportTest : public ::testing::Test {
 
   void ExportDiagram(const fs::path& path) {
     ui_.dialogAnswers.push_back(path.string());
-    form5_->ExportToGfxClick();
+    form5_->ExportDiagramPicture();
   }
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
   platform::testing::ScriptedUi ui_;
-  SFunctionDef function_;
+  FunctionDocument function_;
   Forms forms_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<DiagramEngine> form5_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
   fs::path dir_;
 };
 
 TEST_F(ExportTest, DialogsOfTheTwoCommands) {
-  form5_->ExportToGfxClick();
+  form5_->ExportDiagramPicture();
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectClick(Main());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
+  form5_->ExportProjectPicture(Main());
   ASSERT_EQ(ui_.dialogs.size(), 3u);
   const platform::FileDialogOptions& diagram = ui_.dialogs[0].options;
   EXPECT_EQ(ui_.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
@@ -142,7 +142,7 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
     ExportDiagram(dir_ / name);
   }
   ui_.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
   ASSERT_EQ(ui_.messages.size(), 4u);
   for (const auto& message : ui_.messages) {
     EXPECT_EQ(message.text, "File saving error! \n\rThe file has not been saved!  ");
@@ -180,7 +180,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_DOUBLE_EQ(raster.layers[2].sy, static_cast<double>(H + 90 - 83) / H);
 
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectClick(Main());
+  form5_->ExportProjectPicture(Main());
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
   ASSERT_FALSE(emf.empty());
   EXPECT_EQ(emf[0].Field(2), W + 97 - 1);
@@ -202,11 +202,11 @@ class ViewLogicTest : public ExportTest {
       : logic_(
             forms_,
             [] {
-              return diagram::DiagramStructure{diagram::PageMultiplexer, false};
+              return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
-    function_.Edit2 = std::string(55, 'x');
-    function_.Edit2[52] = '+';
+    function_.FunctionText = std::string(55, 'x');
+    function_.FunctionText[52] = '+';
     form1_->StructureName = "Multiplexer";
   }
   DiagramViewLogic logic_;
@@ -231,28 +231,28 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
-  form1_->TrackBar1Position = 17;
+  form1_->Zoom = 17;
   std::vector<int> in;
-  while (form1_->TrackBar1Position < 30) {
-    logic_.ZoomInClick();
-    in.push_back(form1_->TrackBar1Position);
-    EXPECT_EQ(form5_->Zoom, form1_->TrackBar1Position);
+  while (form1_->Zoom < 30) {
+    logic_.ZoomIn();
+    in.push_back(form1_->Zoom);
+    EXPECT_EQ(form5_->Zoom, form1_->Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
   EXPECT_FALSE(form1_->ButtonZoomIn.Enabled);
   EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
   EXPECT_EQ(form5_->DiagramFont.FontSize, 12);
 
-  form1_->TrackBar1Position = 17;
+  form1_->Zoom = 17;
   std::vector<int> out;
   while (form1_->ButtonZoomOut.Enabled) {
-    logic_.ZoomOutClick();
-    out.push_back(form1_->TrackBar1Position);
+    logic_.ZoomOut();
+    out.push_back(form1_->Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
   EXPECT_TRUE(form1_->ButtonZoomIn.Enabled);
   EXPECT_EQ(form5_->DiagramFont.FontSize, 7);
-  logic_.ZoomInClick();
+  logic_.ZoomIn();
   EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
 }
 

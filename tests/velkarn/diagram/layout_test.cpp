@@ -24,7 +24,7 @@ SElem Mux(int selects, int level) {
 
 class LayoutTest : public ::testing::Test {
  protected:
-  std::unique_ptr<DiagramModel> model_ = std::make_unique<DiagramModel>();
+  std::unique_ptr<Circuit> model_ = std::make_unique<Circuit>();
 };
 
 TEST_F(LayoutTest, SingleMultiplexerAnchor) {
@@ -38,7 +38,7 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
     model_->ClearElements();
     model_->Zoom = c.zoom;
     model_->AddElement(Mux(2, 0));
-    const PictureSize size = PlaceElementList(*model_, {PageMultiplexer, c.gates});
+    const PictureSize size = PlaceElementList(*model_, {Multiplexer, c.gates});
     EXPECT_EQ(model_->Elements[0].X, c.x) << c.gates << c.zoom;
     EXPECT_EQ(model_->Elements[0].Y, 3 * c.zoom);
     EXPECT_EQ(size.width, c.width) << c.gates << c.zoom;
@@ -56,7 +56,7 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
   top.InputSource = {1, 2};
   top.InputLabels = {"x1x2", "x1+x2"};
   model_->AddElement(top);
-  const PictureSize size = PlaceElementList(*model_, {PageMultiplexerTree, false});
+  const PictureSize size = PlaceElementList(*model_, {MultiplexerTree, false});
   // S = 2, P = 120; without gates X = (R - Level) * P + (S + 5) z.
   EXPECT_EQ(model_->Elements[0].X, 70);
   EXPECT_EQ(model_->Elements[0].Y, 30);
@@ -96,12 +96,12 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->AddElement(mux);
 
   RecordingCanvas first, second;
-  const PictureSize size = RenderDiagram(*model_, {PageMultiplexer, true}, first);
+  const PictureSize size = RenderDiagram(*model_, {Multiplexer, true}, first);
   EXPECT_EQ(model_->Elements[0].OutputInverted, 0);
   EXPECT_EQ(model_->Elements[1].OutputInverted, 1);
   EXPECT_EQ(model_->Elements[2].InputInverted[0], 0);
   EXPECT_EQ(model_->Elements[2].InputInverted[1], 0);
-  EXPECT_EQ(RenderDiagram(*model_, {PageMultiplexer, true}, second), size);
+  EXPECT_EQ(RenderDiagram(*model_, {Multiplexer, true}, second), size);
   EXPECT_EQ(first.calls, second.calls);
   // Gate 2 (Y = 3z + 2z/2... ) carries the inverter: its triangle apex is at x + 2(z/3) + 2z.
   EXPECT_EQ(Starting(first.calls, "Rectangle").size(), 2u);  // background and the multiplexer
@@ -109,7 +109,7 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
 
 TEST_F(LayoutTest, EmptyElementListDrawsNothing) {
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {PageMultiplexerTree, false}, canvas), (PictureSize{0, 0}));
+  EXPECT_EQ(RenderDiagram(*model_, {MultiplexerTree, false}, canvas), (PictureSize{0, 0}));
   EXPECT_TRUE(canvas.calls.empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   dmux.SelectLabels = {"x2", "x1", "x0"};
   model_->SetDmux(dmux);
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {PageDemultiplexer, false}, canvas),
+  EXPECT_EQ(RenderDiagram(*model_, {Demultiplexer, false}, canvas),
             (PictureSize{26 * 17, 17 * 17}));
   EXPECT_EQ(canvas.calls[0], "Font(Arial Narrow,9,0)");
   // The gate's bar starts at its anchor (323, 115).
@@ -138,7 +138,7 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
                      {"MoveTo(151,170)", "LineTo(199,170)", "LineTo(199,140)", "LineTo(307,140)"}));
 }
 
-void RecordMdStructure(DiagramModel& model) {
+void RecordMdStructure(Circuit& model) {
   SMD_Dmux_data dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
@@ -167,7 +167,7 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
   model_->Zoom = 10;
   RecordMdStructure(*model_);
   RecordingCanvas canvas;
-  const PictureSize size = RenderDiagram(*model_, {PageMultiplexerAndDemultiplexer, false}, canvas);
+  const PictureSize size = RenderDiagram(*model_, {MultiplexerAndDemultiplexer, false}, canvas);
   // Two label columns (~x3 and 1): x0 = 50, p3 = 90, p4 = 80; the multiplexer at (90, 250).
   EXPECT_EQ(size, (PictureSize{90 + 70, 80 + 50 + 170 + 5}));
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"Rectangle(90,250,140,280)"}));
@@ -193,7 +193,7 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
   };
   model_->Zoom = 23;
   RecordingCanvas again;
-  RenderDiagram(*model_, {PageMultiplexerAndDemultiplexer, false}, again);
+  RenderDiagram(*model_, {MultiplexerAndDemultiplexer, false}, again);
   EXPECT_EQ(inverters(again), inverters(canvas));
 }
 

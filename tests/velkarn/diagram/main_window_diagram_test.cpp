@@ -12,12 +12,12 @@
 
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/sample_models.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/ui/main_window.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/main_window_view.h"
 
 namespace velkarn::diagram::ui {
 namespace {
@@ -26,34 +26,34 @@ class MainWindowDiagramTest : public ::testing::Test {
  protected:
   MainWindowDiagramTest() {
     forms_.ui = &ui_;
-    forms_.FunctionDef = &function_;
-    form1_ = std::make_unique<TForm1>(forms_);
-    form2_ = std::make_unique<TForm2>(forms_);
-    form5_ = std::make_unique<TForm5>(forms_);
+    forms_.document = &function_;
+    form1_ = std::make_unique<MainWindow>(forms_);
+    form2_ = std::make_unique<DesignDialog>(forms_);
+    form5_ = std::make_unique<DiagramEngine>(forms_);
     window_ = std::make_unique<velkarn::ui::MainWindowView>(*form1_);
     diagram_ = std::make_unique<MainWindowDiagram>(forms_, *window_);
     window_->resize(900, 700);
-    function_.Edit2 = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
+    function_.FunctionText = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
   }
   void Realized(const char* name) {
     form1_->StructureName = name;
     form1_->DiagramView->RefreshDiagramView();
-    form1_->SetMainState(StateRealized);
+    form1_->SetMainState(MainState::Realized);
     window_->Sync();
   }
 
   platform::testing::ScriptedUi ui_;
-  SFunctionDef function_;
+  FunctionDocument function_;
   Forms forms_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<DesignDialog> form2_;
+  std::unique_ptr<DiagramEngine> form5_;
   std::unique_ptr<velkarn::ui::MainWindowView> window_;
   std::unique_ptr<MainWindowDiagram> diagram_;
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  form2_->Design.Structure = MultiplexerTree;
+  form2_->ChosenDesign.Structure = MultiplexerTree;
   samples::Tree(*form5_, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
@@ -63,13 +63,13 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
   const int height17 = form5_->Image1Height;
 
   window_->Action("ButtonZoomIn")->trigger();
-  EXPECT_EQ(form1_->TrackBar1Position, 19);
+  EXPECT_EQ(form1_->Zoom, 19);
   EXPECT_EQ(form5_->Zoom, 19);
   EXPECT_GT(form5_->Image1Height, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
   window_->Action("ButtonZoomOut")->trigger();
   window_->Action("ButtonZoomOut")->trigger();
-  EXPECT_EQ(form1_->TrackBar1Position, 15);
+  EXPECT_EQ(form1_->Zoom, 15);
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
     window_->show();
@@ -82,7 +82,7 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  form2_->Design.Structure = Demultiplexer;
+  form2_->ChosenDesign.Structure = Demultiplexer;
   samples::Demultiplexer(*form5_);
   Realized("Demultiplexer");
   window_->Action("ExportDiagram")->trigger();

@@ -17,13 +17,13 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -163,9 +163,9 @@ class PicturesTest : public ::testing::Test {
  protected:
   PicturesTest() {
     forms_.ui = &ui_;
-    forms_.FunctionDef = &function_;
-    form1_ = std::make_unique<TForm1>(forms_);
-    form5_ = std::make_unique<TForm5>(forms_);
+    forms_.document = &function_;
+    form1_ = std::make_unique<MainWindow>(forms_);
+    form5_ = std::make_unique<DiagramEngine>(forms_);
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
   }
@@ -173,22 +173,22 @@ class PicturesTest : public ::testing::Test {
   struct Sample {
     const char* name;
     DiagramStructure structure;
-    void (*record)(DiagramModel&);
+    void (*record)(Circuit&);
   };
   static std::vector<Sample> Samples() {
     return {
-        {"multiplexer", {PageMultiplexer, false}, samples::SingleMultiplexer},
+        {"multiplexer", {Multiplexer, false}, samples::SingleMultiplexer},
         {"multiplexer_gates",
-         {PageMultiplexer, true},
-         [](DiagramModel& m) { samples::MultiplexerWithGates(m); }},
+         {Multiplexer, true},
+         [](Circuit& m) { samples::MultiplexerWithGates(m); }},
         {"multiplexer_nor_gates",
-         {PageMultiplexer, true},
-         [](DiagramModel& m) { samples::MultiplexerWithGates(m, KindNor); }},
-        {"demultiplexer", {PageDemultiplexer, false}, samples::Demultiplexer},
+         {Multiplexer, true},
+         [](Circuit& m) { samples::MultiplexerWithGates(m, KindNor); }},
+        {"demultiplexer", {Demultiplexer, false}, samples::Demultiplexer},
         {"mux_and_dmux",
-         {PageMultiplexerAndDemultiplexer, false},
+         {MultiplexerAndDemultiplexer, false},
          samples::MultiplexerAndDemultiplexer},
-        {"tree", {PageMultiplexerTree, false}, [](DiagramModel& m) { samples::Tree(m, 2); }},
+        {"tree", {MultiplexerTree, false}, [](Circuit& m) { samples::Tree(m, 2); }},
     };
   }
 
@@ -202,10 +202,10 @@ class PicturesTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui_;
-  SFunctionDef function_;
+  FunctionDocument function_;
   Forms forms_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<DiagramEngine> form5_;
   ui::QtFontMetrics metrics_;
   ui::QtPictureBackend backend_;
 };
@@ -262,7 +262,7 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir();
   samples::MultiplexerWithGates(*form5_);
   form5_->Zoom = 17;
-  form5_->DrawDiagram({PageMultiplexer, true});
+  form5_->DrawDiagram({Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
@@ -278,13 +278,13 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
-  function_.Edit2 = "x2x1+~x2x0";
+  function_.FunctionText = "x2x1+~x2x0";
   form1_->StructureName = "Multiplexer Tree";
   samples::Tree(*form5_, 3);
   DiagramViewLogic logic(
       forms_,
       [] {
-        return DiagramStructure{PageMultiplexerTree, false};
+        return DiagramStructure{MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "velkarn/diagram/diagram_model.h"
 #include "velkarn/diagram/layout.h"
+#include "velkarn/engine/circuit.h"
 
 // Hand-built diagram models of every structure, for tests, pictures and benchmarks.
 namespace velkarn::diagram::samples {
 
-inline void SingleMultiplexer(DiagramModel& model) {
+inline void SingleMultiplexer(Circuit& model) {
   model.ClearElements();
   SElem mux;
   mux.SelectCount = 3;
@@ -19,7 +19,7 @@ inline void SingleMultiplexer(DiagramModel& model) {
 }
 
 // "NANDs only" gates for two data inputs of a multiplexer, one with three inputs.
-inline void MultiplexerWithGates(DiagramModel& model, int kind = KindNand) {
+inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
   model.ClearElements();
   SElem gate;
   gate.Kind = kind;
@@ -42,7 +42,7 @@ inline void MultiplexerWithGates(DiagramModel& model, int kind = KindNand) {
   model.AddElement(mux);
 }
 
-inline void Demultiplexer(DiagramModel& model) {
+inline void Demultiplexer(Circuit& model) {
   SDmux dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
@@ -52,7 +52,7 @@ inline void Demultiplexer(DiagramModel& model) {
   model.SetDmux(dmux);
 }
 
-inline void MultiplexerAndDemultiplexer(DiagramModel& model) {
+inline void MultiplexerAndDemultiplexer(Circuit& model) {
   SMD_Dmux_data dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
@@ -80,7 +80,7 @@ inline void MultiplexerAndDemultiplexer(DiagramModel& model) {
 
 // A complete tree of two-input multiplexers, children before their parent (post-order):
 // depth 9 gives 1023 elements, the largest tree of a 10-variable function.
-inline int TreeNode(DiagramModel& model, int level, int depth) {
+inline int TreeNode(Circuit& model, int level, int depth) {
   SElem mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
@@ -97,7 +97,7 @@ inline int TreeNode(DiagramModel& model, int level, int depth) {
   return model.AddElement(mux);
 }
 
-inline void Tree(DiagramModel& model, int depth) {
+inline void Tree(Circuit& model, int depth) {
   model.ClearElements();
   TreeNode(model, 0, depth);
 }

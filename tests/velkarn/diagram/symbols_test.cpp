@@ -166,7 +166,7 @@ TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
 }
 
 TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
-  DiagramModel model;
+  Circuit model;
   SOutputGroup group;
   group.Direct = 1;
   group.Used[1] = 1;

@@ -8,10 +8,10 @@
 
 #include "platform/files/text_file.h"
 #include "platform/testing/scripted_ui.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::testing {
 
@@ -21,7 +21,7 @@ class FilesFixture : public ::testing::Test {
  protected:
   FilesFixture() : form1(forms), form2(forms), files(forms) {
     forms.ui = &ui;
-    forms.FunctionDef = &function;
+    forms.document = &function;
     folder = std::filesystem::temp_directory_path() /
              ("velkarn-files-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -44,10 +44,10 @@ class FilesFixture : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui;
-  SFunctionDef function;
+  FunctionDocument function;
   Forms forms;
-  TForm1 form1;
-  TForm2 form2;
+  MainWindow form1;
+  DesignDialog form2;
   FileCommands files;
   std::filesystem::path folder;
 };

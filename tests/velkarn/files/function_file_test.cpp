@@ -11,10 +11,10 @@ class FunctionFileTest : public FilesFixture {
  protected:
   void EnterCanonical() {
     function.Representation = RepDecimal;
-    function.ListBox1 = {"3", "5"};
-    function.ListBox2 = {"0"};
-    function.ListBox3 = {};
-    function.Edit2 = "x1x0+x2~x1x0";
+    function.Ones = {"3", "5"};
+    function.Zeros = {"0"};
+    function.DontCares = {};
+    function.FunctionText = "x1x0+x2~x1x0";
     function.FunctionModified = 1;
   }
   void ExpectCorruptMessage() {
@@ -46,7 +46,7 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(function.FunctionFilePath, PathOf("adder.vkf"));
   EXPECT_EQ(function.FunctionFileName, PathOf("adder.vkf"));
 
-  function = SFunctionDef{};
+  function = FunctionDocument{};
   form1.Caption = "Velkarn (Untitled)";
   ui.dialogAnswers.push_back(PathOf("adder.vkf"));
   files.OpenFunction();
@@ -54,10 +54,10 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(ui.dialogs.back().options.title, "Open function");
   EXPECT_EQ(ui.dialogs.back().options.filter, "Velkarn File (*.vkf)|*.vkf");
   EXPECT_EQ(function.Representation, RepDecimal);
-  EXPECT_EQ(function.ListBox1, (TextList{"3", "5"}));
-  EXPECT_EQ(function.ListBox2, (TextList{"0"}));
-  EXPECT_TRUE(function.ListBox3.empty());
-  EXPECT_EQ(function.Edit2, "x1x0+x2~x1x0");
+  EXPECT_EQ(function.Ones, (TextList{"3", "5"}));
+  EXPECT_EQ(function.Zeros, (TextList{"0"}));
+  EXPECT_TRUE(function.DontCares.empty());
+  EXPECT_EQ(function.FunctionText, "x1x0+x2~x1x0");
   EXPECT_EQ(form1.Caption, "Velkarn (adder.vkf)");
   EXPECT_TRUE(form1.Realization.Enabled);
   EXPECT_EQ(function.FunctionHasFile, 1);
@@ -69,7 +69,7 @@ TEST_F(FunctionFileTest, ReadsLiteralFunctionsAndLineFeedOnlyFiles) {
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(function.Representation, RepLiteral);
-  EXPECT_EQ(function.Edit2, "x9~x7x3~x0+~x7x4");
+  EXPECT_EQ(function.FunctionText, "x9~x7x3~x0+~x7x4");
 
   ui.dialogAnswers.push_back(PathOf("copy.vkf"));
   files.SaveFunctionAs();
@@ -81,13 +81,13 @@ TEST_F(FunctionFileTest, MinimizedTextSplitOverLinesAndConstantsReadBack) {
            "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx2\r\n+x1\r\n-\r\n");
   ui.dialogAnswers.push_back(PathOf("split.vkf"));
   files.OpenFunction();
-  EXPECT_EQ(function.Edit2, "x2+x1");
+  EXPECT_EQ(function.FunctionText, "x2+x1");
 
   WriteRaw("one.vkf", "VELKARN\r\nDECIMAL\r\n2\r\n0\r\n1\r\n0\r\n0\r\nMINIMIZED\r\n1\r\n-\r\n");
   ui.dialogAnswers.push_back(PathOf("one.vkf"));
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(function.Edit2, "");
+  EXPECT_EQ(function.FunctionText, "");
   EXPECT_FALSE(form1.Realization.Enabled);  // state 10: a constant is not realized
   EXPECT_TRUE(form1.OpenProject.Enabled);
 }
@@ -133,8 +133,8 @@ TEST_F(FunctionFileTest, CorruptFilesGiveTheirMessageAndNeverCrash) {
 TEST_F(FunctionFileTest, MissingFileAndCancelledDialog) {
   EnterCanonical();
   files.OpenFunction();  // cancelled: the function stays
-  EXPECT_EQ(function.ListBox1, (TextList{"3", "5"}));
-  EXPECT_EQ(function.Edit2, "x1x0+x2~x1x0");
+  EXPECT_EQ(function.Ones, (TextList{"3", "5"}));
+  EXPECT_EQ(function.FunctionText, "x1x0+x2~x1x0");
   EXPECT_TRUE(ui.messages.empty());
 
   ui.dialogAnswers.push_back(PathOf("absent.vkf"));
@@ -161,7 +161,7 @@ TEST_F(FunctionFileTest, NothingToSave) {
 
   // Only don't cares is a function worth saving.
   function.Representation = RepDecimal;
-  function.ListBox3 = {"7"};
+  function.DontCares = {"7"};
   ui.dialogAnswers.push_back(PathOf("dc.vkf"));
   files.SaveFunctionAs();
   EXPECT_EQ(ReadRaw("dc.vkf"), "VELKARN\r\nDECIMAL\r\n0\r\n0\r\n1\r\n7\r\nMINIMIZED\r\n\r\n-\r\n");

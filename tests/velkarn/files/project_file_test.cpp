@@ -10,24 +10,24 @@ class ProjectFileTest : public FilesFixture {
   ProjectFileTest() {
     files.RunRealization = [this] { ++realizations; };
     function.Representation = RepDecimal;
-    function.ListBox1 = {"1", "2"};
-    function.ListBox2 = {"0", "3"};
-    function.Edit2 = "x1~x0+~x1x0";
+    function.Ones = {"1", "2"};
+    function.Zeros = {"0", "3"};
+    function.FunctionText = "x1~x0+~x1x0";
   }
 
   // Saves the project as the given file and opens it again into a fresh design dialog.
-  SDesign RoundTrip(const SDesign& design, std::string* content = nullptr) {
-    form2.Design = design;
+  Design RoundTrip(const Design& design, std::string* content = nullptr) {
+    form2.ChosenDesign = design;
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
     ui.answers.push_back(platform::Answer::Ok);  // replace the file of an earlier round
     files.SaveProjectAs();
     if (content != nullptr) *content = ReadRaw("p.vkp");
-    form2.Design = SDesign{};
-    form2.Design.UseGates = true;  // a checked gate box before the open
+    form2.ChosenDesign = Design{};
+    form2.ChosenDesign.UseGates = true;  // a checked gate box before the open
     ui.answers.clear();
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
     files.OpenProject();
-    return form2.Design;
+    return form2.ChosenDesign;
   }
 
   int realizations = 0;
@@ -38,7 +38,7 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
       "VELKARN\r\nDECIMAL\r\n2\r\n1\r\n2\r\n2\r\n0\r\n3\r\n0\r\nMINIMIZED\r\nx1~x0+~x1x0\r\n-\r\n";
   struct Case {
     const char* name;
-    SDesign design;
+    Design design;
     const char* lines;
   } cases[] = {
       {"mux 2", {Multiplexer, 1, false, NandOnly, 1, 1, 0, 0}, "MUX\r\n2\r\n"},
@@ -56,7 +56,7 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string content;
-    SDesign read = RoundTrip(c.design, &content);
+    Design read = RoundTrip(c.design, &content);
     EXPECT_EQ(content, std::string(functionLines) + c.lines);
     EXPECT_EQ(read.Structure, c.design.Structure);
     switch (c.design.Structure) {
@@ -88,7 +88,7 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
 
 TEST_F(ProjectFileTest, UnchosenSizesOfTheFourthPageAreWrittenAsOneAndReadAsTwo) {
   std::string content;
-  SDesign read = RoundTrip({MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 0, 0}, &content);
+  Design read = RoundTrip({MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 0, 0}, &content);
   EXPECT_NE(content.find("MUX+DMUX\r\n1\r\n1\r\n"), std::string::npos);
   EXPECT_EQ(read.MdMuxAddressInputs, 1);
   EXPECT_EQ(read.MdDmuxAddressInputs, 1);
@@ -134,7 +134,7 @@ TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
       "The file does not contain project data!\n\rOnly the function definition has been opened.  ");
   EXPECT_EQ(ui.messages[0].caption, "Warning");
   EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
-  EXPECT_EQ(function.Edit2, "x3~x1");
+  EXPECT_EQ(function.FunctionText, "x3~x1");
   EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
   EXPECT_EQ(function.ProjectHasFile, 1);
   EXPECT_EQ(realizations, 0);

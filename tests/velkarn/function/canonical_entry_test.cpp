@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/realization/form2d.h"
+#include "velkarn/windows/design_dialog.h"
 
 namespace velkarn::testing {
 namespace {
@@ -14,16 +14,16 @@ using ::testing::ElementsAre;
 
 class CanonicalEntry : public ::testing::Test {
  protected:
-  // Types the text into Edit1 and presses Add.
+  // Types the text into TermText and presses Add.
   void Add(const std::string& text, int group = 0) {
-    form3.RadioGroup1ItemIndex = group;
-    form3.Edit1 = text;
-    form3.Add1Click();
+    form3.SelectedGroup = group;
+    form3.TermText = text;
+    form3.AddTypedTerm();
   }
 
   FunctionWindows windows;
-  TForm3& form3 = windows.form3;
-  SFunctionDef& function = windows.function;
+  InputDialog& form3 = windows.form3;
+  FunctionDocument& function = windows.function;
 };
 
 struct Refusal {
@@ -54,15 +54,15 @@ TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
     EXPECT_EQ(message.plain, std::string(refusal.caption).empty());
     EXPECT_EQ(message.caption, refusal.caption);
     EXPECT_EQ(message.icon, refusal.icon);
-    EXPECT_EQ(form3.Edit1, refusal.typed);
-    EXPECT_EQ(form3.ActiveControl, "Edit1");
+    EXPECT_EQ(form3.TermText, refusal.typed);
+    EXPECT_EQ(form3.ActiveControl, "TermText");
   }
-  EXPECT_TRUE(function.ListBox1.empty());
+  EXPECT_TRUE(function.Ones.empty());
 
   windows.ui.messages.clear();
   Add("");
   EXPECT_TRUE(windows.ui.messages.empty());
-  EXPECT_TRUE(function.ListBox1.empty());
+  EXPECT_TRUE(function.Ones.empty());
 }
 
 TEST_F(CanonicalEntry, TermsAreInsertedInNumericOrder) {
@@ -72,12 +72,12 @@ TEST_F(CanonicalEntry, TermsAreInsertedInNumericOrder) {
   Add("10");
   Add("0");
   Add("1023");
-  EXPECT_EQ(function.ListBox1, TextList({"0", "3", "5", "9", "10", "1023"}));
-  EXPECT_EQ(form3.Edit1, "");
+  EXPECT_EQ(function.Ones, TextList({"0", "3", "5", "9", "10", "1023"}));
+  EXPECT_EQ(form3.TermText, "");
   Add("7", 1);
   Add("2", 2);
-  EXPECT_EQ(function.ListBox2, TextList({"7"}));
-  EXPECT_EQ(function.ListBox3, TextList({"2"}));
+  EXPECT_EQ(function.Zeros, TextList({"7"}));
+  EXPECT_EQ(function.DontCares, TextList({"2"}));
   EXPECT_TRUE(windows.ui.messages.empty());
 }
 
@@ -91,29 +91,29 @@ TEST_F(CanonicalEntry, ATermInAnyGroupIsRefusedWithThatGroupsCaption) {
   EXPECT_EQ(windows.ui.messages[0].caption, "Warning!");
   EXPECT_EQ(windows.ui.messages[0].icon, Icon::Information);
   EXPECT_EQ(windows.ui.messages[1].text, "Entered value exists in the group of: Don't cares!   ");
-  EXPECT_EQ(form3.Edit1, "");
-  EXPECT_TRUE(function.ListBox2.empty());
+  EXPECT_EQ(form3.TermText, "");
+  EXPECT_TRUE(function.Zeros.empty());
 }
 
 TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
-  function.ListBox1 = Lines(Range(0, 1000));
-  function.ListBox3 = Lines(Range(1000, 1023));
+  function.Ones = Lines(Range(0, 1000));
+  function.DontCares = Lines(Range(1000, 1023));
   Add("1023", 2);
   EXPECT_TRUE(windows.ui.messages.empty());
   // Even a Zero is refused once Ones and Don't cares are full.
-  function.ListBox3.pop_back();
-  function.ListBox1.push_back("1022");
+  function.DontCares.pop_back();
+  function.Ones.push_back("1022");
   Add("1023", 1);
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("Too many terms entered! Delete one if you want to add another"));
   EXPECT_TRUE(windows.ui.messages[0].plain);
-  EXPECT_EQ(form3.Edit1, "1023");
+  EXPECT_EQ(form3.TermText, "1023");
 
   // Lists from a file may hold more: OK refuses and keeps the dialog open.
   windows.ui.messages.clear();
-  function.ListBox1.push_back("1023");
-  function.ListBox1.push_back("5");
-  form3.ButtonLBOKClick();
+  function.Ones.push_back("1023");
+  function.Ones.push_back("5");
+  form3.AcceptCanonicalEntry();
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("There is too much of terms written!\nMaximal number of terms is 1024"));
   EXPECT_TRUE(windows.ui.windowsClosed.empty());
@@ -121,97 +121,98 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
-  EXPECT_EQ(form3.Edit1KeyPress('7'), '7');
-  EXPECT_EQ(form3.Edit1KeyPress('a'), 0);
-  EXPECT_EQ(form3.Edit1KeyPress('-'), 0);
-  EXPECT_EQ(form3.Edit1KeyPress(VK_BACK), VK_BACK);
-  EXPECT_EQ(form3.Edit1KeyPress(VK_ESCAPE), 0);
-  form3.Edit1 = "12";
-  EXPECT_EQ(form3.Edit1KeyPress(VK_RETURN), 0);
-  EXPECT_EQ(function.ListBox1, TextList({"12"}));
+  EXPECT_EQ(form3.TermTextKeyPress('7'), '7');
+  EXPECT_EQ(form3.TermTextKeyPress('a'), 0);
+  EXPECT_EQ(form3.TermTextKeyPress('-'), 0);
+  EXPECT_EQ(form3.TermTextKeyPress(VK_BACK), VK_BACK);
+  EXPECT_EQ(form3.TermTextKeyPress(VK_ESCAPE), 0);
+  form3.TermText = "12";
+  EXPECT_EQ(form3.TermTextKeyPress(VK_RETURN), 0);
+  EXPECT_EQ(function.Ones, TextList({"12"}));
 
   form3.ShowCanonical();
   Add("4");
-  form3.Edit1KeyDown(VK_ESCAPE);
-  EXPECT_EQ(function.ListBox1, TextList({"12"}));
+  form3.TermTextKeyDown(VK_ESCAPE);
+  EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("Form3"), ModalResult::Cancel));
+            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
 
   form3.FormKeyDown(VK_F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.form1.HelpFile));
 }
 
 TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection) {
-  function.ListBox1 = {"1", "2", "3"};
-  function.ListBox2 = {"4", "5", "6"};
+  function.Ones = {"1", "2", "3"};
+  function.Zeros = {"4", "5", "6"};
   form3.ClickLine(0, 1);
   form3.ClickLine(1, 0);
   form3.ClickLine(1, 2, true);
-  EXPECT_EQ(form3.RadioGroup1ItemIndex, 1);
+  EXPECT_EQ(form3.SelectedGroup, 1);
   EXPECT_THAT(form3.Selection(0), ElementsAre(false, false, false));
-  form3.ListBoxKeyDown(1, VK_DELETE);
-  EXPECT_EQ(function.ListBox2, TextList({"5"}));
-  EXPECT_EQ(function.ListBox1, TextList({"1", "2", "3"}));
+  form3.GroupListKeyDown(1, VK_DELETE);
+  EXPECT_EQ(function.Zeros, TextList({"5"}));
+  EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
-  form3.RadioGroup1ItemIndex = 0;
-  form3.SelectAll1Click();
-  form3.Delete1Click();
-  EXPECT_TRUE(function.ListBox1.empty());
-  EXPECT_EQ(function.ListBox2, TextList({"5"}));
+  form3.SelectedGroup = 0;
+  form3.SelectAllTerms();
+  form3.DeleteSelectedTerms();
+  EXPECT_TRUE(function.Ones.empty());
+  EXPECT_EQ(function.Zeros, TextList({"5"}));
 }
 
 TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
-  function.ListBox1 = {"1", "3"};
-  function.ListBox2 = {"0"};
-  function.ListBox3 = {"7"};
-  function.Edit2 = "x0";
-  windows.ui.modalHandlers["Form3"] = [&] {
+  function.Ones = {"1", "3"};
+  function.Zeros = {"0"};
+  function.DontCares = {"7"};
+  function.FunctionText = "x0";
+  windows.ui.modalHandlers["InputDialog"] = [&] {
     EXPECT_TRUE(form3.Panel1Visible);
     EXPECT_FALSE(form3.Panel2Visible);
     EXPECT_EQ(form3.Width, 420);
     EXPECT_EQ(form3.Height, 330);
-    form3.ClearAll1Click();
-    EXPECT_TRUE(function.ListBox1.empty());
-    form3.ButtonLBCancelClick();
+    form3.ClearAllTerms();
+    EXPECT_TRUE(function.Ones.empty());
+    form3.CancelCanonicalEntry();
     return ModalResult::Cancel;
   };
   EXPECT_EQ(form3.ShowCanonical(), ModalResult::Cancel);
-  EXPECT_EQ(function.ListBox1, TextList({"1", "3"}));
-  EXPECT_EQ(function.ListBox2, TextList({"0"}));
-  EXPECT_EQ(function.ListBox3, TextList({"7"}));
-  EXPECT_EQ(function.Edit2, "x0");
+  EXPECT_EQ(function.Ones, TextList({"1", "3"}));
+  EXPECT_EQ(function.Zeros, TextList({"0"}));
+  EXPECT_EQ(function.DontCares, TextList({"7"}));
+  EXPECT_EQ(function.FunctionText, "x0");
   EXPECT_EQ(function.FunctionModified, 1);  // Clear All marks the function changed
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
-  TForm2 form2(windows.forms);
-  form2.Design.MdMuxAddressInputs = 2;
-  form2.Design.MdDmuxAddressInputs = 3;
-  function.Edit2 = "old";
+  DesignDialog form2(windows.forms);
+  form2.ChosenDesign.MdMuxAddressInputs = 2;
+  form2.ChosenDesign.MdDmuxAddressInputs = 3;
+  function.FunctionText = "old";
   Add("1");
   Add("2");
-  form3.ButtonLBOKClick();
-  EXPECT_EQ(function.Edit2, "x1~x0+~x1x0");
+  form3.AcceptCanonicalEntry();
+  EXPECT_EQ(function.FunctionText, "x1~x0+~x1x0");
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
-  EXPECT_EQ(windows.ui.windowsClosed.back(), std::make_pair(std::string("Form3"), ModalResult::Ok));
+  EXPECT_EQ(windows.ui.windowsClosed.back(),
+            std::make_pair(std::string("InputDialog"), ModalResult::Ok));
   EXPECT_TRUE(windows.form1.Realization.Enabled);
-  EXPECT_EQ(form2.Design.MdMuxAddressInputs, 0);
-  EXPECT_EQ(form2.Design.MdDmuxAddressInputs, 0);
+  EXPECT_EQ(form2.ChosenDesign.MdMuxAddressInputs, 0);
+  EXPECT_EQ(form2.ChosenDesign.MdDmuxAddressInputs, 0);
 }
 
 TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
-  form3.ButtonLBOKClick();
-  EXPECT_EQ(function.Edit2, "0");
+  form3.AcceptCanonicalEntry();
+  EXPECT_EQ(function.FunctionText, "0");
   EXPECT_FALSE(windows.form1.Realization.Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
-  function.Edit2 = "x3";
-  form3.ButtonLBOKClick();
-  EXPECT_EQ(function.Edit2, "");
-  EXPECT_EQ(function.ListBox2, TextList({"0"}));
+  function.FunctionText = "x3";
+  form3.AcceptCanonicalEntry();
+  EXPECT_EQ(function.FunctionText, "");
+  EXPECT_EQ(function.Zeros, TextList({"0"}));
   EXPECT_TRUE(windows.form1.Realization.Enabled);  // state 1; Realization answers itself
 }
 
@@ -236,16 +237,16 @@ TEST(CanonicalEntryBatch, AddTermsIsAddForEachTerm) {
     for (int group = 0; group < 3; ++group) {
       FunctionWindows oneByOne, batch;
       for (FunctionWindows* windows : {&oneByOne, &batch}) {
-        windows->function.ListBox1 = {"1", "20"};
-        windows->function.ListBox2 = {"50", "11", "x", "60"};  // as a file may give it
-        windows->function.ListBox3 = {"40"};
-        windows->form3.RadioGroup1ItemIndex = group;
+        windows->function.Ones = {"1", "20"};
+        windows->function.Zeros = {"50", "11", "x", "60"};  // as a file may give it
+        windows->function.DontCares = {"40"};
+        windows->form3.SelectedGroup = group;
       }
       bool allAdded = true;
       for (const std::string& term : terms) {
         const std::size_t before = oneByOne.form3.GroupList(group).size();
-        oneByOne.form3.Edit1 = term;
-        oneByOne.form3.Add1Click();
+        oneByOne.form3.TermText = term;
+        oneByOne.form3.AddTypedTerm();
         if (oneByOne.form3.GroupList(group).size() == before) {
           allAdded = false;
           break;
@@ -257,7 +258,7 @@ TEST(CanonicalEntryBatch, AddTermsIsAddForEachTerm) {
         EXPECT_EQ(batch.form3.Selection(list), oneByOne.form3.Selection(list));
       }
       EXPECT_EQ(batch.MessageTexts(), oneByOne.MessageTexts());
-      EXPECT_EQ(batch.form3.Edit1, oneByOne.form3.Edit1);
+      EXPECT_EQ(batch.form3.TermText, oneByOne.form3.TermText);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "tests/velkarn/function/function_fixture.h"
 
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn::testing {
 
@@ -12,12 +12,12 @@ FunctionWindows::FunctionWindows() {
 std::string FunctionWindows::MinimizeCanonical(const std::vector<int>& ones,
                                                const std::vector<int>& zeros,
                                                const std::vector<int>& dontCares) {
-  function.ListBox1 = Lines(ones);
-  function.ListBox2 = Lines(zeros);
-  function.ListBox3 = Lines(dontCares);
-  function.Edit2.clear();
+  function.Ones = Lines(ones);
+  function.Zeros = Lines(zeros);
+  function.DontCares = Lines(dontCares);
+  function.FunctionText.clear();
   MinimizeLB(forms);
-  return function.Edit2;
+  return function.FunctionText;
 }
 
 std::vector<std::string> FunctionWindows::MessageTexts() const {

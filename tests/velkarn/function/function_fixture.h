@@ -5,10 +5,10 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
 
@@ -20,10 +20,10 @@ struct FunctionWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   Forms forms;
-  TForm1 form1{forms};
-  TForm3 form3{forms};
-  TForm7 form7{forms};
-  SFunctionDef& function = form3.FunctionDef;
+  MainWindow form1{forms};
+  InputDialog form3{forms};
+  ProgressDialog form7{forms};
+  FunctionDocument& function = form3.Document;
 
   // Fills the three groups with these terms (as given) and minimizes canonically.
   std::string MinimizeCanonical(const std::vector<int>& ones, const std::vector<int>& zeros = {},

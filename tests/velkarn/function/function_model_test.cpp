@@ -1,6 +1,6 @@
-#include "velkarn/function/function_model.h"
-
 #include <gtest/gtest.h>
+
+#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 namespace {
@@ -27,7 +27,7 @@ TEST(FunctionModel, TermTextByIndexWritesVariablesFromX9Down) {
 }
 
 TEST(FunctionModel, VariableNamesAreClearedAndAppended) {
-  SFunctionDef function;
+  FunctionDocument function;
   function.AddVariableName("x9");
   function.AddVariableName("x3");
   EXPECT_EQ(function.VariableNameCount, 2);

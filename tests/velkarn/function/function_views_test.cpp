@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/function/ui/input_dialog.h"
-#include "velkarn/function/ui/progress_dialog.h"
+#include "velkarn/windows/ui/input_dialog_view.h"
+#include "velkarn/windows/ui/progress_dialog_view.h"
 
 namespace velkarn::testing {
 namespace {
@@ -25,40 +25,40 @@ TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
   FunctionWindows windows;
   ui::InputDialogView view(windows.form3, nullptr);
   view.show();
-  QTest::keyClicks(view.Edit1(), "5");
+  QTest::keyClicks(view.TermText(), "5");
   QTest::mouseClick(view.Add1(), Qt::LeftButton);
-  QTest::keyClicks(view.Edit1(), "1a2");  // the letter cannot be typed
-  QTest::keyClick(view.Edit1(), Qt::Key_Return);
-  QTest::keyClicks(view.Edit1(), "123456");  // four characters at most
-  EXPECT_EQ(view.Edit1()->text(), QStringLiteral("1234"));
-  view.Edit1()->clear();
+  QTest::keyClicks(view.TermText(), "1a2");  // the letter cannot be typed
+  QTest::keyClick(view.TermText(), Qt::Key_Return);
+  QTest::keyClicks(view.TermText(), "123456");  // four characters at most
+  EXPECT_EQ(view.TermText()->text(), QStringLiteral("1234"));
+  view.TermText()->clear();
   QTest::mouseClick(view.RadioItem(2), Qt::LeftButton);
-  QTest::keyClicks(view.Edit1(), "7");
+  QTest::keyClicks(view.TermText(), "7");
   QTest::mouseClick(view.Add1(), Qt::LeftButton);
-  EXPECT_EQ(Items(view.ListBox(0)), QStringList({"5", "12"}));
-  EXPECT_EQ(Items(view.ListBox(2)), QStringList({"7"}));
+  EXPECT_EQ(Items(view.GroupListWidget(0)), QStringList({"5", "12"}));
+  EXPECT_EQ(Items(view.GroupListWidget(2)), QStringList({"7"}));
   EXPECT_TRUE(windows.ui.messages.empty());
 
   QTest::mouseClick(view.ButtonLBOK(), Qt::LeftButton);
-  EXPECT_EQ(windows.function.Edit2, "~x3x2x0+x3x2~x1~x0");
+  EXPECT_EQ(windows.function.FunctionText, "~x3x2x0+x3x2~x1~x0");
   ASSERT_FALSE(windows.ui.windowsClosed.empty());
   EXPECT_EQ(windows.ui.windowsClosed.back().second, platform::ModalResult::Ok);
 }
 
 TEST(InputDialogView, ClickingAListLineChoosesItsGroupAndDeleteKeyRemovesIt) {
   FunctionWindows windows;
-  windows.function.ListBox1 = {"1", "2"};
-  windows.function.ListBox2 = {"3", "4"};
+  windows.function.Ones = {"1", "2"};
+  windows.function.Zeros = {"3", "4"};
   ui::InputDialogView view(windows.form3, nullptr);
   view.show();
-  QListWidget* zeros = view.ListBox(1);
+  QListWidget* zeros = view.GroupListWidget(1);
   QTest::mouseClick(zeros->viewport(), Qt::LeftButton, {},
                     zeros->visualItemRect(zeros->item(1)).center());
   EXPECT_TRUE(view.RadioItem(1)->isChecked());
   QTest::keyClick(zeros, Qt::Key_Delete);
-  EXPECT_EQ(windows.function.ListBox2, TextList({"3"}));
+  EXPECT_EQ(windows.function.Zeros, TextList({"3"}));
   EXPECT_EQ(Items(zeros), QStringList({"3"}));
-  EXPECT_EQ(windows.function.ListBox1, TextList({"1", "2"}));
+  EXPECT_EQ(windows.function.Ones, TextList({"1", "2"}));
 }
 
 TEST(ProgressDialogView, FollowsTheLogicAndForwardsStop) {

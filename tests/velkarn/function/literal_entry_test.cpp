@@ -1,4 +1,4 @@
-#include "velkarn/function/literal_entry.h"
+#include "velkarn/windows/literal_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,36 +14,36 @@ class LiteralEntryTest : public ::testing::Test {
  protected:
   // Opens the panel on the current function, types `text` and presses OK.
   void Enter(const std::string& text, bool minimize = true) {
-    w.ui.modalHandlers["Form3"] = [&, text, minimize] {
-      w.function.Edit2 = text;
+    w.ui.modalHandlers["InputDialog"] = [&, text, minimize] {
+      w.function.FunctionText = text;
       w.function.CheckBoxEnableMin = minimize;
-      ButtonEditOKClick(w.forms);
+      AcceptLiteralEntry(w.forms);
       return ModalResult::Ok;
     };
-    LiteralRepClick(w.forms);
+    OpenLiteralEntry(w.forms);
   }
   bool ClosedWithOk() const {
     return !w.ui.windowsClosed.empty() &&
-           w.ui.windowsClosed.back() == std::make_pair(std::string("Form3"), ModalResult::Ok);
+           w.ui.windowsClosed.back() == std::make_pair(std::string("InputDialog"), ModalResult::Ok);
   }
 
   LiteralWindows w;
 };
 
 TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
-  w.function.Edit2 = "x1+x0";
+  w.function.FunctionText = "x1+x0";
   w.function.CheckBoxEnableMin = false;
-  w.ui.modalHandlers["Form3"] = [&] {
+  w.ui.modalHandlers["InputDialog"] = [&] {
     EXPECT_TRUE(w.form3.Panel2Visible);
     EXPECT_FALSE(w.form3.Panel1Visible);
     EXPECT_EQ(w.form3.Width, 520);
     EXPECT_EQ(w.form3.Height, 110);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);
-    EXPECT_EQ(w.function.Edit3tmp, "x1+x0");
+    EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
   };
-  EXPECT_EQ(LiteralRepClick(w.forms), ModalResult::Cancel);
-  EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"Form3"});
+  EXPECT_EQ(OpenLiteralEntry(w.forms), ModalResult::Cancel);
+  EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"InputDialog"});
 }
 
 TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
@@ -62,7 +62,7 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
     LiteralWindows fresh;
     std::swap(w.function, fresh.function);
     Enter(c.typed);
-    EXPECT_EQ(w.function.Edit2, c.result) << c.typed;
+    EXPECT_EQ(w.function.FunctionText, c.result) << c.typed;
     EXPECT_EQ(w.Names(), c.names) << c.typed;
     EXPECT_EQ(w.function.Representation, RepLiteral);
     EXPECT_EQ(w.function.FunctionModified, 1);
@@ -73,8 +73,8 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
 
 TEST_F(LiteralEntryTest, ALeadingPlusIsTheConstantOne) {
   Enter("+x1");
-  EXPECT_EQ(w.function.Edit2, "1");
-  EXPECT_EQ(w.function.Edit3tmp, "+x1");
+  EXPECT_EQ(w.function.FunctionText, "1");
+  EXPECT_EQ(w.function.FunctionTextBackup, "+x1");
   EXPECT_FALSE(w.form1.ButtonRealize.Enabled);  // state 10
   EXPECT_TRUE(ClosedWithOk());
 }
@@ -83,44 +83,45 @@ TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {
   w.function.VariableNames[0] = "x7";
   w.function.VariableNameCount = 1;
   Enter("X1 + X1");
-  EXPECT_EQ(w.function.Edit2, "x1");
+  EXPECT_EQ(w.function.FunctionText, "x1");
   EXPECT_EQ(w.Names(), std::vector<std::string>{"x7"});  // no expansion
-  EXPECT_TRUE(w.function.ListBox1.empty());
-  EXPECT_TRUE(w.function.ListBoxONEf.empty());
+  EXPECT_TRUE(w.function.Ones.empty());
+  EXPECT_TRUE(w.function.OnesNegMasks.empty());
 
   Enter("x1 + x0 x1", false);
-  EXPECT_EQ(w.function.Edit2, "x1+x1x0");
-  EXPECT_TRUE(w.function.ListBox1.empty());
+  EXPECT_EQ(w.function.FunctionText, "x1+x1x0");
+  EXPECT_TRUE(w.function.Ones.empty());
   EXPECT_TRUE(ClosedWithOk());
   EXPECT_TRUE(w.ui.messages.empty());
 }
 
 TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
   for (const char* text : {"", "    "}) {
-    w.form2.Design.MdMuxAddressInputs = 2;
+    w.form2.ChosenDesign.MdMuxAddressInputs = 2;
     Enter(text);
-    EXPECT_EQ(w.function.Edit2, "") << '"' << text << '"';
+    EXPECT_EQ(w.function.FunctionText, "") << '"' << text << '"';
     EXPECT_TRUE(w.form1.ButtonRealize.Enabled);  // state 1
-    EXPECT_EQ(w.form2.Design.MdMuxAddressInputs, 0);
+    EXPECT_EQ(w.form2.ChosenDesign.MdMuxAddressInputs, 0);
     EXPECT_TRUE(ClosedWithOk());
   }
 }
 
 TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
-  w.function.Edit2 = "x3+x2";
+  w.function.FunctionText = "x3+x2";
   w.function.FunctionModified = 0;
-  w.ui.modalHandlers["Form3"] = [&] {
-    w.function.Edit2 = "x3 + x12";
-    ButtonEditOKClick(w.forms);
+  w.ui.modalHandlers["InputDialog"] = [&] {
+    w.function.FunctionText = "x3 + x12";
+    AcceptLiteralEntry(w.forms);
     EXPECT_TRUE(w.ui.windowsClosed.empty());
-    EXPECT_EQ(w.function.Edit3tmp, "x3+x2");
-    Edit2KeyDown(w.forms, VK_ESCAPE);
+    EXPECT_EQ(w.function.FunctionTextBackup, "x3+x2");
+    FunctionTextKeyDown(w.forms, VK_ESCAPE);
     return ModalResult::Cancel;
   };
-  LiteralRepClick(w.forms);
-  EXPECT_EQ(w.function.Edit2, "x3+x2");
+  OpenLiteralEntry(w.forms);
+  EXPECT_EQ(w.function.FunctionText, "x3+x2");
   EXPECT_EQ(w.function.FunctionModified, 0);
-  EXPECT_EQ(w.ui.windowsClosed.back(), std::make_pair(std::string("Form3"), ModalResult::Cancel));
+  EXPECT_EQ(w.ui.windowsClosed.back(),
+            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
   EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 
@@ -128,33 +129,33 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
   w.clock.stepPerReading = 5;
   int calls = 0;
   w.ui.onProcessEvents = [&] {
-    if (++calls == 2) w.form7.BtnStopProcessClick();
+    if (++calls == 2) w.form7.StopProcess();
   };
   Enter("x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7 + x8 + x9");
-  EXPECT_EQ(w.function.Edit2, "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9");
+  EXPECT_EQ(w.function.FunctionText, "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9");
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
   EXPECT_TRUE(ClosedWithOk());
 }
 
 TEST_F(LiteralEntryTest, KeyFilter) {
   for (char key : {'x', 'X', '+', '~', '0', '9', '\b', char(3), char(22), char(24)}) {
-    EXPECT_EQ(Edit2KeyPress(w.forms, key), key) << int(key);
+    EXPECT_EQ(FunctionTextKeyPress(w.forms, key), key) << int(key);
   }
   for (char key : {'y', ' ', '-', '*', 'a', char(1)})
-    EXPECT_EQ(Edit2KeyPress(w.forms, key), 0) << key;
+    EXPECT_EQ(FunctionTextKeyPress(w.forms, key), 0) << key;
   EXPECT_TRUE(w.ui.windowsClosed.empty());
 
-  w.function.Edit2 = "x2x2";
-  EXPECT_EQ(Edit2KeyPress(w.forms, '\r'), 0);  // OK
-  EXPECT_EQ(w.function.Edit2, "x2");
+  w.function.FunctionText = "x2x2";
+  EXPECT_EQ(FunctionTextKeyPress(w.forms, '\r'), 0);  // OK
+  EXPECT_EQ(w.function.FunctionText, "x2");
   EXPECT_TRUE(ClosedWithOk());
 
-  w.function.Edit3tmp = "x4";
-  EXPECT_EQ(Edit2KeyPress(w.forms, 27), 0);  // Cancel
-  EXPECT_EQ(w.function.Edit2, "x4");
+  w.function.FunctionTextBackup = "x4";
+  EXPECT_EQ(FunctionTextKeyPress(w.forms, 27), 0);  // Cancel
+  EXPECT_EQ(w.function.FunctionText, "x4");
 
   w.form1.HelpFile = "help.hlp";
-  Edit2KeyDown(w.forms, VK_F1);
+  FunctionTextKeyDown(w.forms, VK_F1);
   EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
 }
 

@@ -1,11 +1,11 @@
-#include "velkarn/function/literal_expansion.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "literal_fixture.h"
-#include "velkarn/function/literal_parser.h"
+#include "velkarn/engine/literal_parser.h"
+#include "velkarn/windows/literal_entry.h"
+#include "velkarn/windows/literal_expansion_run.h"
 
 namespace velkarn {
 namespace {
@@ -18,10 +18,10 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   LiteralWindows w;
   EXPECT_EQ(LiteralToCanonical(w.forms, "x9~x7x3~x0+~x7x4"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x9", "x7", "x4", "x3", "x0"}));
-  EXPECT_EQ(w.function.ListBox1, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
-  EXPECT_EQ(w.form4.StringGrid1.ColCount(), 5);
-  EXPECT_EQ(w.form4.StringGrid1.RowCount(), 1 + 2 + 8);
-  EXPECT_TRUE(w.function.ListBoxONEf.empty());
+  EXPECT_EQ(w.function.Ones, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
+  EXPECT_EQ(w.form3.MintermTable.ColCount(), 5);
+  EXPECT_EQ(w.form3.MintermTable.RowCount(), 1 + 2 + 8);
+  EXPECT_TRUE(w.function.OnesNegMasks.empty());
   EXPECT_FALSE(w.form7.Visible);
 }
 
@@ -29,21 +29,21 @@ TEST(LiteralExpansionTest, AnEmptyTermIsEveryCombination) {
   LiteralWindows w;
   EXPECT_EQ(LiteralToCanonical(w.forms, "+x1"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x1"}));
-  EXPECT_EQ(w.function.ListBox1, (TextList{"0", "1"}));
+  EXPECT_EQ(w.function.Ones, (TextList{"0", "1"}));
 }
 
 TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   LiteralWindows w;
   w.clock.stepPerReading = 5;
-  w.function.Edit2 = "x1";
-  w.function.Edit3tmp = "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0";
+  w.function.FunctionText = "x1";
+  w.function.FunctionTextBackup = "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0";
   int steps = 0;
   w.ui.onProcessEvents = [&] {
-    if (++steps == 3) w.form7.BtnStopProcessClick();
+    if (++steps == 3) w.form7.StopProcess();
   };
-  EXPECT_EQ(LiteralToCanonical(w.forms, w.function.Edit3tmp), 1);
+  EXPECT_EQ(LiteralToCanonical(w.forms, w.function.FunctionTextBackup), 1);
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
-  EXPECT_EQ(w.function.Edit2, w.function.Edit3tmp);
+  EXPECT_EQ(w.function.FunctionText, w.function.FunctionTextBackup);
   EXPECT_FALSE(w.form7.Visible);
   EXPECT_EQ(w.form7.ProgressBar1.Max, 1 + 10 * 512);
 }
@@ -54,8 +54,8 @@ TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
   EXPECT_EQ(LiteralToCanonical(w.forms, "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
   EXPECT_TRUE(w.form7.Visible);
   EXPECT_EQ(w.form7.ProgressBar1.Position, 10 * 512);
-  EXPECT_EQ(w.function.ListBox1.size(), 1023u);
-  EXPECT_EQ(w.function.ListBox1.front(), "1");
+  EXPECT_EQ(w.function.Ones.size(), 1023u);
+  EXPECT_EQ(w.function.Ones.front(), "1");
   EXPECT_GT(w.ui.processEventsCalls, 0);
 }
 
@@ -92,10 +92,10 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
       text += (t > 0 ? " + " : "") + product;
     }
     LiteralWindows w;
-    w.function.Edit2 = text;
+    w.function.FunctionText = text;
     ASSERT_EQ(CheckLiteralFunction(w.forms), 1) << text;
-    if (w.function.Edit2.find('+') == std::string::npos) continue;
-    ASSERT_EQ(LiteralToCanonical(w.forms, w.function.Edit2), 0);
+    if (w.function.FunctionText.find('+') == std::string::npos) continue;
+    ASSERT_EQ(LiteralToCanonical(w.forms, w.function.FunctionText), 0);
 
     const std::vector<std::string> names = w.Names();
     int used = 0;
@@ -121,7 +121,7 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
       }
       if (one) expected.push_back(std::to_string(value));
     }
-    ASSERT_EQ(w.function.ListBox1, expected) << text;
+    ASSERT_EQ(w.function.Ones, expected) << text;
   }
 }
 

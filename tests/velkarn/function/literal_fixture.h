@@ -5,12 +5,11 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
 
@@ -22,12 +21,11 @@ struct LiteralWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm7 form7{forms};
-  SFunctionDef& function = form3.FunctionDef;
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
+  InputDialog form3{forms};
+  ProgressDialog form7{forms};
+  FunctionDocument& function = form3.Document;
 
   // The plain messages shown, in order.
   std::vector<std::string> Messages() const;

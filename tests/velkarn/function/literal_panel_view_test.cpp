@@ -1,3 +1,5 @@
+#include "velkarn/windows/ui/literal_panel_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -5,7 +7,6 @@
 #include <QTest>
 
 #include "literal_fixture.h"
-#include "velkarn/function/ui/literal_panel.h"
 
 namespace velkarn::ui {
 namespace {
@@ -15,32 +16,32 @@ TEST(LiteralPanelViewTest, TheKeyFilterDropsWhatTheTextCannotHold) {
   LiteralPanelView view(w.forms);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  QTest::keyClicks(view.Edit2(), "X1 y+ ~x2*");
-  EXPECT_EQ(view.Edit2()->text(), QStringLiteral("X1+~x2"));
-  EXPECT_EQ(w.function.Edit2, "X1+~x2");
-  QTest::keyClick(view.Edit2(), Qt::Key_Backspace);
-  EXPECT_EQ(w.function.Edit2, "X1+~x");
+  QTest::keyClicks(view.FunctionText(), "X1 y+ ~x2*");
+  EXPECT_EQ(view.FunctionText()->text(), QStringLiteral("X1+~x2"));
+  EXPECT_EQ(w.function.FunctionText, "X1+~x2");
+  QTest::keyClick(view.FunctionText(), Qt::Key_Backspace);
+  EXPECT_EQ(w.function.FunctionText, "X1+~x");
 }
 
 TEST(LiteralPanelViewTest, EnterRunsOkAndEscapeCancels) {
   testing::LiteralWindows w;
-  w.function.Edit3tmp = "x4";
+  w.function.FunctionTextBackup = "x4";
   LiteralPanelView view(w.forms);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   view.CheckBoxEnableMin()->setChecked(false);
   EXPECT_FALSE(w.function.CheckBoxEnableMin);
-  QTest::keyClicks(view.Edit2(), "x1x1+x0");
-  QTest::keyClick(view.Edit2(), Qt::Key_Return);
-  EXPECT_EQ(view.Edit2()->text(), QStringLiteral("x1+x0"));
+  QTest::keyClicks(view.FunctionText(), "x1x1+x0");
+  QTest::keyClick(view.FunctionText(), Qt::Key_Return);
+  EXPECT_EQ(view.FunctionText()->text(), QStringLiteral("x1+x0"));
   EXPECT_EQ(w.function.Representation, RepLiteral);
   ASSERT_EQ(w.ui.windowsClosed.size(), 1u);
   EXPECT_EQ(w.ui.windowsClosed[0].second, platform::ModalResult::Ok);
 
-  w.function.Edit3tmp = "x7";
-  QTest::keyClicks(view.Edit2(), "+x3");
-  QTest::keyClick(view.Edit2(), Qt::Key_Escape);
-  EXPECT_EQ(view.Edit2()->text(), QStringLiteral("x7"));
+  w.function.FunctionTextBackup = "x7";
+  QTest::keyClicks(view.FunctionText(), "+x3");
+  QTest::keyClick(view.FunctionText(), Qt::Key_Escape);
+  EXPECT_EQ(view.FunctionText()->text(), QStringLiteral("x7"));
   EXPECT_EQ(w.ui.windowsClosed.back().second, platform::ModalResult::Cancel);
 }
 

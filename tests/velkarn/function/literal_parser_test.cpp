@@ -1,8 +1,9 @@
-#include "velkarn/function/literal_parser.h"
+#include "velkarn/engine/literal_parser.h"
 
 #include <gtest/gtest.h>
 
 #include "literal_fixture.h"
+#include "velkarn/windows/literal_entry.h"
 
 namespace velkarn {
 namespace {
@@ -12,7 +13,7 @@ using testing::LiteralWindows;
 struct Refusal {
   const char* input;
   const char* message;
-  const char* edit2After;  // the text left in Edit2
+  const char* edit2After;  // the text left in FunctionText
 };
 
 TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
@@ -46,21 +47,21 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
   };
   for (const Refusal& c : cases) {
     LiteralWindows w;
-    w.function.Edit2 = c.input;
+    w.function.FunctionText = c.input;
     EXPECT_EQ(CheckLiteralFunction(w.forms), -1) << c.input;
     EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message}) << c.input;
     EXPECT_TRUE(w.ui.messages[0].plain);
-    EXPECT_EQ(w.function.Edit2, c.edit2After) << c.input;
+    EXPECT_EQ(w.function.FunctionText, c.edit2After) << c.input;
   }
 }
 
 TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   LiteralWindows w;
   w.form3.ActiveControl = "ButtonEditOK";
-  w.function.Edit2 = "x1 + x12";
+  w.function.FunctionText = "x1 + x12";
   EXPECT_EQ(CheckLiteralFunction(w.forms), -1);
-  EXPECT_EQ(w.form3.ActiveControl, "Edit2");
-  EXPECT_EQ(w.function.Edit2, "x1+x12");  // the cleaned text stays
+  EXPECT_EQ(w.form3.ActiveControl, "FunctionText");
+  EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
 }
 
 TEST(LiteralCheckTest, NormalizedTexts) {
@@ -81,30 +82,30 @@ TEST(LiteralCheckTest, NormalizedTexts) {
   };
   for (const auto& [input, normalized] : cases) {
     LiteralWindows w;
-    w.function.Edit2 = input;
+    w.function.FunctionText = input;
     EXPECT_EQ(CheckLiteralFunction(w.forms), 1) << input;
-    EXPECT_EQ(w.function.Edit2, normalized) << input;
+    EXPECT_EQ(w.function.FunctionText, normalized) << input;
     EXPECT_TRUE(w.ui.messages.empty()) << input;
   }
 }
 
 TEST(LiteralCheckTest, TheListsHoldTheMasksOfTheDistinctTerms) {
   LiteralWindows w;
-  w.function.ListBox3 = {"7"};
-  w.function.Edit2 = "x9~x7x3~x0 + x4~x7 + ~x7x4";
+  w.function.DontCares = {"7"};
+  w.function.FunctionText = "x9~x7x3~x0 + x4~x7 + ~x7x4";
   EXPECT_EQ(CheckLiteralFunction(w.forms), 1);
-  EXPECT_EQ(w.function.ListBox1, (TextList{"520", "16"}));
-  EXPECT_EQ(w.function.ListBoxONEf, (TextList{"129", "128"}));
-  EXPECT_TRUE(w.function.ListBox3.empty());
+  EXPECT_EQ(w.function.Ones, (TextList{"520", "16"}));
+  EXPECT_EQ(w.function.OnesNegMasks, (TextList{"129", "128"}));
+  EXPECT_TRUE(w.function.DontCares.empty());
 }
 
 TEST(LiteralCheckTest, AnEmptyOrBlankTextIsTheEmptyFunction) {
   for (const char* input : {"", "   "}) {
     LiteralWindows w;
-    w.function.ListBox1 = {"3"};
-    w.function.Edit2 = input;
+    w.function.Ones = {"3"};
+    w.function.FunctionText = input;
     EXPECT_EQ(CheckLiteralFunction(w.forms), 0);
-    EXPECT_EQ(w.function.Edit2, "");
+    EXPECT_EQ(w.function.FunctionText, "");
     EXPECT_TRUE(w.ui.messages.empty());
   }
 }
@@ -113,13 +114,14 @@ TEST(LiteralCheckTest, TextHelpers) {
   EXPECT_EQ(RemoveSpaces(" x1 +  ~x2 "), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("xx11++~~x2"), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("x1x1"), "x1x1");
-  platform::testing::ScriptedUi ui;
+  Notices notices;
   std::string text = "+";
-  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_TRUE(CheckCharacters(text, notices));
   EXPECT_EQ(text, "+");
   text = "x1++";
-  EXPECT_TRUE(CheckCharacters(text, ui));
+  EXPECT_TRUE(CheckCharacters(text, notices));
   EXPECT_EQ(text, "x1");
+  EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn::testing {
 namespace {
@@ -11,26 +11,26 @@ using ::testing::ElementsAre;
 
 TEST(ProgressDialog, StopAndCloseFollowTheBar) {
   Forms forms;
-  TForm7 form7(forms);
-  EXPECT_EQ(forms.Form7, &form7);
+  ProgressDialog form7(forms);
+  EXPECT_EQ(forms.progressDialog, &form7);
   EXPECT_EQ(form7.Caption, "Progress");
   form7.Show();
   form7.SetBar(0, 10);
   form7.StepIt();
   form7.StepIt();
-  form7.CloseWindowBtnClick();  // between the ends: nothing happens
+  form7.CloseIfIdle();  // between the ends: nothing happens
   EXPECT_TRUE(form7.Visible);
-  form7.BtnStopProcessClick();
+  form7.StopProcess();
   EXPECT_EQ(form7.IsRunning(), 0);
   EXPECT_EQ(form7.ProgressBar1.Position, 0);
   EXPECT_TRUE(form7.CloseWindowBtn.Enabled);
-  form7.CloseWindowBtnClick();
+  form7.CloseIfIdle();
   EXPECT_FALSE(form7.Visible);
 
   form7.SetRunning(1);
   form7.Show();
   form7.SetBar(10, 10);
-  form7.CloseWindowBtnClick();  // at the maximum it closes, and the flag stays
+  form7.CloseIfIdle();  // at the maximum it closes, and the flag stays
   EXPECT_FALSE(form7.Visible);
   EXPECT_EQ(form7.IsRunning(), 1);
 
@@ -42,7 +42,7 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
 
 TEST(ProgressDialog, ChangesAreReportedToTheView) {
   Forms forms;
-  TForm7 form7(forms);
+  ProgressDialog form7(forms);
   int changes = 0;
   form7.OnChange = [&] { ++changes; };
   form7.Show();
@@ -61,14 +61,14 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
   std::vector<std::string> labelsSeen;
   windows.ui.onProcessEvents = [&] {
     labelsSeen.push_back(windows.form7.Label1);
-    if (windows.form7.ProgressBar1.Position == 300) windows.form7.BtnStopProcessClick();
+    if (windows.form7.ProgressBar1.Position == 300) windows.form7.StopProcess();
   };
   EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
   EXPECT_THAT(labelsSeen.front(), "Generating zeros. Please wait...");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Process stopped!"));
   // The zeros up to the stop are there; the rest are missing.
-  EXPECT_EQ(windows.function.ListBox2.size(), 299u);
-  EXPECT_EQ(windows.function.ListBox2.back(), "298");
+  EXPECT_EQ(windows.function.Zeros.size(), 299u);
+  EXPECT_EQ(windows.function.Zeros.back(), "298");
   EXPECT_FALSE(windows.form7.Visible);
   EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
 }
@@ -80,7 +80,7 @@ TEST(MinimizationProgress, ZeroGenerationRunsToItsEndAndLeavesTheDialogShown) {
   PaceEveryStep(windows);
   EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
   EXPECT_TRUE(windows.ui.messages.empty());
-  EXPECT_EQ(windows.function.ListBox2.size(), 1023u);
+  EXPECT_EQ(windows.function.Zeros.size(), 1023u);
   EXPECT_TRUE(windows.form7.Visible);
   EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
   EXPECT_EQ(windows.form7.LabelMinTime, "Minimization time: 3s");
@@ -102,12 +102,12 @@ TEST(MinimizationProgress, StopDuringMergingLeavesNoResult) {
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
     // The first two run before the merging sets the flag again.
-    if (++calls == 4) windows.form7.BtnStopProcessClick();
+    if (++calls == 4) windows.form7.StopProcess();
   };
-  windows.function.Edit3tmp = "tmp";
+  windows.function.FunctionTextBackup = "tmp";
   windows.MinimizeCanonical(Range(0, 150), {255});
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Process stopped!"));
-  EXPECT_EQ(windows.function.Edit2, "");
+  EXPECT_EQ(windows.function.FunctionText, "");
   EXPECT_FALSE(windows.form7.Visible);
   EXPECT_EQ(windows.form7.Label1, "Progress of minimization:");
 }
@@ -117,19 +117,19 @@ TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
   PaceEveryStep(windows);
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
-    if (++calls == 5) windows.form7.BtnStopProcessClick();
+    if (++calls == 5) windows.form7.StopProcess();
   };
-  SFunctionDef& function = windows.function;
+  FunctionDocument& function = windows.function;
   function.Representation = RepLiteral;
   for (const char* name : {"x7", "x6", "x5", "x4", "x3", "x2", "x1", "x0"}) {
     function.AddVariableName(name);
   }
-  function.ListBox1 = Lines(Range(0, 150));
-  function.Edit3tmp = "~x7~x6+~x7x6~x5";
-  function.Edit2 = "~x7~x6+~x7x6~x5";
+  function.Ones = Lines(Range(0, 150));
+  function.FunctionTextBackup = "~x7~x6+~x7x6~x5";
+  function.FunctionText = "~x7~x6+~x7x6~x5";
   Minimize(windows.forms);
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Process stopped!"));
-  EXPECT_EQ(function.Edit2, "~x7~x6+~x7x6~x5");
+  EXPECT_EQ(function.FunctionText, "~x7~x6+~x7x6~x5");
 }
 
 TEST(MinimizationProgress, MergingAboveOneHundredCubesCountsTheLevels) {

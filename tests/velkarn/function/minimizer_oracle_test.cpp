@@ -5,7 +5,7 @@
 
 #include "tests/velkarn/function/function_fixture.h"
 #include "tests/velkarn/function/minimize_oracle.h"
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn::testing {
 namespace {
@@ -54,7 +54,7 @@ TEST(MinimizationOracle, RandomFunctionsMatchTheStepByStepTranscription) {
     const std::string text = windows.MinimizeCanonical(ones, givenZeros, dontCares);
     SCOPED_TRACE("round " + std::to_string(round) + ", n " + std::to_string(n));
     ASSERT_EQ(text, OracleMinimize(ones, dontCares, n));
-    ASSERT_EQ(windows.function.ListBox2, Lines(zeros));
+    ASSERT_EQ(windows.function.Zeros, Lines(zeros));
     for (int one : ones) ASSERT_TRUE(TextCovers(text, one)) << one;
     for (int zero : zeros) ASSERT_FALSE(TextCovers(text, zero)) << zero;
   }
@@ -106,11 +106,11 @@ TEST(MinimizationOracle, RepeatedAndUnorderedTermsMatchTheTranscription) {
           width, term == 0 ? 1 : static_cast<int>(std::bit_width(static_cast<unsigned>(term))));
 
     FunctionWindows windows;
-    windows.function.ListBox1 = Lines(ones);
-    windows.function.ListBox3 = Lines(dontCares);
+    windows.function.Ones = Lines(ones);
+    windows.function.DontCares = Lines(dontCares);
     MinimizeLB(windows.forms);
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(windows.function.Edit2, OracleMinimize(ones, dontCares, width));
+    ASSERT_EQ(windows.function.FunctionText, OracleMinimize(ones, dontCares, width));
   }
 }
 

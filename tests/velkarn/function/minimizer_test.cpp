@@ -1,8 +1,10 @@
+#include "velkarn/engine/minimizer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/function/minimization_run.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn::testing {
 namespace {
@@ -69,38 +71,69 @@ TEST_P(CanonicalMinimization, WritesTheSpecifiedText) {
 INSTANTIATE_TEST_SUITE_P(HandDerived, CanonicalMinimization, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::vector<Minimizer::Minterm> Minterms(const std::vector<int>& values, int width) {
+  std::vector<Minimizer::Minterm> minterms;
+  for (int value : values) minterms.push_back({value, NegativeMask(value, width)});
+  return minterms;
+}
+
+TEST(PrimeImplicants, AreTheMergedCubesThatMergeNoFurther) {
+  struct Case {
+    const char* name;
+    std::vector<int> ones, dontCares;
+    int width;
+    std::vector<Cube> primes;
+  };
+  const Case cases[] = {
+      {"two_merges", {0, 1, 2}, {}, 2, {{0, 2}, {0, 1}}},
+      {"no_merge", {1, 2}, {}, 2, {{1, 2}, {2, 1}}},
+      {"dont_cares_make_primes_of_their_own", {0}, {1, 3}, 2, {{0, 2}, {1, 0}}},
+      {"every_combination_is_the_constant", {0, 1, 2, 3}, {}, 2, {{0, 0}}},
+      {"cyclic_six_primes",
+       {1, 2, 3, 4, 5, 6},
+       {},
+       3,
+       {{1, 4}, {2, 4}, {4, 2}, {4, 1}, {1, 2}, {2, 1}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(PrimeImplicants(Minterms(c.ones, c.width), Minterms(c.dontCares, c.width)),
+                ::testing::UnorderedElementsAreArray(c.primes))
+        << c.name;
+  }
+}
+
 TEST(Minimization, CompletesTheZerosAndRebuildsTheMaskLists) {
   FunctionWindows windows;
-  windows.function.ListBoxONEf = {"stale"};
-  windows.function.ListBoxDCf = {"stale"};
+  windows.function.OnesNegMasks = {"stale"};
+  windows.function.DontCaresNegMasks = {"stale"};
   EXPECT_EQ(windows.MinimizeCanonical({5}), "x2~x1x0");
-  EXPECT_EQ(windows.function.ListBox2, TextList({"0", "1", "2", "3", "4", "6", "7"}));
-  EXPECT_EQ(windows.function.ListBoxONEf, TextList({"2"}));
-  EXPECT_TRUE(windows.function.ListBoxDCf.empty());
+  EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "2", "3", "4", "6", "7"}));
+  EXPECT_EQ(windows.function.OnesNegMasks, TextList({"2"}));
+  EXPECT_TRUE(windows.function.DontCaresNegMasks.empty());
   EXPECT_EQ(windows.function.Representation, RepDecimal);
   EXPECT_EQ(windows.function.FunctionModified, 1);
 
   FunctionWindows twoVariables;
   EXPECT_EQ(twoVariables.MinimizeCanonical({0, 1, 2}), "~x0+~x1");
-  EXPECT_EQ(twoVariables.function.ListBox2, TextList({"3"}));
-  EXPECT_EQ(twoVariables.function.ListBoxONEf, TextList({"3", "2", "1"}));
+  EXPECT_EQ(twoVariables.function.Zeros, TextList({"3"}));
+  EXPECT_EQ(twoVariables.function.OnesNegMasks, TextList({"3", "2", "1"}));
 
   FunctionWindows withDontCares;
   EXPECT_EQ(withDontCares.MinimizeCanonical({1, 3}, {}, {5, 7}), "x0");
-  EXPECT_EQ(withDontCares.function.ListBox2, TextList({"0", "2", "4", "6"}));
-  EXPECT_EQ(withDontCares.function.ListBoxONEf, TextList({"6", "4"}));
-  EXPECT_EQ(withDontCares.function.ListBoxDCf, TextList({"2", "0"}));
+  EXPECT_EQ(withDontCares.function.Zeros, TextList({"0", "2", "4", "6"}));
+  EXPECT_EQ(withDontCares.function.OnesNegMasks, TextList({"6", "4"}));
+  EXPECT_EQ(withDontCares.function.DontCaresNegMasks, TextList({"2", "0"}));
 }
 
 TEST(Minimization, KeepsGivenZerosAndInsertsTheMissingOnesInOrder) {
   FunctionWindows windows;
   EXPECT_EQ(windows.MinimizeCanonical({0, 1, 2}, {3}), "~x0+~x1");
-  EXPECT_EQ(windows.function.ListBox2, TextList({"3"}));
+  EXPECT_EQ(windows.function.Zeros, TextList({"3"}));
 
   FunctionWindows partial;
   partial.MinimizeCanonical({9}, {2, 12});
-  EXPECT_EQ(partial.function.ListBox2, TextList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "10",
-                                                 "11", "12", "13", "14", "15"}));
+  EXPECT_EQ(partial.function.Zeros, TextList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "10",
+                                              "11", "12", "13", "14", "15"}));
 }
 
 TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {
@@ -109,7 +142,7 @@ TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '1'!\n\rF=1"));
   EXPECT_TRUE(windows.ui.messages[0].plain);
   EXPECT_FALSE(windows.form1.Realization.Enabled);
-  EXPECT_TRUE(windows.function.ListBox2.empty());
+  EXPECT_TRUE(windows.function.Zeros.empty());
 
   // Ones {0} and a Don't care {1}: every combination of the one variable.
   FunctionWindows withDontCare;
@@ -122,51 +155,51 @@ TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {
 
 TEST(Minimization, OnlyDontCaresMinimizeToZero) {
   FunctionWindows windows;
-  windows.function.Edit2 = "old";
-  windows.function.ListBox3 = {"2", "5"};
+  windows.function.FunctionText = "old";
+  windows.function.DontCares = {"2", "5"};
   MinimizeLB(windows.forms);
-  EXPECT_EQ(windows.function.Edit2, "0");
+  EXPECT_EQ(windows.function.FunctionText, "0");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '0'!\n\rF=0"));
-  EXPECT_EQ(windows.function.ListBox2, TextList({"0", "1", "3", "4", "6", "7"}));
-  EXPECT_EQ(windows.function.ListBoxDCf, TextList({"5", "2"}));
+  EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "3", "4", "6", "7"}));
+  EXPECT_EQ(windows.function.DontCaresNegMasks, TextList({"5", "2"}));
 }
 
 TEST(Minimization, NoTermsLeaveTheTextAndAddTheZeroZero) {
   FunctionWindows windows;
   EXPECT_EQ(windows.MinimizeCanonical({}), "");
   EXPECT_TRUE(windows.ui.messages.empty());
-  EXPECT_EQ(windows.function.ListBox2, TextList({"0"}));
+  EXPECT_EQ(windows.function.Zeros, TextList({"0"}));
 
   FunctionWindows onlyZeros;
-  onlyZeros.function.Edit2 = "x1";
-  onlyZeros.function.ListBox2 = {"6"};
+  onlyZeros.function.FunctionText = "x1";
+  onlyZeros.function.Zeros = {"6"};
   MinimizeLB(onlyZeros.forms);
-  EXPECT_EQ(onlyZeros.function.Edit2, "x1");
+  EXPECT_EQ(onlyZeros.function.FunctionText, "x1");
 }
 
 TEST(Minimization, NothingEnteredSinceStartDoesNothing) {
   FunctionWindows windows;
-  windows.function.ListBox1 = {"3"};
+  windows.function.Ones = {"3"};
   Minimize(windows.forms);
-  EXPECT_TRUE(windows.function.ListBox2.empty());
+  EXPECT_TRUE(windows.function.Zeros.empty());
   EXPECT_EQ(windows.function.FunctionModified, 0);
   EXPECT_EQ(windows.form7.Label1, "Progress of minimization:");
 }
 
 TEST(Minimization, LiteralFunctionsAreWrittenWithTheirVariableNames) {
   FunctionWindows windows;
-  SFunctionDef& function = windows.function;
+  FunctionDocument& function = windows.function;
   function.Representation = RepLiteral;
   // ~x1+~x1x0 expanded over (x1, x0).
   function.AddVariableName("x1");
   function.AddVariableName("x0");
-  function.ListBox1 = {"0", "1"};
+  function.Ones = {"0", "1"};
   Minimize(windows.forms);
-  EXPECT_EQ(function.Edit2, "~x1");
+  EXPECT_EQ(function.FunctionText, "~x1");
 
   // x9~x7x3~x0 + x4~x7 over (x9, x7, x4, x3, x0): bit 4 is x9, bit 0 is x0.
   FunctionWindows named;
-  SFunctionDef& five = named.function;
+  FunctionDocument& five = named.function;
   five.Representation = RepLiteral;
   for (const char* name : {"x9", "x7", "x4", "x3", "x0"}) five.AddVariableName(name);
   std::vector<int> minterms;
@@ -174,9 +207,9 @@ TEST(Minimization, LiteralFunctionsAreWrittenWithTheirVariableNames) {
     const bool x9 = m & 16, x7 = m & 8, x4 = m & 4, x3 = m & 2, x0 = m & 1;
     if ((x9 && !x7 && x3 && !x0) || (x4 && !x7)) minterms.push_back(m);
   }
-  five.ListBox1 = Lines(minterms);
+  five.Ones = Lines(minterms);
   Minimize(named.forms);
-  EXPECT_EQ(five.Edit2, "~x7x4+x9~x7x3~x0");
+  EXPECT_EQ(five.FunctionText, "~x7x4+x9~x7x3~x0");
   EXPECT_EQ(five.Representation, RepLiteral);
 }
 
@@ -184,16 +217,16 @@ TEST(Minimization, TermsThatDoNotFitTheEngineAreRefusedWithAMessage) {
   // Lists read from a file are taken as given; a line that is no term must not
   // reach the engine.
   FunctionWindows windows;
-  windows.function.ListBox1 = {"3", "abc"};
+  windows.function.Ones = {"3", "abc"};
   MinimizeLB(windows.forms);
-  EXPECT_EQ(windows.function.Edit2, "");
+  EXPECT_EQ(windows.function.FunctionText, "");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Error with minimization!"));
 
   FunctionWindows unsorted;
-  unsorted.function.ListBox1 = {"6", "1"};
-  unsorted.function.Edit2.clear();
+  unsorted.function.Ones = {"6", "1"};
+  unsorted.function.FunctionText.clear();
   MinimizeLB(unsorted.forms);
-  EXPECT_EQ(unsorted.function.Edit2, "~x2~x1x0+x2x1~x0");
+  EXPECT_EQ(unsorted.function.FunctionText, "~x2~x1x0+x2x1~x0");
 }
 
 TEST(Minimization, FinishedRunLabelsTheDialogWithTheWholeSeconds) {

@@ -15,8 +15,8 @@
 #include "tests/velkarn/print/recording_printer.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/diagram/printing.h"
-#include "velkarn/shell/ui/main_window.h"
-#include "velkarn/shell/ui/velkarn_program.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::testing {
 namespace {
@@ -41,13 +41,13 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
   const fs::path path = fs::temp_directory_path() / "velkarn_print_test.pdf";
   fs::remove(path);
   RealizationWindows w;
-  w.Realize("x3x1+~x3x0+x3~x1x0", Design(MultiplexerTree, 1));
+  w.Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
 
   QPrinter printer(QPrinter::HighResolution);
   platform::qt::QtPrinter port(PdfPrinter(printer, path), false);
   w.form1.Printer1 = &port;
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
   EXPECT_TRUE(w.ui.messages.empty());
 
   const std::string pdf = ReadAll(path);
@@ -82,11 +82,11 @@ TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
 TEST(PrintPdfTest, PrintMenuItemAndButtonOpenThePrintDialog) {
   ui::VelkarnProgram program;
   program.Show();
-  ui::MainWindowView& view = program.MainWindow();
-  view.Run([&] { program.Form1().SetMainState(StateRealized); });
+  ui::MainWindowView& view = program.MainView();
+  view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
   RecordingPrinter printer;
   printer.dialogAccepted = false;
-  program.Form1().Printer1 = &printer;
+  program.mainWindow().Printer1 = &printer;
   view.Action("Print")->trigger();
   view.Action("ButtonPrint")->trigger();
   EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "Dialog"}));

@@ -16,10 +16,6 @@ namespace velkarn::testing {
 namespace {
 
 using diagram::DiagramStructure;
-using diagram::PageDemultiplexer;
-using diagram::PageMultiplexer;
-using diagram::PageMultiplexerAndDemultiplexer;
-using diagram::PageMultiplexerTree;
 
 struct PrintFixture : ::testing::Test {
   RealizationWindows w;
@@ -39,11 +35,11 @@ struct PrintFixture : ::testing::Test {
 // The fixed 12-point font is 8 pixels
 // a character and 16 a line.
 TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
-  w.Realize("x1x0+~x1~x0", Design(MultiplexerTree, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
   const int T = w.view.DiagramTop, Gw = w.form5.Image1Width, Gh = w.form5.Image1Height + T;
   ASSERT_GT(Gw, 0);
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
 
   EXPECT_TRUE(w.ui.messages.empty());
   const int L = printer.width / 10, T0 = printer.height / 20;
@@ -92,7 +88,7 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
                                       "EndDoc"}));
   // The diagram itself is replayed from the recording, not copied as a raster.
   platform::testing::RecordingCanvas replayed;
-  w.form5.DiagramMetafile.Replay(replayed);
+  w.form5.DiagramRecording.Replay(replayed);
   EXPECT_EQ(printer.stretched.calls, replayed.calls);
 }
 
@@ -116,7 +112,7 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
     printer.page.calls.clear();
     printer.events.clear();
     MainWindowPicture main{text, "Multiplexer", 0};
-    w.form5.PrintClick(printer, main);
+    w.form5.PrintDiagram(printer, main);
 
     std::vector<std::string> plusTexts;
     std::vector<int> rows;
@@ -138,8 +134,8 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
 }
 
 TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {
-  const DiagramStructure tree{PageMultiplexerTree}, mux{PageMultiplexer},
-      gates{PageMultiplexer, true}, dmux{PageDemultiplexer}, md{PageMultiplexerAndDemultiplexer};
+  const DiagramStructure tree{MultiplexerTree}, mux{Multiplexer}, gates{Multiplexer, true},
+      dmux{Demultiplexer}, md{MultiplexerAndDemultiplexer};
   struct Case {
     int roomWidth, roomHeight, width, height;
     DiagramStructure structure;
@@ -165,21 +161,21 @@ TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhe
     EXPECT_DOUBLE_EQ(diagram::PrintScale(c.roomWidth, c.roomHeight, c.width, c.height, c.structure),
                      c.scale)
         << c.roomWidth << "x" << c.roomHeight << " " << c.width << "x" << c.height << " page "
-        << c.structure.Page << (c.structure.UseGates ? " gates" : "");
+        << c.structure.Structure << (c.structure.UseGates ? " gates" : "");
   }
 }
 
 TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
-  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   printer.dialogAccepted = false;
-  w.form1.PrintClick();
+  w.form1.PrintDiagram();
   EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
   EXPECT_TRUE(printer.page.calls.empty());
   EXPECT_TRUE(w.ui.messages.empty());
 }
 
 TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
-  w.Realize("x1x0+~x1~x0", Design(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   struct Case {
     bool canBegin, failOnPage;
     std::vector<std::string> events;
@@ -192,7 +188,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
     w.ui.messages.clear();
     printer.canBegin = c.canBegin;
     printer.failOnPage = c.failOnPage;
-    w.form1.PrintClick();
+    w.form1.PrintDiagram();
     EXPECT_EQ(printer.events, c.events);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.ui.messages[0].text, "No printer installed in the system!   ");
@@ -203,7 +199,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
 }
 
 // Elements on the given levels, straight into the model.
-void Levels(TForm5& model, const std::vector<int>& levels) {
+void Levels(DiagramEngine& model, const std::vector<int>& levels) {
   model.ClearElements();
   for (int level : levels) {
     SElem element;
@@ -216,7 +212,7 @@ TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
   platform::testing::ScriptedUi ui;
   Forms forms;
   forms.ui = &ui;
-  TForm5 model(forms);
+  DiagramEngine model(forms);
   struct Case {
     std::vector<int> levels;
     bool wide;
@@ -237,20 +233,22 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
       "Printing too big structures due to scaling may lead to illegible printout.\r\n"
       "If you want to obtain clear printout use other graphical editor.";
   struct Case {
-    SDesign design;
+    Design design;
     bool wide;
     bool notice;
   } cases[] = {
-      {Design(MultiplexerTree, 1), true, true},   {Design(Multiplexer, 1, true), true, true},
-      {Design(MultiplexerTree, 1), false, false}, {Design(Multiplexer, 1), true, false},
-      {Design(Demultiplexer, 1), true, false},
+      {MakeDesign(MultiplexerTree, 1), true, true},
+      {MakeDesign(Multiplexer, 1, true), true, true},
+      {MakeDesign(MultiplexerTree, 1), false, false},
+      {MakeDesign(Multiplexer, 1), true, false},
+      {MakeDesign(Demultiplexer, 1), true, false},
   };
   for (const Case& c : cases) {
-    w.form2.Design = c.design;
+    w.form2.ChosenDesign = c.design;
     Levels(w.form5, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
     w.ui.messages.clear();
     printer.events.clear();
-    w.form1.PrintClick();
+    w.form1.PrintDiagram();
     if (c.notice) {
       ASSERT_EQ(w.ui.messages.size(), 1u);
       EXPECT_EQ(w.ui.messages[0].text, notice);

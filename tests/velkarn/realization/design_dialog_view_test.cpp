@@ -1,3 +1,5 @@
+#include "velkarn/windows/ui/design_dialog_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,10 +10,9 @@
 #include <QTimer>
 
 #include "platform/qt/qt_ui.h"
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/ui/design_dialog.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn::ui {
 namespace {
@@ -20,26 +21,26 @@ class DesignDialogViewTest : public ::testing::Test {
  protected:
   DesignDialogViewTest() {
     forms.ui = &ui;
-    forms.FunctionDef = &function;
+    forms.document = &function;
     view.Register(ui);
   }
 
   platform::qt::QtUi ui{"Velkarn"};
-  SFunctionDef function;
+  FunctionDocument function;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
   DesignDialogView view{form2, nullptr};
 };
 
 TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
-  function.Edit2 = "x5+x4+x3+x2+x1+x0";
+  function.FunctionText = "x5+x4+x3+x2+x1+x0";
   form2.FormShow();
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   view.PageControl1()->setCurrentIndex(3);
-  EXPECT_EQ(form2.Design.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   EXPECT_FALSE(view.MdMux(0)->isEnabled());
   EXPECT_FALSE(view.MdDmux(0)->isEnabled());
 
@@ -66,10 +67,10 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
   EXPECT_TRUE(view.RadioGates()->isEnabled());
   view.Gate(2)->click();
   view.MuxSize(3)->click();
-  EXPECT_EQ(form2.Design.Gates, AndOrNot);
-  EXPECT_EQ(form2.Design.MuxAddressInputs, 4);
+  EXPECT_EQ(form2.ChosenDesign.Gates, AndOrNot);
+  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 4);
   QTest::keyClick(&view, Qt::Key_Escape);
-  EXPECT_EQ(form2.Design, SDesign{});
+  EXPECT_EQ(form2.ChosenDesign, Design{});
   EXPECT_TRUE(view.MuxSize(0)->isChecked());
   EXPECT_FALSE(view.CheckBoxGates()->isChecked());
   EXPECT_FALSE(view.RadioGates()->isEnabled());
@@ -80,8 +81,8 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
     QTest::keyClick(&view, Qt::Key_Return);
   });
   EXPECT_EQ(form2.ShowDesignDialog(), platform::ModalResult::Ok);
-  EXPECT_EQ(form2.Design.Structure, MultiplexerTree);
-  EXPECT_EQ(form2.Design.TreeAddressInputs, 3);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(form2.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_EQ(function.ProjectModified, 1);
 }
 

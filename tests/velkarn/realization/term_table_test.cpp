@@ -1,4 +1,4 @@
-#include "velkarn/realization/term_table.h"
+#include "velkarn/engine/term_table.h"
 
 #include <gtest/gtest.h>
 

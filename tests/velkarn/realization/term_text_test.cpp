@@ -1,4 +1,4 @@
-#include "velkarn/realization/term_text.h"
+#include "velkarn/engine/term_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "velkarn/realization/circuit_simulator.h"
+#include "velkarn/engine/circuit_simulator.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/realization_runs/realization_fixture.h"
 #include "velkarn/diagram/layout.h"
-#include "velkarn/realization/dmux_realization.h"
-#include "velkarn/realization/gate_realization.h"
-#include "velkarn/realization/mux_dmux_realization.h"
-#include "velkarn/realization/mux_realization.h"
+#include "velkarn/engine/dmux_realization.h"
+#include "velkarn/engine/gate_realization.h"
+#include "velkarn/engine/mux_dmux_realization.h"
+#include "velkarn/engine/mux_realization.h"
 
 namespace velkarn {
 namespace {
@@ -35,7 +35,7 @@ TEST(CircuitSimulatorTest, GatesCombineTheirInputsWithTheirInversions) {
       {KindAnd, 0, 1, "0100"}, {KindOr, 1, 1, "0010"},
   };
   for (const Case& c : cases) {
-    DiagramModel model;
+    Circuit model;
     model.AddElement(TwoInputGate(c.kind, c.outputInverted, c.invertFirst));
     std::string truth;
     for (unsigned a = 0; a < 4; ++a)
@@ -84,7 +84,7 @@ TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
   const char* text = "x3x1x0+~x3x2+~x3x1+x3~x2~x0";
   testing::Workbench w;
   RealizeMuxWithGates(w.table, w.model, text, 1, kGateInputs, NandOnly);
-  diagram::PlaceElementList(w.model, diagram::DiagramStructure{diagram::PageMultiplexer, true});
+  diagram::PlaceElementList(w.model, diagram::DiagramStructure{Multiplexer, true});
   EXPECT_EQ(VerifyCircuit(w.model, CircuitKind::ElementList, text), std::nullopt);
 }
 

@@ -1,11 +1,11 @@
-#include "velkarn/realization/dmux_realization.h"
+#include "velkarn/engine/dmux_realization.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/realization_runs/realization_fixture.h"
-#include "velkarn/realization/mux_dmux_realization.h"
-#include "velkarn/realization/realization_records.h"
-#include "velkarn/realization/term_table.h"
+#include "velkarn/engine/mux_dmux_realization.h"
+#include "velkarn/engine/realization_records.h"
+#include "velkarn/engine/term_table.h"
 
 namespace velkarn {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(MuxDmuxRealizationTest, SizesThatDoNotShareTheVariablesAreRejected) {
 }
 
 TEST(OutputGroupLimitTest, ASeventeenthGroupIsRefused) {
-  DiagramModel model;
+  Circuit model;
   for (int g = 1; g <= kMaxOutputGroups; ++g) EXPECT_EQ(RecordOutputGroup(model), g);
   try {
     RecordOutputGroup(model);

@@ -1,9 +1,9 @@
-#include "velkarn/realization/gate_realization.h"
+#include "velkarn/engine/gate_realization.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/realization_runs/realization_fixture.h"
-#include "velkarn/realization/circuit_simulator.h"
+#include "velkarn/engine/circuit_simulator.h"
 
 namespace velkarn {
 namespace {

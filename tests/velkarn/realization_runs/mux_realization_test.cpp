@@ -1,10 +1,10 @@
-#include "velkarn/realization/mux_realization.h"
+#include "velkarn/engine/mux_realization.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/realization_runs/realization_fixture.h"
-#include "velkarn/realization/realization_records.h"
-#include "velkarn/realization/term_text.h"
+#include "velkarn/engine/realization_records.h"
+#include "velkarn/engine/term_text.h"
 
 namespace velkarn {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(MuxRealizationTest, SingleMultiplexerDataInputs) {
 
 // Every parent's sub-multiplexers: post-order, one level down, one address input
 // fewer than their function's variables but at least one and at most the parent's.
-void ExpectTreeShape(const DiagramModel& model) {
+void ExpectTreeShape(const Circuit& model) {
   ASSERT_GT(model.ElementCount, 0);
   EXPECT_EQ(model.Elements[model.ElementCount - 1].Level, 0);
   for (int n = 0; n < model.ElementCount; ++n) {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/realization/circuit_simulator.h"
 
 namespace velkarn {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
   EXPECT_EQ(form1.StructureName, "Multiplexer Tree");
-  EXPECT_EQ(VerifyCircuit(form5, CircuitKind::ElementList, function.Edit2), std::nullopt);
+  EXPECT_EQ(VerifyCircuit(form5, CircuitKind::ElementList, function.FunctionText), std::nullopt);
 }
 
 TEST_F(ProjectRealizationTest, CorruptOrConstantFunctionTextsEndInAMessage) {

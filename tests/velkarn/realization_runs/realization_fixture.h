@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/diagram/diagram_model.h"
-#include "velkarn/realization/string_grid.h"
+#include "velkarn/engine/circuit.h"
+#include "velkarn/engine/string_grid.h"
 
 namespace velkarn::testing {
 
@@ -15,7 +15,7 @@ namespace velkarn::testing {
 struct Workbench {
   StringGrid table;
   StringGrid copy;
-  DiagramModel model;
+  Circuit model;
 };
 
 inline std::vector<std::string> Labels(const std::array<std::string, 16>& labels, int count) {

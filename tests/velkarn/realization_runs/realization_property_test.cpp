@@ -3,14 +3,14 @@
 #include <random>
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
-#include "velkarn/function/minimization_run.h"
-#include "velkarn/realization/circuit_simulator.h"
-#include "velkarn/realization/term_text.h"
+#include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/term_text.h"
+#include "velkarn/windows/minimization_run.h"
 
 namespace velkarn {
 namespace {
 
-using testing::Design;
+using testing::MakeDesign;
 using testing::MdDesign;
 
 // A random sum of products over `variables` distinct variables of x0..x9, each named
@@ -43,17 +43,17 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
   void RealizeEverywhere(const std::string& text) {
     SCOPED_TRACE(text);
     const int v = CountVariables(text);
-    std::vector<SDesign> designs;
+    std::vector<Design> designs;
     for (int size = 1; size <= 4; ++size) {
-      designs.push_back(Design(Multiplexer, size));
+      designs.push_back(MakeDesign(Multiplexer, size));
       for (GateFamily family : {NandOnly, NorOnly, AndOrNot}) {
-        designs.push_back(Design(Multiplexer, size, true, family));
+        designs.push_back(MakeDesign(Multiplexer, size, true, family));
       }
-      designs.push_back(Design(MultiplexerTree, size));
-      designs.push_back(Design(Demultiplexer, size));
+      designs.push_back(MakeDesign(MultiplexerTree, size));
+      designs.push_back(MakeDesign(Demultiplexer, size));
       for (int dmux = 1; dmux <= 4; ++dmux) designs.push_back(MdDesign(size, dmux));
     }
-    for (const SDesign& design : designs) {
+    for (const Design& design : designs) {
       SCOPED_TRACE(::testing::Message()
                    << "structure " << design.Structure << " gates " << design.UseGates << "/"
                    << design.Gates << " sizes " << design.MuxAddressInputs << " "
@@ -101,12 +101,12 @@ TEST_F(RealizationPropertyTest, RandomMinimizedFunctionsAreRealizedCorrectly) {
       for (int m = 0; m < (1 << variables); ++m) {
         if (random() % 2 == 0 && m != (1 << (variables - 1))) ones.push_back(std::to_string(m));
       }
-      function.ListBox1 = ones;
-      function.ListBox2.clear();
-      function.ListBox3.clear();
+      function.Ones = ones;
+      function.Zeros.clear();
+      function.DontCares.clear();
       MinimizeLB(forms);
-      if (CountVariables(function.Edit2) < 1) continue;
-      RealizeEverywhere(function.Edit2);
+      if (CountVariables(function.FunctionText) < 1) continue;
+      RealizeEverywhere(function.FunctionText);
     }
   }
 }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
-#include "velkarn/realization/circuit_simulator.h"
+#include "velkarn/engine/circuit_simulator.h"
 
 namespace velkarn {
 namespace {
 
 using platform::Icon;
 using platform::ModalResult;
-using testing::Design;
+using testing::MakeDesign;
 using testing::MdDesign;
 
 const char* const kTooFew =
@@ -26,15 +26,15 @@ class RealizationRunsTest : public ::testing::Test, public testing::RealizationW
 
 TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit) {
   struct Case {
-    SDesign design;
+    Design design;
     const char* text;
     const char* name;
   } cases[] = {
-      {Design(Multiplexer, 2), "x2x1+x0", "Multiplexer"},
-      {Design(Multiplexer, 1, true, NandOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
-      {Design(Multiplexer, 2, true, NorOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
-      {Design(Demultiplexer, 3), "x2~x0+x1x0", "Demultiplexer"},
-      {Design(MultiplexerTree, 1), "x3x1+~x3x0+x3~x1x0", "Multiplexer Tree"},
+      {MakeDesign(Multiplexer, 2), "x2x1+x0", "Multiplexer"},
+      {MakeDesign(Multiplexer, 1, true, NandOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
+      {MakeDesign(Multiplexer, 2, true, NorOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
+      {MakeDesign(Demultiplexer, 3), "x2~x0+x1x0", "Demultiplexer"},
+      {MakeDesign(MultiplexerTree, 1), "x3x1+~x3x0+x3~x1x0", "Multiplexer Tree"},
       {MdDesign(1, 3), "x3x2+x3~x1x0+~x3x1", "Multiplexer and Demultiplexer"},
   };
   for (const Case& c : cases) {
@@ -55,13 +55,13 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
 }
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
-  ui.modalHandlers["TForm2"] = [this] {
-    form2.ButtonOKClick();
+  ui.modalHandlers["DesignDialog"] = [this] {
+    form2.AcceptDesign();
     return ModalResult::Ok;
   };
-  form1.SetMainState(StateFunctionReady);
-  function.Edit2.clear();
-  form1.RealizationClick();
+  form1.SetMainState(MainState::FunctionReady);
+  function.FunctionText.clear();
+  form1.ChooseDesignAndRealize();
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
   EXPECT_FALSE(form1.Panel1.Visible);
   EXPECT_EQ(form1.StructureName, "");
@@ -69,45 +69,45 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
-  ui.modalHandlers["TForm2"] = [] { return ModalResult::Cancel; };
-  function.Edit2 = "x1x0";
-  form1.RealizationClick();
+  ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
+  function.FunctionText = "x1x0";
+  form1.ChooseDesignAndRealize();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(form1.StructureName, "");
 }
 
 TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
-  Realize("x1~x0+~x1x0", Design(Multiplexer, 4));
-  EXPECT_EQ(form2.Design.MuxAddressInputs, 2);
+  Realize("x1~x0+~x1x0", MakeDesign(Multiplexer, 4));
+  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 2);
   EXPECT_EQ(form2.MuxSizeItem(), 1);  // the dialog shows "4"
   EXPECT_EQ(form5.Elements[0].SelectCount, 2);
 
-  Realize("x4x2+x0", Design(MultiplexerTree, 4));
-  EXPECT_EQ(form2.Design.TreeAddressInputs, 3);
+  Realize("x4x2+x0", MakeDesign(MultiplexerTree, 4));
+  EXPECT_EQ(form2.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_EQ(form5.ElementCount, 1);
 
-  Realize("x4x2+x0", Design(Multiplexer, 4, true, AndOrNot));
-  EXPECT_EQ(form2.Design.MuxAddressInputs, 3);
+  Realize("x4x2+x0", MakeDesign(Multiplexer, 4, true, AndOrNot));
+  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 3);
 
-  Realize("x4x2+x0", Design(Demultiplexer, 4));
-  EXPECT_EQ(form2.Design.DmuxAddressInputs, 3);
+  Realize("x4x2+x0", MakeDesign(Demultiplexer, 4));
+  EXPECT_EQ(form2.ChosenDesign.DmuxAddressInputs, 3);
   EXPECT_EQ(form5.Dmux.SelectCount, 3);
   EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
-  Realize("x2~x0+x1x0", Design(Demultiplexer, 2));
+  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
   EXPECT_EQ(form1.StructureName, "");
 
   ui.messages.clear();
-  Realize("x2~x0+x1x0", Design(Demultiplexer, 3));
+  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
 
   // The single multiplexer's dry run leaves the element list empty.
-  Realize("x3x1+~x3x0+x3~x1x0", Design(Multiplexer, 1));
+  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(Multiplexer, 1));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
   EXPECT_EQ(form5.ElementCount, 0);
@@ -120,9 +120,9 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
       "address inputs, one for each variable of the function.   ";
   // Only one size chosen (the dialog lets OK through), a pair that does not add up
   // (a project file), a size past 16.
-  for (const SDesign& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
+  for (const Design& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
     ui.messages.clear();
-    form1.SetMainState(StateFunctionReady);
+    form1.SetMainState(MainState::FunctionReady);
     Realize(text, design);
     ExpectOnlyMessage(message, "Warning!", Icon::Warning);
     EXPECT_TRUE(Refused());
@@ -135,8 +135,8 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   // Called directly with a constant, the run changes nothing.
   ui.messages.clear();
   form1.StructureName = "kept";
-  function.Edit2 = "1";
-  form2.Design = MdDesign(1, 1);
+  function.FunctionText = "1";
+  form2.ChosenDesign = MdDesign(1, 1);
   form1.RunMultiplexerAndDemultiplexer();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(form1.StructureName, "kept");
@@ -157,14 +157,14 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
       {"x1+1", "unexpected \"1\" at position 4"},
       {"x2~x2x1", "the term \"x2~x2x1\" names a variable both ways"},
   };
-  for (DesignKind structure :
+  for (StructureKind structure :
        {Multiplexer, Demultiplexer, MultiplexerTree, MultiplexerAndDemultiplexer}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
       ui.messages.clear();
-      form1.SetMainState(StateFunctionReady);
+      form1.SetMainState(MainState::FunctionReady);
       Realize(c.text,
-              structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : Design(structure, 2));
+              structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : MakeDesign(structure, 2));
       ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
                             std::string(c.fault) + ".   ",
                         "Error!", Icon::Error);
@@ -176,8 +176,8 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
 TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
   for (const char* text : {"0", "1"}) {
     ui.messages.clear();
-    form1.SetMainState(StateFunctionReady);
-    Realize(text, Design(MultiplexerTree, 1));
+    form1.SetMainState(MainState::FunctionReady);
+    Realize(text, MakeDesign(MultiplexerTree, 1));
     ExpectOnlyMessage(
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
         "Information", Icon::Information);
@@ -196,7 +196,7 @@ TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListE
     for (int k = 9; k >= 0; --k)
       text += ((m >> k) & 1) ? "x" + std::to_string(k) : "~x" + std::to_string(k);
   }
-  Realize(text, Design(Multiplexer, 1, true, AndOrNot));
+  Realize(text, MakeDesign(Multiplexer, 1, true, AndOrNot));
   ExpectOnlyMessage("Realization impossible! \n\rThe circuit needs more than 1024 elements.   ",
                     "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());

@@ -5,14 +5,13 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/function/form7d.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/realization/form4d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
 
@@ -22,31 +21,30 @@ struct RealizationWindows {
   RealizationWindows() {
     forms.ui = &ui;
     forms.clock = &clock;
-    forms.FunctionDef = &function;
+    forms.document = &function;
     form1.DiagramView = &view;
   }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   Forms forms;
-  TForm1 form1{forms};
-  TForm2 form2{forms};
-  TForm3 form3{forms};
-  TForm4 form4{forms};
-  TForm5 form5{forms};
-  TForm7 form7{forms};
-  SFunctionDef& function = form3.FunctionDef;
+  MainWindow form1{forms};
+  DesignDialog form2{forms};
+  InputDialog form3{forms};
+  DiagramEngine form5{forms};
+  ProgressDialog form7{forms};
+  FunctionDocument& function = form3.Document;
   DiagramViewLogic view{
       forms,
       [this] {
-        return diagram::DiagramStructure{form2.Design.Structure, form2.Design.UseGates};
+        return diagram::DiagramStructure{form2.ChosenDesign.Structure, form2.ChosenDesign.UseGates};
       },
       nullptr};
 
   // Realizes the text in the design as given.
-  void Realize(const std::string& text, const SDesign& design) {
-    function.Edit2 = text;
-    form2.Design = design;
+  void Realize(const std::string& text, const Design& design) {
+    function.FunctionText = text;
+    form2.ChosenDesign = design;
     form1.RunRealization();
   }
   // The realized state: the diagram shown and the project commands enabled.
@@ -57,9 +55,9 @@ struct RealizationWindows {
   }
 };
 
-inline SDesign Design(DesignKind structure, int size, bool gates = false,
-                      GateFamily family = NandOnly) {
-  SDesign design;
+inline Design MakeDesign(StructureKind structure, int size, bool gates = false,
+                         GateFamily family = NandOnly) {
+  Design design;
   design.Structure = structure;
   design.UseGates = gates;
   design.Gates = family;
@@ -67,8 +65,8 @@ inline SDesign Design(DesignKind structure, int size, bool gates = false,
   return design;
 }
 
-inline SDesign MdDesign(int muxInputs, int dmuxInputs) {
-  SDesign design;
+inline Design MdDesign(int muxInputs, int dmuxInputs) {
+  Design design;
   design.Structure = MultiplexerAndDemultiplexer;
   design.MdMuxAddressInputs = muxInputs;
   design.MdDmuxAddressInputs = dmuxInputs;

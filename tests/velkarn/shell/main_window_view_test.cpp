@@ -1,12 +1,13 @@
+#include "velkarn/windows/ui/main_window_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
 
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/ui/main_window.h"
-#include "velkarn/shell/ui/velkarn_program.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::ui {
 namespace {
@@ -20,7 +21,7 @@ bool Usable(MainWindowView& view, const char* name) {
 TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   VelkarnProgram program;
   program.Show();
-  MainWindowView& view = program.MainWindow();
+  MainWindowView& view = program.MainView();
   EXPECT_EQ(view.windowTitle().toStdString(), "Velkarn (Untitled)");
   for (const char* name : {"OpenProject", "OpenFunction", "ButtonLB", "ButtonEdit", "NewProject",
                            "NewCanonicalRepresentation", "NewLiteralRepresentation", "Exit",
@@ -41,12 +42,12 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
 TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
   VelkarnProgram program;
   program.Show();
-  MainWindowView& view = program.MainWindow();
-  view.Run([&] { program.Form1().SetMainState(StateRealized); });
+  MainWindowView& view = program.MainView();
+  view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
   EXPECT_TRUE(Usable(view, "SaveProject"));
   EXPECT_TRUE(Usable(view, "ButtonZoomIn"));
   EXPECT_TRUE(view.DiagramPanel()->isVisible());
-  view.Run([&] { program.Form1().SetMainState(StateNoFunction); });
+  view.Run([&] { program.mainWindow().SetMainState(MainState::NoFunction); });
   EXPECT_FALSE(Usable(view, "SaveProject"));
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
 }
@@ -54,17 +55,17 @@ TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
 TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   VelkarnProgram program;
   program.Show();
-  MainWindowView& view = program.MainWindow();
+  MainWindowView& view = program.MainView();
   view.StatusTimerFired();  // the run started at start-up
   EXPECT_FALSE(view.StatusTimer()->isActive());
 
-  view.Run([&] { program.Form1().ShowStatus("File saved!"); });
+  view.Run([&] { program.mainWindow().ShowStatus("File saved!"); });
   EXPECT_EQ(view.StatusLabel()->text().toStdString(), "File saved!");
   EXPECT_TRUE(view.StatusTimer()->isActive());
   EXPECT_EQ(view.StatusTimer()->interval(), 3000);
   int remaining = view.StatusTimer()->remainingTime();
   // A second message does not restart the run.
-  view.Run([&] { program.Form1().ShowStatus("Second"); });
+  view.Run([&] { program.mainWindow().ShowStatus("Second"); });
   EXPECT_LE(view.StatusTimer()->remainingTime(), remaining);
 
   view.StatusTimerFired();

@@ -2,9 +2,9 @@
 
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/files/function_file.h"
-#include "velkarn/function/form3d.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/shell/form1d.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
 
 namespace velkarn {
 namespace {
@@ -15,7 +15,7 @@ using platform::Icon;
 class ProjectCommandsTest : public ::testing::Test {
  protected:
   ProjectCommandsTest() : form1(WithUi()), form2(forms), form3(forms), files(forms) {
-    forms.FunctionDef = &form3.FunctionDef;
+    forms.document = &form3.Document;
     form1.FormCreate("/opt/velkarn/");
   }
   Forms& WithUi() {
@@ -23,19 +23,19 @@ class ProjectCommandsTest : public ::testing::Test {
     return forms;
   }
 
-  SFunctionDef& Function() { return form3.FunctionDef; }
+  FunctionDocument& Function() { return form3.Document; }
   void EnterFunction() {
     Function().Representation = RepDecimal;
-    Function().ListBox1 = {"1", "3"};
-    Function().Edit2 = "x0";
+    Function().Ones = {"1", "3"};
+    Function().FunctionText = "x0";
     Function().FunctionModified = 1;
     form1.Caption = "Velkarn (f.vkf)";
-    form1.SetMainState(StateFunctionReady);
+    form1.SetMainState(MainState::FunctionReady);
   }
   void ExpectReset() {
     EXPECT_EQ(form1.Caption, "Velkarn (Untitled)");
-    EXPECT_TRUE(Function().ListBox1.empty());
-    EXPECT_EQ(Function().Edit2, "");
+    EXPECT_TRUE(Function().Ones.empty());
+    EXPECT_EQ(Function().FunctionText, "");
     EXPECT_EQ(Function().FunctionModified, 0);
     EXPECT_EQ(Function().ProjectModified, 0);
     EXPECT_EQ(Function().ProjectFileName, "");
@@ -45,9 +45,9 @@ class ProjectCommandsTest : public ::testing::Test {
 
   platform::testing::ScriptedUi ui;
   Forms forms;
-  TForm1 form1;
-  TForm2 form2;
-  TForm3 form3;
+  MainWindow form1;
+  DesignDialog form2;
+  InputDialog form3;
   FileCommands files;
 };
 
@@ -55,7 +55,7 @@ TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().Representation = RepLiteral;
-  form1.NewProjectClick();
+  form1.StartNewProject();
   EXPECT_TRUE(ui.messages.empty());
   ExpectReset();
   EXPECT_EQ(Function().Representation, RepLiteral);  // left as it was
@@ -65,17 +65,17 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EnterFunction();
   Function().ProjectModified = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.NewProjectClick();
+  form1.StartNewProject();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?   ");
   EXPECT_EQ(ui.messages[0].caption, "Save");
   EXPECT_EQ(ui.messages[0].icon, Icon::Question);
   EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
   EXPECT_EQ(Function().ProjectFileName, "Untitled");
-  EXPECT_EQ(Function().ListBox1.size(), 2u);  // nothing changed
+  EXPECT_EQ(Function().Ones.size(), 2u);  // nothing changed
 
   ui.answers.push_back(Answer::No);
-  form1.NewProjectClick();
+  form1.StartNewProject();
   ExpectReset();
 }
 
@@ -84,33 +84,33 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
   Function().FunctionFileName = "adder.vkf";
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);  // the save dialog is cancelled
-  form1.NewProjectClick();
+  form1.StartNewProject();
   EXPECT_EQ(ui.messages[0].text,
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
   EXPECT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
-  EXPECT_EQ(Function().ListBox1.size(), 2u);  // not reset: the save did not happen
+  EXPECT_EQ(Function().Ones.size(), 2u);  // not reset: the save did not happen
 }
 
 TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
   EnterFunction();
   ui.answers.push_back(Answer::Cancel);
-  form1.NewLiteralRepresentationClick();
+  form1.StartLiteralFunction();
   EXPECT_TRUE(ui.modalsShown.empty());
 
   ui.answers.push_back(Answer::No);
-  form1.NewCanonicalRepresentationClick();
-  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{TForm3::kWindowName}));
+  form1.StartCanonicalFunction();
+  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
 }
 
 TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
-  form1.ChangeFunctionClick();  // nothing entered yet
+  form1.ReopenFunctionEntry();  // nothing entered yet
   EXPECT_TRUE(ui.modalsShown.empty());
   EnterFunction();
-  form1.ChangeFunctionClick();
+  form1.ReopenFunctionEntry();
   EXPECT_EQ(ui.modalsShown.size(), 1u);
-  EXPECT_EQ(form3.FunctionDef.ListBox4tmp1, (TextList{"1", "3"}));  // the backup for Cancel
+  EXPECT_EQ(form3.Document.OnesBackup, (TextList{"1", "3"}));  // the backup for Cancel
 }
 
 TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
@@ -118,14 +118,14 @@ TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
   Function().ProjectModified = 1;
   Function().ProjectHasFile = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.OpenProjectClick();
+  form1.OpenProjectFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save project?");
   EXPECT_TRUE(ui.dialogs.empty());
   EXPECT_EQ(Function().ProjectHasFile, 0);
   // So the next Save project asks for a name.
   ui.dialogAnswers.push_back(std::nullopt);
-  form1.SaveProjectClick();
+  form1.SaveProjectFile();
   EXPECT_EQ(
       ui.messages.back().text,
       "Selected option enables you to save function and design structure definitions only.\r\n"
@@ -140,13 +140,13 @@ TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().ProjectModified = 1;
-  form1.OpenFunctionClick();  // the project's changes are not asked about
+  form1.OpenFunctionFile();  // the project's changes are not asked about
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   Function().FunctionModified = 1;
   ui.answers.push_back(Answer::No);
-  form1.OpenFunctionClick();
+  form1.OpenFunctionFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save");
   EXPECT_EQ(ui.dialogs.size(), 2u);

@@ -6,13 +6,13 @@
 
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/qt_ui.h"
-#include "velkarn/diagram/diagram_view_logic.h"
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/windows/diagram_view_logic.h"
 
 namespace velkarn::diagram::ui {
 
-DiagramView::DiagramView(DiagramViewLogic& logic, TForm5& engine, QWidget* parent)
+DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget* parent)
     : QWidget(parent), logic_(logic), engine_(engine) {
   setObjectName(QStringLiteral("Image1"));
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace velkarn {
 class DiagramViewLogic;
-class TForm5;
+class DiagramEngine;
 }  // namespace velkarn
 
 namespace velkarn::diagram::ui {
@@ -19,7 +19,7 @@ class DiagramView : public QWidget {
   Q_OBJECT
 
  public:
-  DiagramView(DiagramViewLogic& logic, TForm5& engine, QWidget* parent = nullptr);
+  DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget* parent = nullptr);
 
   // Shows the logic's labels and picture size after a refresh.
   void Sync();
@@ -31,7 +31,7 @@ class DiagramView : public QWidget {
 
  private:
   DiagramViewLogic& logic_;
-  TForm5& engine_;
+  DiagramEngine& engine_;
   std::array<QLabel*, 5> labels_{};
 };
 

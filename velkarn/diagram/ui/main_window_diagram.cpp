@@ -3,27 +3,27 @@
 #include <QAction>
 #include <QScrollArea>
 
-#include "velkarn/diagram/form5d.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/realization/form2d.h"
-#include "velkarn/shell/form1d.h"
-#include "velkarn/shell/ui/main_window.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/main_window_view.h"
 
 namespace velkarn::diagram::ui {
 
 MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window)
     : forms_(forms) {
-  TForm5& engine = *forms_.Form5;
+  DiagramEngine& engine = *forms_.diagramEngine;
   engine.SetFontMetrics(&metrics_);
   engine.SetPictureBackend(&backend_);
   logic_ = std::make_unique<DiagramViewLogic>(
       forms_,
       [this] {
-        const SDesign& design = forms_.Form2->Design;
-        return DiagramStructure{static_cast<int>(design.Structure), design.UseGates};
+        const Design& design = forms_.designDialog->ChosenDesign;
+        return DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);
-  forms_.Form1->DiagramView = logic_.get();
+  forms_.mainWindow->DiagramView = logic_.get();
 
   view_ = new DiagramView(*logic_, engine);
   window.ScrollBox()->setWidgetResizable(false);
@@ -31,21 +31,22 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
   logic_->OnRefreshed = [this] { view_->Sync(); };
 
   QObject::connect(window.Action("ButtonZoomIn"), &QAction::triggered, view_,
-                   [this, &window] { window.Run([this] { logic_->ZoomInClick(); }); });
+                   [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });
   QObject::connect(window.Action("ButtonZoomOut"), &QAction::triggered, view_,
-                   [this, &window] { window.Run([this] { logic_->ZoomOutClick(); }); });
-  QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_,
-                   [this, &window] { window.Run([this] { forms_.Form5->ExportToGfxClick(); }); });
+                   [this, &window] { window.Run([this] { logic_->ZoomOut(); }); });
+  QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_, [this, &window] {
+    window.Run([this] { forms_.diagramEngine->ExportDiagramPicture(); });
+  });
   QObject::connect(window.Action("ExportProject"), &QAction::triggered, view_, [this, &window] {
-    window.Run([this] { forms_.Form5->ExportProjectClick(logic_->PictureForExport()); });
+    window.Run([this] { forms_.diagramEngine->ExportProjectPicture(logic_->PictureForExport()); });
   });
 }
 
 MainWindowDiagram::~MainWindowDiagram() {
-  if (forms_.Form1 && forms_.Form1->DiagramView == logic_.get())
-    forms_.Form1->DiagramView = nullptr;
-  if (forms_.Form5) forms_.Form5->SetPictureBackend(nullptr);
-  if (forms_.Form5) forms_.Form5->SetFontMetrics(nullptr);
+  if (forms_.mainWindow && forms_.mainWindow->DiagramView == logic_.get())
+    forms_.mainWindow->DiagramView = nullptr;
+  if (forms_.diagramEngine) forms_.diagramEngine->SetPictureBackend(nullptr);
+  if (forms_.diagramEngine) forms_.diagramEngine->SetFontMetrics(nullptr);
 }
 
 }  // namespace velkarn::diagram::ui

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "velkarn/diagram/diagram_view_logic.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/shell/forms.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/forms.h"
 
 namespace velkarn::ui {
 class MainWindowView;
@@ -16,7 +16,7 @@ namespace velkarn::diagram::ui {
 class DiagramView;
 
 // Puts the diagram into the main window: the view logic that the realization runs
-// refresh (TForm1::DiagramView), its widget in the scroll box, the bundled font's
+// refresh (MainWindow::DiagramView), its widget in the scroll box, the bundled font's
 // metrics and the Qt picture writers in the diagram engine, the zoom buttons and the
 // two export commands.
 class MainWindowDiagram {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velkarn::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One #include line of a source file: the name between the quotes or angle brackets.
+struct Include {
+  std::string name;
+  bool angled = false;
+  int line = 0;
+};
+
+std::vector<Include> IncludesOf(std::istream& source) {
+  static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> includes;
+  std::string text;
+  for (int line = 1; std::getline(source, text); ++line) {
+    std::smatch match;
+    if (std::regex_search(text, match, directive)) {
+      includes.push_back({match[2].str(), match[1].str() == "<", line});
+    }
+  }
+  return includes;
+}
+
+// A header of the standard library: a lower-case name without a folder or an extension
+// (<vector>, <cstdint>); Qt's <QString>, <nlohmann/json.hpp> or <jpeglib.h> are not.
+bool IsStandardHeader(const Include& include) {
+  return include.angled && std::regex_match(include.name, std::regex("[a-z_]+"));
+}
+
+// What a folder may include: why an include breaks the rule, or empty.
+struct Rule {
+  const char* folder;
+  std::string (*check)(const Include& include);
+};
+
+std::string EngineRule(const Include& include) {
+  if (include.angled) return IsStandardHeader(include) ? "" : "not the standard library";
+  return include.name.rfind("velkarn/engine/", 0) == 0 ? "" : "outside the engine";
+}
+
+const Rule kRules[] = {
+    {"velkarn/engine", EngineRule},
+};
+
+// Every violation of the rule in the folder's sources, as "file:line: include (why)".
+std::vector<std::string> Violations(const fs::path& root, const Rule& rule) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / rule.folder)) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    std::ifstream source(path);
+    for (const Include& include : IncludesOf(source)) {
+      const std::string why = rule.check(include);
+      if (!why.empty()) {
+        found.push_back(fs::relative(path, root).string() + ":" + std::to_string(include.line) +
+                        ": " + include.name + " (" + why + ")");
+      }
+    }
+  }
+  return found;
+}
+
+TEST(IncludeRules, TheSourcesKeepTheirLayers) {
+  const fs::path root = VR_SOURCE_DIR;
+  for (const Rule& rule : kRules) {
+    EXPECT_EQ(Violations(root, rule), std::vector<std::string>{}) << rule.folder;
+  }
+}
+
+TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
+  std::istringstream source(
+      "#include \"velkarn/engine/circuit.h\"\n"
+      "#include <vector>\n"
+      "  #  include <cstdint>\n"
+      "#include \"velkarn/windows/main_window.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <QString>\n"
+      "#include <nlohmann/json.hpp>\n"
+      "#include <jpeglib.h>\n"
+      "// #include is mentioned here, not used\n");
+  std::vector<std::string> refused;
+  for (const Include& include : IncludesOf(source)) {
+    if (!EngineRule(include).empty()) refused.push_back(include.name);
+  }
+  EXPECT_EQ(refused,
+            (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
+                                      "QString", "nlohmann/json.hpp", "jpeglib.h"}));
+}
+
+}  // namespace
+}  // namespace velkarn::testing

@@ -1,0 +1,188 @@
+#include "velkarn/windows/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/scripted_ui.h"
+#include "velkarn/engine/function_document.h"
+
+namespace velkarn {
+namespace {
+
+using Member = ControlState MainWindow::*;
+
+struct Item {
+  const char* name;
+  Member member;
+  bool visibility;  // the state governs Visible rather than Enabled
+  // For codes 7, 1, 2, 9, 10: '1' on or shown, '0' off or hidden, '-' unchanged.
+  const char* cells;
+};
+
+const Item kStateTable[] = {
+    {"Realization", &MainWindow::Realization, false, "011-0"},
+    {"ButtonRealize", &MainWindow::ButtonRealize, false, "011-0"},
+    {"ChangeFunction", &MainWindow::ChangeFunction, false, "01---"},
+    {"SaveFunction", &MainWindow::SaveFunction, false, "011--"},
+    {"SaveFunctionAs", &MainWindow::SaveFunctionAs, false, "011--"},
+    {"SaveProject", &MainWindow::SaveProject, false, "00100"},
+    {"SaveProjectAs", &MainWindow::SaveProjectAs, false, "00100"},
+    {"Print", &MainWindow::Print, false, "00100"},
+    {"PrintSetup", &MainWindow::PrintSetup, false, "00100"},
+    {"ExportDiagram", &MainWindow::ExportDiagram, false, "00100"},
+    {"ExportProject", &MainWindow::ExportProject, false, "001--"},
+    {"OpenProject", &MainWindow::OpenProject, false, "1--11"},
+    {"OpenFunction", &MainWindow::OpenFunction, false, "1----"},
+    {"ButtonSave", &MainWindow::ButtonSave, false, "00100"},
+    {"ButtonZoomIn", &MainWindow::ButtonZoomIn, false, "00100"},
+    {"ButtonZoomOut", &MainWindow::ButtonZoomOut, false, "00100"},
+    {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
+    {"Panel1", &MainWindow::Panel1, true, "00100"},
+    {"Panel2", &MainWindow::Panel2, true, "--000"},
+    // Never governed by the state.
+    {"NewProject", &MainWindow::NewProject, false, "-----"},
+    {"NewFunction", &MainWindow::NewFunction, false, "-----"},
+    {"NewCanonicalRepresentation", &MainWindow::NewCanonicalRepresentation, false, "-----"},
+    {"NewLiteralRepresentation", &MainWindow::NewLiteralRepresentation, false, "-----"},
+    {"Exit", &MainWindow::Exit, false, "-----"},
+    {"ProgramHelp1", &MainWindow::ProgramHelp1, false, "-----"},
+    {"About1", &MainWindow::About1, false, "-----"},
+    {"ButtonNew", &MainWindow::ButtonNew, false, "-----"},
+    {"ButtonOpen", &MainWindow::ButtonOpen, false, "-----"},
+};
+
+const unsigned kCodes[] = {7, 1, 2, 9, 10};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() : form1(forms) {
+    forms.ui = &ui;
+    forms.document = &function;
+  }
+
+  void SetEveryItem(bool on) {
+    for (const Item& item : kStateTable) {
+      (form1.*item.member).Enabled = on;
+      (form1.*item.member).Visible = on;
+    }
+    form1.ButtonLB = form1.ButtonEdit = ControlState{on, on};
+  }
+
+  platform::testing::ScriptedUi ui;
+  FunctionDocument function;
+  Forms forms;
+  MainWindow form1;
+};
+
+TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
+  for (int column = 0; column < 5; ++column) {
+    for (bool baseline : {false, true}) {
+      SetEveryItem(baseline);
+      form1.SetMainState(static_cast<MainState>(kCodes[column]));
+      for (const Item& item : kStateTable) {
+        const ControlState& state = form1.*item.member;
+        bool value = item.visibility ? state.Visible : state.Enabled;
+        bool other = item.visibility ? state.Enabled : state.Visible;
+        char cell = item.cells[column];
+        bool expected = cell == '-' ? baseline : cell == '1';
+        EXPECT_EQ(value, expected)
+            << item.name << " in state " << kCodes[column] << " from " << baseline;
+        EXPECT_EQ(other, baseline) << item.name << " in state " << kCodes[column];
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
+  struct Case {
+    unsigned code;
+    RepresentationKind representation;
+    bool baseline;
+    bool lb, edit;
+  } cases[] = {
+      {7, RepDecimal, false, true, true},   {1, RepDecimal, true, true, false},
+      {1, RepDecimal, false, false, false}, {1, RepLiteral, true, false, true},
+      {1, RepNone, true, false, true},      {2, RepLiteral, false, false, false},
+      {9, RepDecimal, true, true, true},    {10, RepLiteral, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SetEveryItem(c.baseline);
+    function.Representation = c.representation;
+    form1.SetMainState(static_cast<MainState>(c.code));
+    EXPECT_EQ(form1.ButtonLB.Enabled, c.lb) << "state " << c.code << " rep " << c.representation;
+    EXPECT_EQ(form1.ButtonEdit.Enabled, c.edit)
+        << "state " << c.code << " rep " << c.representation;
+  }
+}
+
+TEST_F(MainWindowTest, OtherCodesChangeNothing) {
+  for (unsigned code : {0u, 3u, 4u, 5u, 6u, 8u, 11u, 12u, 255u, 4294967295u}) {
+    for (bool baseline : {false, true}) {
+      SetEveryItem(baseline);
+      form1.SetMainState(static_cast<MainState>(code));
+      for (const Item& item : kStateTable) {
+        EXPECT_EQ(form1.*item.member, (ControlState{baseline, baseline}))
+            << item.name << " code " << code;
+      }
+      EXPECT_EQ(form1.ButtonLB, (ControlState{baseline, baseline}));
+      EXPECT_EQ(form1.ButtonEdit, (ControlState{baseline, baseline}));
+    }
+  }
+}
+
+TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
+  function.FunctionFileName = "old.vkf";
+  function.ProjectFilePath = "/tmp/old.vkp";
+  form1.FormCreate("/opt/velkarn/");
+  form1.FormShow();
+  EXPECT_EQ(form1.Caption, "Velkarn (Untitled)");
+  EXPECT_EQ(form1.HelpFile, "/opt/velkarn/help.hlp");
+  EXPECT_TRUE(form1.OpenProject.Enabled);
+  EXPECT_TRUE(form1.OpenFunction.Enabled);
+  EXPECT_TRUE(form1.ButtonLB.Enabled);
+  EXPECT_TRUE(form1.ButtonEdit.Enabled);
+  EXPECT_FALSE(form1.Realization.Enabled);
+  EXPECT_FALSE(form1.SaveFunction.Enabled);
+  EXPECT_FALSE(form1.Panel1.Visible);
+  EXPECT_TRUE(function.FunctionFileName.empty());
+  EXPECT_TRUE(function.ProjectFilePath.empty());
+}
+
+TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
+  form1.Timer1Timer();
+  EXPECT_FALSE(form1.Timer1Enabled);
+  form1.ShowStatus("File saved!");
+  EXPECT_EQ(form1.StatusBar1, "File saved!");
+  EXPECT_TRUE(form1.Timer1Enabled);
+  form1.Timer1Timer();
+  EXPECT_EQ(form1.StatusBar1, "");
+  EXPECT_FALSE(form1.Timer1Enabled);
+  EXPECT_EQ(form1.Timer1Interval, 3000);
+}
+
+TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
+  form1.FormCreate("/opt/velkarn/");
+  form1.FormKeyDown(113);
+  EXPECT_TRUE(ui.helpOpened.empty());
+  form1.FormKeyDown(112);
+  EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
+
+  form1.SetUpPrinter();
+  EXPECT_TRUE(ui.messages.empty());
+  ui.printerInstalled = false;
+  form1.SetUpPrinter();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No printer installed!   ");
+  EXPECT_EQ(ui.messages[0].caption, "Warning!");
+  EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+
+  form1.CriticalErrorHandler();
+  EXPECT_EQ(ui.LastMessage().text,
+            "Critical error occured! Application may behave unstable.\r\nSave the project and "
+            "restart the application");
+  EXPECT_EQ(ui.LastMessage().caption, "Error!");
+  EXPECT_EQ(ui.LastMessage().icon, platform::Icon::Error);
+  EXPECT_EQ(ui.LastMessage().buttons, platform::Buttons::Ok);
+}
+
+}  // namespace
+}  // namespace velkarn

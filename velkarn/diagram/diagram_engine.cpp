@@ -1,0 +1,141 @@
+#include "velkarn/diagram/diagram_engine.h"
+
+#include "platform/ports/ui.h"
+#include "velkarn/diagram/geometry.h"
+#include "velkarn/diagram/heading.h"
+
+namespace velkarn {
+
+using diagram::Picture;
+using diagram::PictureFormat;
+
+DiagramEngine::DiagramEngine(Forms& forms) : forms_(forms) {
+  forms_.diagramEngine = this;
+  ReportLimit = [this](const std::string& message) {
+    if (forms_.ui)
+      forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+  };
+  SetFontMetrics(nullptr);
+  FormCreate();
+}
+
+void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
+  metrics_ = metrics ? metrics : &fallbackMetrics_;
+  DiagramRecording.SetMetrics(metrics_);
+  heading_.SetMetrics(metrics_);
+}
+
+void DiagramEngine::FormCreate() { DiagramFont = SFont{"Arial Narrow", 9}; }
+
+void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
+  DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);
+  DrawnStructure = structure;
+  DiagramRecording.Clear();
+  const diagram::PictureSize size = diagram::RenderDiagram(*this, structure, DiagramRecording);
+  DiagramRecording.SetSize(size.width, size.height);
+  Image1Width = size.width;
+  Image1Height = size.height;
+}
+
+Picture DiagramEngine::DiagramPicture() const {
+  return Picture{Image1Width, Image1Height, {{&DiagramRecording}}};
+}
+
+Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureFormat format) {
+  const int W = Image1Width, H = Image1Height;
+  const bool metafileLayout =
+      format == PictureFormat::Wmf || format == PictureFormat::Svg || format == PictureFormat::Pdf;
+  const int margin = metafileLayout ? 10 : 20;
+
+  heading_.Clear();
+  heading_.SetFont({"Arial", 10, platform::FontRegular});
+  heading_.SetPenColor(platform::kBlack);
+  diagram::BrushClear(heading_);
+  const diagram::HeadingEnd end =
+      diagram::WriteHeading(heading_, main.FunctionText, main.StructureName, margin, margin);
+  const int y = end.y;
+
+  Picture picture;
+  diagram::PictureLayer layer{&DiagramRecording};
+  if (metafileLayout) {
+    // The diagram shrinks to fit below the heading and keeps its proportions; the
+    // picture widens by the longest heading line.
+    const int height = std::max(H - y, 1);
+    const int width = H > 0 ? static_cast<int>(static_cast<long long>(W) * height / H) : 0;
+    layer.sx = W > 0 ? static_cast<double>(width) / W : 1;
+    layer.sy = H > 0 ? static_cast<double>(height) / H : 1;
+    picture.width = W + end.widest;
+    picture.height = H;
+  } else {
+    // The main window's picture is the labels band and the diagram; its diagram band
+    // is stretched into what is left below the heading, on a page 250 higher.
+    layer.sy = H > 0 ? static_cast<double>(H + main.Top - y) / H : 1;
+    picture.width = W;
+    picture.height = H + main.Top + 250;
+  }
+  layer.dy = y;
+
+  page_.Clear();
+  diagram::BrushSolid(page_);
+  page_.SetPenColor(platform::kWhite);
+  page_.Rectangle(0, 0, picture.width, picture.height);
+  page_.SetPenColor(platform::kBlack);
+  page_.SetSize(picture.width, picture.height);
+  heading_.SetSize(picture.width, picture.height);
+  picture.layers = {{&page_}, {&heading_}, layer};
+  return picture;
+}
+
+bool DiagramEngine::Save(const Picture& picture, PictureFormat format, const std::string& path) {
+  if (format == PictureFormat::None) {
+    forms_.ui->MessageBox(kUnknownFormatMessage, "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
+    return false;
+  }
+  if (!diagram::SavePicture(picture, format, path, backend_, *metrics_)) {
+    forms_.ui->MessageBox(kFileSavingErrorMessage, "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
+    return false;
+  }
+  return true;
+}
+
+bool DiagramEngine::ExportDiagramTo(const std::string& path,
+                                    const std::vector<PictureFormat>& order) {
+  return Save(DiagramPicture(), diagram::ChooseFormat(path, order), path);
+}
+
+bool DiagramEngine::ExportProjectTo(const std::string& path, const MainWindowPicture& main) {
+  const PictureFormat format = diagram::ChooseFormat(path, diagram::ProjectExportOrder());
+  return Save(ProjectPicture(main, format), format, path);
+}
+
+namespace {
+
+platform::FileDialogOptions ExportDialog(const char* title, const std::string& fileName) {
+  platform::FileDialogOptions options;
+  options.title = title;
+  options.fileName = fileName;
+  options.defaultExt = "wmf";
+  options.filter = kExportFilter;
+  options.filterIndex = 3;
+  return options;
+}
+
+}  // namespace
+
+void DiagramEngine::ExportDiagramPicture() {
+  auto path = forms_.ui->SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
+  if (!path) return;
+  ExportDiagramTo(*path, diagram::DiagramExportOrder());
+}
+
+void DiagramEngine::ExportProjectPicture(const MainWindowPicture& main) {
+  auto path = forms_.ui->SavePictureDialog(
+      ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
+  if (!path) return;
+  lastProjectFile_ = *path;
+  ExportProjectTo(*path, main);
+}
+
+}  // namespace velkarn

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "velkarn/diagram/display_list.h"
+#include "velkarn/diagram/layout.h"
+#include "velkarn/diagram/picture_file.h"
+#include "velkarn/engine/circuit.h"
+#include "velkarn/windows/forms.h"
+
+namespace platform {
+class Printer;
+}
+
+namespace velkarn {
+
+// What the project export takes from the main window: its texts and the height of the
+// band above the diagram in its picture.
+struct MainWindowPicture {
+  std::string FunctionText;
+  std::string StructureName;
+  int Top = 0;
+};
+
+// The diagram engine: the diagram model that the realizations fill, the drawing
+// settings, and the recorded picture of the last drawing (DiagramRecording). No raster
+// is kept: every target replays the recording.
+class DiagramEngine : public Circuit {
+ public:
+  explicit DiagramEngine(Forms& forms);
+
+  // The text extents of every drawing and file; the program sets the Qt font source,
+  // tests a fixed one.
+  void SetFontMetrics(diagram::FontMetrics* metrics);
+  // BMP and JPEG need a rasterizer, PNG, SVG and PDF the platform's writers.
+  void SetPictureBackend(diagram::PictureBackend* backend) { backend_ = backend; }
+
+  void FormCreate();
+
+  // Draws the recorded structure for the confirmed page of the design dialog and its
+  // "use gates" state into DiagramRecording.
+  void DrawDiagram(const diagram::DiagramStructure& structure);
+
+  // Export diagram and Export project: the save-picture dialog, then the file.
+  void ExportDiagramPicture();
+  void ExportProjectPicture(const MainWindowPicture& main);
+  // Print: the print dialog, then one page with the heading and the picture of `main`
+  // (printing.cpp).
+  void PrintDiagram(platform::Printer& printer, const MainWindowPicture& main);
+
+  // Writes the diagram, or the project picture, in the format `path` selects; false
+  // after a message when it cannot (no format, or the file failed).
+  bool ExportDiagramTo(const std::string& path, const std::vector<diagram::PictureFormat>& order);
+  bool ExportProjectTo(const std::string& path, const MainWindowPicture& main);
+
+  // The picture of the diagram alone, and of the project in a given format's layout.
+  diagram::Picture DiagramPicture() const;
+  diagram::Picture ProjectPicture(const MainWindowPicture& main, diagram::PictureFormat format);
+
+  diagram::DisplayList DiagramRecording;
+  int Image1Width = 0;  // size of the diagram picture
+  int Image1Height = 0;
+  diagram::DiagramStructure DrawnStructure;
+
+ private:
+  bool Save(const diagram::Picture& picture, diagram::PictureFormat format,
+            const std::string& path);
+
+  Forms& forms_;
+  diagram::FontMetrics* metrics_ = nullptr;
+  diagram::AverageFontMetrics fallbackMetrics_;
+  diagram::PictureBackend* backend_ = nullptr;
+  diagram::DisplayList page_;     // the project picture's white page
+  diagram::DisplayList heading_;  // and its heading
+  std::string lastProjectFile_;   // the project export's dialog keeps its file name
+};
+
+// Texts of the export commands.
+inline constexpr const char* kExportFilter =
+    "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf"
+    "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf";
+inline constexpr const char* kFileSavingErrorMessage =
+    "File saving error! \n\rThe file has not been saved!  ";
+inline constexpr const char* kUnknownFormatMessage =
+    "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.";
+
+}  // namespace velkarn

@@ -1,0 +1,50 @@
+#include "velkarn/engine/circuit.h"
+
+namespace velkarn {
+
+Circuit::Circuit() : Elements(kMaxElements) { Junctions.reserve(50); }
+
+void Circuit::ClearElements() {
+  ElementCount = 0;
+  elementsReported_ = false;
+}
+
+int Circuit::AddElement(SElem element) {
+  if (ElementCount >= kMaxElements) {
+    if (!elementsReported_ && ReportLimit) ReportLimit(kTooManyElementsMessage);
+    elementsReported_ = true;
+    return 0;
+  }
+  element.Id = ElementCount + 1;
+  Elements[ElementCount] = std::move(element);
+  return ++ElementCount;
+}
+
+void Circuit::ClearOutputGroups() {
+  GroupCount = 0;
+  groupsReported_ = false;
+}
+
+int Circuit::PushOutputGroup() {
+  if (GroupCount >= kMaxOutputGroups) {
+    if (!groupsReported_ && ReportLimit) ReportLimit(kTooManyGroupsMessage);
+    groupsReported_ = true;
+    return 0;
+  }
+  ++GroupCount;
+  OutputGroups[GroupCount].Direct = Dmux.Direct;
+  OutputGroups[GroupCount].Used = Dmux.Used;
+  return GroupCount;
+}
+
+void Circuit::ClearJunctions() {
+  JunctionCount = 0;
+  Junctions.clear();
+}
+
+void Circuit::AddJunction(int x, int y) {
+  Junctions.push_back({x, y});
+  JunctionCount = static_cast<int>(Junctions.size());
+}
+
+}  // namespace velkarn

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velkarn {
+
+// Capacities of the diagram model. A record past them is refused (never written past
+// the storage) and reported once through Circuit::ReportLimit.
+inline constexpr int kMaxElements = 1024;
+inline constexpr int kMaxOutputGroups = 16;
+inline constexpr int kMaxDataInputs = 16;
+inline constexpr int kMaxSelectInputs = 4;
+
+// The diagram font: the face and its size in points (derived from the zoom).
+struct SFont {
+  std::string FontName = "Arial Narrow";
+  int FontSize = 9;
+};
+
+enum ElementKind { KindMultiplexer = 0, KindAnd = 1, KindOr = 2, KindNand = 3, KindNor = 4 };
+
+// One element of the element list: a multiplexer or a gate. The list is a tree whose
+// children come before their parent; the last element produces the function.
+struct SElem {
+  int Level = 0;        // 0 for the output element, parent's level + 1 below it
+  int Row = 0;          // rank among the elements of its level; set by the layout
+  int Id = 0;           // 1-based position in the list; set by AddElement
+  int SelectCount = 0;  // multiplexer: select inputs; AND/NAND: body length
+  int InputCount = 0;   // data inputs (at most 16)
+  std::array<std::string, 4> SelectLabels{};  // index 0 is the most significant
+  std::array<int, 16> InputSource{};          // Id of the driving element, 0 = its label
+  std::array<int, 16> InputInverted{};        // 1: takes the negation of its source
+  int OutputInverted = 0;
+  std::array<std::string, 16> InputLabels{};
+  int X = 0;  // top-left corner, set by the layout
+  int Y = 0;
+  int Kind = KindMultiplexer;
+};
+
+// The demultiplexer of the Demultiplexer structure.
+struct SDmux {
+  int Direct = 0;  // 1: the function is the OR of the used outputs; 0: its negation
+  int SelectCount = 0;
+  int OutputCount = 0;
+  std::array<std::string, 4> SelectLabels{};
+  std::array<std::uint8_t, 16> Used{};
+};
+
+// The multiplexer of the Multiplexer-and-Demultiplexer structure.
+struct SMD_Mux {
+  int SelectCount = 0;
+  int InputCount = 0;
+  std::array<int, 16> InputGroup{};  // 1-based index into OutputGroups, 0 = its label
+  std::array<std::string, 16> InputLabels{};
+  std::array<std::string, 4> SelectLabels{};
+};
+
+// The demultiplexer of the Multiplexer-and-Demultiplexer structure.
+struct SMD_Dmux_data {
+  int SelectCount = 0;
+  int OutputCount = 0;
+  std::array<std::string, 4> SelectLabels{};
+};
+
+// A snapshot of the demultiplexer outputs that feed one multiplexer data input.
+struct SOutputGroup {
+  int Direct = 0;
+  std::array<std::uint8_t, 16> Used{};
+};
+
+struct SPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const SPoint&) const = default;
+};
+
+// The diagram model that the realizations fill through the recording operations, and
+// the drawing's scratch data (junctions). Members keep their declared order.
+class Circuit {
+ public:
+  Circuit();
+
+  SFont DiagramFont;
+  int JunctionCount = 0;
+  SDmux Dmux;
+  int Zoom = 17;
+  // Junction points grow as needed: a Multiplexer-and-Demultiplexer drawing records one
+  // per used demultiplexer output of every group, far more than fifty.
+  std::vector<SPoint> Junctions;
+  int GroupCount = 0;
+  int ElementCount = 0;
+  SMD_Mux MdMux;
+  SMD_Dmux_data MdDmux;
+  std::array<SOutputGroup, kMaxOutputGroups + 1> OutputGroups{};  // 1-based
+  std::vector<SElem> Elements;  // kMaxElements entries, ElementCount of them used
+
+  void ClearElements();
+  // Appends a copy of the element with Id = its position; returns the Id, or 0 when
+  // the list is full (the element is not recorded).
+  int AddElement(SElem element);
+  void SetDmux(const SDmux& dmux) { Dmux = dmux; }
+  void SetMdMux(const SMD_Mux& mux) { MdMux = mux; }
+  void SetMdDmux(const SMD_Dmux_data& dmux) { MdDmux = dmux; }
+  void ClearOutputGroups();
+  // Snapshots Dmux as the next output group; returns its 1-based index, or 0 when all
+  // sixteen are taken (nothing is recorded).
+  int PushOutputGroup();
+
+  void ClearJunctions();
+  void AddJunction(int x, int y);
+
+  // Told once per clearing when a record is refused because the model is full.
+  std::function<void(const std::string& message)> ReportLimit;
+
+ private:
+  bool elementsReported_ = false;
+  bool groupsReported_ = false;
+};
+
+// Refusal texts of the recording operations.
+inline constexpr const char* kTooManyElementsMessage =
+    "The circuit needs more than 1024 elements!\r\nThe diagram shows only a part of it.";
+inline constexpr const char* kTooManyGroupsMessage =
+    "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram shows only a "
+    "part of it.";
+
+}  // namespace velkarn

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velkarn {
+
+// A product term (a cube) as two masks over x0..x9: bit k of PosMask stands for xk, bit k
+// of NegMask for ~xk; a variable in neither mask does not occur. x3~x1 is PosMask 0b1000,
+// NegMask 0b0010; the cube without literals is the constant 1.
+struct Cube {
+  unsigned PosMask = 0;
+  unsigned NegMask = 0;
+  bool operator==(const Cube&) const = default;
+};
+
+}  // namespace velkarn

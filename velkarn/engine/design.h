@@ -1,0 +1,31 @@
+#pragma once
+
+namespace velkarn {
+
+// The design structures, in the order of the design dialog's pages.
+enum StructureKind {
+  Multiplexer = 0,
+  Demultiplexer = 1,
+  MultiplexerTree = 2,
+  MultiplexerAndDemultiplexer = 3
+};
+
+enum GateFamily { NandOnly = 0, NorOnly = 1, AndOrNot = 2 };
+
+// A design: the structure and its sizes. Sizes are numbers of address inputs (size 2^n);
+// each structure keeps its own. The two sizes of the multiplexer-and-demultiplexer
+// structure are 0 while not chosen.
+struct Design {
+  StructureKind Structure = Multiplexer;
+  int MuxAddressInputs = 1;
+  bool UseGates = false;
+  GateFamily Gates = NandOnly;
+  int DmuxAddressInputs = 1;
+  int TreeAddressInputs = 1;
+  int MdMuxAddressInputs = 0;
+  int MdDmuxAddressInputs = 0;
+
+  bool operator==(const Design&) const = default;
+};
+
+}  // namespace velkarn

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velkarn {
+
+// An ordered list of text lines: the stores that the original windows kept in list boxes.
+using TextList = std::vector<std::string>;
+
+enum RepresentationKind { RepNone = 0, RepDecimal = 1, RepLiteral = 2 };
+
+// The one function that the program designs, with the document state it belongs to.
+// Stores keep the names of the controls that held them.
+struct FunctionDocument {
+  RepresentationKind Representation = RepNone;
+
+  TextList Ones;               // Ones (decimal terms)
+  TextList Zeros;              // Zeros
+  TextList DontCares;          // Don't cares
+  TextList OnesNegMasks;       // NegMask of each line of Ones
+  TextList DontCaresNegMasks;  // NegMask of each line of DontCares
+  TextList OnesBackup, ZerosBackup,
+      DontCaresBackup;  // backups taken when the canonical entry opens
+
+  std::string FunctionText;                // the function text
+  std::string FunctionTextBackup = "tmp";  // backup of FunctionText
+  bool CheckBoxEnableMin = true;           // "Minimize" of the literal entry
+
+  std::array<std::string, 10> VariableNames{};
+  int VariableNameCount = 0;
+
+  int FunctionModified = 0;
+  int ProjectModified = 0;
+  int FunctionSaveOk = 0;
+  int ProjectSaveOk = 0;
+  int FunctionHasFile = 0;
+  int ProjectHasFile = 0;
+  std::string FunctionFileName, ProjectFileName;
+  std::string FunctionFilePath, ProjectFilePath;
+
+  TextList FileLines;  // line buffer for reading and writing files
+
+  void ClearVariableNames();
+  void AddVariableName(const std::string& name);
+};
+
+// The smallest n from 1 to 10 with value < 2^n; -1 for 1024 or more.
+int BitsNeeded(int value);
+// (2^n - 1) - value: the complemented variables of a minterm of width n.
+int NegativeMask(int value, int n);
+// "x9~x7x3~x0" for PosMask bits 9 and 3 and NegMask bits 7 and 0; empty without literals.
+std::string TermTextByIndex(int posMask, int negMask);
+
+}  // namespace velkarn

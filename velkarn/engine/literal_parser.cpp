@@ -1,0 +1,205 @@
+#include "velkarn/engine/literal_parser.h"
+
+#include <cctype>
+#include <climits>
+#include <exception>
+
+#include "velkarn/engine/zero_generation.h"
+
+namespace velkarn {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string VariableError(const std::string& text) {
+  return "Variable \"" + text + "\" is not correct.\nVariable must fit in the range from x0 to x9!";
+}
+
+// The character at `at` with the rest of its UTF-8 sequence, so that a message
+// never shows half a character.
+std::string CharacterAt(const std::string& text, std::size_t at) {
+  std::size_t end = at + 1;
+  if (static_cast<unsigned char>(text[at]) >= 0xC0) {
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(at, end - at);
+}
+
+// The rest of a literal token as a number; false when it is not one.
+bool ToNumber(const std::string& digits, long long& value) {
+  if (digits.empty()) return false;
+  value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return false;
+    value = value * 10 + (c - '0');
+    if (value > INT_MAX) return false;
+  }
+  return true;
+}
+
+void ClearGroups(FunctionDocument& function) {
+  function.Ones.clear();
+  function.Zeros.clear();
+  function.DontCares.clear();
+  function.OnesNegMasks.clear();
+  function.DontCaresNegMasks.clear();
+}
+
+}  // namespace
+
+std::string RemoveSpaces(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c != ' ') result += c;
+  }
+  return result;
+}
+
+bool CheckCharacters(std::string& text, Notices& notices) {
+  while (text.size() > 1 && text.back() == '+') text.pop_back();
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c != 'x' && c != '~' && c != '+' && !IsDigit(c)) {
+      notices.push_back(
+          Notice::Plain("Forbidden character \"" + CharacterAt(text, k) + "\" has been used!!"));
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string CollapseRepeats(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (result.empty() || result.back() != c) result += c;
+  }
+  return result;
+}
+
+int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
+                 Notices& notices) {
+  if (token.size() < 2) return 0;
+  std::size_t digitsAt;
+  LiteralFlags* flags;
+  if (token.compare(0, 2, "~x") == 0) {
+    if (token == "~x") {
+      notices.push_back(Notice::Plain(
+          "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!"));
+      return -1;
+    }
+    digitsAt = 2;
+    flags = &negative;
+  } else if (token[0] == 'x') {
+    digitsAt = 1;
+    flags = &positive;
+  } else {
+    return 0;
+  }
+  long long d = 0;
+  if (!ToNumber(token.substr(digitsAt), d)) {
+    notices.push_back(Notice::Plain("Error occured while changing the string into number!"));
+    return -1;
+  }
+  if (d > 9) {
+    notices.push_back(Notice::Plain(
+        "The number \"x" + std::to_string(d) +
+        "\" exceeds the number of variables!\nVariable must fit in the range from x0 to x9!"));
+    return -1;
+  }
+  (*flags)[d] = 1;
+  return 0;
+}
+
+int ParseProduct(const std::string& term, FunctionDocument& function, Notices& notices) {
+  LiteralFlags positive{}, negative{};
+  if (!term.empty() && IsDigit(term[0])) {
+    notices.push_back(Notice::Plain(VariableError(term)));
+    return -1;
+  }
+  std::string token;
+  for (std::size_t k = 0; k < term.size(); ++k) {
+    const char c = term[k];
+    if (c != 'x' && c != '~') {
+      token += c;
+      continue;
+    }
+    if (!token.empty()) {
+      if (ParseLiteral(token, positive, negative, notices) == -1) return -1;
+      token.clear();
+    }
+    if (c == 'x') {
+      token = "x";
+    } else {
+      if (k + 1 == term.size() || IsDigit(term[k + 1])) {
+        notices.push_back(Notice::Plain(VariableError(term)));
+        return -1;
+      }
+      token = "~x";
+      ++k;
+    }
+  }
+  if (token.size() > 1) {
+    if (ParseLiteral(token, positive, negative, notices) == -1) return -1;
+  } else if (token.size() == 1) {
+    notices.push_back(Notice::Plain(VariableError(token)));
+    return -1;
+  }
+
+  int posMask = 0;
+  int negMask = 0;
+  for (int k = 0; k < 10; ++k) {
+    if (negative[k] != 0) {
+      negMask |= 1 << k;
+    } else if (positive[k] != 0) {
+      posMask |= 1 << k;
+    }
+  }
+  const std::string pos = std::to_string(posMask);
+  const std::string neg = std::to_string(negMask);
+  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
+    if (function.Ones[j] == pos && function.OnesNegMasks[j] == neg) return 0;
+  }
+  function.Ones.push_back(pos);
+  function.OnesNegMasks.push_back(neg);
+  return 0;
+}
+
+int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
+  if (function.FunctionText.empty()) return 0;
+  ClearGroups(function);
+  std::string text = function.FunctionText;
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  text = RemoveSpaces(text);
+  if (text.empty()) {
+    // Blanks alone are no function text: the function is empty, as for an empty text.
+    function.FunctionText.clear();
+    return 0;
+  }
+  if (!CheckCharacters(text, notices)) return -1;
+  text = CollapseRepeats(text);
+  function.FunctionText = text;
+
+  const std::string terms = text + "+";
+  try {
+    std::size_t start = 0;
+    for (std::size_t plus = terms.find('+'); plus != std::string::npos;
+         plus = terms.find('+', start)) {
+      if (ParseProduct(terms.substr(start, plus - start), function, notices) == -1) return -1;
+      start = plus + 1;
+    }
+  } catch (const std::exception&) {
+    notices.push_back(Notice::Plain("Error occured while checking the function."));
+  }
+
+  std::string normalized;
+  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
+    normalized += '+';
+    normalized += TermTextByIndex(TermValue(function.Ones[j]), TermValue(function.OnesNegMasks[j]));
+  }
+  if (!normalized.empty()) normalized.erase(0, 1);
+  function.FunctionText = normalized;
+  return 1;
+}
+
+}  // namespace velkarn

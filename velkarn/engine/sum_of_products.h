@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "velkarn/engine/cube.h"
+
+namespace velkarn {
+
+// A function text read strictly: "0", "1", or terms joined by "+", each a run of
+// "xN" and "~xN" with one digit N. `Fault` says what is wrong when it is not one;
+// a product naming a variable both ways is refused too (the term table would
+// realize it as the negated literal).
+struct ParsedSum {
+  std::vector<Cube> Products;  // "0" has none, "1" one without literals
+  unsigned Variables = 0;      // bit k: xk is named
+  std::string Fault;           // empty when the text is well formed
+
+  bool Ok() const { return Fault.empty(); }
+};
+
+ParsedSum ParseSumOfProducts(const std::string& text);
+
+// The value of the sum with xk = bit k of `assignment`.
+bool EvaluateSum(const std::vector<Cube>& products, unsigned assignment);
+
+}  // namespace velkarn

@@ -1,0 +1,23 @@
+#include "velkarn/windows/about_box.h"
+
+#include "platform/ports/ui.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn {
+
+AboutBox::AboutBox(Forms& forms) : forms_(forms) { forms_.aboutBox = this; }
+
+void AboutBox::FormCreate() {
+  Label1 = std::string("Interactive educational program \n\r") +
+           "for computer assisted design \n\r" + "of switching circuits with \n\r" +
+           "Multiplexers and Demultiplexers";
+  Label3 = "Version 1.0";
+}
+
+void AboutBox::CloseAboutBox() { forms_.ui->CloseWindow(kWindowName, platform::ModalResult::Ok); }
+
+void AboutBox::FormKeyDown(int key) {
+  if (key == VK_F1 && forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
+}
+
+}  // namespace velkarn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "velkarn/windows/forms.h"
+
+namespace velkarn {
+
+// The About box.
+class AboutBox {
+ public:
+  static constexpr const char* kWindowName = "AboutBox";
+
+  explicit AboutBox(Forms& forms);
+
+  std::string Caption = "About Velkarn program";
+  std::string Label2 = "Velkarn";
+  std::string Label1;
+  std::string Label3;
+  static constexpr int Label1Top = 40;
+
+  void FormCreate();
+  // Label3 sits 10 pixels below the description, whatever its height.
+  static int Label3Top(int label1Height) { return Label1Top + label1Height + 10; }
+
+  void CloseAboutBox();
+  void FormKeyDown(int key);
+
+ private:
+  Forms& forms_;
+};
+
+}  // namespace velkarn

@@ -1,0 +1,161 @@
+#include "velkarn/windows/design_dialog.h"
+
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/term_text.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn {
+
+using platform::Buttons;
+using platform::Icon;
+using platform::ModalResult;
+
+namespace {
+
+constexpr int kVK_RETURN = 13;
+constexpr int kVK_ESCAPE = 27;
+
+bool ValidSize(int addressInputs) { return addressInputs >= 1 && addressInputs <= 4; }
+
+}  // namespace
+
+DesignDialog::DesignDialog(Forms& forms) : forms_(forms) { forms_.designDialog = this; }
+
+int DesignDialog::FunctionVariables() const {
+  return forms_.document != nullptr ? CountVariables(forms_.document->FunctionText) : 0;
+}
+
+ModalResult DesignDialog::ShowDesignDialog() {
+  FormShow();
+  return forms_.ui->ShowModal(kWindowName);
+}
+
+void DesignDialog::FormShow() {
+  ShownDesign = ChosenDesign;
+  RadioGatesEnabled = ChosenDesign.UseGates;
+  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
+}
+
+void DesignDialog::PageControl1Change(StructureKind page) {
+  ChosenDesign.Structure = page;
+  if (page == MultiplexerAndDemultiplexer) UpdateMdSizes();
+}
+
+void DesignDialog::ChooseGates(bool checked) { SetUseGates(checked); }
+
+void DesignDialog::SetUseGates(bool on) {
+  ChosenDesign.UseGates = on;
+  RadioGatesEnabled = on;
+}
+
+void DesignDialog::UpdateMdSizes() {
+  const int v = FunctionVariables();
+  if (v == 0 || v > 8) {
+    MdMuxEnabled.fill(false);
+    MdDmuxEnabled.fill(false);
+    ClearMdSizes();
+    return;
+  }
+  // The two halves must share all v variables, each with 1 to 4 address inputs.
+  // A disabled button keeps its check.
+  for (int i = 1; i <= 4; ++i) {
+    const bool possible = v - i <= 4 && v - i >= 1;
+    MdMuxEnabled[i - 1] = possible;
+    MdDmuxEnabled[i - 1] = possible;
+  }
+}
+
+void DesignDialog::ClickMdMuxSize(int addressInputs) {
+  if (!ValidSize(addressInputs) || !MdMuxEnabled[addressInputs - 1]) return;
+  GroupBoxMuxMDEnter();
+  ChosenDesign.MdMuxAddressInputs = addressInputs;
+  MdMuxSizeChosen();
+}
+
+void DesignDialog::ClickMdDmuxSize(int addressInputs) {
+  if (!ValidSize(addressInputs) || !MdDmuxEnabled[addressInputs - 1]) return;
+  GroupBoxDmuxMDEnter();
+  ChosenDesign.MdDmuxAddressInputs = addressInputs;
+  MdDmuxSizeChosen();
+}
+
+// Checking the partner raises the partner's click, as a click on it would;
+// ActiveSizeGroup makes that click do nothing, so the pair does not bounce.
+void DesignDialog::MdMuxSizeChosen() {
+  if (ActiveSizeGroup != SizeGroup::Multiplexer) return;
+  const int v = FunctionVariables();
+  if (v == 0) return;
+  const int rest = v - ChosenDesign.MdMuxAddressInputs;
+  if (rest > 0 && ValidSize(rest)) {
+    SetMdDmuxSize(rest);
+    MdDmuxSizeChosen();
+  }
+}
+
+void DesignDialog::MdDmuxSizeChosen() {
+  if (ActiveSizeGroup != SizeGroup::Demultiplexer) return;
+  const int v = FunctionVariables();
+  if (v == 0) return;
+  const int rest = v - ChosenDesign.MdDmuxAddressInputs;
+  if (rest > 0 && ValidSize(rest)) {
+    SetMdMuxSize(rest);
+    MdMuxSizeChosen();
+  }
+}
+
+void DesignDialog::AcceptDesign() {
+  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
+    const int v = FunctionVariables();
+    if (v == 0 || v == 1 || v > 8) {
+      forms_.ui->MessageBox(
+          "Realization impossible in the multiplexer and demultiplexer structure.   ",
+          "Information!", Icon::Information, Buttons::Ok);
+      return;
+    }
+    if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
+      forms_.ui->MessageBox("Select the size of multiplexer and demultiplexer.   ", "Warning!",
+                            Icon::Warning, Buttons::Ok);
+      return;
+    }
+  }
+  Close(ModalResult::Ok);
+  // A new structure draws at the starting zoom, and the project now differs
+  // from its file.
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->Zoom = kConfirmedZoom;
+  if (forms_.diagramEngine != nullptr) forms_.diagramEngine->Zoom = kConfirmedZoom;
+  if (forms_.document != nullptr) forms_.document->ProjectModified = 1;
+}
+
+void DesignDialog::CancelDesign() {
+  ChosenDesign = ShownDesign;
+  RadioGatesEnabled = ChosenDesign.UseGates;
+  Close(ModalResult::Cancel);
+}
+
+void DesignDialog::FormKeyDown(int key) {
+  if (key == kVK_RETURN) {
+    AcceptDesign();
+  } else if (key == kVK_ESCAPE) {
+    CancelDesign();
+  } else if (key == VK_F1) {
+    if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
+  }
+}
+
+void DesignDialog::ClearMdSizes() {
+  ChosenDesign.MdMuxAddressInputs = 0;
+  ChosenDesign.MdDmuxAddressInputs = 0;
+}
+
+void DesignDialog::SetMdMuxSize(int addressInputs) {
+  if (ValidSize(addressInputs)) ChosenDesign.MdMuxAddressInputs = addressInputs;
+}
+
+void DesignDialog::SetMdDmuxSize(int addressInputs) {
+  if (ValidSize(addressInputs)) ChosenDesign.MdDmuxAddressInputs = addressInputs;
+}
+
+void DesignDialog::Close(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }
+
+}  // namespace velkarn

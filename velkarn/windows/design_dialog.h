@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/ports/ui.h"
+#include "velkarn/engine/design.h"
+#include "velkarn/windows/forms.h"
+
+namespace velkarn {
+
+// The size group of the fourth page that the keyboard focus entered last.
+enum class SizeGroup { None, Multiplexer, Demultiplexer };
+
+// The design structure dialog. Design is the model behind its controls and
+// lives as long as the dialog, so it always opens with the last choice.
+class DesignDialog {
+ public:
+  static constexpr const char* kWindowName = "DesignDialog";
+  static constexpr int kConfirmedZoom = 17;
+
+  explicit DesignDialog(Forms& forms);
+
+  std::string Caption = "Design structure";
+  Design ChosenDesign;
+  Design ShownDesign;
+  SizeGroup ActiveSizeGroup = SizeGroup::None;
+
+  bool RadioGatesEnabled = false;
+  // Enabled flags of the size buttons of the fourth page, index = address inputs - 1.
+  std::array<bool, 4> MdMuxEnabled{true, true, true, true};
+  std::array<bool, 4> MdDmuxEnabled{true, true, true, true};
+
+  // Shows the dialog modally: FormShow, then the window.
+  platform::ModalResult ShowDesignDialog();
+  void FormShow();
+  void PageControl1Change(StructureKind page);
+  void ChooseGates(bool checked);
+  void UpdateMdSizes();
+  // A size button of the fourth page clicked: it becomes checked, then the
+  // group's shared handler runs.
+  void ClickMdMuxSize(int addressInputs);
+  void ClickMdDmuxSize(int addressInputs);
+  void MdMuxSizeChosen();
+  void MdDmuxSizeChosen();
+  void GroupBoxMuxMDEnter() { ActiveSizeGroup = SizeGroup::Multiplexer; }
+  void GroupBoxDmuxMDEnter() { ActiveSizeGroup = SizeGroup::Demultiplexer; }
+  void AcceptDesign();
+  void CancelDesign();
+  // Enter confirms, Escape cancels, F1 opens the help.
+  void FormKeyDown(int key);
+
+  void ClearMdSizes();
+
+  // Setters for the main window and the project file. An MD size outside 1..4
+  // checks nothing and leaves the group as it is.
+  void SetPage(StructureKind page) { ChosenDesign.Structure = page; }
+  void SetMuxSizeItem(int item) { ChosenDesign.MuxAddressInputs = item + 1; }
+  void SetDmuxSizeItem(int item) { ChosenDesign.DmuxAddressInputs = item + 1; }
+  void SetTreeSizeItem(int item) { ChosenDesign.TreeAddressInputs = item + 1; }
+  void SetUseGates(bool on);
+  void SetGates(GateFamily family) { ChosenDesign.Gates = family; }
+  void SetMdMuxSize(int addressInputs);
+  void SetMdDmuxSize(int addressInputs);
+
+  StructureKind Page() const { return ChosenDesign.Structure; }
+  int MuxSizeItem() const { return ChosenDesign.MuxAddressInputs - 1; }
+  int DmuxSizeItem() const { return ChosenDesign.DmuxAddressInputs - 1; }
+  int TreeSizeItem() const { return ChosenDesign.TreeAddressInputs - 1; }
+  bool UseGates() const { return ChosenDesign.UseGates; }
+  GateFamily Gates() const { return ChosenDesign.Gates; }
+  int MdMuxSize() const { return ChosenDesign.MdMuxAddressInputs; }
+  int MdDmuxSize() const { return ChosenDesign.MdDmuxAddressInputs; }
+
+ private:
+  int FunctionVariables() const;
+  void Close(platform::ModalResult result);
+
+  Forms& forms_;
+};
+
+}  // namespace velkarn

@@ -1,0 +1,272 @@
+#include "velkarn/windows/input_dialog.h"
+
+#include <cctype>
+
+#include "velkarn/engine/term_lookup.h"
+#include "velkarn/engine/zero_generation.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/minimization_run.h"
+
+namespace velkarn {
+
+using platform::Buttons;
+using platform::Icon;
+using platform::ModalResult;
+
+const std::array<const char*, 3> InputDialog::kGroupCaptions = {"Ones", "Zeros", "Don't cares"};
+
+InputDialog::InputDialog(Forms& forms) : forms_(forms) {
+  forms_.inputDialog = this;
+  forms_.document = &Document;
+}
+
+TextList& InputDialog::GroupList(int group) {
+  switch (group) {
+    case 1:
+      return Document.Zeros;
+    case 2:
+      return Document.DontCares;
+    default:
+      return Document.Ones;
+  }
+}
+
+void InputDialog::SyncSelection(int group) {
+  Selected[group].resize(GroupList(group).size(), false);
+}
+
+const std::vector<bool>& InputDialog::Selection(int group) {
+  SyncSelection(group);
+  return Selected[group];
+}
+
+void InputDialog::PrepareInputDialog(RepresentationKind representation) {
+  Document.CheckBoxEnableMin = true;
+  Panel3Visible = false;
+  if (representation == RepDecimal) {
+    Width = 420;
+    Height = 330;
+    Panel1Visible = true;
+    Panel2Visible = false;
+  } else {
+    Width = 520;
+    Height = 110;
+    Panel1Visible = false;
+    Panel2Visible = true;
+  }
+}
+
+ModalResult InputDialog::ShowCanonical() {
+  PrepareInputDialog(RepDecimal);
+  Document.OnesBackup = Document.Ones;
+  Document.ZerosBackup = Document.Zeros;
+  Document.DontCaresBackup = Document.DontCares;
+  for (int group = 0; group < 3; ++group) Selected[group].assign(GroupList(group).size(), false);
+  return forms_.ui->ShowModal(kWindowName);
+}
+
+bool InputDialog::CheckTermText(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      forms_.ui->MessageBox("Only digits are allowed!", "Warning", Icon::Warning, Buttons::Ok);
+      return false;
+    }
+  }
+  if (text.size() >= 5) {
+    forms_.ui->ShowMessage("The number you have entered is too long!");
+    return false;
+  }
+  if (std::stoi(text) >= kMaxTerms) {
+    forms_.ui->MessageBox("Number entered exceeds the range of allowed values! ", "Warning",
+                          Icon::Warning, Buttons::Ok);
+    return false;
+  }
+  return true;
+}
+
+bool InputDialog::HasLeadingZero(const std::string& text) {
+  if (text.size() > 1 && text[0] == '0') {
+    forms_.ui->MessageBox("Remove zero preciding the number! ", "Warning", Icon::Warning,
+                          Buttons::Ok);
+    return true;
+  }
+  return false;
+}
+
+TermLookup InputDialog::Lookup() const {
+  return TermLookup({&Document.Ones, &Document.Zeros, &Document.DontCares});
+}
+
+void InputDialog::AddTypedTerm() {
+  TermLookup lookup = Lookup();
+  AddTerm(lookup);
+}
+
+bool InputDialog::AddTerms(const std::vector<std::string>& terms) {
+  TermLookup lookup = Lookup();
+  for (const std::string& term : terms) {
+    TermText = term;
+    if (!AddTerm(lookup)) return false;
+  }
+  return true;
+}
+
+bool InputDialog::AddTerm(TermLookup& lookup) {
+  const std::string text = TermText;
+  if (!CheckTermText(text) || HasLeadingZero(text)) {
+    ActiveControl = "TermText";
+    return false;
+  }
+  if (Document.Ones.size() + Document.DontCares.size() + 1 > kMaxTerms) {
+    forms_.ui->ShowMessage("Too many terms entered! Delete one if you want to add another");
+    return false;
+  }
+  const int holder = lookup.Holder(text);
+  if (holder < 0) {
+    const int group = SelectedGroup >= 0 && SelectedGroup < 3 ? SelectedGroup : 0;
+    TextList& list = GroupList(group);
+    SyncSelection(group);
+    const int value = TermValue(text);
+    const int index = lookup.InsertionIndex(group, value);
+    list.insert(list.begin() + index, text);
+    Selected[group].insert(Selected[group].begin() + index, false);
+    lookup.Inserted(group, index, text, value);
+  } else {
+    forms_.ui->MessageBox(
+        std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
+        "Warning!", Icon::Information, Buttons::Ok);
+  }
+  TermText.clear();
+  ActiveControl = "TermText";
+  return holder < 0;
+}
+
+void InputDialog::FocusGroupList(int group) {
+  SelectedGroup = group;
+  ActiveControl = "GroupList" + std::to_string(group + 1);
+  for (int other = 0; other < 3; ++other) {
+    if (other != group) Selected[other].assign(GroupList(other).size(), false);
+  }
+}
+
+void InputDialog::ClickLine(int group, int line, bool extend) {
+  SyncSelection(group);
+  std::vector<bool>& selected = Selected[group];
+  if (line >= 0 && line < static_cast<int>(selected.size())) {
+    if (extend) {
+      selected[line] = !selected[line];
+    } else {
+      selected.assign(selected.size(), false);
+      selected[line] = true;
+    }
+  }
+  FocusGroupList(group);
+}
+
+void InputDialog::SelectAllTerms() {
+  const int group = SelectedGroup;
+  if (group < 0 || group > 2) return;
+  Selected[group].assign(GroupList(group).size(), true);
+}
+
+void InputDialog::DeleteSelectedTerms() {
+  const int group = SelectedGroup;
+  if (group < 0 || group > 2) return;
+  SyncSelection(group);
+  TextList& list = GroupList(group);
+  TextList kept;
+  for (std::size_t line = 0; line < list.size(); ++line) {
+    if (!Selected[group][line]) kept.push_back(std::move(list[line]));
+  }
+  list = std::move(kept);
+  Selected[group].assign(list.size(), false);
+}
+
+void InputDialog::ClearAllTerms() {
+  Document.FunctionModified = 1;
+  for (int group = 0; group < 3; ++group) {
+    GroupList(group).clear();
+    Selected[group].clear();
+  }
+}
+
+void InputDialog::CloseDialog(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }
+
+void InputDialog::AcceptCanonicalEntry() {
+  Document.FunctionModified = 1;
+  Document.FunctionText.clear();
+  if (Document.Ones.size() + Document.DontCares.size() > kMaxTerms) {
+    forms_.ui->ShowMessage("There is too much of terms written!\nMaximal number of terms is " +
+                           std::to_string(kMaxTerms));
+    return;
+  }
+  Document.Representation = RepDecimal;
+  CloseDialog(ModalResult::Ok);
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(MainState::FunctionReady);
+  MinimizeLB();
+  if (Document.FunctionText == "1" || Document.FunctionText == "0") {
+    if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(MainState::ConstantFunction);
+  }
+  // The multiplexer-and-demultiplexer sizes depend on the number of variables.
+  if (forms_.designDialog != nullptr) forms_.designDialog->ClearMdSizes();
+}
+
+void InputDialog::CancelCanonicalEntry() {
+  Document.Ones = Document.OnesBackup;
+  Document.Zeros = Document.ZerosBackup;
+  Document.DontCares = Document.DontCaresBackup;
+  for (int group = 0; group < 3; ++group) Selected[group].assign(GroupList(group).size(), false);
+  CloseDialog(ModalResult::Cancel);
+}
+
+void InputDialog::CancelLiteralEntry() {
+  Document.FunctionText = Document.FunctionTextBackup;
+  CloseDialog(ModalResult::Cancel);
+}
+
+void InputDialog::MinimizeLB() { velkarn::MinimizeLB(forms_); }
+
+void InputDialog::ProgramHelp() {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
+}
+
+char InputDialog::TermTextKeyPress(char key) {
+  const bool digit = key >= '0' && key <= '9';
+  if (!digit && key != VK_BACK && key != VK_RETURN) return 0;
+  if (key == VK_RETURN) {
+    AddTypedTerm();
+    return 0;
+  }
+  return key;
+}
+
+void InputDialog::TermTextKeyDown(int key) {
+  if (key == VK_ESCAPE) CancelCanonicalEntry();
+}
+
+void InputDialog::GroupListKeyDown(int group, int key) {
+  (void)group;
+  if (key == VK_DELETE) {
+    DeleteSelectedTerms();
+  } else if (key == VK_ESCAPE) {
+    CancelCanonicalEntry();
+  } else if (key == VK_F1) {
+    ProgramHelp();
+  }
+}
+
+void InputDialog::FormKeyDown(int key) {
+  if (key == VK_F1) {
+    ProgramHelp();
+  } else if (key == VK_ESCAPE) {
+    if (Panel1Visible) {
+      CancelCanonicalEntry();
+    } else if (Panel2Visible) {
+      CancelLiteralEntry();
+    }
+  }
+}
+
+}  // namespace velkarn

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/ports/ui.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/string_grid.h"
+#include "velkarn/windows/forms.h"
+
+namespace velkarn {
+
+inline constexpr int VK_BACK = 8;
+inline constexpr int VK_RETURN = 13;
+inline constexpr int VK_ESCAPE = 27;
+inline constexpr int VK_DELETE = 46;
+
+// The input data dialog: owns the function and its canonical entry panel (three
+// term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
+class TermLookup;
+
+class InputDialog {
+ public:
+  static constexpr const char* kWindowName = "InputDialog";
+  static constexpr int kMaxTerms = 1024;
+
+  explicit InputDialog(Forms& forms);
+
+  FunctionDocument Document;
+
+  std::string Caption = "Input data";
+  int Width = 420;
+  int Height = 330;
+  bool Panel1Visible = true;   // canonical entry
+  bool Panel2Visible = false;  // literal entry
+  bool Panel3Visible = false;  // the hidden stores
+
+  std::string TermText;  // the term being typed
+  static constexpr int TermTextMaxLength = 4;
+  int SelectedGroup = 0;  // 0 Ones, 1 Zeros, 2 Don't cares
+  // Selected lines of Ones..DontCares; kept as long as its list.
+  std::array<std::vector<bool>, 3> Selected;
+  // The control that has the focus, by name ("TermText", "GroupList2" ...).
+  std::string ActiveControl = "TermText";
+
+  // The term table of an expanded literal text and the scratch of its columns, kept
+  // between expansions so that their storage is reused.
+  StringGrid MintermTable;
+  StringGrid ColumnScratch;
+
+  // The group captions, in group order.
+  static const std::array<const char*, 3> kGroupCaptions;
+
+  TextList& GroupList(int group);
+  const std::vector<bool>& Selection(int group);
+
+  void PrepareInputDialog(RepresentationKind representation);
+  // Opens the canonical entry on the current function (the main window's
+  // canonical-representation commands): backups, then the modal dialog.
+  platform::ModalResult ShowCanonical();
+
+  void AddTypedTerm();
+  // Types each term into TermText and adds it as Add does, to the chosen group, until
+  // one is refused; the lists are looked up once for the whole batch. Returns
+  // whether every term was added.
+  bool AddTerms(const std::vector<std::string>& terms);
+  bool CheckTermText(const std::string& text);
+  bool HasLeadingZero(const std::string& text);
+  // A click on a group list: the clicked list's group becomes the chosen
+  // one, and only that list keeps selected lines.
+  void FocusGroupList(int group);
+  // A click on a line: selects it alone, or toggles it with extend, then FocusGroupList.
+  void ClickLine(int group, int line, bool extend = false);
+  void SelectAllTerms();
+  void DeleteSelectedTerms();
+  void ClearAllTerms();
+  void AcceptCanonicalEntry();
+  void CancelCanonicalEntry();
+  void CancelLiteralEntry();
+
+  // Returns the key as it passes on to the edit, 0 when it is dropped.
+  char TermTextKeyPress(char key);
+  void TermTextKeyDown(int key);
+  void GroupListKeyDown(int group, int key);
+  void FormKeyDown(int key);
+
+  void MinimizeLB();
+
+ private:
+  // Add on the text of TermText; true when the term went into a list.
+  bool AddTerm(TermLookup& lookup);
+  TermLookup Lookup() const;
+  void SyncSelection(int group);
+  void ProgramHelp();
+  void CloseDialog(platform::ModalResult result);
+
+  Forms& forms_;
+};
+
+}  // namespace velkarn

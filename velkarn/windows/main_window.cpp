@@ -1,0 +1,118 @@
+#include "velkarn/windows/main_window.h"
+
+#include "platform/ports/ui.h"
+#include "velkarn/engine/function_document.h"
+
+namespace velkarn {
+
+namespace {
+
+void Enable(bool on, std::initializer_list<ControlState*> items) {
+  for (ControlState* item : items) item->Enabled = on;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Forms& forms) : forms_(forms) { forms_.mainWindow = this; }
+
+void MainWindow::FormCreate(const std::string& programDirectory) {
+  HelpFile = programDirectory + "help.hlp";
+  Caption = "Velkarn (Untitled)";
+  SetMainState(MainState::NoFunction);
+}
+
+void MainWindow::FormShow() {
+  if (forms_.document == nullptr) return;
+  FunctionDocument& function = *forms_.document;
+  function.FunctionFilePath.clear();
+  function.ProjectFilePath.clear();
+  function.FunctionFileName.clear();
+  function.ProjectFileName.clear();
+}
+
+void MainWindow::FormKeyDown(int key) {
+  if (key == VK_F1) ShowHelp();
+}
+
+void MainWindow::SetMainState(MainState state) {
+  RepresentationKind representation =
+      forms_.document != nullptr ? forms_.document->Representation : RepNone;
+  ControlState* realize[] = {&Realization, &ButtonRealize};
+  ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
+                                  &PrintSetup,   &ExportDiagram, &ButtonSave,
+                                  &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};
+  auto setAll = [](auto& items, bool on) {
+    for (ControlState* item : items) item->Enabled = on;
+  };
+  switch (state) {
+    case MainState::NoFunction:
+      setAll(realize, false);
+      setAll(projectSaves, false);
+      Enable(false, {&ChangeFunction, &SaveFunction, &SaveFunctionAs, &ExportProject});
+      Enable(true, {&OpenProject, &OpenFunction, &ButtonLB, &ButtonEdit});
+      Panel1.Visible = false;
+      break;
+    case MainState::FunctionReady:
+      setAll(realize, true);
+      setAll(projectSaves, false);
+      Enable(true, {&ChangeFunction, &SaveFunction, &SaveFunctionAs});
+      ExportProject.Enabled = false;
+      if (representation != RepDecimal) ButtonLB.Enabled = false;
+      if (representation == RepDecimal) ButtonEdit.Enabled = false;
+      Panel1.Visible = false;
+      break;
+    case MainState::Realized:
+      setAll(realize, true);
+      setAll(projectSaves, true);
+      Enable(true, {&SaveFunction, &SaveFunctionAs, &ExportProject});
+      Panel1.Visible = true;
+      Panel2.Visible = false;
+      break;
+    case MainState::RealizationRefused:
+      setAll(projectSaves, false);
+      OpenProject.Enabled = true;
+      Panel1.Visible = false;
+      Panel2.Visible = false;
+      break;
+    case MainState::ConstantFunction:
+      setAll(realize, false);
+      setAll(projectSaves, false);
+      OpenProject.Enabled = true;
+      Panel1.Visible = false;
+      Panel2.Visible = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ShowStatus(const std::string& text) {
+  StatusBar1 = text;
+  Timer1Enabled = true;
+}
+
+void MainWindow::Timer1Timer() {
+  Timer1Interval = 3000;
+  StatusBar1.clear();
+  Timer1Enabled = false;
+}
+
+void MainWindow::ShowHelp() { forms_.ui->OpenHelp(HelpFile); }
+
+void MainWindow::ShowAboutBox() { forms_.ui->ShowModal("AboutBox"); }
+
+void MainWindow::SetUpPrinter() {
+  if (!forms_.ui->PrintSetupDialog()) {
+    forms_.ui->MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
+  }
+}
+
+void MainWindow::CriticalErrorHandler() {
+  forms_.ui->MessageBox(
+      "Critical error occured! Application may behave unstable.\r\nSave the project and restart "
+      "the application",
+      "Error!", platform::Icon::Error, platform::Buttons::Ok);
+}
+
+}  // namespace velkarn

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+
+#include "velkarn/engine/string_grid.h"
+#include "velkarn/windows/forms.h"
+#include "velkarn/windows/main_state.h"
+
+namespace platform {
+class Printer;
+}
+
+namespace velkarn {
+
+// Enabled and visible flags of one menu item, button or panel.
+struct ControlState {
+  bool Enabled = true;
+  bool Visible = true;
+  bool operator==(const ControlState&) const = default;
+};
+
+inline constexpr int VK_F1 = 112;
+
+// The main window: its commands' enable states, title, status bar and help.
+class MainWindow {
+ public:
+  explicit MainWindow(Forms& forms);
+
+  // Main menu.
+  ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
+      NewCanonicalRepresentation, NewLiteralRepresentation, OpenFunction, ChangeFunction,
+      SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
+      Realization, ProgramHelp1, About1;
+  // Tool bar.
+  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
+      ButtonZoomOut, ButtonPrint;
+  // Diagram view and the zoom strip above it.
+  ControlState Panel1, Panel2;
+
+  std::string Caption;
+  std::string StatusBar1;
+  bool Timer1Enabled = true;
+  int Timer1Interval = 3000;
+  int Zoom = 17;
+  std::string StructureName;
+  std::string AdditionalText;
+  std::string HelpFile;
+  unsigned Panel3Color = 0xFFFFFF;
+
+  void FormCreate(const std::string& programDirectory);
+  void FormShow();
+  void FormKeyDown(int key);
+
+  // The one operation that changes which commands are available.
+  void SetMainState(MainState state);
+
+  // Shows a short message in the status bar; the timer clears it.
+  void ShowStatus(const std::string& text);
+  void Timer1Timer();
+
+  // Project and function commands.
+  void StartNewProject();
+  void StartCanonicalFunction();
+  void StartLiteralFunction();
+  void OpenFunctionFile();
+  void ReopenFunctionEntry();
+  void SaveFunctionFile();
+  void SaveFunctionFileAs();
+  void OpenProjectFile();
+  void SaveProjectFile();
+  void SaveProjectFileAs();
+  void SaveProjectWithoutNotice();
+  void OpenCanonicalEntry();
+  void OpenLiteralEntry();
+  void ResetProject();
+  // Asked when the window is about to close; true lets it close.
+  bool FormCloseQuery();
+
+  void ShowHelp();
+  void ShowAboutBox();
+  void SetUpPrinter();
+  void CriticalErrorHandler();
+
+  // ---- Realization command (realization_runs.cpp) ----
+  // Shows the design dialog; OK realizes the function in the chosen structure.
+  void ChooseDesignAndRealize();
+  // Realizes FunctionText in the structure of Design; the project opening calls it too.
+  void RunRealization();
+  void RunMultiplexer();
+  void RunMultiplexerAndGates();
+  void RunDemultiplexer();
+  void RunMultiplexerTree();
+  void RunMultiplexerAndDemultiplexer();
+  // The labels and picture below the tool bar; a run that succeeds refreshes it.
+  // Null where nothing shows it (the command-line program).
+  class DiagramViewLogic* DiagramView = nullptr;
+
+ private:
+  // Sets the structure name, refreshes the view and enters state 2.
+  void FinishRealization(const std::string& structureName);
+  // The refusal message of a run, then state 9.
+  void RefuseRealization(const std::string& message);
+  // The term table of a run, and the whole table while a sub-table of it is worked on.
+  StringGrid termTable_;
+  StringGrid fullTermTable_;
+  // ---- end of the Realization command ----
+
+ public:
+  // ---- Print command (print_command.cpp) ----
+  // Warns before printing a wide gate network or tree, then prints the page through
+  // the diagram engine. Printer1 is the printer that the print dialog sets up; null
+  // where there is none (the command-line program).
+  void PrintDiagram();
+  platform::Printer* Printer1 = nullptr;
+  // ---- end of the Print command ----
+
+ private:
+  Forms& forms_;
+};
+
+}  // namespace velkarn

@@ -1,0 +1,34 @@
+#include "platform/ports/ui.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/printing.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn {
+
+void MainWindow::PrintDiagram() {
+  const Design& design = forms_.designDialog->ChosenDesign;
+  const bool network =
+      (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
+  if (network && HasWideLevel(*forms_.diagramEngine)) {
+    forms_.ui->MessageBox(kWideStructurePrintNotice, "Information", platform::Icon::None,
+                          platform::Buttons::Ok);
+  }
+  MainWindowPicture main;
+  if (DiagramView != nullptr) {
+    main = DiagramView->PictureForExport();
+  } else {
+    main.FunctionText = forms_.document->FunctionText;
+    main.StructureName = StructureName;
+  }
+  if (Printer1 == nullptr) {
+    forms_.ui->MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning,
+                          platform::Buttons::Ok);
+    return;
+  }
+  forms_.diagramEngine->PrintDiagram(*Printer1, main);
+}
+
+}  // namespace velkarn

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "velkarn/windows/forms.h"
+
+namespace velkarn {
+
+// The progress dialog of long function operations: a bar, two labels, Stop and
+// Close. Shown without modality above the size thresholds of its users.
+class ProgressDialog {
+ public:
+  static constexpr const char* kWindowName = "ProgressDialog";
+
+  struct Bar {
+    int Min = 0;
+    int Max = 1024;
+    int Position = 0;
+  };
+  struct Button {
+    std::string Caption;
+    bool Enabled = true;
+  };
+
+  explicit ProgressDialog(Forms& forms);
+
+  std::string Caption = "Progress";
+  std::string Label1 = "Progress of minimization:";
+  Bar ProgressBar1;
+  std::string LabelMinTime = "Minimization time:";
+  Button BtnStopProcess{"Stop process"};
+  Button CloseWindowBtn{"Close window"};
+  bool Visible = false;
+
+  // 1 while the operation may go on, 0 once the user asked to stop.
+  unsigned char KeepRunning = 1;
+
+  void SetRunning(unsigned char value) { KeepRunning = value; }
+  unsigned char IsRunning() const { return KeepRunning; }
+
+  // Shown centred on the main window, the bar at 0.
+  void Show();
+  // Closing by any means but "Close window" asks the running operation to stop.
+  void Close();
+  void FormClose();
+  void StopProcess();
+  void CloseIfIdle();
+
+  void SetLabels(const std::string& first, const std::string& time);
+  void SetBar(int position, int max);
+  void StepIt();
+  void SetStopEnabled(bool enabled);
+
+  // Called after every change of the state above, so a view can follow it.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+
+  Forms& forms_;
+};
+
+}  // namespace velkarn

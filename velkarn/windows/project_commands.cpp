@@ -1,0 +1,186 @@
+#include <functional>
+
+#include "platform/ports/ui.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/literal_entry.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn {
+
+namespace {
+
+using platform::Answer;
+
+// A file name for a question: "Untitled" when there is none, and the field keeps it.
+const std::string& NameForQuestion(std::string& field) {
+  if (field.empty()) field = "Untitled";
+  return field;
+}
+
+// Asks whether to save unsaved work first. Yes runs `save` and lets the command go on only
+// when `saved` holds afterwards; No lets it go on; Cancel stops it.
+bool AskToSave(Forms& forms, const std::string& question, const std::string& caption,
+               const std::function<void()>& save, const std::function<bool()>& saved) {
+  Answer answer = forms.ui->MessageBox(question, caption, platform::Icon::Question,
+                                       platform::Buttons::YesNoCancel);
+  if (answer == Answer::Yes) {
+    save();
+    return saved();
+  }
+  return answer == Answer::No;
+}
+
+}  // namespace
+
+void MainWindow::ResetProject() {
+  SetMainState(MainState::NoFunction);
+  FunctionDocument& f = *forms_.document;
+  f.Ones.clear();
+  f.Zeros.clear();
+  f.DontCares.clear();
+  f.DontCaresNegMasks.clear();
+  f.OnesNegMasks.clear();
+  f.FunctionText.clear();
+  Caption = "Velkarn (Untitled)";
+  f.ProjectFileName.clear();
+  f.FunctionFileName.clear();
+  f.ProjectHasFile = 0;
+  f.FunctionHasFile = 0;
+  f.ProjectModified = 0;
+  f.FunctionModified = 0;
+  Panel3Color = 0xFFFFFF;
+}
+
+void MainWindow::StartNewProject() {
+  FunctionDocument& f = *forms_.document;
+  FileCommands& files = *forms_.files;
+  if (f.ProjectModified == 1) {
+    if (AskToSave(
+            forms_,
+            "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
+            "Save", [&files] { files.SaveProjectAs(); },
+            [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
+      ResetProject();
+    }
+  } else if (f.FunctionModified == 1) {
+    if (AskToSave(
+            forms_,
+            "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
+                "\" before closing?",
+            "Close", [&files] { files.SaveFunctionAs(); },
+            [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
+      ResetProject();
+    }
+  } else {
+    ResetProject();
+  }
+}
+
+void MainWindow::StartCanonicalFunction() {
+  StartNewProject();
+  if (forms_.document->FunctionModified == 0) OpenCanonicalEntry();
+}
+
+void MainWindow::StartLiteralFunction() {
+  StartNewProject();
+  if (forms_.document->FunctionModified == 0) OpenLiteralEntry();
+}
+
+void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
+
+void MainWindow::OpenLiteralEntry() { velkarn::OpenLiteralEntry(forms_); }
+
+void MainWindow::OpenFunctionFile() {
+  FunctionDocument& f = *forms_.document;
+  FileCommands& files = *forms_.files;
+  if (f.FunctionModified != 1 ||
+      AskToSave(
+          forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
+          "Save", [&files] { files.SaveFunction(); },
+          [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
+    files.OpenFunction();
+  }
+}
+
+void MainWindow::ReopenFunctionEntry() {
+  switch (forms_.document->Representation) {
+    case RepDecimal:
+      OpenCanonicalEntry();
+      break;
+    case RepLiteral:
+      OpenLiteralEntry();
+      break;
+    case RepNone:
+      break;
+  }
+}
+
+void MainWindow::SaveFunctionFile() { forms_.files->SaveFunction(); }
+
+void MainWindow::SaveFunctionFileAs() { forms_.files->SaveFunctionAs(); }
+
+void MainWindow::OpenProjectFile() {
+  FunctionDocument& f = *forms_.document;
+  FileCommands& files = *forms_.files;
+  f.ProjectHasFile = 0;
+  if (f.ProjectModified != 1) {
+    files.OpenProject();
+  } else if (AskToSave(
+                 forms_,
+                 "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
+                     "\" before closing?",
+                 "Save project?", [&files] { files.SaveProject(); },
+                 [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
+    f.ProjectModified = 0;  // answered No: the changes are given up
+    files.OpenProject();
+  }
+}
+
+namespace {
+
+void SavingNotice(Forms& forms) {
+  forms.ui->MessageBox(
+      "Selected option enables you to save function and design structure definitions only.\r\n"
+      "If you want to obtain file in WMF format use the \"Export diagram\" option!",
+      "Information", platform::Icon::None, platform::Buttons::Ok);
+}
+
+}  // namespace
+
+void MainWindow::SaveProjectFile() {
+  SavingNotice(forms_);
+  forms_.files->SaveProject();
+}
+
+void MainWindow::SaveProjectFileAs() {
+  SavingNotice(forms_);
+  forms_.files->SaveProjectAs();
+}
+
+void MainWindow::SaveProjectWithoutNotice() { forms_.files->SaveProjectAs(); }
+
+bool MainWindow::FormCloseQuery() {
+  FunctionDocument& f = *forms_.document;
+  FileCommands& files = *forms_.files;
+  if (f.ProjectModified == 1) {
+    return AskToSave(
+        forms_,
+        "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
+            "\" before closing?",
+        "Close", [&files] { files.SaveProjectAs(); },
+        [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; });
+  }
+  if (f.FunctionModified == 1) {
+    return AskToSave(
+        forms_,
+        "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
+            "\" before closing?",
+        "Close", [&files] { files.SaveFunctionAs(); },
+        [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; });
+  }
+  return true;
+}
+
+}  // namespace velkarn

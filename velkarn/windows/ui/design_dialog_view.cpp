@@ -1,0 +1,216 @@
+#include "velkarn/windows/ui/design_dialog_view.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_ui.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn::ui {
+
+using platform::ModalResult;
+using platform::qt::ToQString;
+
+namespace {
+
+const char* const kSizes[4] = {"2", "4", "8", "16"};
+const char* const kGateFamilies[3] = {"NANDs only", "NORs only", "ANDs + ORs + NOTs"};
+
+// A group box of radio buttons, one checked at a time.
+QGroupBox* RadioGroup(const char* title, const char* const* captions, int count,
+                      QRadioButton** items, QWidget* parent) {
+  auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+  auto* layout = new QVBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (int k = 0; k < count; ++k) {
+    items[k] = new QRadioButton(QString::fromUtf8(captions[k]), box);
+    group->addButton(items[k], k);
+    layout->addWidget(items[k]);
+  }
+  return box;
+}
+
+}  // namespace
+
+DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
+    : QDialog(mainWindow), form_(form) {
+  setWindowTitle(ToQString(form.Caption));
+  setModal(true);
+  setFixedSize(433, 304);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Select design structure:"), this));
+  pageControl1_ = new QTabWidget(this);
+  pageControl1_->setDocumentMode(true);
+  pageControl1_->addTab(BuildMuxPage(), QStringLiteral("Multiplexer"));
+  pageControl1_->addTab(SizePage("Demultiplexer's size", radioDmux_,
+                                 [this](int item) { form_.SetDmuxSizeItem(item); }),
+                        QStringLiteral("Demultiplexer"));
+  pageControl1_->addTab(SizePage("Multiplexer's size", radioMuxMT_,
+                                 [this](int item) { form_.SetTreeSizeItem(item); }),
+                        QStringLiteral("Multiplexer Tree"));
+  pageControl1_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
+  layout->addWidget(pageControl1_);
+  connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (!syncing_)
+      Run([this, page] { form_.PageControl1Change(static_cast<StructureKind>(page)); });
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  ok->setAutoDefault(false);
+  cancel->setAutoDefault(false);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] { Run([this] { form_.AcceptDesign(); }); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelDesign(); }); });
+  Sync();
+}
+
+QWidget* DesignDialogView::BuildMuxPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QHBoxLayout(page);
+  QGroupBox* sizes = RadioGroup("Multiplexer's size", kSizes, 4, radioMuxSize_.data(), page);
+  layout->addWidget(sizes);
+  for (int item = 0; item < 4; ++item) {
+    connect(radioMuxSize_[item], &QRadioButton::clicked, this,
+            [this, item] { Run([this, item] { form_.SetMuxSizeItem(item); }); });
+  }
+  auto* groupBox3 = new QGroupBox(QStringLiteral("Gates"), page);
+  auto* gatesLayout = new QVBoxLayout(groupBox3);
+  checkBoxGates_ = new QCheckBox(QStringLiteral("use gates"), groupBox3);
+  gatesLayout->addWidget(checkBoxGates_);
+  radioGates_ = RadioGroup("", kGateFamilies, 3, gateItems_.data(), groupBox3);
+  gatesLayout->addWidget(radioGates_);
+  layout->addWidget(groupBox3);
+  connect(checkBoxGates_, &QCheckBox::clicked, this,
+          [this](bool checked) { Run([this, checked] { form_.ChooseGates(checked); }); });
+  for (int item = 0; item < 3; ++item) {
+    connect(gateItems_[item], &QRadioButton::clicked, this,
+            [this, item] { Run([this, item] { form_.SetGates(static_cast<GateFamily>(item)); }); });
+  }
+  return page;
+}
+
+QWidget* DesignDialogView::SizePage(const char* title, std::array<QRadioButton*, 4>& items,
+                                    const std::function<void(int)>& choose) {
+  auto* page = new QWidget(this);
+  auto* layout = new QHBoxLayout(page);
+  layout->addWidget(RadioGroup(title, kSizes, 4, items.data(), page));
+  layout->addStretch();
+  for (int item = 0; item < 4; ++item) {
+    connect(items[item], &QRadioButton::clicked, this,
+            [this, item, choose] { Run([item, choose] { choose(item); }); });
+  }
+  return page;
+}
+
+QWidget* DesignDialogView::BuildMdPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QHBoxLayout(page);
+  groupBoxMuxMD_ = new QGroupBox(QStringLiteral("Multiplexer's size"), page);
+  groupBoxDmuxMD_ = new QGroupBox(QStringLiteral("Demultiplexer's size"), page);
+  auto* muxLayout = new QVBoxLayout(groupBoxMuxMD_);
+  auto* dmuxLayout = new QVBoxLayout(groupBoxDmuxMD_);
+  // Either group may have no button checked, so the logic decides every check.
+  for (int k = 0; k < 4; ++k) {
+    mdMux_[k] = new QRadioButton(QString::fromUtf8(kSizes[k]), groupBoxMuxMD_);
+    mdDmux_[k] = new QRadioButton(QString::fromUtf8(kSizes[k]), groupBoxDmuxMD_);
+    for (QRadioButton* button : {mdMux_[k], mdDmux_[k]}) {
+      button->setAutoExclusive(false);
+      button->installEventFilter(this);
+    }
+    muxLayout->addWidget(mdMux_[k]);
+    dmuxLayout->addWidget(mdDmux_[k]);
+    connect(mdMux_[k], &QRadioButton::clicked, this,
+            [this, k] { Run([this, k] { form_.ClickMdMuxSize(k + 1); }); });
+    connect(mdDmux_[k], &QRadioButton::clicked, this,
+            [this, k] { Run([this, k] { form_.ClickMdDmuxSize(k + 1); }); });
+  }
+  layout->addWidget(groupBoxMuxMD_);
+  layout->addWidget(groupBoxDmuxMD_);
+  return page;
+}
+
+void DesignDialogView::Register(platform::qt::QtUi& ui) {
+  ui.RegisterModal(
+      DesignDialog::kWindowName,
+      [this] {
+        Sync();
+        return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+      },
+      [this](ModalResult result) {
+        done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
+      });
+}
+
+void DesignDialogView::Run(const std::function<void()>& handler) {
+  handler();
+  Sync();
+}
+
+void DesignDialogView::Sync() {
+  syncing_ = true;
+  const Design& design = form_.ChosenDesign;
+  pageControl1_->setCurrentIndex(static_cast<int>(design.Structure));
+  auto check = [](const std::array<QRadioButton*, 4>& items, int addressInputs) {
+    if (addressInputs >= 1 && addressInputs <= 4) items[addressInputs - 1]->setChecked(true);
+  };
+  check(radioMuxSize_, design.MuxAddressInputs);
+  check(radioDmux_, design.DmuxAddressInputs);
+  check(radioMuxMT_, design.TreeAddressInputs);
+  checkBoxGates_->setChecked(design.UseGates);
+  radioGates_->setEnabled(form_.RadioGatesEnabled);
+  gateItems_[static_cast<int>(design.Gates)]->setChecked(true);
+  for (int k = 0; k < 4; ++k) {
+    mdMux_[k]->setChecked(design.MdMuxAddressInputs == k + 1);
+    mdDmux_[k]->setChecked(design.MdDmuxAddressInputs == k + 1);
+    mdMux_[k]->setEnabled(form_.MdMuxEnabled[k]);
+    mdDmux_[k]->setEnabled(form_.MdDmuxEnabled[k]);
+  }
+  syncing_ = false;
+}
+
+bool DesignDialogView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int k = 0; k < 4; ++k) {
+      if (watched == mdMux_[k]) form_.GroupBoxMuxMDEnter();
+      if (watched == mdDmux_[k]) form_.GroupBoxDmuxMDEnter();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DesignDialogView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Run([this] { form_.FormKeyDown(13); });
+      return;
+    case Qt::Key_Escape:
+      Run([this] { form_.FormKeyDown(27); });
+      return;
+    case Qt::Key_F1:
+      Run([this] { form_.FormKeyDown(VK_F1); });
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void DesignDialogView::reject() {
+  Run([this] { form_.CancelDesign(); });
+}
+
+}  // namespace velkarn::ui

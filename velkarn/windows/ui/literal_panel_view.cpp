@@ -1,0 +1,101 @@
+#include "velkarn/windows/ui/literal_panel_view.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/qt_ui.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/literal_entry.h"
+#include "velkarn/windows/main_window.h"
+
+namespace velkarn::ui {
+
+using platform::qt::FromQString;
+using platform::qt::ToQString;
+
+LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms) {
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label7), this), 0, 0, 1, 2);
+  edit2_ = new QLineEdit(this);
+  edit2_->setObjectName(QStringLiteral("FunctionText"));
+  edit2_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
+  edit2_->installEventFilter(this);
+  grid->addWidget(edit2_, 1, 0);
+  buttonEditOK_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::ButtonEditOK), this);
+  buttonEditCancel_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::ButtonEditCancel), this);
+  grid->addWidget(buttonEditOK_, 1, 1);
+  grid->addWidget(buttonEditCancel_, 1, 2);
+  checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
+  grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
+  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label8), this), 2, 0);
+
+  connect(buttonEditOK_, &QPushButton::clicked, this,
+          [this] { Run([this] { AcceptLiteralEntry(forms_); }); });
+  connect(buttonEditCancel_, &QPushButton::clicked, this,
+          [this] { Run([this] { CancelLiteralEntry(forms_); }); });
+  connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
+          [this](bool checked) { forms_.document->CheckBoxEnableMin = checked; });
+  connect(edit2_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { forms_.document->FunctionText = FromQString(text); });
+}
+
+void LiteralPanelView::Run(const std::function<void()>& handler) {
+  forms_.document->FunctionText = FromQString(edit2_->text());
+  forms_.document->CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
+  handler();
+  Sync();
+}
+
+void LiteralPanelView::Sync() {
+  const FunctionDocument& function = *forms_.document;
+  const QString text = ToQString(function.FunctionText);
+  if (edit2_->text() != text) edit2_->setText(text);
+  if (checkBoxEnableMin_->isChecked() != function.CheckBoxEnableMin) {
+    checkBoxEnableMin_->setChecked(function.CheckBoxEnableMin);
+  }
+  if (forms_.inputDialog != nullptr && forms_.inputDialog->ActiveControl == "FunctionText" &&
+      isVisible())
+    edit2_->setFocus();
+}
+
+void LiteralPanelView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Sync();
+}
+
+bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != edit2_ || event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_F1:
+      Run([this] { FunctionTextKeyDown(forms_, VK_F1); });
+      return true;
+    case Qt::Key_Escape:
+      Run([this] { FunctionTextKeyDown(forms_, VK_ESCAPE); });
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Run([this] { FunctionTextKeyPress(forms_, VK_RETURN); });
+      return true;
+    default:
+      break;
+  }
+  // Cut, copy, paste and the keys that type nothing (cursor keys, Delete) pass.
+  if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+      key->matches(QKeySequence::Paste) || key->text().isEmpty()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const QString typed = key->text();
+  const char16_t first = typed.size() == 1 ? typed[0].unicode() : 0;
+  const char character = first > 0 && first < 128 ? static_cast<char>(first) : 0;
+  if (character == 0) return true;  // not a character the filter lets through
+  return FunctionTextKeyPress(forms_, character) == 0;
+}
+
+}  // namespace velkarn::ui

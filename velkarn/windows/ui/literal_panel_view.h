@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velkarn {
+struct Forms;
+}
+
+namespace velkarn::ui {
+
+// The literal entry panel (Panel2) of the input data dialog: the function text,
+// OK, Cancel and "Minimize", over the logic in literal_entry.h. The input data
+// dialog shows it while the logic shows Panel2.
+class LiteralPanelView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LiteralPanelView(Forms& forms, QWidget* parent = nullptr);
+
+  void Sync();
+
+  QLineEdit* FunctionText() const { return edit2_; }
+  QPushButton* ButtonEditOK() const { return buttonEditOK_; }
+  QPushButton* ButtonEditCancel() const { return buttonEditCancel_; }
+  QCheckBox* CheckBoxEnableMin() const { return checkBoxEnableMin_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Takes the widgets' state into the logic, runs the handler, shows the result.
+  void Run(const std::function<void()>& handler);
+
+  Forms& forms_;
+  QLineEdit* edit2_ = nullptr;
+  QPushButton* buttonEditOK_ = nullptr;
+  QPushButton* buttonEditCancel_ = nullptr;
+  QCheckBox* checkBoxEnableMin_ = nullptr;
+};
+
+}  // namespace velkarn::ui

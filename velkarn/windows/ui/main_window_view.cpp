@@ -1,0 +1,210 @@
+#include "velkarn/windows/ui/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_ui.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/tool_icons.h"
+
+namespace velkarn::ui {
+
+using platform::qt::ToQString;
+
+MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
+  resize(408, 350);
+  setMinimumSize(380, 350);
+  BuildMenus();
+  BuildToolBar();
+  BuildClientArea();
+
+  statusLabel_ = new QLabel(this);
+  statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->setFixedHeight(19);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(form_.Timer1Interval);
+  connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] { Run([this] { form_.FormKeyDown(VK_F1); }); });
+
+  connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
+  connect(Action("ProgramHelp1"), &QAction::triggered, this,
+          [this] { Run([this] { form_.ShowHelp(); }); });
+  connect(Action("PrintSetup"), &QAction::triggered, this,
+          [this] { Run([this] { form_.SetUpPrinter(); }); });
+}
+
+QAction* MainWindowView::AddAction(const std::string& name, const QString& caption,
+                                   ControlState& state) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(ToQString(name));
+  actions_[name] = {action, &state};
+  return action;
+}
+
+QAction* MainWindowView::Action(const std::string& name) const {
+  auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second.first;
+}
+
+void MainWindowView::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(tr("File"));
+  file->addAction(AddAction("NewProject", tr("New project"), form_.NewProject));
+  Action("NewProject")->setIcon(MakeToolIcon(ToolIcon::New));
+  file->addAction(AddAction("OpenProject", tr("Open project"), form_.OpenProject));
+  Action("OpenProject")->setIcon(MakeToolIcon(ToolIcon::Open));
+  file->addAction(AddAction("SaveProject", tr("Save project"), form_.SaveProject));
+  file->addAction(AddAction("SaveProjectAs", tr("Save project as..."), form_.SaveProjectAs));
+  Action("SaveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
+  file->addSeparator();
+  QMenu* newFunction = file->addMenu(tr("New function"));
+  newFunction->addAction(AddAction("NewCanonicalRepresentation", tr("Canonical representation"),
+                                   form_.NewCanonicalRepresentation));
+  Action("NewCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
+  newFunction->addAction(AddAction("NewLiteralRepresentation", tr("Literal representation"),
+                                   form_.NewLiteralRepresentation));
+  Action("NewLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
+  file->addAction(AddAction("OpenFunction", tr("Open function"), form_.OpenFunction));
+  file->addAction(AddAction("ChangeFunction", tr("Change function"), form_.ChangeFunction));
+  file->addAction(AddAction("SaveFunction", tr("Save function"), form_.SaveFunction));
+  file->addAction(AddAction("SaveFunctionAs", tr("Save function as..."), form_.SaveFunctionAs));
+  file->addSeparator();
+  file->addAction(AddAction("ExportDiagram", tr("Export diagram"), form_.ExportDiagram));
+  file->addAction(AddAction("ExportProject", tr("Export project"), form_.ExportProject));
+  file->addSeparator();
+  file->addAction(AddAction("Print", tr("Print project"), form_.Print));
+  Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
+  file->addAction(AddAction("PrintSetup", tr("Print setup"), form_.PrintSetup));
+  file->addSeparator();
+  QAction* exit = AddAction("Exit", tr("Exit"), form_.Exit);
+  exit->setStatusTip(tr("Close program"));
+  exit->setToolTip(tr("Close program"));
+  file->addAction(exit);
+
+  menuBar()->addAction(AddAction("Realization", tr("Realization"), form_.Realization));
+
+  QMenu* help = menuBar()->addMenu(tr("Help"));
+  help->addAction(AddAction("ProgramHelp1", tr("Program Help"), form_.ProgramHelp1));
+  help->addAction(AddAction("About1", tr("About..."), form_.About1));
+}
+
+void MainWindowView::BuildToolBar() {
+  QToolBar* bar = addToolBar(tr("Tools"));
+  bar->setObjectName(QStringLiteral("ToolBar1"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(24, 24));
+  bar->setFixedHeight(33);
+  struct Button {
+    const char* name;
+    const char* hint;
+    ToolIcon icon;
+    ControlState& state;
+    bool dividerBefore;
+  };
+  Button buttons[] = {
+      {"ButtonNew", "Start new project", ToolIcon::New, form_.ButtonNew, false},
+      {"ButtonOpen", "Open project", ToolIcon::Open, form_.ButtonOpen, false},
+      {"ButtonSave", "Save project", ToolIcon::Save, form_.ButtonSave, true},
+      {"ButtonLB", "Canonical representation", ToolIcon::Canonical, form_.ButtonLB, true},
+      {"ButtonEdit", "Literal representation", ToolIcon::Literal, form_.ButtonEdit, false},
+      {"ButtonRealize", "Design realization", ToolIcon::Realize, form_.ButtonRealize, true},
+      {"ButtonZoomIn", "Zoom in", ToolIcon::ZoomIn, form_.ButtonZoomIn, false},
+      {"ButtonZoomOut", "Zoom out", ToolIcon::ZoomOut, form_.ButtonZoomOut, false},
+      {"ButtonPrint", "Print project", ToolIcon::Print, form_.ButtonPrint, false},
+  };
+  for (Button& button : buttons) {
+    if (button.dividerBefore) bar->addSeparator();
+    QAction* action = AddAction(button.name, tr(button.hint), button.state);
+    action->setIcon(MakeToolIcon(button.icon));
+    action->setToolTip(tr(button.hint));
+    bar->addAction(action);
+  }
+}
+
+void MainWindowView::BuildClientArea() {
+  auto* panel3 = new QFrame(this);
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel3->setAutoFillBackground(true);
+  QPalette white = panel3->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  panel3->setPalette(white);
+  auto* panel3Layout = new QVBoxLayout(panel3);
+  panel3Layout->setContentsMargins(1, 1, 1, 1);
+
+  panel1_ = new QWidget(panel3);
+  panel1_->setObjectName(QStringLiteral("Panel1"));
+  auto* panel1Layout = new QVBoxLayout(panel1_);
+  panel1Layout->setContentsMargins(0, 0, 0, 0);
+  panel1Layout->setSpacing(0);
+
+  panel2_ = new QWidget(panel1_);
+  panel2_->setObjectName(QStringLiteral("Panel2"));
+  panel2_->setFixedHeight(33);
+  trackBar1_ = new QSlider(Qt::Horizontal, panel2_);
+  trackBar1_->setObjectName(QStringLiteral("Zoom"));
+  trackBar1_->setRange(10, 30);
+  trackBar1_->setValue(17);
+  trackBar1_->setTickInterval(1);
+  panel1Layout->addWidget(panel2_);
+
+  scrollBox_ = new QScrollArea(panel1_);
+  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox_->setPalette(white);
+  scrollBox_->setBackgroundRole(QPalette::Window);
+  scrollBox_->setFrameStyle(QFrame::NoFrame);
+  panel1Layout->addWidget(scrollBox_, 1);
+
+  panel3Layout->addWidget(panel1_, 1);
+  setCentralWidget(panel3);
+}
+
+void MainWindowView::Run(const std::function<void()>& handler) {
+  handler();
+  Sync();
+}
+
+void MainWindowView::Sync() {
+  setWindowTitle(ToQString(form_.Caption));
+  for (auto& [name, entry] : actions_) {
+    entry.first->setEnabled(entry.second->Enabled);
+    entry.first->setVisible(entry.second->Visible);
+  }
+  panel1_->setVisible(form_.Panel1.Visible);
+  panel2_->setVisible(form_.Panel2.Visible);
+  trackBar1_->setValue(form_.Zoom);
+  statusLabel_->setText(ToQString(form_.StatusBar1));
+  // Enabling a running timer does not restart it: a second message is cleared by the
+  // same run as the first.
+  if (form_.Timer1Enabled && !timer_->isActive()) {
+    timer_->start(form_.Timer1Interval);
+  } else if (!form_.Timer1Enabled) {
+    timer_->stop();
+  }
+}
+
+void MainWindowView::StatusTimerFired() {
+  Run([this] { form_.Timer1Timer(); });
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+  if (closeQuery && !closeQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace velkarn::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QSlider;
+class QTimer;
+class QWidget;
+
+namespace velkarn {
+class MainWindow;
+struct ControlState;
+}  // namespace velkarn
+
+namespace velkarn::ui {
+
+// The main window's widgets. It shows the state of MainWindow and forwards every event
+// to it; Sync() brings the widgets up to date after a handler has run.
+class MainWindowView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindowView(MainWindow& form);
+
+  // The menu item or tool-bar button of that name ("SaveProject", "ButtonLB" ...).
+  QAction* Action(const std::string& name) const;
+  // Runs a handler of the window logic, then shows the new state.
+  void Run(const std::function<void()>& handler);
+  void Sync();
+
+  // What the status timer does when it fires.
+  void StatusTimerFired();
+
+  QLabel* StatusLabel() const { return statusLabel_; }
+  QTimer* StatusTimer() const { return timer_; }
+  QWidget* DiagramPanel() const { return panel1_; }
+  QScrollArea* ScrollBox() const { return scrollBox_; }
+
+  // Asked before the window closes; true lets it close.
+  std::function<bool()> closeQuery;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* AddAction(const std::string& name, const QString& caption, ControlState& state);
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildClientArea();
+
+  MainWindow& form_;
+  std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
+  QWidget* panel1_ = nullptr;
+  QWidget* panel2_ = nullptr;
+  QSlider* trackBar1_ = nullptr;
+  QScrollArea* scrollBox_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QTimer* timer_ = nullptr;
+};
+
+}  // namespace velkarn::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace platform::qt {
+class QtUi;
+}
+
+namespace velkarn {
+class ProgressDialog;
+}
+
+namespace velkarn::ui {
+
+// The progress dialog's widgets over ProgressDialog: shown and hidden as the logic says,
+// the buttons forwarded to it.
+class ProgressDialogView : public QDialog {
+  Q_OBJECT
+
+ public:
+  ProgressDialogView(ProgressDialog& form, QWidget* mainWindow);
+  ~ProgressDialogView() override;
+
+  void Sync();
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* LabelMinTime() const { return labelMinTime_; }
+  QProgressBar* ProgressBar1() const { return progressBar1_; }
+  QPushButton* BtnStopProcess() const { return btnStopProcess_; }
+  QPushButton* CloseWindowBtn() const { return closeWindowBtn_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Escape: closing by other means than "Close window".
+  void reject() override;
+
+ private:
+  ProgressDialog& form_;
+  QWidget* mainWindow_;
+  QLabel* label1_;
+  QProgressBar* progressBar1_;
+  QLabel* labelMinTime_;
+  QPushButton* btnStopProcess_;
+  QPushButton* closeWindowBtn_;
+  bool syncing_ = false;
+};
+
+}  // namespace velkarn::ui
