@@ -9,6 +9,11 @@ packages=(
   libjpeg62-turbo-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth emf2svg
+  # The display tests: Qt's xcb platform and the X libraries it loads, a system font
+  # for fontconfig, and Qt's own Polish texts for rovelin's dialogs.
+  libxkbcommon-x11-0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1 libxcb-render-util0
+  libxcb-xkb1 libxcb-randr0 libxcb-shape0 libxcb-xfixes0 fonts-dejavu-core
+  qt6-translations-l10n
   librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
 )
 

@@ -28,12 +28,19 @@ std::string ConsoleLines(std::string text) {
 }
 
 int Solve(const std::string& path, bool json) {
-  const std::optional<DataFile> file = ReadDataFile(path);
-  if (!file) {
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     std::cerr << texts::BadFileName << '\n';
     return 2;
   }
-  Problem problem = ProblemFromFile(*file);
+  auto parsed = ParseDataFile(*text);
+  if (const auto* reason = std::get_if<std::string>(&parsed)) {
+    std::string line = *reason;  // one line on the console
+    for (std::size_t i; (i = line.find("\r\n")) != std::string::npos;) line.replace(i, 2, " ");
+    std::cerr << line << '\n';
+    return 2;
+  }
+  Problem problem = ProblemFromFile(std::get<DataFile>(parsed));
   if (FindRepeatedRow(problem) != 0) {
     std::cerr << ConsoleLines(texts::RepeatedRow) << '\n';
     return 2;

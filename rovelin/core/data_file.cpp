@@ -17,15 +17,7 @@ namespace rovelin {
 
 namespace {
 
-// The number after a line's two-character prefix.
-std::int32_t LineValue(const std::vector<std::string>& lines, std::size_t i) {
-  if (i >= lines.size() || lines[i].size() < 2) return 0;
-  return ReadWholeNumber(lines[i].substr(2));
-}
-
-}  // namespace
-
-DataFile ParseDataFile(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -36,25 +28,84 @@ DataFile ParseDataFile(const std::string& text) {
     lines.push_back(std::move(line));
     start = end + 1;
   }
+  return lines;
+}
+
+// A line as the message quotes it: printable ASCII, at most 24 characters.
+std::string Quoted(const std::string& line) {
+  std::string shown;
+  for (char c : line.substr(0, 24)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (line.size() > 24) shown += "\u2026";
+  return shown;
+}
+
+// The number after a line's two-character prefix when the prefix is the expected one
+// and the number lies in [low, high]; otherwise the reason, as the message gives it.
+std::variant<std::int64_t, std::string> Field(const std::vector<std::string>& lines, std::size_t i,
+                                              const char* prefix, const std::string& expected,
+                                              std::int64_t low, std::int64_t high) {
+  const std::string where = texts::InLine + std::to_string(i + 1) + texts::Expected + expected;
+  if (i >= lines.size()) return where + texts::FileEnds;
+  const std::string& line = lines[i];
+  if (line.compare(0, 2, prefix) == 0) {
+    const std::optional<std::int32_t> value = ParseWholeNumber(line.substr(2));
+    if (value && *value >= low && *value <= high) return std::int64_t{*value};
+  }
+  return where + texts::ButFound + Quoted(line) + texts::QuoteEnd;
+}
+
+}  // namespace
+
+std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  if (lines.empty()) return std::string(texts::EmptyDataFile);
+  std::int64_t header[3];
+  const char* prefixes[3] = {"n-", "1-", "0-"};
+  const char* expected[3] = {texts::ExpectColumns, texts::ExpectOnesRows, texts::ExpectZerosRows};
+  const std::int64_t low[3] = {2, 1, 1};
+  const std::int64_t high[3] = {20, 50, 50};
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto field = Field(lines, i, prefixes[i], expected[i], low[i], high[i]);
+    if (auto* reason = std::get_if<std::string>(&field))
+      return texts::NotADataFile + std::string("\r\n") + *reason;
+    header[i] = std::get<std::int64_t>(field);
+  }
   DataFile file;
-  file.columns = std::clamp(LineValue(lines, 0), 2, 20);
-  file.onesRows = std::clamp(LineValue(lines, 1), 1, 50);
-  file.zerosRows = std::clamp(LineValue(lines, 2), 1, 50);
-  if (lines.size() > 3) file.rowLines.assign(lines.begin() + 3, lines.end());
+  file.columns = static_cast<int>(header[0]);
+  file.onesRows = static_cast<int>(header[1]);
+  file.zerosRows = static_cast<int>(header[2]);
+  // The rows of the table that the header gives, by position; the prefixes follow the
+  // header's own counts, as the file was written.
+  const Dimensions held = HoldDimensions(file.columns, file.onesRows, file.zerosRows);
+  const std::int64_t highest = (std::int64_t{1} << file.columns) - 1;
+  const std::string range = std::to_string(highest);
+  for (int r = 0; r < held.onesRows + held.zerosRows; ++r) {
+    const bool ones = r < file.onesRows;
+    auto field =
+        Field(lines, 3 + static_cast<std::size_t>(r),
+              ones ? "1:" : "0:", (ones ? texts::ExpectOnesValue : texts::ExpectZerosValue) + range,
+              0, highest);
+    if (auto* reason = std::get_if<std::string>(&field))
+      return texts::NotADataFile + std::string("\r\n") + *reason;
+    file.rowValues.push_back(std::get<std::int64_t>(field));
+  }
   return file;
 }
 
-std::optional<DataFile> ReadDataFile(const std::string& path) {
+std::optional<std::string> ReadTextFile(const std::string& path) {
   std::ifstream input(path, std::ios::binary);
   if (!input) return std::nullopt;
   std::ostringstream text;
   text << input.rdbuf();
-  return ParseDataFile(text.str());
+  return text.str();
 }
 
-std::int64_t FileRowValue(const DataFile& file, std::size_t i, int columns) {
-  const std::int64_t value = LineValue(file.rowLines, i);
-  return value < 0 || value > (std::int64_t{1} << columns) - 1 ? 0 : value;
+std::optional<DataFile> ReadDataFile(const std::string& path) {
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  auto parsed = ParseDataFile(*text);
+  if (auto* file = std::get_if<DataFile>(&parsed)) return std::move(*file);
+  return std::nullopt;
 }
 
 Problem ProblemFromFile(const DataFile& file) {
@@ -67,11 +118,10 @@ Problem ProblemFromFile(const DataFile& file) {
   ResizeTable(problem.onesRows, held.onesRows, held.columns);
   ResizeTable(problem.zerosRows, held.zerosRows, held.columns);
   ResizeTable(problem.implicants, held.onesRows, 3);
+  auto value = [&](std::size_t i) { return i < file.rowValues.size() ? file.rowValues[i] : 0; };
   std::size_t line = 0;
-  for (int a = 0; a < held.onesRows; ++a)
-    SetRowValue(problem.onesRows, a, FileRowValue(file, line++, held.columns));
-  for (int a = 0; a < held.zerosRows; ++a)
-    SetRowValue(problem.zerosRows, a, FileRowValue(file, line++, held.columns));
+  for (int a = 0; a < held.onesRows; ++a) SetRowValue(problem.onesRows, a, value(line++));
+  for (int a = 0; a < held.zerosRows; ++a) SetRowValue(problem.zerosRows, a, value(line++));
   return problem;
 }
 

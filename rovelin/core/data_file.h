@@ -3,32 +3,34 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "rovelin/core/problem.h"
 
 namespace rovelin {
 
-// A data file as read: the header's three dimensions, held to the fields' ranges
-// (n 2..20, m1 and m0 1..50), and the row lines that follow, as they stand. Rows are
-// taken by position, not by their "1:" or "0:" prefixes.
+// A data file as read: the header's three dimensions and the values of the rows that
+// the table created from them holds (its dimensions held so that rows can differ),
+// taken by position: the first for the ones rows, the rest for the zeros rows.
 //
 //   n-4      1-2      0-1      1:5      1:12      0:15
 struct DataFile {
   int columns = 2;
   int onesRows = 1;
   int zerosRows = 1;
-  std::vector<std::string> rowLines;
+  std::vector<std::int64_t> rowValues;
 };
 
-// Reads LF or CRLF text; never fails (missing or unreadable numbers count as 0).
-DataFile ParseDataFile(const std::string& text);
-// Nothing when the file cannot be opened.
+// Reads LF or CRLF text. A text that is no data file gives the reason, in the user's
+// words: the line and what it should hold. Lines after the table's rows are ignored.
+std::variant<DataFile, std::string> ParseDataFile(const std::string& text);
+// The whole text of a file; nothing when it cannot be opened.
+std::optional<std::string> ReadTextFile(const std::string& path);
+// Nothing when the file cannot be opened or holds no data file.
 std::optional<DataFile> ReadDataFile(const std::string& path);
-// The value of row line i for a table of n columns: the number after the line's
-// two-character prefix, 0 when the line is missing, unreadable or out of 0..2^n-1.
-std::int64_t FileRowValue(const DataFile& file, std::size_t i, int columns);
-// The table that the file describes, its dimensions held so that rows can differ.
+// The table that the file describes, its dimensions held so that rows can differ; a
+// row the file gives no value for is 0.
 Problem ProblemFromFile(const DataFile& file);
 
 // The file text of a table, lines ended by CRLF. The header holds the dimensions of

@@ -24,6 +24,22 @@ inline constexpr const char* BadFileName = "Niewłaściwa nazwa pliku";
 inline constexpr const char* CannotCreateFile = "Nie można utworzyć pliku ";
 inline constexpr const char* WriteError = "Błąd zapisu pliku ";
 inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
+// Why a file is no data file: "Plik nie jest plikiem danych programu Rovelin.", a line
+// break, then "W linii 4 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a
+// znaleziono „1:99”." or "..., a plik się kończy."
+inline constexpr const char* NotADataFile = "Plik nie jest plikiem danych programu Rovelin.";
+inline constexpr const char* EmptyDataFile = "Plik jest pusty, więc nie zawiera danych tabeli.";
+inline constexpr const char* InLine = "W linii ";
+inline constexpr const char* Expected = " oczekiwano ";
+inline constexpr const char* ButFound = ", a znaleziono „";
+inline constexpr const char* QuoteEnd = "”.";
+inline constexpr const char* FileEnds = ", a plik się kończy.";
+inline constexpr const char* ExpectColumns = "„n-” i liczby elementów wejściowych od 2 do 20";
+inline constexpr const char* ExpectOnesRows = "„1-” i liczby wierszy jedynkowych od 1 do 50";
+inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowych od 1 do 50";
+inline constexpr const char* ExpectOnesValue = "„1:” i wartości wiersza jedynkowego od 0 do ";
+inline constexpr const char* ExpectZerosValue = "„0:” i wartości wiersza zerowego od 0 do ";
+inline constexpr const char* TableUnchanged = "Tabela na ekranie pozostaje bez zmian.";
 inline constexpr const char* CliDimensionsOutOfRange =
     "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 

@@ -48,6 +48,7 @@ TableView::TableView(MainWindow& window, QWidget* parent) : QWidget(parent), win
   for (int c = 0; c < n_; ++c)
     AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, top + 80, 30, 30, 10);
   Refresh();
+  FitSize();
 }
 
 QLabel* TableView::AddLabel(const QString& text, int x, int y, int w, int h, int size) {
@@ -128,11 +129,15 @@ void TableView::Refresh() {
     notes_[a]->adjustSize();
     changed = true;
   }
-  if (changed || width() == 0) FitSize();
+  if (changed) FitSize();
 }
 
 void TableView::FitSize() {
-  const QRect used = childrenRect();
+  // From every element's geometry: childrenRect() skips hidden children, and before the
+  // view is first shown all of them count as hidden, which left a new view 0 x 0.
+  QRect used;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    used |= child->geometry();
   const QSize needed(used.right() + 20, used.bottom() + 20);
   if (needed != size()) resize(needed);
 }

@@ -18,12 +18,20 @@ platform::FileDialogOptions MainWindow::FileOptions(const std::string& title) co
 void MainWindow::OpenButtonClick() {
   const std::optional<std::string> chosen = ui_.OpenDialog(FileOptions(texts::OpenDialogTitle));
   if (!chosen) return;
-  const std::optional<DataFile> file = ReadDataFile(*chosen);
-  if (!file) {
+  const std::optional<std::string> text = ReadTextFile(*chosen);
+  if (!text) {
     ui_.MessageBox(texts::BadFileName, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);
     return;
   }
+  auto parsed = ParseDataFile(*text);
+  if (const auto* reason = std::get_if<std::string>(&parsed)) {
+    // The table on screen stays as it was.
+    ui_.MessageBox(session.table ? *reason + "\r\n" + texts::TableUnchanged : *reason,
+                   texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    return;
+  }
+  const DataFile* file = &std::get<DataFile>(parsed);
   variablesField.Set(file->columns);
   onesRowsField.Set(file->onesRows);
   zerosRowsField.Set(file->zerosRows);

@@ -33,8 +33,9 @@ Dimensions Session::LoadData(const DataFile& file) {
   const Dimensions held = CreateTable(file.columns, file.onesRows, file.zerosRows);
   std::size_t line = 0;
   auto enter = [&](bool zeros, int row) {
-    (zeros ? table->zerosFields : table->onesFields)[row].text =
-        std::to_string(FileRowValue(file, line++, held.columns));
+    const std::int64_t value = line < file.rowValues.size() ? file.rowValues[line] : 0;
+    ++line;
+    (zeros ? table->zerosFields : table->onesFields)[row].text = std::to_string(value);
     table->FieldChanged(zeros, row);
   };
   for (int a = 0; a < held.onesRows; ++a) enter(false, a);

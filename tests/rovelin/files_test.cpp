@@ -93,21 +93,30 @@ TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
   EXPECT_EQ(ui.dialogs.at(1).options.fileName, path);
 }
 
-TEST_F(FileCommands, OutOfRangeAndUnreadableValuesReadAsZero) {
-  Open(Write("zle.txt", "n-4\n1-3\n0-x\n1:99\n1:-1\n1:abc\n0:15\n"));
-  EXPECT_EQ(window.zerosRowsField.value, 1);
-  EXPECT_EQ(session.table->onesFields[0].text, "0");
-  EXPECT_EQ(session.table->onesFields[1].text, "0");
-  EXPECT_EQ(session.table->onesFields[2].text, "0");
-  EXPECT_EQ(session.table->zerosFields[0].text, "15");
-  EXPECT_EQ(session.problem.onesRows[0], (std::vector<std::int32_t>{0, 0, 0, 0}));
+TEST_F(FileCommands, ABrokenFileIsRefusedAndTheTableStays) {
+  Table({"01"}, {"10"});
+  const int version = window.tableVersion;
+  Open(Write("zle.txt", "n-4\n1-1\n0-1\n1:99\n0:15\n"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Plik nie jest plikiem danych programu Rovelin.\r\nW linii 4 oczekiwano „1:” i "
+            "wartości wiersza jedynkowego od 0 do 15, a znaleziono „1:99”.\r\nTabela na ekranie "
+            "pozostaje bez zmian.");
+  EXPECT_EQ(ui.messages[0].caption, "Błąd");
+  EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+  EXPECT_EQ(window.tableVersion, version);
+  EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+  EXPECT_EQ(window.variablesField.value, 2);
+  EXPECT_EQ(session.table->onesFields[0].text, "1");
+  EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{1, 0}));
 
-  // A header beyond the fields' ranges is held to them; missing rows read as 0.
-  Open(Write("duzy.txt", "n-99\n1-0\n0-77\n"));
-  EXPECT_EQ(window.variablesField.value, 20);
-  EXPECT_EQ(window.onesRowsField.value, 1);
-  EXPECT_EQ(window.zerosRowsField.value, 50);
-  EXPECT_EQ(session.table->zerosFields[49].text, "0");
+  // Without a table there is nothing to keep, and the message does not say so.
+  MainWindowFixture fresh;
+  fresh.ui.dialogAnswers.push_back(Write("pusty.txt", ""));
+  fresh.window.OpenButtonClick();
+  EXPECT_EQ(fresh.ui.LastMessage().text, "Plik jest pusty, więc nie zawiera danych tabeli.");
+  EXPECT_EQ(fresh.session.table, nullptr);
+  EXPECT_EQ(fresh.window.caption, "Rovelin");
 }
 
 TEST_F(FileCommands, AFileThatCannotBeOpenedKeepsTheTable) {

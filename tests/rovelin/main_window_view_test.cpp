@@ -84,6 +84,9 @@ TEST(MainWindowView, TheTableIsLaidOutToThePixel) {
   EXPECT_EQ(k->ZerosFields()[0]->geometry(), QRect(645, 131, 82, 22));
   EXPECT_EQ(k->Notes()[1]->pos(), QPoint(732, 78));
   EXPECT_EQ(k->OnesFields()[0]->text(), "0");
+  // The view is sized to hold every element as soon as it is created.
+  EXPECT_GE(k->width(), 645 + 82);
+  EXPECT_GE(k->height(), 30 + 100 + 30 + 29);
 }
 
 TEST(MainWindowView, ClickingACellAndTypingAValueFollowTheModel) {
