@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -44,15 +45,20 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
   problem.dontCares = Numbers(c.dontCares);
   engine::ExactCover cover;
   for (auto _ : state) {
+    // A search still going after the target second is stopped and counts as unproven.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const engine::StopRequest stop = [&] { return std::chrono::steady_clock::now() > deadline; };
     problem.primes =
-        *engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares);
-    cover = engine::FindExactCover(problem);
+        engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares, stop)
+            .value();
+    cover = engine::FindExactCover(problem, stop);
     benchmark::DoNotOptimize(cover.chosen.data());
   }
   state.counters["primes"] = static_cast<double>(problem.primes.size());
   state.counters["products"] = cover.products;
   state.counters["literals"] = cover.literals;
   state.counters["proven"] = cover.proven;
+  state.counters["lower_bound"] = cover.lowerBound;
   summaries[c.name] = {cover.products, cover.literals, static_cast<int>(problem.primes.size()),
                        cover.proven};
 }

@@ -123,11 +123,12 @@ bool DropDominatedColumns(const CoverTable& table, CoverState& state) {
 
 }  // namespace
 
-bool ReduceCover(const CoverTable& table, CoverState& state, std::vector<int>& taken) {
+bool ReduceCover(const CoverTable& table, CoverState& state, std::vector<int>& taken,
+                 bool rowDominance) {
   for (;;) {
     const int essential = TakeEssentialColumns(table, state, taken);
     if (essential < 0) return false;
-    const bool rowsDropped = DropDominatedRows(table, state);
+    const bool rowsDropped = rowDominance && DropDominatedRows(table, state);
     const bool columnsDropped = DropDominatedColumns(table, state);
     if (essential == 0 && !rowsDropped && !columnsDropped) return true;
   }

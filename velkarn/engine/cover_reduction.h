@@ -13,7 +13,9 @@ namespace velkarn::engine {
 //   covering the other covers it too;
 // - a column whose rows all lie in another allowed column that costs no more is
 //   dropped (of two equal ones, the later).
+// Without `rowDominance` rows are not compared (a cheaper pass for a search node).
 // False when some row has no allowed column left.
-bool ReduceCover(const CoverTable& table, CoverState& state, std::vector<int>& taken);
+bool ReduceCover(const CoverTable& table, CoverState& state, std::vector<int>& taken,
+                 bool rowDominance = true);
 
 }  // namespace velkarn::engine

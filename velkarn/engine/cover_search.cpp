@@ -15,6 +15,8 @@ constexpr int kRootIterations = 400;
 constexpr int kNodeIterations = 40;
 constexpr double kTolerance = 1e-6;
 constexpr int kCoverEvery = 10;
+// Rows are compared only before the search: in a node it costs more than it saves.
+constexpr bool kRowDominance = false;
 // The subgradient step starts at kFirstStep times the gap to the best cover and
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
@@ -144,6 +146,7 @@ class Search {
     // What a better cover may add: less as better covers turn up.
     auto room = [&] { return static_cast<double>(bestValue_ - value); };
     reduced_.resize(table_.columns);
+    rowMultiplier_.assign(table_.rows, 0.0);
     bestMultiplier_.resize(table_.rows);
     coverCount_.resize(table_.rows);
     double bestBound = -std::numeric_limits<double>::max(), step = kFirstStep;
@@ -153,9 +156,13 @@ class Search {
       double bound = -budgetMultiplier_ * budget;
       for (int r : rowsHere_) bound += multiplier_[r];
       int negative = 0;
+      // Multipliers of the rows left, zero elsewhere: a column sums them all.
+      for (int r : rowsHere_) rowMultiplier_[r] = multiplier_[r];
       for (int c : columnsHere_) {
-        reduced_[c] = ReducedCost(state, c);
-        if (reduced_[c] < 0) {
+        double reduced = cost_[c] + budgetMultiplier_;
+        for (int r : rowsOf_[c]) reduced -= rowMultiplier_[r];
+        reduced_[c] = reduced;
+        if (reduced < 0) {
           bound += reduced_[c];
           ++negative;
         }
@@ -278,7 +285,7 @@ class Search {
     const int countMark = chosenCount_;
     for (;;) {
       const std::size_t before = path_.size();
-      if (!ReduceCover(table_, state, path_)) break;
+      if (!ReduceCover(table_, state, path_, kRowDominance)) break;
       for (std::size_t i = before; i < path_.size(); ++i) {
         value += static_cast<std::int64_t>(cost_[path_[i]]);
         ++chosenCount_;
@@ -357,7 +364,7 @@ class Search {
   std::int64_t bestValue_ = 0;
   long nodes_ = 0;
   double rootBound_ = 0;
-  std::vector<double> multiplier_, bestMultiplier_, reduced_;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
 };
