@@ -11,8 +11,8 @@ namespace velkarn::engine {
 namespace {
 
 constexpr int kNodesPerStopQuestion = 64;
-constexpr int kRootIterations = 400;
-constexpr int kNodeIterations = 40;
+constexpr int kRootIterations = 1000;
+constexpr int kNodeIterations = 80;
 constexpr double kTolerance = 1e-6;
 constexpr int kCoverEvery = 10;
 // Rows are compared only before the search: in a node it costs more than it saves.
@@ -20,7 +20,7 @@ constexpr bool kRowDominance = false;
 // The subgradient step starts at kFirstStep times the gap to the best cover and
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
-constexpr int kPatience = 10;
+constexpr int kPatience = 20;
 
 int CountCovered(const CoverTable& table, const CoverState& state, int column) {
   const std::uint64_t* rows = table.RowsOf(column);
