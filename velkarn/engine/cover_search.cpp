@@ -10,7 +10,6 @@ namespace velkarn::engine {
 
 namespace {
 
-constexpr int kNodesPerStopQuestion = 64;
 constexpr int kRootIterations = 1000;
 constexpr int kNodeIterations = 80;
 constexpr double kTolerance = 1e-6;
@@ -279,7 +278,8 @@ class Search {
   }
 
   void Visit(CoverState state, std::int64_t value, int iterations) {
-    if (nodes_++ % kNodesPerStopQuestion == 0 && stop_ && stop_()) stopped_ = true;
+    // Every node asks: even a small one takes far longer than the question.
+    if (stop_ && stop_()) stopped_ = true;
     if (stopped_ || Cut(rootBound_, 0)) return;
     const std::size_t mark = path_.size();
     const int countMark = chosenCount_;
@@ -362,7 +362,6 @@ class Search {
   int chosenCount_ = 0;
   std::vector<int> best_;
   std::int64_t bestValue_ = 0;
-  long nodes_ = 0;
   double rootBound_ = 0;
   std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
   double budgetMultiplier_ = 0;

@@ -17,13 +17,15 @@ struct BlockCover {
   int columnLowerBound = 0;
 };
 
-// Branch and bound over the block's columns. The search branches on a row with
-// the fewest allowed columns, trying each of them in turn and leaving the ones
-// already tried out of the later branches; each node is reduced to its cyclic
-// core and cut when its cost plus a lower bound (a feasible solution of the dual
-// of the covering program, built greedily, rarest rows first) reaches the best
-// cover known. It starts from a greedy cover. `stop` is asked every few hundred
-// nodes; once it answers true, `stopped` is set and the search gives what it has.
+// Branch and bound over the block's columns: first for the fewest columns, then
+// for the fewest literals among covers of that many. The search branches on a
+// row with the fewest allowed columns, trying each of them in turn and leaving
+// the ones already tried out of the later branches. Each node is reduced
+// (essential and dominated columns) and cut when its cost plus a Lagrangian lower
+// bound reaches the best cover known; the same multipliers fix columns in or out
+// and build further covers. It starts from a greedy cover. `stop` is asked at
+// every node; once it answers true, `stopped` is set and the search gives what it
+// has.
 BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped);
 
 }  // namespace velkarn::engine
