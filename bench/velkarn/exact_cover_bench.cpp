@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -29,6 +29,12 @@ int Width(const MinimizeCase& c) {
   return width;
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct Summary {
   int products = 0;
   int literals = 0;
@@ -45,9 +51,10 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
   problem.dontCares = Numbers(c.dontCares);
   engine::ExactCover cover;
   for (auto _ : state) {
-    // A search still going after the target second is stopped and counts as unproven.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    const engine::StopRequest stop = [&] { return std::chrono::steady_clock::now() > deadline; };
+    // A search still going after the target second of processor time is stopped and
+    // counts as unproven; processor time, since other work may share the machine.
+    const double deadline = ThreadSeconds() + 1.0;
+    const engine::StopRequest stop = [&] { return ThreadSeconds() > deadline; };
     problem.primes =
         engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares, stop)
             .value();

@@ -13,13 +13,17 @@ namespace {
 constexpr int kRootIterations = 1000;
 constexpr int kNodeIterations = 80;
 constexpr double kTolerance = 1e-6;
-constexpr int kCoverEvery = 10;
+constexpr int kCoverEvery = 20;
 // Rows are compared only before the search: in a node it costs more than it saves.
 constexpr bool kRowDominance = false;
 // The subgradient step starts at kFirstStep times the gap to the best cover and
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
+// The second search's budget multiplier is sought at the root by golden
+// section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
+constexpr int kBudgetIterations = 200;
+constexpr double kBudgetPrecision = 0.05;
 
 int CountCovered(const CoverTable& table, const CoverState& state, int column) {
   const std::uint64_t* rows = table.RowsOf(column);
@@ -60,6 +64,9 @@ class Search {
       StartPhase(true);
       budget_ = static_cast<int>(best_.size());
       bestValue_ = Value(best_);
+      // Its multiplier is then held: the subgradient moves it badly.
+      SearchBudgetMultiplier(full);
+      holdBudget_ = true;
       rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
       Visit(full, 0, kNodeIterations);
     }
@@ -70,6 +77,40 @@ class Search {
   }
 
  private:
+  // The bound is concave in the budget's multiplier, whose best value the row
+  // multipliers alone find slowly: a golden-section search over it, each point
+  // bounded from the row multipliers the last one left.
+  void SearchBudgetMultiplier(const CoverState& full) {
+    holdBudget_ = true;
+    double most = 0;
+    for (double c : cost_) most = std::max(most, c);
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double low = 0, high = 2 * most + 2;
+    auto boundAt = [&](double multiplier) {
+      budgetMultiplier_ = multiplier;
+      return LagrangianBound(full, 0, kBudgetIterations, nullptr);
+    };
+    double left = high - ratio * (high - low), right = low + ratio * (high - low);
+    double leftBound = boundAt(left), rightBound = boundAt(right);
+    while (high - low > kBudgetPrecision) {
+      if (leftBound < rightBound) {
+        low = left;
+        left = right;
+        leftBound = rightBound;
+        right = low + ratio * (high - low);
+        rightBound = boundAt(right);
+      } else {
+        high = right;
+        right = left;
+        rightBound = leftBound;
+        left = high - ratio * (high - low);
+        leftBound = boundAt(left);
+      }
+    }
+    budgetMultiplier_ = leftBound < rightBound ? right : left;
+    holdBudget_ = false;
+  }
+
   void StartPhase(bool literals) {
     literals_ = literals;
     cost_.resize(table_.columns);
@@ -188,7 +229,7 @@ class Search {
       }
       double norm = 0;
       for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
-      const double excess = literals_ ? negative - budget : 0;
+      const double excess = literals_ && !holdBudget_ ? negative - budget : 0;
       norm += excess * excess;
       if (norm == 0) break;
       const double size = step * (std::max(room(), bound + 1) - bound) / norm;
@@ -199,6 +240,8 @@ class Search {
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
+    // In a node that goes on, a cover from the best multipliers: a better one cuts more.
+    if (fixed && bestBound <= room() - 1 + kTolerance) LagrangianCover(state);
     if (fixed && bestBound <= room() - 1 + kTolerance) {
       // A column whose reduced cost, added to the bound, reaches the best cover is
       // left out; one whose absence would is taken.
@@ -233,7 +276,7 @@ class Search {
       double pickPrice = std::numeric_limits<double>::max();
       for (int c : table_.columnsOf[r]) {
         if (!TestBit(state.columns.data(), c)) continue;
-        const double price = (cost_[c] + 1) / CountCovered(table_, left, c);
+        const double price = (cost_[c] + PriceOfColumn()) / CountCovered(table_, left, c);
         if (price < pickPrice) {
           pick = c;
           pickPrice = price;
@@ -267,6 +310,10 @@ class Search {
       bestValue_ = Value(best_);
     }
   }
+
+  // What a column costs beyond its own cost when a cover is built: in the
+  // second search, the budget's multiplier, so that covers keep to the budget.
+  double PriceOfColumn() const { return literals_ ? budgetMultiplier_ : 1.0; }
 
   void TakeColumn(CoverState& state, std::int64_t& value, int column) {
     path_.push_back(column);
@@ -363,6 +410,7 @@ class Search {
   std::vector<int> best_;
   std::int64_t bestValue_ = 0;
   double rootBound_ = 0;
+  bool holdBudget_ = false;
   std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
