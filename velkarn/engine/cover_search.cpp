@@ -53,22 +53,22 @@ class Search {
     // Fewest columns.
     StartPhase(false);
     bestValue_ = static_cast<std::int64_t>(best_.size());
+    cutoff_ = bestValue_;
     // The bound before any branching, for a search stopped early; the multipliers
     // it leaves start the search.
     rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
-    result.columnLowerBound = static_cast<int>(std::ceil(rootBound_ - kTolerance));
-    Visit(full, 0, kNodeIterations);
+    result.columnLowerBound = static_cast<int>(Deepen(full));
     if (!stopped_) {
-      result.columnLowerBound = static_cast<int>(best_.size());
       // Fewest literals with that many columns.
       StartPhase(true);
       budget_ = static_cast<int>(best_.size());
       bestValue_ = Value(best_);
+      cutoff_ = bestValue_;
       // Its multiplier is then held: the subgradient moves it badly.
       SearchBudgetMultiplier(full);
       holdBudget_ = true;
       rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
-      Visit(full, 0, kNodeIterations);
+      Deepen(full);
     }
     result.columns = best_;
     for (int c : best_) result.cost += table_.cost[c];
@@ -77,6 +77,20 @@ class Search {
   }
 
  private:
+  // Searches from the root for a cover worth at most the lower bound, then one
+  // more, and so on up to the best cover known: a search with a tight target
+  // cuts far more, and each one that finds nothing raises the bound. Returns
+  // the lower bound proven: the best cover's value unless stopped.
+  std::int64_t Deepen(const CoverState& full) {
+    std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
+    for (;; ++target) {
+      cutoff_ = std::min(target + 1, bestValue_);
+      Visit(full, 0, kNodeIterations);
+      if (stopped_) return target;
+      if (bestValue_ <= target + 1) return bestValue_;
+    }
+  }
+
   // The bound is concave in the budget's multiplier, whose best value the row
   // multipliers alone find slowly: a golden-section search over it, each point
   // bounded from the row multipliers the last one left.
@@ -184,7 +198,7 @@ class Search {
     ForEachBit(state.columns, [&](int c) { columnsHere_.push_back(c); });
     const int budget = literals_ ? budget_ - chosenCount_ : 0;
     // What a better cover may add: less as better covers turn up.
-    auto room = [&] { return static_cast<double>(bestValue_ - value); };
+    auto room = [&] { return static_cast<double>(cutoff_ - value); };
     reduced_.resize(table_.columns);
     rowMultiplier_.assign(table_.rows, 0.0);
     bestMultiplier_.resize(table_.rows);
@@ -305,6 +319,7 @@ class Search {
       }
     }
     if (literals_ && static_cast<int>(cover.size()) > budget_) return;
+    cutoff_ = std::min(cutoff_, Value(cover));
     if (Value(cover) < bestValue_) {
       best_ = std::move(cover);
       bestValue_ = Value(best_);
@@ -339,6 +354,7 @@ class Search {
       }
       if (literals_ && chosenCount_ > budget_) break;
       if (IsEmpty(state.rows)) {
+        cutoff_ = std::min(cutoff_, value);
         if (value < bestValue_) {
           best_ = path_;
           bestValue_ = value;
@@ -362,7 +378,7 @@ class Search {
 
   // Whether a node whose value so far and bound are given can hold no better cover.
   bool Cut(double bound, std::int64_t value) const {
-    return bound > static_cast<double>(bestValue_ - value) - 1 + kTolerance;
+    return bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
   }
 
   void Branch(CoverState& state, std::int64_t value, double bound) {
@@ -409,6 +425,8 @@ class Search {
   int chosenCount_ = 0;
   std::vector<int> best_;
   std::int64_t bestValue_ = 0;
+  // The search looks for covers worth less than this: at most the best cover's value.
+  std::int64_t cutoff_ = 0;
   double rootBound_ = 0;
   bool holdBudget_ = false;
   std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
