@@ -20,6 +20,7 @@ constexpr bool kRowDominance = false;
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
+constexpr long kFirstSearchNodes = 300;
 // The second search's budget multiplier is sought at the root by golden
 // section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
 constexpr int kBudgetIterations = 200;
@@ -83,6 +84,17 @@ class Search {
   // the lower bound proven: the best cover's value unless stopped.
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
+    // First a search for any better cover, a few nodes long: it finds good covers
+    // that the tight targets would cut, and a search stopped early gives them.
+    if (!literals_ && target + 1 < bestValue_) {
+      cutoff_ = bestValue_;
+      nodeLimit_ = nodes_ + kFirstSearchNodes;
+      Visit(full, 0, kNodeIterations);
+      nodeLimit_ = std::numeric_limits<long>::max();
+      if (stopped_) return target;
+      if (!abandoned_) return bestValue_;
+      abandoned_ = false;
+    }
     for (;; ++target) {
       cutoff_ = std::min(target + 1, bestValue_);
       Visit(full, 0, kNodeIterations);
@@ -342,7 +354,8 @@ class Search {
   void Visit(CoverState state, std::int64_t value, int iterations) {
     // Every node asks: even a small one takes far longer than the question.
     if (stop_ && stop_()) stopped_ = true;
-    if (stopped_ || Cut(rootBound_, 0)) return;
+    if (++nodes_ > nodeLimit_) abandoned_ = true;
+    if (stopped_ || abandoned_ || Cut(rootBound_, 0)) return;
     const std::size_t mark = path_.size();
     const int countMark = chosenCount_;
     for (;;) {
@@ -409,7 +422,7 @@ class Search {
       Visit(std::move(child), childValue, kNodeIterations);
       path_.pop_back();
       --chosenCount_;
-      if (stopped_ || Cut(bound, value)) return;
+      if (stopped_ || abandoned_ || Cut(bound, value)) return;
       ClearBit(state.columns, candidate.column);
     }
   }
@@ -428,6 +441,10 @@ class Search {
   // The search looks for covers worth less than this: at most the best cover's value.
   std::int64_t cutoff_ = 0;
   double rootBound_ = 0;
+  // Nodes visited, and the count at which the search is abandoned.
+  long nodes_ = 0;
+  long nodeLimit_ = std::numeric_limits<long>::max();
+  bool abandoned_ = false;
   bool holdBudget_ = false;
   std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
   double budgetMultiplier_ = 0;
