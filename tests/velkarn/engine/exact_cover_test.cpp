@@ -170,6 +170,46 @@ TEST(ExactCover, AStopGivesTheBestCoverSoFarUnproven) {
   ExpectCoversExactly(problem, cover);
 }
 
+TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
+  // Random covering problems of seven variables: every combination a One, the
+  // cubes random ones of three and four literals, which cover with more
+  // overlap than primes do and so need a search that raises its target
+  // several times. Each is stopped at some eight questions spread over it.
+  std::mt19937 random(1214);
+  int searched = 0;
+  for (int round = 0; round < 3; ++round) {
+    CoverProblem problem{8, {}, {}, {}};
+    for (int m = 0; m < 256; ++m) problem.ones.push_back(m);
+    std::vector<char> covered(256, 0);
+    for (int i = 0; i < 150; ++i) {
+      Cube cube;
+      while (cube.Literals() < 4 + i % 2) cube.care |= 1 << (random() % 8);
+      cube.value = static_cast<std::uint16_t>(random() & cube.care);
+      problem.primes.push_back(cube);
+      for (int m = 0; m < 256; ++m) covered[m] = covered[m] || cube.Contains(m);
+    }
+    for (int m = 0; m < 256; ++m) {
+      if (!covered[m]) problem.primes.push_back({static_cast<std::uint16_t>(m), 0xff});
+    }
+    int questions = 0;
+    const ExactCover minimum = FindExactCover(problem, [&] { return ++questions < 0; });
+    ASSERT_TRUE(minimum.proven);
+    searched += questions > 3;
+    for (int stopAt = 1; stopAt <= questions; stopAt += 1 + questions / 8) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", stopped at question " +
+                   std::to_string(stopAt));
+      int asked = 0;
+      const ExactCover cover = FindExactCover(problem, [&] { return ++asked >= stopAt; });
+      EXPECT_LE(cover.lowerBound, minimum.products);
+      EXPECT_GE(cover.products, minimum.products);
+      if (cover.products == minimum.products) EXPECT_GE(cover.literals, minimum.literals);
+      if (cover.proven) EXPECT_EQ(cover.literals, minimum.literals);
+      ExpectCoversExactly(problem, cover);
+    }
+  }
+  EXPECT_EQ(searched, 3);
+}
+
 TEST(ExactCover, AStopDuringThePrimesGivesNothing) {
   EXPECT_FALSE(PrimeImplicants(3, {0, 1, 2, 5, 6, 7}, {}, [] { return true; }).has_value());
 }
