@@ -208,11 +208,20 @@ class Search {
     columnsHere_.clear();
     ForEachBit(state.rows, [&](int r) { rowsHere_.push_back(r); });
     ForEachBit(state.columns, [&](int c) { columnsHere_.push_back(c); });
+    // Each column's rows left, one after another: the steps below read only these.
+    rowsLeftOf_.clear();
+    rowsLeftStart_.clear();
+    for (int c : columnsHere_) {
+      rowsLeftStart_.push_back(static_cast<int>(rowsLeftOf_.size()));
+      for (int r : rowsOf_[c]) {
+        if (TestBit(state.rows.data(), r)) rowsLeftOf_.push_back(r);
+      }
+    }
+    rowsLeftStart_.push_back(static_cast<int>(rowsLeftOf_.size()));
     const int budget = literals_ ? budget_ - chosenCount_ : 0;
     // What a better cover may add: less as better covers turn up.
     auto room = [&] { return static_cast<double>(cutoff_ - value); };
     reduced_.resize(table_.columns);
-    rowMultiplier_.assign(table_.rows, 0.0);
     bestMultiplier_.resize(table_.rows);
     coverCount_.resize(table_.rows);
     double bestBound = -std::numeric_limits<double>::max(), step = kFirstStep;
@@ -222,15 +231,20 @@ class Search {
       double bound = -budgetMultiplier_ * budget;
       for (int r : rowsHere_) bound += multiplier_[r];
       int negative = 0;
-      // Multipliers of the rows left, zero elsewhere: a column sums them all.
-      for (int r : rowsHere_) rowMultiplier_[r] = multiplier_[r];
-      for (int c : columnsHere_) {
+      // The columns of negative reduced cost join the bound, and count on their
+      // rows for the subgradient.
+      for (int r : rowsHere_) coverCount_[r] = 0;
+      for (std::size_t k = 0; k < columnsHere_.size(); ++k) {
+        const int c = columnsHere_[k];
+        const int* first = rowsLeftOf_.data() + rowsLeftStart_[k];
+        const int* last = rowsLeftOf_.data() + rowsLeftStart_[k + 1];
         double reduced = cost_[c] + budgetMultiplier_;
-        for (int r : rowsOf_[c]) reduced -= rowMultiplier_[r];
+        for (const int* r = first; r != last; ++r) reduced -= multiplier_[*r];
         reduced_[c] = reduced;
         if (reduced < 0) {
-          bound += reduced_[c];
+          bound += reduced;
           ++negative;
+          for (const int* r = first; r != last; ++r) ++coverCount_[*r];
         }
       }
       if (step < 1e-4) break;
@@ -247,12 +261,6 @@ class Search {
       if (bestBound > room() - 1 + kTolerance) break;
       // The subgradient: a row's 1 less the columns of negative reduced cost on it;
       // the budget's excess of those columns.
-      for (int r : rowsHere_) coverCount_[r] = 0;
-      for (int c : columnsHere_) {
-        if (reduced_[c] < 0) {
-          for (int r : rowsOf_[c]) ++coverCount_[r];
-        }
-      }
       double norm = 0;
       for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
       const double excess = literals_ && !holdBudget_ ? negative - budget : 0;
@@ -314,18 +322,19 @@ class Search {
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [&](int a, int b) { return table_.cost[a] > table_.cost[b]; });
-    for (int r : rowsHere_) coverCount_[r] = 0;
+    // Its own counts: the bound's steps keep theirs in coverCount_.
+    coverUses_.assign(table_.rows, 0);
     for (int c : chosen) {
-      for (int r : rowsOf_[c]) ++coverCount_[r];
+      for (int r : rowsOf_[c]) ++coverUses_[r];
     }
     std::vector<int> cover = path_;
     for (int c : chosen) {
       bool redundant = true;
       for (int r : rowsOf_[c]) {
-        if (TestBit(state.rows.data(), r) && coverCount_[r] == 1) redundant = false;
+        if (TestBit(state.rows.data(), r) && coverUses_[r] == 1) redundant = false;
       }
       if (redundant) {
-        for (int r : rowsOf_[c]) --coverCount_[r];
+        for (int r : rowsOf_[c]) --coverUses_[r];
       } else {
         cover.push_back(c);
       }
@@ -446,9 +455,10 @@ class Search {
   long nodeLimit_ = std::numeric_limits<long>::max();
   bool abandoned_ = false;
   bool holdBudget_ = false;
-  std::vector<double> multiplier_, bestMultiplier_, reduced_, rowMultiplier_;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
+  std::vector<int> rowsLeftOf_, rowsLeftStart_, coverUses_;
 };
 
 }  // namespace
