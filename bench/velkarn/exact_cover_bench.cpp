@@ -2,10 +2,12 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/velkarn/minimize_suite.h"
 #include "velkarn/engine/exact_cover.h"
@@ -40,6 +42,7 @@ struct Summary {
   int literals = 0;
   int primes = 0;
   bool proven = false;
+  double seconds = 0;  // processor time of one run
 };
 std::map<std::string, Summary> summaries;
 
@@ -50,6 +53,7 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
   problem.ones = Numbers(c.ones);
   problem.dontCares = Numbers(c.dontCares);
   engine::ExactCover cover;
+  const double start = ThreadSeconds();
   for (auto _ : state) {
     // A search still going after the target second of processor time is stopped and
     // counts as unproven; processor time, since other work may share the machine.
@@ -66,8 +70,9 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
   state.counters["literals"] = cover.literals;
   state.counters["proven"] = cover.proven;
   state.counters["lower_bound"] = cover.lowerBound;
+  const double seconds = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
   summaries[c.name] = {cover.products, cover.literals, static_cast<int>(problem.primes.size()),
-                       cover.proven};
+                       cover.proven, seconds};
 }
 
 }  // namespace
@@ -86,13 +91,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   int products = 0, literals = 0, proven = 0;
+  std::vector<double> seconds;
   for (const auto& [name, summary] : velkarn::bench::summaries) {
     products += summary.products;
     literals += summary.literals;
     proven += summary.proven;
+    seconds.push_back(summary.seconds);
   }
   std::printf("cases %zu, proven %d, products %d, literals %d\n", velkarn::bench::summaries.size(),
               proven, products, literals);
+  if (!seconds.empty()) {
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("processor time per case: median %.3f ms, longest %.1f ms\n",
+                1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back());
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
