@@ -27,13 +27,14 @@ struct Windows {
   MainWindow form1{forms};
   DesignDialog form2{forms};
   InputDialog form3{forms};
-  DiagramEngine form5{forms};
+  DiagramEngine form5;
   ProgressDialog form7{forms};
 
   explicit Windows(const MinimizeCase& c) {
     forms.ui = &ui;
     forms.clock = &clock;
     forms.document = &form3.Document;
+    forms.diagramEngine = &form5;
     form3.Document.Ones = c.ones;
     form3.Document.Zeros = c.zeros;
     form3.Document.DontCares = c.dontCares;

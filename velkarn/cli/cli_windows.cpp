@@ -29,6 +29,7 @@ CliWindows::CliWindows(std::ostream& err) : ui(err) {
   forms.ui = &ui;
   forms.clock = &clock;
   forms.document = &function;
+  forms.diagramEngine = &form5;
   files.RunRealization = [this] { form1.RunRealization(); };
 }
 

@@ -44,7 +44,7 @@ struct CliWindows {
   FunctionDocument function;
   MainWindow form1{forms};
   DesignDialog form2{forms};
-  DiagramEngine form5{forms};
+  DiagramEngine form5;
   FileCommands files{forms};
 };
 

@@ -54,6 +54,10 @@ void MainWindow::RunRealization() {
     return;
   }
   const Design& design = forms_.designDialog->ChosenDesign;
+  // A circuit past the diagram's limits is drawn in part, after a warning.
+  forms_.diagramEngine->ReportLimit = [this](const std::string& message) {
+    forms_.ui->MessageBox(message, "Warning!", Icon::Warning, Buttons::Ok);
+  };
   try {
     switch (design.Structure) {
       case Multiplexer:

@@ -38,10 +38,12 @@ bool IsStandardHeader(const Include& include) {
   return include.angled && std::regex_match(include.name, std::regex("[a-z_]+"));
 }
 
-// What a folder may include: why an include breaks the rule, or empty.
+// What a folder may include: why an include breaks the rule, or empty. The files of
+// `except`, a subfolder, keep rules of their own.
 struct Rule {
   const char* folder;
   std::string (*check)(const Include& include);
+  const char* except = nullptr;
 };
 
 std::string EngineRule(const Include& include) {
@@ -49,8 +51,18 @@ std::string EngineRule(const Include& include) {
   return include.name.rfind("velkarn/engine/", 0) == 0 ? "" : "outside the engine";
 }
 
+// The diagram draws a circuit: no window logic, no Ui port, no Qt (its Qt views live
+// in ui/).
+std::string DiagramRule(const Include& include) {
+  if (include.name.rfind("velkarn/windows/", 0) == 0) return "window logic";
+  if (include.name == "platform/ports/ui.h") return "the Ui port";
+  if (include.angled && include.name.rfind("Q", 0) == 0) return "Qt";
+  return "";
+}
+
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
+    {"velkarn/diagram", DiagramRule, "ui"},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -59,6 +71,10 @@ std::vector<std::string> Violations(const fs::path& root, const Rule& rule) {
   for (const auto& entry : fs::recursive_directory_iterator(root / rule.folder)) {
     const fs::path& path = entry.path();
     if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    if (rule.except != nullptr &&
+        fs::relative(path, root / rule.folder).begin()->string() == rule.except) {
+      continue;
+    }
     std::ifstream source(path);
     for (const Include& include : IncludesOf(source)) {
       const std::string why = rule.check(include);
@@ -96,6 +112,24 @@ TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
   EXPECT_EQ(refused,
             (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
                                       "QString", "nlohmann/json.hpp", "jpeglib.h"}));
+}
+
+TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
+  std::istringstream source(
+      "#include \"velkarn/diagram/display_list.h\"\n"
+      "#include \"velkarn/engine/circuit.h\"\n"
+      "#include \"platform/ports/canvas.h\"\n"
+      "#include <jpeglib.h>\n"
+      "#include <vector>\n"
+      "#include \"velkarn/windows/forms.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <QPainter>\n");
+  std::vector<std::string> refused;
+  for (const Include& include : IncludesOf(source)) {
+    if (!DiagramRule(include).empty()) refused.push_back(include.name);
+  }
+  EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/forms.h", "platform/ports/ui.h",
+                                               "QPainter"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct RealizationWindows {
     forms.ui = &ui;
     forms.clock = &clock;
     forms.document = &function;
+    forms.diagramEngine = &form5;
     form1.DiagramView = &view;
   }
 
@@ -31,7 +32,7 @@ struct RealizationWindows {
   MainWindow form1{forms};
   DesignDialog form2{forms};
   InputDialog form3{forms};
-  DiagramEngine form5{forms};
+  DiagramEngine form5;
   ProgressDialog form7{forms};
   FunctionDocument& function = form3.Document;
   DiagramViewLogic view{

@@ -36,7 +36,8 @@ VelkarnProgram::VelkarnProgram() {
   form2_ = std::make_unique<DesignDialog>(forms_);
   form3_ = std::make_unique<InputDialog>(forms_);
   forms_.document = &form3_->Document;
-  form5_ = std::make_unique<DiagramEngine>(forms_);
+  form5_ = std::make_unique<DiagramEngine>();
+  forms_.diagramEngine = form5_.get();
   form6_ = std::make_unique<AboutBox>(forms_);
   form6_->FormCreate();
   form7_ = std::make_unique<ProgressDialog>(forms_);
