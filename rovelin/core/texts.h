@@ -40,6 +40,11 @@ inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowy
 inline constexpr const char* ExpectOnesValue = "„1:” i wartości wiersza jedynkowego od 0 do ";
 inline constexpr const char* ExpectZerosValue = "„0:” i wartości wiersza zerowego od 0 do ";
 inline constexpr const char* TableUnchanged = "Tabela na ekranie pozostaje bez zmian.";
+inline constexpr const char* RecentFileGonePrefix = "Plik „";
+inline constexpr const char* RecentFileGoneSuffix =
+    "” już nie istnieje. Usunięto go z listy ostatnio otwieranych plików.";
+inline constexpr const char* RecentFilesHint = "Ostatnio otwierane pliki";
+inline constexpr const char* NoRecentFiles = "(brak)";
 inline constexpr const char* CliDimensionsOutOfRange =
     "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 

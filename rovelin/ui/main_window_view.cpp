@@ -1,10 +1,13 @@
 #include "rovelin/ui/main_window_view.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -33,6 +36,12 @@ void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(colours);
 }
 
+// A hint with its shortcut, as the user reads it: "Otwórz plik (Ctrl+O)".
+QString HintWithKeys(const QString& hint, const QKeySequence& keys) {
+  if (keys.isEmpty()) return hint;
+  return hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
 QFont BoldFont(const QFont& base, int pixels) {
   QFont font = base;
   font.setPixelSize(pixels);
@@ -53,7 +62,8 @@ ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), nu
 
 void ImplicantLabel::mouseReleaseEvent(QMouseEvent*) { emit Clicked(number_); }
 
-MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_) {
+MainWindowView::MainWindowView(const QString& settingsFile)
+    : ui_(texts::WindowTitle), window_(ui_, clock_), settingsFile_(settingsFile) {
   setObjectName(QStringLiteral("Okno"));
   setWindowTitle(Text(texts::WindowTitle));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -77,6 +87,11 @@ MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_)
   addToolBarBreak();
   BuildLearningBar();
   BuildClientArea();
+  auto* quit = new QAction(this);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  addAction(quit);
+  RestoreSettings();
   Refresh();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -85,10 +100,12 @@ MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_)
 MainWindowView::~MainWindowView() = default;
 
 QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QString& hint,
-                                       const QIcon& icon) {
+                                       const QIcon& icon, const QKeySequence& keys) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
+  button->setToolTip(HintWithKeys(hint, keys));
+  // A button's shortcut works only while the button is shown and enabled, as a click does.
+  if (!keys.isEmpty()) button->setShortcut(keys);
   button->setIcon(icon);
   button->setIconSize(QSize(28, 28));
   button->setFixedSize(36, 36);
@@ -121,18 +138,37 @@ void MainWindowView::BuildPresentationBar() {
   addToolBar(Qt::TopToolBarArea, presentationBar_);
   QToolBar* bar = presentationBar_;
 
-  QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open));
+  QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open),
+                                QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(open, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.OpenButtonClick(); }); });
-  QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save));
+  // Every save asks for the file's name, so Save As is the same command.
+  // The recent files drop down beside the open button.
+  recentButton_ = new QToolButton(bar);
+  recentButton_->setObjectName(QStringLiteral("OstatniePliki"));
+  recentButton_->setToolTip(Text(texts::RecentFilesHint));
+  recentButton_->setArrowType(Qt::DownArrow);
+  recentButton_->setAutoRaise(true);
+  recentButton_->setFixedSize(16, 36);
+  recentButton_->setPopupMode(QToolButton::InstantPopup);
+  recentMenu_ = new QMenu(recentButton_);
+  recentMenu_->setObjectName(QStringLiteral("MenuOstatnichPlikow"));
+  recentButton_->setMenu(recentMenu_);
+  connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindowView::FillRecentMenu);
+  bar->addWidget(recentButton_);
+  QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.SaveButtonClick(); }); });
+  auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save);
+  connect(saveAs, &QShortcut::activated, save, &QToolButton::click);
   bar->addSeparator();
   variablesSpin_ = AddSpin(bar, "Spink", Text(texts::HintVariables), window_.variablesField);
   onesRowsSpin_ = AddSpin(bar, "Spin1", Text(texts::HintOnesRows), window_.onesRowsField);
   zerosRowsSpin_ = AddSpin(bar, "Spin0", Text(texts::HintZerosRows), window_.zerosRowsField);
   QToolButton* createTable =
-      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable));
+      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable),
+                QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(createTable, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.CreateTableClick(); }); });
   QToolButton* randomData =
@@ -186,10 +222,12 @@ void MainWindowView::BuildPresentationBar() {
   bar->addWidget(spacer_);
   QToolButton* mode = AddButton(bar, "TrybP", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
   connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help),
+                                QKeySequence(Qt::Key_F1));
   connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
 
-  tools_ = {open, variablesSpin_, onesRowsSpin_, zerosRowsSpin_, createTable, randomData, mode};
+  tools_ = {open,           recentButton_, variablesSpin_, onesRowsSpin_,
+            zerosRowsSpin_, createTable,   randomData,     mode};
 }
 
 void MainWindowView::BuildLearningBar() {
@@ -217,13 +255,26 @@ void MainWindowView::BuildLearningBar() {
   QToolButton* mode =
       AddButton(learningBar_, "TrybN", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
   connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help =
-      AddButton(learningBar_, "Help2", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  QToolButton* help = AddButton(learningBar_, "Help2", Text(texts::HintHelp),
+                                DrawIcon(ToolIcon::Help), QKeySequence(Qt::Key_F1));
   connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+}
+
+void MainWindowView::FillRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<std::string>& paths = window_.recentFiles.Paths();
+  if (paths.empty()) recentMenu_->addAction(Text(texts::NoRecentFiles))->setEnabled(false);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    QAction* entry = recentMenu_->addAction(
+        QStringLiteral("&%1  %2").arg(i + 1).arg(platform::qt::ToQString(paths[i])));
+    connect(entry, &QAction::triggered, this,
+            [this, i] { Handle([this, i] { window_.OpenRecentClick(i); }); });
+  }
 }
 
 void MainWindowView::BuildClientArea() {
   auto* splitter1 = new QSplitter(Qt::Horizontal, this);
+  tableSplitter_ = splitter1;
   splitter1->setObjectName(QStringLiteral("Splitter1"));
   scrollBox_ = new QScrollArea(splitter1);
   scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
@@ -238,6 +289,7 @@ void MainWindowView::BuildClientArea() {
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   auto* splitter2 = new QSplitter(Qt::Vertical, panel);
+  panelSplitter_ = splitter2;
   splitter2->setObjectName(QStringLiteral("Splitter2"));
   panelLayout->addWidget(splitter2);
   commentary_ = new QPlainTextEdit(splitter2);
@@ -274,6 +326,7 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  SaveSettings();
   window_.Close();
   Refresh();
   event->accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,8 @@
 #include "rovelin/windows/main_window.h"
 
 class QAction;
+class QMenu;
+class QSplitter;
 class QPlainTextEdit;
 class QScrollArea;
 class QSlider;
@@ -48,8 +51,15 @@ class MainWindowView : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindowView();
+  // Settings are read from and written to this file (INI); with none, the window starts
+  // with its defaults and keeps nothing.
+  explicit MainWindowView(const QString& settingsFile = {});
   ~MainWindowView() override;
+
+  // Where the program keeps its settings for this user.
+  static QString DefaultSettingsFile();
+  // Writes the window's settings (done on closing).
+  void SaveSettings();
 
   MainWindow& Window() { return window_; }
   // Shows the logic's state in the widgets.
@@ -65,7 +75,8 @@ class MainWindowView : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon);
+  QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon,
+                         const QKeySequence& keys = {});
   QSpinBox* AddSpin(QToolBar* bar, const char* name, const QString& hint, SpinField& field);
   void BuildPresentationBar();
   void BuildLearningBar();
@@ -77,6 +88,8 @@ class MainWindowView : public QMainWindow {
     Refresh();
   }
   void RefreshImplicants();
+  void FillRecentMenu();
+  void RestoreSettings();
   void RefreshResumeTimer();
 
   platform::qt::QtUi ui_;
@@ -95,6 +108,11 @@ class MainWindowView : public QMainWindow {
   QSlider* slider_ = nullptr;
   QAction* sliderAction_ = nullptr;
   QWidget* spacer_ = nullptr;
+  QString settingsFile_;
+  QToolButton* recentButton_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QSplitter* tableSplitter_ = nullptr;
+  QSplitter* panelSplitter_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
   QPointer<TableView> table_;
   int tableVersion_ = -1;

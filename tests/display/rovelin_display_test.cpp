@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
 
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/main_window_view.h"
+#include "rovelin/ui/qt_translations.h"
 #include "tests/display/screen_probe.h"
 
 namespace rovelin::ui {
@@ -14,11 +24,24 @@ namespace {
 
 using display_test::Near;
 using display_test::ScreenPixel;
+using display_test::Soon;
 
 struct RovelinOnScreen : ::testing::Test {
-  MainWindowView window;
+  QTemporaryDir folder;
+  MainWindowView window{folder.filePath(QStringLiteral("rovelin.ini"))};
 
+  static void SetUpTestSuite() {
+    static const bool polish = InstallPolishQtTexts(*QCoreApplication::instance());
+    ASSERT_TRUE(polish) << "Qt's Polish translations are missing (qt6-translations-l10n)";
+  }
   void SetUp() override { ASSERT_TRUE(display_test::ShowAndWaitExposed(window)); }
+
+  QString Write(const QString& name, const QByteArray& text) {
+    QFile file(folder.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return file.fileName();
+  }
 
   QToolButton* Button(const char* name) {
     auto* button = window.findChild<QToolButton*>(QString::fromLatin1(name));
@@ -38,6 +61,12 @@ TEST_F(RovelinOnScreen, TheWindowStartsWithItsToolBarAndAnEmptyTableArea) {
   EXPECT_EQ(window.Table(), nullptr);
 }
 
+QWidget* TopLevel(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == title) return w;
+  return nullptr;
+}
+
 // A cell's own colour shows in its lower right corner, outside the check-box frame.
 QColor CellColour(QWidget* cell) { return ScreenPixel(*cell, QPoint(25, 25)); }
 
@@ -51,20 +80,75 @@ TEST_F(RovelinOnScreen, ANewTableShowsAtOnceAndItsCellsAnswerClicks) {
   ASSERT_NE(table, nullptr);
   // Four columns, three ones rows and three zeros rows: the last zeros row ends at
   // 30 * 2 + 100 + 60 + 29 pixels, the value fields at 30 * 4 + 45 + 34.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }, 5000));
+  ASSERT_TRUE(Soon([&] { return table->isVisible(); }));
   EXPECT_GE(table->height(), 249);
   EXPECT_GE(table->width(), 199);
   QWidget* firstOnes = table->OnesCells()[0];
   QWidget* lastZeros = table->ZerosCells().back();
   EXPECT_TRUE(firstOnes->isVisible());
   EXPECT_TRUE(lastZeros->isVisible());
-  QTRY_VERIFY(Near(CellColour(firstOnes), QColor(68, 119, 255)));
-  QTRY_VERIFY(Near(CellColour(lastZeros), QColor(0, 255, 0)));
+  ASSERT_TRUE(Soon([&] { return Near(CellColour(firstOnes), QColor(68, 119, 255)); }));
+  ASSERT_TRUE(Soon([&] { return Near(CellColour(lastZeros), QColor(0, 255, 0)); }));
 
   // The first click on a cell toggles it.
   QTest::mouseClick(firstOnes, Qt::LeftButton, {}, QPoint(14, 14));
   EXPECT_EQ(table->OnesFields()[0]->text(), "8");
   EXPECT_TRUE(table->OnesFields()[0]->isVisible());
+}
+
+TEST_F(RovelinOnScreen, TheKeyboardOpensSavesHelpsAndQuitsWithQtsDialogsInPolish) {
+  const QString data = Write("dane.txt", "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
+  bool opened = false;
+  display_test::WhenModalAppears<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Otwórz");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Anuluj");
+    EXPECT_EQ(dialog->findChild<QLabel*>("fileNameLabel")->text().remove('&').toStdString(),
+              "Nazwa pliku:");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->setText(data);
+    QTest::keyClick(name, Qt::Key_Return);
+    opened = true;
+  });
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(Soon([&] { return opened; }));
+  ASSERT_TRUE(Soon([&] { return window.Table() && window.Table()->isVisible(); }));
+  EXPECT_EQ(window.windowTitle(), "Rovelin - " + data);
+  EXPECT_GE(window.Table()->height(), 30 + 100 + 29);
+  ASSERT_TRUE(
+      Soon([&] { return Near(CellColour(window.Table()->OnesCells()[1]), QColor(68, 119, 255)); }));
+  EXPECT_TRUE(window.Table()->OnesCells()[1]->Checked());
+
+  // Saving over the file asks in Polish first.
+  bool asked = false;
+  display_test::WhenModalAppears<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Zapisz jako");
+    display_test::WhenModalAppears<QMessageBox>([&](QMessageBox* question) {
+      EXPECT_TRUE(question->text().contains("już istnieje")) << question->text().toStdString();
+      EXPECT_EQ(question->button(QMessageBox::Yes)->text().remove('&'), "Tak");
+      QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+      asked = true;
+    });
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  QFile(data).resize(0);
+  // Xvfb has no window manager to give the focus back when a dialog closes.
+  ASSERT_TRUE(display_test::ShowAndWaitExposed(window));
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(Soon([&] { return asked; }));
+  ASSERT_TRUE(Soon([&] { return QFileInfo(data).size() == 32; }));
+
+  // F1 opens the help; Ctrl+Q closes the window.
+  ASSERT_TRUE(display_test::ShowAndWaitExposed(window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  QWidget* help = nullptr;
+  ASSERT_TRUE(
+      Soon([&] { return (help = TopLevel("Rovelin - Pomoc")) != nullptr && help->isVisible(); }));
+  EXPECT_GE(help->width(), 400);
+  help->close();
+  ASSERT_TRUE(display_test::ShowAndWaitExposed(window));
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_TRUE(Soon([&] { return !window.isVisible(); }));
 }
 
 }  // namespace

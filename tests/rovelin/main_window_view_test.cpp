@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,7 +62,12 @@ TEST(MainWindowView, WindowSettingsAndTheToolBars) {
   EXPECT_EQ(v.size(), QSize(750, 484));
   EXPECT_EQ(v.minimumWidth(), 750);
   EXPECT_EQ(Button(v, "SpeedButton3")->toolTip(), "Następny implikant");
-  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik");
+  // The hints name the shortcuts.
+  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik (Ctrl+S)");
+  EXPECT_EQ(Button(v, "OpenButton")->toolTip(), "Otwórz plik (Ctrl+O)");
+  EXPECT_EQ(Button(v, "Wymiary")->toolTip(), "Tworzenie tabeli (Ctrl+N)");
+  EXPECT_EQ(Button(v, "Help")->toolTip(), "Pomoc (F1)");
+  EXPECT_EQ(Button(v, "Help2")->toolTip(), "Pomoc (F1)");
   EXPECT_EQ(Button(v, "KrokNauki")->text(), "Zatwierdzenie odpowiedzi");
   EXPECT_EQ(Button(v, "KrokNauki")->width(), 273);
   EXPECT_EQ(Button(v, "Podpowiedz")->text(), "Nie znam odpowiedzi");
@@ -276,6 +286,67 @@ TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   QTest::keyClick(&c, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
+}
+
+TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("rovelin.ini"));
+  auto splitterSizes = [](MainWindowView& v, const char* name) {
+    return v.findChild<QSplitter*>(QString::fromLatin1(name))->sizes();
+  };
+  QList<int> tableSplit;
+  {
+    MainWindowView v(file);
+    v.show();
+    v.resize(900, 640);
+    v.findChild<QSlider*>("TrackBar")->setValue(4);
+    v.findChild<QSpinBox*>("Spink")->setValue(5);
+    v.findChild<QSpinBox*>("Spin0")->setValue(9);
+    v.findChild<QSplitter*>("Splitter1")->setSizes({500, 400});
+    tableSplit = splitterSizes(v, "Splitter1");
+    v.Window().recentFiles.Add("/tmp/dane.txt");
+    v.Window().lastFolder = folder.path().toStdString();
+    v.close();
+  }
+  {
+    MainWindowView v(file);
+    v.show();
+    EXPECT_EQ(v.size(), QSize(900, 640));
+    EXPECT_EQ(splitterSizes(v, "Splitter1"), tableSplit);
+    EXPECT_EQ(v.findChild<QSlider*>("TrackBar")->value(), 4);
+    EXPECT_EQ(v.Window().sliderPosition, 4);
+    EXPECT_EQ(v.findChild<QSpinBox*>("Spink")->value(), 5);
+    EXPECT_EQ(v.Window().zerosRowsField.value, 9);
+    EXPECT_EQ(v.Window().recentFiles.Paths(), (std::vector<std::string>{"/tmp/dane.txt"}));
+    EXPECT_EQ(v.Window().lastFolder, folder.path().toStdString());
+  }
+
+  auto expectDefaults = [](MainWindowView& v) {
+    EXPECT_EQ(v.size(), QSize(750, 484));
+    EXPECT_EQ(v.Window().sliderPosition, 15);
+    EXPECT_EQ(v.Window().variablesField.value, 8);
+    EXPECT_EQ(v.Window().onesRowsField.value, 7);
+    EXPECT_EQ(v.Window().zerosRowsField.value, 3);
+    EXPECT_EQ(v.Window().lastFolder, ".");
+    EXPECT_TRUE(v.Window().recentFiles.Paths().empty());
+  };
+  const std::pair<const char*, QByteArray> broken[] = {
+      {"random bytes", QByteArray("\x00\xff\xfe[\x01=\x02\n\x80\x81", 10)},
+      {"values out of range or of the wrong kind",
+       "[window]\ngeometry=abc\n[run]\ntempo=99\n[table]\ncolumns=x\nonesRows=0\n"
+       "zerosRows=51\n[files]\nlastFolder=/no/such/folder\nrecent=\n"},
+  };
+  for (const auto& [what, content] : broken) {
+    SCOPED_TRACE(what);
+    QFile corrupt(file);
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write(content);
+    corrupt.close();
+    MainWindowView v(file);
+    expectDefaults(v);
+  }
+  MainWindowView missing(folder.filePath(QStringLiteral("brak/rovelin.ini")));
+  expectDefaults(missing);
 }
 
 }  // namespace
