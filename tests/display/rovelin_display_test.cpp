@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -149,6 +151,43 @@ TEST_F(RovelinOnScreen, TheKeyboardOpensSavesHelpsAndQuitsWithQtsDialogsInPolish
   ASSERT_TRUE(display_test::ShowAndWaitExposed(window));
   QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
   ASSERT_TRUE(Soon([&] { return !window.isVisible(); }));
+}
+
+// The real program, started as a file manager starts it for a data file: the table
+// shows on screen at once, and its settings go where XDG_CONFIG_HOME says.
+TEST(RovelinProgram, OpensTheDataFileNamedOnItsCommandLine) {
+  QTemporaryDir home;
+  const QString data = home.filePath(QStringLiteral("dane.txt"));
+  {
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("n-6\r\n1-3\r\n0-2\r\n1:5\r\n1:12\r\n1:40\r\n0:15\r\n0:63\r\n");
+  }
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(ROVELIN_PROGRAM), {data});
+  ASSERT_TRUE(program.waitForStarted());
+  // Three ones rows of six cells in ones blue, two zeros rows in lime.
+  auto count = [](const QImage& screen, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < screen.height(); y += 3)
+      for (int x = 0; x < screen.width(); x += 3)
+        if (screen.pixelColor(x, y) == colour) ++n;
+    return n;
+  };
+  QImage screen;
+  const bool shown = Soon(
+      [&] {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return count(screen, QColor(68, 119, 255)) > 18 * 40 &&
+               count(screen, QColor(0, 255, 0)) > 12 * 40;
+      },
+      30000);
+  program.terminate();
+  program.waitForFinished();
+  ASSERT_TRUE(shown) << "no table on screen";
 }
 
 }  // namespace
