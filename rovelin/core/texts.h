@@ -63,6 +63,15 @@ inline constexpr const char* HintNextImplicant = "Następny implikant";
 inline constexpr const char* HintReduction = "Redukcja implikantów";
 inline constexpr const char* HintSlowDown = "Spowolnienie";
 inline constexpr const char* HintTempo = "Tempo";
+// Under the tempo slider: "szybciej" at its left end and the pause between steps,
+// "0,75 s", at its right end; the hint says the rest.
+inline constexpr const char* TempoDirections =
+    "przerwa między krokami. W lewo szybciej, w prawo wolniej.";
+inline constexpr const char* TempoFaster = "szybciej";
+// The state of a run, under the table.
+inline constexpr const char* RunInProgress = "Trwa wykonywanie algorytmu.";
+inline constexpr const char* RunPaused =
+    "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.";
 inline constexpr const char* HintMode = "Wizualizacja/Test";
 inline constexpr const char* HintHelp = "Pomoc";
 inline constexpr const char* ConfirmAnswer = "Zatwierdzenie odpowiedzi";

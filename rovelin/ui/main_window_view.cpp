@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -124,6 +126,7 @@ QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString
   spin->setFixedSize(48, 36);
   spin->setFont(BoldFont(font(), 19));
   spin->setAutoFillBackground(true);
+  KeepReadableWhenDisabled(spin);
   connect(spin, &QSpinBox::valueChanged, this,
           [this, &field](int v) { Handle([&] { field.Set(v); }); });
   bar->addWidget(spin);
@@ -151,6 +154,7 @@ void MainWindowView::BuildPresentationBar() {
   recentButton_->setAutoRaise(true);
   recentButton_->setFixedSize(16, 36);
   recentButton_->setPopupMode(QToolButton::InstantPopup);
+  recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   recentMenu_ = new QMenu(recentButton_);
   recentMenu_->setObjectName(QStringLiteral("MenuOstatnichPlikow"));
   recentButton_->setMenu(recentMenu_);
@@ -204,17 +208,48 @@ void MainWindowView::BuildPresentationBar() {
       AddButton(bar, "Spowalniacz", Text(texts::HintSlowDown), DrawIcon(ToolIcon::SlowDown));
   connect(slowDown, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.SlowDownClick(); }); });
-  slider_ = new QSlider(Qt::Horizontal, bar);
+  // The slider with "szybciej" under its left end and the pause under its right end,
+  // shown and hidden together.
+  auto* tempo = new QWidget(bar);
+  tempo->setObjectName(QStringLiteral("TempoPanel"));
+  auto* tempoLayout = new QVBoxLayout(tempo);
+  tempoLayout->setContentsMargins(0, 0, 0, 0);
+  tempoLayout->setSpacing(0);
+  slider_ = new QSlider(Qt::Horizontal, tempo);
   slider_->setObjectName(QStringLiteral("TrackBar"));
-  slider_->setToolTip(Text(texts::HintTempo));
+  const QString tempoHint =
+      Text(texts::HintTempo) + QStringLiteral(": ") + Text(texts::TempoDirections);
+  slider_->setToolTip(tempoHint);
   slider_->setRange(0, 30);
   slider_->setValue(window_.sliderPosition);
   slider_->setTickPosition(QSlider::TicksBelow);
   slider_->setTickInterval(1);
   slider_->setPageStep(1);
   slider_->setFixedWidth(80);
-  connect(slider_, &QSlider::valueChanged, this, [this](int v) { window_.sliderPosition = v; });
-  sliderAction_ = bar->addWidget(slider_);
+  QFont small = font();
+  small.setPixelSize(9);
+  auto* faster = new QLabel(Text(texts::TempoFaster), tempo);
+  faster->setObjectName(QStringLiteral("TempoSzybciej"));
+  tempoLabel_ = new QLabel(tempo);
+  tempoLabel_->setObjectName(QStringLiteral("TempoWartosc"));
+  tempoLabel_->setAlignment(Qt::AlignRight);
+  for (QLabel* label : {faster, tempoLabel_}) {
+    label->setFont(small);
+    label->setToolTip(tempoHint);
+  }
+  auto* ends = new QHBoxLayout;
+  ends->addWidget(faster);
+  ends->addStretch(1);
+  ends->addWidget(tempoLabel_);
+  tempoLayout->addWidget(slider_);
+  tempoLayout->addLayout(ends);
+  auto showTempo = [this] { tempoLabel_->setText(platform::qt::ToQString(window_.TempoText())); };
+  showTempo();
+  connect(slider_, &QSlider::valueChanged, this, [this, showTempo](int v) {
+    window_.sliderPosition = v;
+    showTempo();
+  });
+  sliderAction_ = bar->addWidget(tempo);
   bar->addSeparator();
   spacer_ = new QWidget(bar);
   spacer_->setObjectName(QStringLiteral("ToolButton4"));
@@ -317,6 +352,9 @@ void MainWindowView::BuildClientArea() {
   splitter1->setStretchFactor(0, 1);
   splitter1->setSizes({750 - 229, 229});
   setCentralWidget(splitter1);
+  runStatus_ = new QLabel(this);
+  runStatus_->setObjectName(QStringLiteral("StanPrzebiegu"));
+  statusBar()->addWidget(runStatus_, 1);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
@@ -366,6 +404,8 @@ void MainWindowView::Refresh() {
   if (sliderAction_->isVisible() != window_.sliderVisible)
     sliderAction_->setVisible(window_.sliderVisible);
   if (slider_->value() != window_.sliderPosition) slider_->setValue(window_.sliderPosition);
+  const QString status = platform::qt::ToQString(window_.RunStatus());
+  if (runStatus_->text() != status) runStatus_->setText(status);
   if (spacer_->width() != window_.spacerWidth) spacer_->setFixedWidth(window_.spacerWidth);
   if (presentationBar_->isVisibleTo(this) != window_.presentationBarVisible)
     presentationBar_->setVisible(window_.presentationBarVisible);

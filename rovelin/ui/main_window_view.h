@@ -106,6 +106,8 @@ class MainWindowView : public QMainWindow {
   QSpinBox* zerosRowsSpin_ = nullptr;
   std::vector<QWidget*> tools_;
   QSlider* slider_ = nullptr;
+  QLabel* tempoLabel_ = nullptr;
+  QLabel* runStatus_ = nullptr;
   QAction* sliderAction_ = nullptr;
   QWidget* spacer_ = nullptr;
   QString settingsFile_;

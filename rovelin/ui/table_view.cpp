@@ -87,6 +87,7 @@ QLineEdit* TableView::AddField(bool zeros, int row, int x, int y) {
   field->setGeometry(x, y, 3 * n_ + 22, 22);
   field->setTextMargins(0, 0, 0, 0);
   field->setAutoFillBackground(true);
+  KeepReadableWhenDisabled(field);
   connect(field, &QLineEdit::textEdited, this, [this, zeros, row](const QString& text) {
     window_.session.table->TypeFieldText(zeros, row, platform::qt::FromQString(text));
     emit Changed();

@@ -76,6 +76,11 @@ class MainWindow : public RunControls {
   void ScheduleResume(int milliseconds) override;
   void CancelResume() override;
 
+  // The tempo's pause between steps as the user reads it: "0,75 s".
+  std::string TempoText() const;
+  // Whether a run is going on or waits for a run button; empty when none runs.
+  std::string RunStatus() const;
+
   // Event handlers of the window.
   void CreateTableClick();
   void RandomDataClick() { session.RandomDataClick(); }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <cmath>
 
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/smart_check_box.h"
@@ -286,6 +288,59 @@ TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   QTest::keyClick(&c, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
+}
+
+// The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {0, 2, 3}, {5});
+  Button(v, "Spowalniacz")->click();
+  auto* tempo = v.findChild<QLabel*>("TempoWartosc");
+  ASSERT_NE(tempo, nullptr);
+  // The tool bar lays out its new widgets once it handles its events; all of them fit.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tempo->isVisibleTo(&v); }, 2000));
+  EXPECT_TRUE(Button(v, "Help")->isVisibleTo(&v));
+  EXPECT_EQ(tempo->text(), "0,75 s");
+  EXPECT_TRUE(v.findChild<QLabel*>("TempoSzybciej")->isVisibleTo(&v));
+  v.findChild<QSlider*>("TrackBar")->setValue(2);
+  EXPECT_EQ(tempo->text(), "0,10 s");
+  EXPECT_TRUE(v.findChild<QSlider*>("TrackBar")->toolTip().contains("W lewo szybciej"));
+
+  Button(v, "SpeedButton1")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+  auto* status = v.findChild<QLabel*>("StanPrzebiegu");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisibleTo(&v));
+  EXPECT_EQ(status->text(),
+            "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.");
+
+  std::vector<QWidget*> disabled = {v.Table()->OnesFields()[1], v.Table()->ZerosFields()[0]};
+  for (const char* spin : {"Spink", "Spin1", "Spin0"})
+    disabled.push_back(v.findChild<QSpinBox*>(spin));
+  for (QWidget* w : disabled) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_FALSE(w->isEnabled());
+    const QPalette& colours = w->palette();
+    EXPECT_GE(Contrast(colours.color(QPalette::Disabled, QPalette::Text),
+                       colours.color(QPalette::Disabled, QPalette::Base)),
+              4.5);
+  }
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+  EXPECT_EQ(status->text(), "");
 }
 
 TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
