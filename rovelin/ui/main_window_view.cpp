@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -13,9 +12,13 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/help_viewer.h"
 #include "rovelin/core/texts.h"
@@ -327,9 +330,10 @@ void MainWindowView::BuildClientArea() {
   panelSplitter_ = splitter2;
   splitter2->setObjectName(QStringLiteral("Splitter2"));
   panelLayout->addWidget(splitter2);
-  commentary_ = new QPlainTextEdit(splitter2);
+  commentary_ = new QTextEdit(splitter2);
   commentary_->setObjectName(QStringLiteral("Komentarz"));
   commentary_->setReadOnly(true);
+  commentary_->setAcceptRichText(false);
   QFont bold = font();
   bold.setBold(true);
   commentary_->setFont(bold);
@@ -345,11 +349,16 @@ void MainWindowView::BuildClientArea() {
   implicantLayout_->addStretch(1);
   panelScroll->setWidget(implicantPanel_);
   splitter2->setSizes({144, 300});
+  // Both parts of the panel grow with the window, and the commentary grows further when
+  // its text needs it (FitCommentary).
+  splitter2->setStretchFactor(0, 1);
   splitter2->setStretchFactor(1, 1);
+  panel->installEventFilter(this);
 
   splitter1->addWidget(scrollBox_);
   splitter1->addWidget(panel);
-  splitter1->setStretchFactor(0, 1);
+  splitter1->setStretchFactor(0, 2);
+  splitter1->setStretchFactor(1, 1);
   splitter1->setSizes({750 - 229, 229});
   setCentralWidget(splitter1);
   runStatus_ = new QLabel(this);
@@ -357,7 +366,23 @@ void MainWindowView::BuildClientArea() {
   statusBar()->addWidget(runStatus_, 1);
 }
 
+void MainWindowView::FitCommentary() {
+  const QList<int> sizes = panelSplitter_->sizes();
+  if (sizes.size() != 2) return;
+  // The height the whole text needs at the memo's width, and the room the panel has
+  // while the implicant list keeps a few entries.
+  QTextDocument* document = commentary_->document();
+  document->setTextWidth(commentary_->viewport()->width());
+  const int needed =
+      static_cast<int>(std::ceil(document->size().height())) + 2 * commentary_->frameWidth() + 2;
+  const int total = sizes[0] + sizes[1];
+  const int most = std::max(sizes[0], total - kImplicantRoom);
+  const int wanted = std::clamp(needed, sizes[0], most);
+  if (wanted != sizes[0]) panelSplitter_->setSizes({wanted, total - wanted});
+}
+
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched != scrollBox_->viewport()) FitCommentary();
   if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
     Handle([this] { window_.EmptyAreaClick(); });
   return QMainWindow::eventFilter(watched, event);
@@ -417,6 +442,7 @@ void MainWindowView::Refresh() {
     QStringList lines;
     for (const std::string& line : shownCommentary_) lines << platform::qt::ToQString(line);
     commentary_->setPlainText(lines.join(QLatin1Char('\n')));
+    FitCommentary();
   }
 
   if (tableVersion_ != window_.tableVersion) {

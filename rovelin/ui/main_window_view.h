@@ -16,7 +16,7 @@
 class QAction;
 class QMenu;
 class QSplitter;
-class QPlainTextEdit;
+class QTextEdit;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -67,7 +67,7 @@ class MainWindowView : public QMainWindow {
 
   TableView* Table() const { return table_; }
   QToolButton* RunButtonWidget(RunButton b) const { return runButtons_[static_cast<int>(b)]; }
-  QPlainTextEdit* Commentary() const { return commentary_; }
+  QTextEdit* Commentary() const { return commentary_; }
   const std::vector<ImplicantLabel*>& Implicants() const { return implicantLabels_; }
 
  protected:
@@ -89,6 +89,9 @@ class MainWindowView : public QMainWindow {
   }
   void RefreshImplicants();
   void FillRecentMenu();
+  // Gives the commentary the height its text needs, as far as the panel allows.
+  void FitCommentary();
+  static constexpr int kImplicantRoom = 80;
   void RestoreSettings();
   void RefreshResumeTimer();
 
@@ -118,7 +121,7 @@ class MainWindowView : public QMainWindow {
   QScrollArea* scrollBox_ = nullptr;
   QPointer<TableView> table_;
   int tableVersion_ = -1;
-  QPlainTextEdit* commentary_ = nullptr;
+  QTextEdit* commentary_ = nullptr;
   std::vector<std::string> shownCommentary_;
   QWidget* implicantPanel_ = nullptr;
   QVBoxLayout* implicantLayout_ = nullptr;

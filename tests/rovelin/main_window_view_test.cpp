@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -288,6 +290,41 @@ TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   QTest::keyClick(&c, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
+}
+
+// Whether the commentary shows all its lines without scrolling.
+bool CommentaryFits(MainWindowView& v) {
+  QApplication::processEvents();
+  return v.Commentary()->verticalScrollBar()->maximum() == 0;
+}
+
+TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyElements) {
+  MainWindowView v;
+  v.show();
+  // Ones rows 0 and 2^20 - 1 with every neighbour of each as a zeros row: both
+  // implicants need all twenty literals.
+  std::vector<int> zeros;
+  for (int bit = 0; bit < 20; ++bit) {
+    zeros.push_back(1 << bit);
+    zeros.push_back(((1 << 20) - 1) ^ (1 << bit));
+  }
+  Table(v, 20, {0, (1 << 20) - 1}, zeros);
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+  ASSERT_TRUE(Lines(v).last().startsWith("F = ~X19~X18"));
+  EXPECT_TRUE(CommentaryFits(v));
+
+  Button(v, "TrybP")->click();
+  for (int hint = 0; hint < 5 && v.Window().session.InLearningMode(); ++hint)
+    Button(v, "Podpowiedz")->click();
+  ASSERT_EQ(Lines(v).last(), "Udzielonych podpowiedzi: 5");
+  EXPECT_TRUE(CommentaryFits(v));
+
+  // A taller window gives the commentary more room as well.
+  const int before = v.Commentary()->height();
+  v.resize(v.width(), v.height() + 200);
+  QApplication::processEvents();
+  EXPECT_GT(v.Commentary()->height(), before);
 }
 
 // The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
