@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -321,6 +322,8 @@ void MainWindowView::BuildClientArea() {
   SetColour(scrollBox_->viewport(), QPalette::Window, ToQColor(palette::ButtonFace));
   scrollBox_->viewport()->setAutoFillBackground(true);
   scrollBox_->viewport()->installEventFilter(this);
+  for (QScrollBar* bar : {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, &MainWindowView::PinHeaders);
 
   auto* panel = new QWidget(splitter1);
   panel->setObjectName(QStringLiteral("Panel"));
@@ -364,6 +367,25 @@ void MainWindowView::BuildClientArea() {
   runStatus_ = new QLabel(this);
   runStatus_->setObjectName(QStringLiteral("StanPrzebiegu"));
   statusBar()->addWidget(runStatus_, 1);
+}
+
+void MainWindowView::PinHeaders() {
+  if (table_)
+    table_->KeepHeadersInView(
+        {scrollBox_->horizontalScrollBar()->value(), scrollBox_->verticalScrollBar()->value()});
+}
+
+void MainWindowView::KeepInSight(const TableModel::CheckedRows& rows) {
+  // Vertically only, clear of the pinned headers; the zeros row, checked step after
+  // step, goes last so that it wins when both do not fit.
+  auto keep = [this](QWidget* field) {
+    const int y = field->mapTo(table_, QPoint(0, field->height() / 2)).y();
+    scrollBox_->ensureVisible(scrollBox_->horizontalScrollBar()->value() + 1, y, 0, 45);
+  };
+  if (rows.onesRow >= 0 && rows.onesRow < static_cast<int>(table_->OnesFields().size()))
+    keep(table_->OnesFields()[rows.onesRow]);
+  if (rows.zerosRow >= 0 && rows.zerosRow < static_cast<int>(table_->ZerosFields().size()))
+    keep(table_->ZerosFields()[rows.zerosRow]);
 }
 
 void MainWindowView::FitCommentary() {
@@ -457,10 +479,17 @@ void MainWindowView::Refresh() {
       connect(table_, &TableView::EmptyAreaClicked, this,
               [this] { Handle([this] { window_.EmptyAreaClick(); }); });
       scrollBox_->setWidget(table_);
+      PinHeaders();
     }
+    shownCheck_ = {};
     scrollBox_->setUpdatesEnabled(true);
   } else if (table_ && window_.session.table) {
     table_->Refresh();
+    const TableModel::CheckedRows& checked = window_.session.table->checkedRows;
+    if (window_.presenter.Running() && !(checked == shownCheck_)) {
+      shownCheck_ = checked;
+      KeepInSight(checked);
+    }
   }
   RefreshImplicants();
 }

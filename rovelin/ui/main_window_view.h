@@ -91,6 +91,9 @@ class MainWindowView : public QMainWindow {
   void FillRecentMenu();
   // Gives the commentary the height its text needs, as far as the panel allows.
   void FitCommentary();
+  void PinHeaders();
+  // Scrolls the rows of the check a run shows into sight.
+  void KeepInSight(const TableModel::CheckedRows& rows);
   static constexpr int kImplicantRoom = 80;
   void RestoreSettings();
   void RefreshResumeTimer();
@@ -121,6 +124,7 @@ class MainWindowView : public QMainWindow {
   QScrollArea* scrollBox_ = nullptr;
   QPointer<TableView> table_;
   int tableVersion_ = -1;
+  TableModel::CheckedRows shownCheck_;
   QTextEdit* commentary_ = nullptr;
   std::vector<std::string> shownCommentary_;
   QWidget* implicantPanel_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -325,6 +326,69 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
   v.resize(v.width(), v.height() + 200);
   QApplication::processEvents();
   EXPECT_GT(v.Commentary()->height(), before);
+}
+
+// Whether the widget lies wholly inside the part of the table the scroll box shows.
+bool InSight(MainWindowView& v, QWidget* w) {
+  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  const QRect shown(QPoint(0, 0), scroll->viewport()->size());
+  return w->isVisible() &&
+         shown.contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+}
+
+TEST(MainWindowView, HeadersAndRowNumbersStayInSightWhileALargeTableScrolls) {
+  MainWindowView v;
+  v.show();
+  v.Window().variablesField.Set(20);
+  v.Window().onesRowsField.Set(50);
+  v.Window().zerosRowsField.Set(50);
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  QApplication::processEvents();
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 1000);
+  ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  scroll->verticalScrollBar()->setValue(1700);
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  TableView* k = v.Table();
+  // The header of the last column and the number of a zeros row now in sight.
+  EXPECT_TRUE(InSight(v, k->TopHeaders().back()));
+  EXPECT_EQ(k->TopHeaders().back()->text(), "X0");
+  QLabel* number = nullptr;
+  for (QLabel* n : k->RowNumbers())
+    if (InSight(v, n)) number = n;
+  ASSERT_NE(number, nullptr);
+  EXPECT_LT(number->mapTo(scroll->viewport(), QPoint(0, 0)).x(), 10);
+
+  scroll->verticalScrollBar()->setValue(0);
+  scroll->horizontalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  EXPECT_EQ(k->TopHeaders()[0]->pos(), QPoint(50, 20));
+  EXPECT_EQ(k->RowNumbers()[0]->pos(), QPoint(22, 43));
+}
+
+TEST(MainWindowView, AStepByStepRunKeepsTheCheckedRowInSight) {
+  MainWindowView v;
+  v.show();
+  // The first term, ~X6, is checked against every zeros row down to the last, which it
+  // covers.
+  std::vector<int> zeros;
+  for (int a = 0; a < 49; ++a) zeros.push_back(64 + a);
+  zeros.push_back(1);
+  Table(v, 7, {0}, zeros);
+  Button(v, "SpeedButton1")->click();
+  const TableModel& model = *v.Window().session.table;
+  for (int presses = 0; presses < 60 && model.checkedRows.zerosRow < 49; ++presses) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+    Button(v, "SpeedButton1")->click();
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(model.checkedRows.zerosRow, 49);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+  EXPECT_TRUE(InSight(v, v.Table()->ZerosFields()[49]));
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
 }
 
 // The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
