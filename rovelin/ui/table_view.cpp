@@ -1,6 +1,7 @@
 #include "rovelin/ui/table_view.h"
 
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "platform/qt/qt_ui.h"
@@ -102,6 +103,8 @@ SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
   cell->SetTag(tag);
   cell->SetCaption(cell->objectName());
   cell->setGeometry(x, y, 29, 29);
+  connect(cell, &SmartCheckBox::ArrowKey, this,
+          [this, zeros, tag](int key) { MoveFocus(zeros, tag, key); });
   connect(cell, &SmartCheckBox::OnClick, this, [this, zeros](int t) {
     if (zeros)
       window_.ZerosCellClick(t);
@@ -175,6 +178,24 @@ void TableView::FitSize() {
     if (child != topBand_ && child != leftBand_) used |= child->geometry();
   const QSize needed(used.right() + 20, used.bottom() + 20);
   if (needed != size()) resize(needed);
+}
+
+void TableView::MoveFocus(bool zeros, int tag, int key) {
+  const int onesRows = static_cast<int>(onesCells_.size()) / n_;
+  const int rows = onesRows + static_cast<int>(zerosCells_.size()) / n_;
+  int row = tag / n_ + (zeros ? onesRows : 0);
+  int column = tag % n_;
+  if (key == Qt::Key_Left) column = std::max(0, column - 1);
+  if (key == Qt::Key_Right) column = std::min(n_ - 1, column + 1);
+  if (key == Qt::Key_Up) row = std::max(0, row - 1);
+  if (key == Qt::Key_Down) row = std::min(rows - 1, row + 1);
+  SmartCheckBox* target =
+      row < onesRows ? onesCells_[row * n_ + column] : zerosCells_[(row - onesRows) * n_ + column];
+  target->setFocus(Qt::OtherFocusReason);
+  // The scroll box shows the focused cell, as it does for Tab.
+  if (auto* box =
+          qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+    box->ensureWidgetVisible(target, 40, 45);
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {

@@ -50,6 +50,9 @@ class TableView : public QWidget {
   SmartCheckBox* AddCell(bool zeros, int tag, int x, int y);
   QLineEdit* AddField(bool zeros, int row, int x, int y);
   void FitSize();
+  // The arrow keys move the focus between cells: along a row, and up and down through
+  // the ones rows and on into the zeros rows.
+  void MoveFocus(bool zeros, int tag, int key);
 
   MainWindow& window_;
   int n_;

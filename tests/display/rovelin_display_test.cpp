@@ -153,6 +153,40 @@ TEST_F(RovelinOnScreen, TheKeyboardOpensSavesHelpsAndQuitsWithQtsDialogsInPolish
   ASSERT_TRUE(Soon([&] { return !window.isVisible(); }));
 }
 
+TEST_F(RovelinOnScreen, CellsAreReachedWithTabAndTheArrowKeysAndSpaceTogglesThem) {
+  window.Window().variablesField.Set(3);
+  window.Window().onesRowsField.Set(2);
+  window.Window().zerosRowsField.Set(1);
+  window.Refresh();
+  QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(Soon([&] { return window.Table() && window.Table()->isVisible(); }));
+  TableView* table = window.Table();
+  // Tab walks the cells of a row, then its value field.
+  table->OnesCells()[0]->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Soon([&] { return table->OnesCells()[0]->hasFocus(); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), table->OnesCells()[1]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), table->OnesFields()[0]);
+  // The arrows move along a row and down into the zeros rows.
+  table->OnesCells()[1]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), table->OnesCells()[2]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), table->ZerosCells()[2]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(table->ZerosFields()[0]->text(), "1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(table->OnesFields()[1]->text(), "2");
+  // The focused cell shows a dotted frame: dark pixels inside its edge.
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(Soon([&] { return ScreenPixel(*focused, QPoint(1, 14)).lightness() < 80; }));
+}
+
 // The real program, started as a file manager starts it for a data file: the table
 // shows on screen at once, and its settings go where XDG_CONFIG_HOME says.
 TEST(RovelinProgram, OpensTheDataFileNamedOnItsCommandLine) {

@@ -267,7 +267,7 @@ TEST(MainWindowView, APressAndClosingTheWindowDuringASlowedRunStopItsTimer) {
 TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   SmartCheckBox c;
   EXPECT_EQ(c.size(), QSize(120, 15));
-  EXPECT_EQ(c.focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(c.focusPolicy(), Qt::StrongFocus);  // reached with Tab as well as by a click
   EXPECT_EQ(c.Alignment(), SmartCheckBox::Justification::RightJustify);
   EXPECT_EQ(c.StateWord(), 0);
   c.SetChecked(true);
