@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -185,6 +186,54 @@ TEST_F(RovelinOnScreen, CellsAreReachedWithTabAndTheArrowKeysAndSpaceTogglesThem
   // The focused cell shows a dotted frame: dark pixels inside its edge.
   QWidget* focused = QApplication::focusWidget();
   ASSERT_TRUE(Soon([&] { return ScreenPixel(*focused, QPoint(1, 14)).lightness() < 80; }));
+}
+
+TEST_F(RovelinOnScreen, ABrokenFileAndAVanishedRecentFileAreRefusedInPolishAndTheTableStays) {
+  const QString good = Write("dobry.txt", "n-3\r\n1-1\r\n0-1\r\n1:5\r\n0:2\r\n");
+  const QString broken = Write("zly.txt", "n-4\r\n1-1\r\n0-1\r\n1:99\r\n0:3\r\n");
+  window.Window().OpenFile(good.toStdString());
+  window.Refresh();
+  ASSERT_TRUE(Soon([&] { return window.Table() && window.Table()->isVisible(); }));
+  TableView* table = window.Table();
+
+  QString shown, caption;
+  display_test::WhenModalAppears<QMessageBox>([&](QMessageBox* box) {
+    shown = box->text();
+    caption = box->windowTitle();
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  window.Window().OpenFile(broken.toStdString());
+  window.Refresh();
+  EXPECT_EQ(caption.toStdString(), "Błąd");
+  EXPECT_EQ(shown.toStdString(),
+            "Plik nie jest plikiem danych programu Rovelin.\nW linii 4 oczekiwano „1:” i wartości "
+            "wiersza jedynkowego od 0 do 15, a znaleziono „1:99”.\nTabela na ekranie pozostaje "
+            "bez zmian.");
+  EXPECT_EQ(window.Table(), table);
+  EXPECT_EQ(window.windowTitle(), "Rovelin - " + good);
+
+  // The recent files list the good file; once it is gone, choosing it says so.
+  QFile::remove(good);
+  ASSERT_TRUE(display_test::ShowAndWaitExposed(window));
+  QStringList entries;
+  display_test::WhenModalAppears<QMenu>([&](QMenu* menu) {
+    for (QAction* entry : menu->actions()) entries << entry->text();
+    display_test::WhenModalAppears<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    menu->actions().first()->trigger();
+    menu->close();
+  });
+  QTest::mouseClick(window.findChild<QToolButton*>("OstatniePliki"), Qt::LeftButton);
+  ASSERT_TRUE(Soon([&] { return !shown.startsWith("Plik nie"); }));
+  EXPECT_EQ(entries, QStringList{"&1  " + good});
+  EXPECT_EQ(shown.toStdString(), "Plik „" + good.toStdString() +
+                                     "” już nie istnieje. Usunięto go z listy ostatnio "
+                                     "otwieranych plików.");
+  EXPECT_TRUE(window.Window().recentFiles.Paths().empty());
+  EXPECT_EQ(window.Table(), table);
 }
 
 // The real program, started as a file manager starts it for a data file: the table

@@ -51,7 +51,8 @@ void WhenModalAppears(const char* className, std::function<void(QWidget*)> answe
   auto* clock = new QElapsedTimer;
   clock->start();
   QObject::connect(poll, &QTimer::timeout, [=] {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = QApplication::activePopupWidget();
+    if (!modal || !modal->inherits(className)) modal = QApplication::activeModalWidget();
     const bool shown = modal && modal->inherits(className) && modal->isVisible() &&
                        modal->windowHandle() && modal->windowHandle()->isExposed();
     if (!shown && clock->elapsed() < timeoutMs) return;

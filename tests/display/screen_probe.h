@@ -22,7 +22,7 @@ QImage GrabFromScreen(const QWidget& widget);
 QColor ScreenPixel(const QWidget& widget, QPoint point);
 // Whether a colour is the expected one within a small tolerance per channel.
 bool Near(const QColor& actual, const QColor& expected, int tolerance = 8);
-// Answers the next modal dialog of a class from inside its own event loop: a timer
+// Answers the next modal dialog or pop-up menu of a class from inside its own event loop: a timer
 // looks for it every 20 ms, so no wait blocks below the dialog's exec(). The answer
 // runs once the dialog is on screen; nothing runs when none appears within the timeout.
 void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer,
