@@ -29,3 +29,11 @@ Dialog* WaitForModal(int timeoutMs) {
 }
 
 }  // namespace display_test
+
+namespace display_test {
+
+// Whether the screen shows the widget as it paints itself (nearly every pixel), so that
+// a window covered by another one is told from one that is really in view.
+bool ShowsItself(const QWidget& widget);
+
+}  // namespace display_test
