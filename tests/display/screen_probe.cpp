@@ -65,3 +65,21 @@ void WhenModalAppears(const char* className, std::function<void(QWidget*)> answe
 }
 
 }  // namespace display_test
+
+namespace display_test {
+
+bool ShowsItself(const QWidget& widget) {
+  const QImage screen = GrabFromScreen(widget).convertToFormat(QImage::Format_RGB32);
+  const QImage own =
+      const_cast<QWidget&>(widget).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (screen.size() != own.size() || screen.isNull()) return false;
+  long long same = 0;
+  for (int y = 0; y < own.height(); ++y) {
+    for (int x = 0; x < own.width(); ++x) {
+      if (Near(screen.pixelColor(x, y), own.pixelColor(x, y), 16)) ++same;
+    }
+  }
+  return same * 100 >= 95LL * own.width() * own.height();
+}
+
+}  // namespace display_test

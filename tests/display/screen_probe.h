@@ -35,3 +35,11 @@ void WhenModalAppears(std::function<void(Dialog*)> answer, int timeoutMs = 5000)
 }
 
 }  // namespace display_test
+
+namespace display_test {
+
+// Whether the screen shows the widget as it paints itself (nearly every pixel), so that
+// a window covered by another one is told from one that is really in view.
+bool ShowsItself(const QWidget& widget);
+
+}  // namespace display_test

@@ -59,7 +59,8 @@ class MainWindow {
   void Timer1Timer();
 
   // Project and function commands.
-  void StartNewProject();
+  // Whether the project was reset; a cancelled question or save dialog leaves it as it was.
+  bool StartNewProject();
   void StartCanonicalFunction();
   void StartLiteralFunction();
   void OpenFunctionFile();

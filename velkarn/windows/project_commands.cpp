@@ -53,7 +53,7 @@ void MainWindow::ResetProject() {
   Panel3Color = 0xFFFFFF;
 }
 
-void MainWindow::StartNewProject() {
+bool MainWindow::StartNewProject() {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.ProjectModified == 1) {
@@ -63,6 +63,7 @@ void MainWindow::StartNewProject() {
             "Save", [&files] { files.SaveProjectAs(); },
             [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
       ResetProject();
+      return true;
     }
   } else if (f.FunctionModified == 1) {
     if (AskToSave(
@@ -72,20 +73,22 @@ void MainWindow::StartNewProject() {
             "Close", [&files] { files.SaveFunctionAs(); },
             [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
       ResetProject();
+      return true;
     }
   } else {
     ResetProject();
+    return true;
   }
+  return false;
 }
 
 void MainWindow::StartCanonicalFunction() {
-  StartNewProject();
-  if (forms_.document->FunctionModified == 0) OpenCanonicalEntry();
+  // A cancelled question or save dialog cancels the whole command.
+  if (StartNewProject()) OpenCanonicalEntry();
 }
 
 void MainWindow::StartLiteralFunction() {
-  StartNewProject();
-  if (forms_.document->FunctionModified == 0) OpenLiteralEntry();
+  if (StartNewProject()) OpenLiteralEntry();
 }
 
 void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }

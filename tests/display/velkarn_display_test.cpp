@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/display/screen_probe.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/ui/input_dialog_view.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/progress_dialog_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
+
+namespace velkarn::ui {
+namespace {
+
+// A command that shows a modal dialog returns only when the dialog closes, so what the
+// user does in the dialog is scheduled before the command starts: `act` runs inside
+// the dialog's event loop once a visible, exposed modal widget of that class is up.
+// A dialog that `act` leaves open is rejected after a few seconds, so a failing test
+// ends instead of hanging.
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog*)> act) {
+  auto* poll = new QTimer;
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, started, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      if (started->elapsed() > 5000) {
+        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " appeared";
+        poll->deleteLater();
+      }
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+    if (!QTest::qWaitForWindowExposed(dialog, 5000)) ADD_FAILURE() << "dialog not exposed";
+    QPointer<Dialog> guard(dialog);
+    act(dialog);
+    if (guard && guard->isVisible()) {
+      QTimer::singleShot(5000, guard, [guard] {
+        if (guard && guard->isVisible()) {
+          ADD_FAILURE() << "the dialog stayed open";
+          static_cast<QDialog*>(guard.data())->reject();
+        }
+      });
+    }
+  });
+  poll->start();
+}
+
+struct VelkarnOnScreen : ::testing::Test {
+  VelkarnProgram program;
+
+  void SetUp() override {
+    program.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.MainView(), 5000));
+  }
+
+  // Runs a command of the menu or the tool bar.
+  void Trigger(const char* action) {
+    QAction* found = program.MainView().Action(action);
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+  }
+
+  // Opens the canonical entry and accepts it with these groups.
+  void EnterCanonical(const TextList& ones, const TextList& dontCares) {
+    WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+      program.inputDialog().Document.Ones = ones;
+      program.inputDialog().Document.DontCares = dontCares;
+      dialog->Sync();
+      QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+    });
+    Trigger("ButtonLB");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+
+  ProgressDialogView* ProgressWindow() {
+    return program.MainView().findChild<ProgressDialogView*>();
+  }
+};
+
+TextList EvenNumbersBelow1024() {
+  TextList even;
+  for (int value = 0; value < 1024; value += 2) even.push_back(std::to_string(value));
+  return even;
+}
+
+// Generating many zeros, alone or before a long merging, shows the progress window,
+// and it stays with the result and the time.
+TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
+  struct Case {
+    TextList ones, dontCares;
+  };
+  for (const Case& c : {Case{EvenNumbersBelow1024(), {}}, Case{{"1"}, {"1023"}}}) {
+    SCOPED_TRACE(c.ones.size());
+    EnterCanonical(c.ones, c.dontCares);
+    ProgressDialogView* progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    QTRY_VERIFY(progress->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(progress, 5000));
+    const auto labels = progress->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), "Progress of minimization: FINISHED!");
+    EXPECT_TRUE(labels[1]->text().startsWith("Minimization time: "));
+    EXPECT_TRUE(labels[1]->text().endsWith("s"));
+    // On screen, not behind the main window: the screen shows the window's own pixels.
+    QTRY_VERIFY(display_test::ShowsItself(*progress));
+    EXPECT_TRUE(progress->isVisible());
+    progress->close();
+    QTRY_VERIFY(!progress->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::ui
