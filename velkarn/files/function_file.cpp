@@ -169,17 +169,21 @@ bool FileCommands::WriteMemo(const std::string& path) {
   return false;
 }
 
-bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& extension,
-                                 const std::string& filter, std::string& lastName,
-                                 const std::string& notOursMessage) {
+std::optional<std::string> FileCommands::ChooseFile(const std::string& title,
+                                                    const std::string& extension,
+                                                    const std::string& filter,
+                                                    std::string& lastName) {
   platform::FileDialogOptions options;
   options.title = title;
   options.defaultExt = extension;
   options.filter = filter;
   options.fileName = lastName;
   std::optional<std::string> path = forms_.ui->OpenDialog(options);
-  if (!path) return false;
-  lastName = *path;
+  if (path) lastName = *path;
+  return path;
+}
+
+bool FileCommands::LoadFile(const std::string& path, const std::string& notOursMessage) {
   // The stores are emptied only once a file has been chosen, so that cancelling the
   // dialog leaves the function that the main window still shows.
   FunctionDocument& f = Function();
@@ -189,7 +193,7 @@ bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& ex
   f.DontCares.clear();
   f.FileLines.clear();
   SetMainState(MainState::NoFunction);
-  std::optional<std::vector<std::string>> lines = platform::files::ReadLines(*path);
+  std::optional<std::vector<std::string>> lines = platform::files::ReadLines(path);
   if (!lines) {
     Message(kCannotOpen, "Warning!", platform::Icon::Warning);
     return false;
@@ -202,11 +206,18 @@ bool FileCommands::ChooseAndLoad(const std::string& title, const std::string& ex
   return true;
 }
 
+void FileCommands::NoteFileUsed(const std::string& path) {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->RecentFiles.Add(path);
+}
+
 void FileCommands::OpenFunction() {
-  if (!ChooseAndLoad("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenDialog1FileName,
-                     kCorrupt)) {
-    return;
-  }
+  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenDialog1FileName))
+    OpenFunctionPath(OpenDialog1FileName);
+}
+
+void FileCommands::OpenFunctionPath(const std::string& path) {
+  OpenDialog1FileName = path;
+  if (!LoadFile(path, kCorrupt)) return;
   FunctionDocument& f = Function();
   int r = -1;
   try {
@@ -215,13 +226,15 @@ void FileCommands::OpenFunction() {
     Message(kCorrupt, "Error", platform::Icon::Error);
     return;
   }
-  const std::string& path = OpenDialog1FileName;
   f.FunctionModified = 0;
   f.FunctionFileName = path;
   SetTitleFromPath(path);
   f.FunctionHasFile = 1;
   f.FunctionFilePath = path;
-  if (r == -1) Message(kCorrupt, "Error", platform::Icon::Error);
+  if (r == -1)
+    Message(kCorrupt, "Error", platform::Icon::Error);
+  else
+    NoteFileUsed(path);
 }
 
 void FileCommands::SaveFunction() {
@@ -239,6 +252,7 @@ void FileCommands::SaveFunction() {
   ShowSaved();
   f.FunctionSaveOk = 1;
   f.FunctionModified = 0;
+  NoteFileUsed(f.FunctionFilePath);
 }
 
 void FileCommands::SaveFunctionAs() {
@@ -264,6 +278,7 @@ void FileCommands::SaveFunctionAs() {
   f.FunctionFileName = *path;
   SetTitleFromPath(*path);
   f.FunctionHasFile = 1;
+  NoteFileUsed(*path);
 }
 
 }  // namespace velkarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ports/ui.h"
@@ -27,7 +28,10 @@ class FileCommands {
   int CheckReadOnly(const std::string& path);
   int ConfirmReplace(const std::string& path);
 
+  // Open function: the dialog, then OpenFunctionPath.
   void OpenFunction();
+  // Loads a function file chosen elsewhere (the command line, the recent list).
+  void OpenFunctionPath(const std::string& path);
   void SaveFunction();
   void SaveFunctionAs();
 
@@ -35,6 +39,7 @@ class FileCommands {
   void WriteDesignLines();
   static int FromBitsToIdx(int size);
   void OpenProject();
+  void OpenProjectPath(const std::string& path);
   void SaveProject();
   void SaveProjectAs();
   // Realizes the opened project's function in its structure.
@@ -54,12 +59,15 @@ class FileCommands {
   void ShowSaved();
   // Writes FileLines to the path; false (after its message) when it could not be written.
   bool WriteMemo(const std::string& path);
-  // Shows the open dialog with the last name of its kind; once a file is chosen, empties
-  // the function's stores and loads the file into FileLines. False when cancelled, or (after
-  // its message) when the file cannot be read or lacks the magic line.
-  bool ChooseAndLoad(const std::string& title, const std::string& extension,
-                     const std::string& filter, std::string& lastName,
-                     const std::string& notOursMessage);
+  // Shows the open dialog with the last name of its kind; the chosen path, which becomes
+  // that name, or nothing when cancelled.
+  std::optional<std::string> ChooseFile(const std::string& title, const std::string& extension,
+                                        const std::string& filter, std::string& lastName);
+  // Empties the function's stores and loads the file into FileLines. False (after its
+  // message) when the file cannot be read or lacks the magic line.
+  bool LoadFile(const std::string& path, const std::string& notOursMessage);
+  // A file opened or saved in full goes to the top of the recent list.
+  void NoteFileUsed(const std::string& path);
   void Message(const std::string& text, const std::string& caption, platform::Icon icon);
   // Reads the structure lines from line r into the design dialog; false when the file
   // has none. A missing or unreadable number or gate line throws CorruptFile.

@@ -107,12 +107,14 @@ bool FileCommands::ReadDesignLines(int r) {
 }
 
 void FileCommands::OpenProject() {
-  if (!ChooseAndLoad("Open project", "vkp", kProjectFilter, OpenProjectDialogFileName,
-                     "It is not Velkarn file!")) {
-    return;
-  }
+  if (ChooseFile("Open project", "vkp", kProjectFilter, OpenProjectDialogFileName))
+    OpenProjectPath(OpenProjectDialogFileName);
+}
+
+void FileCommands::OpenProjectPath(const std::string& path) {
+  OpenProjectDialogFileName = path;
+  if (!LoadFile(path, "It is not Velkarn file!")) return;
   FunctionDocument& f = Function();
-  const std::string& path = OpenProjectDialogFileName;
   try {
     int r = ReadFunctionData(1);
     if (r == -1) {
@@ -125,6 +127,7 @@ void FileCommands::OpenProject() {
     SetTitleFromPath(path);
     f.ProjectHasFile = 1;
     f.ProjectFilePath = path;
+    NoteFileUsed(path);
     if (structureRead && RunRealization) RunRealization();
   } catch (const CorruptFile&) {
     Message("Unsupported file type or data is corrupted!", "Error", platform::Icon::Error);
@@ -151,7 +154,7 @@ void FileCommands::SaveProject() {
     return;
   }
   if (CheckReadOnly(f.ProjectFilePath) == -1) return;
-  WriteProject(f.ProjectFilePath);
+  if (WriteProject(f.ProjectFilePath)) NoteFileUsed(f.ProjectFilePath);
 }
 
 void FileCommands::SaveProjectAs() {
@@ -169,6 +172,7 @@ void FileCommands::SaveProjectAs() {
   f.ProjectFileName = *path;
   SetTitleFromPath(*path);
   f.ProjectHasFile = 1;
+  NoteFileUsed(*path);
 }
 
 }  // namespace velkarn

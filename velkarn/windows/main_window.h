@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/files/recent_files.h"
 #include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_state.h"
@@ -46,6 +48,8 @@ class MainWindow {
   std::string AdditionalText;
   std::string HelpFile;
   unsigned Panel3Color = 0xFFFFFF;
+  // The File menu's "Recent files": function and project files opened or saved.
+  platform::files::RecentFiles RecentFiles;
 
   void FormCreate(const std::string& programDirectory);
   void FormShow();
@@ -64,6 +68,11 @@ class MainWindow {
   void StartCanonicalFunction();
   void StartLiteralFunction();
   void OpenFunctionFile();
+  // Opens a function (.vkf) or, by its extension, a project (.vkp) file named elsewhere
+  // (the command line, the recent list), after the same questions as the open commands.
+  void OpenFileByPath(const std::string& path);
+  // A recent-list entry: opened, or removed with a message when the file has gone.
+  void OpenRecentFile(const std::string& path);
   void ReopenFunctionEntry();
   void SaveFunctionFile();
   void SaveFunctionFileAs();
@@ -97,6 +106,9 @@ class MainWindow {
   class DiagramViewLogic* DiagramView = nullptr;
 
  private:
+  // The questions of Open function and Open project, then `open`.
+  void OpenFunctionAfterAsking(const std::function<void()>& open);
+  void OpenProjectAfterAsking(const std::function<void()>& open);
   // Sets the structure name, refreshes the view and enters state 2.
   void FinishRealization(const std::string& structureName);
   // The refusal message of a run, then state 9.

@@ -96,6 +96,10 @@ void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
 void MainWindow::OpenLiteralEntry() { velkarn::OpenLiteralEntry(forms_); }
 
 void MainWindow::OpenFunctionFile() {
+  OpenFunctionAfterAsking([this] { forms_.files->OpenFunction(); });
+}
+
+void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.FunctionModified != 1 ||
@@ -103,7 +107,7 @@ void MainWindow::OpenFunctionFile() {
           forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
           "Save", [&files] { files.SaveFunction(); },
           [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
-    files.OpenFunction();
+    open();
   }
 }
 
@@ -125,11 +129,15 @@ void MainWindow::SaveFunctionFile() { forms_.files->SaveFunction(); }
 void MainWindow::SaveFunctionFileAs() { forms_.files->SaveFunctionAs(); }
 
 void MainWindow::OpenProjectFile() {
+  OpenProjectAfterAsking([this] { forms_.files->OpenProject(); });
+}
+
+void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   f.ProjectHasFile = 0;
   if (f.ProjectModified != 1) {
-    files.OpenProject();
+    open();
   } else if (AskToSave(
                  forms_,
                  "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
@@ -137,7 +145,7 @@ void MainWindow::OpenProjectFile() {
                  "Save project?", [&files] { files.SaveProject(); },
                  [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
     f.ProjectModified = 0;  // answered No: the changes are given up
-    files.OpenProject();
+    open();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShortcut>
@@ -87,6 +88,10 @@ void MainWindowView::BuildMenus() {
   file->addAction(AddAction("Print", tr("Print project"), form_.Print));
   Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
   file->addAction(AddAction("PrintSetup", tr("Print setup"), form_.PrintSetup));
+  file->addSeparator();
+  recentMenu_ = file->addMenu(tr("Recent files"));
+  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
+  recentMenu_->setEnabled(false);
   file->addSeparator();
   QAction* exit = AddAction("Exit", tr("Exit"), form_.Exit);
   exit->setStatusTip(tr("Close program"));
@@ -185,6 +190,7 @@ void MainWindowView::Sync() {
   panel1_->setVisible(form_.Panel1.Visible);
   panel2_->setVisible(form_.Panel2.Visible);
   trackBar1_->setValue(form_.Zoom);
+  SyncRecentFiles();
   statusLabel_->setText(ToQString(form_.StatusBar1));
   // Enabling a running timer does not restart it: a second message is cleared by the
   // same run as the first.
@@ -193,6 +199,25 @@ void MainWindowView::Sync() {
   } else if (!form_.Timer1Enabled) {
     timer_->stop();
   }
+}
+
+void MainWindowView::SyncRecentFiles() {
+  const std::vector<std::string>& paths = form_.RecentFiles.Paths();
+  if (paths == shownRecentFiles_) return;
+  shownRecentFiles_ = paths;
+  // The entry that was chosen may be the one running this: its action goes later.
+  for (QAction* old : recentMenu_->actions()) {
+    recentMenu_->removeAction(old);
+    old->deleteLater();
+  }
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    QString shown = ToQString(paths[i]).replace(QLatin1Char('&'), QLatin1String("&&"));
+    QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
+    QAction* entry = recentMenu_->addAction(caption);
+    connect(entry, &QAction::triggered, this,
+            [this, path = paths[i]] { Run([this, path] { form_.OpenRecentFile(path); }); });
+  }
+  recentMenu_->setEnabled(!paths.empty());
 }
 
 void MainWindowView::StatusTimerFired() {

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/diagram_engine.h"
@@ -114,13 +116,30 @@ void VelkarnProgram::ConnectCommands() {
   view.closeQuery = [&form] { return form.FormCloseQuery(); };
 }
 
+bool VelkarnProgram::RestoreGeometry(const QByteArray& geometry) {
+  geometryRestored_ = !geometry.isEmpty() && mainView_->restoreGeometry(geometry);
+  return geometryRestored_;
+}
+
 void VelkarnProgram::Show() {
   form1_->FormShow();
   mainView_->Sync();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr && !geometryRestored_) {
     mainView_->move(screen->availableGeometry().center() - mainView_->rect().center());
   }
   mainView_->show();
+}
+
+void VelkarnProgram::OpenFromCommandLine(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i].startsWith(QLatin1Char('-'))) continue;
+    const std::string path = platform::qt::FromQString(QFileInfo(arguments[i]).absoluteFilePath());
+    QTimer::singleShot(0, mainView_.get(), [this, path] {
+      mainView_->Run([this, &path] { form1_->OpenFileByPath(path); });
+    });
+    return;
+  }
 }
 
 }  // namespace velkarn::ui

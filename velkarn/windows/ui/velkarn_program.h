@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPrinter>
+#include <QStringList>
 #include <memory>
 
 #include "platform/ports/clock.h"
@@ -42,12 +44,21 @@ class VelkarnProgram {
   InputDialog& inputDialog() { return *form3_; }
   InputDialogView& InputView() { return *inputView_; }
   Forms& AllForms() { return forms_; }
+  DesignDialog& designDialog() { return *form2_; }
+  platform::qt::QtUi& Ui() { return ui_; }
 
-  // Shows the main window.
+  // Puts the main window where it was left; false (and nothing changed) for data that
+  // is no window geometry.
+  bool RestoreGeometry(const QByteArray& geometry);
+  // Shows the main window, centred on the screen unless its geometry was restored.
   void Show();
+  // Opens the file that the command line names (its first argument after the program
+  // name, which is not an option) once the event loop runs, so the window shows first.
+  void OpenFromCommandLine(const QStringList& arguments);
 
  private:
   void ConnectCommands();
+  bool geometryRestored_ = false;
 
   platform::qt::QtUi ui_{"Velkarn"};
   platform::SystemClock clock_;
