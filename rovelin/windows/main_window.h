@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/recent_files.h"
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
 #include "rovelin/core/palette.h"
-#include "rovelin/windows/recent_files.h"
 #include "rovelin/windows/run_controls.h"
 #include "rovelin/windows/run_presenter.h"
 #include "rovelin/windows/session.h"
@@ -126,7 +126,7 @@ class MainWindow : public RunControls {
   // Entry `index` of the recent files; a file that is gone leaves the list with a message.
   void OpenRecentClick(std::size_t index);
 
-  RecentFiles recentFiles;
+  platform::files::RecentFiles recentFiles;
   // The folder the file dialogs open in: the one last used, "." before.
   std::string lastFolder = ".";
 
