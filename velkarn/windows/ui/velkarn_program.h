@@ -8,17 +8,7 @@
 #include "platform/ports/clock.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
-#include "velkarn/windows/forms.h"
-
-namespace velkarn {
-class FileCommands;
-class MainWindow;
-class DesignDialog;
-class InputDialog;
-class DiagramEngine;
-class AboutBox;
-class ProgressDialog;
-}  // namespace velkarn
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn::diagram::ui {
 class MainWindowDiagram;
@@ -40,12 +30,12 @@ class VelkarnProgram {
   ~VelkarnProgram();
 
   MainWindowView& MainView() { return *mainView_; }
-  MainWindow& mainWindow() { return *form1_; }
-  InputDialog& inputDialog() { return *form3_; }
+  MainWindow& mainWindow() { return parts_.mainWindow; }
+  InputDialog& inputDialog() { return parts_.inputDialog; }
   InputDialogView& InputView() { return *inputView_; }
-  Forms& AllForms() { return forms_; }
-  DesignDialog& designDialog() { return *form2_; }
+  DesignDialog& designDialog() { return parts_.designDialog; }
   platform::qt::QtUi& Ui() { return ui_; }
+  ProgramParts& Parts() { return parts_; }
 
   // Puts the main window where it was left; false (and nothing changed) for data that
   // is no window geometry.
@@ -64,14 +54,7 @@ class VelkarnProgram {
   platform::SystemClock clock_;
   QPrinter printer_{QPrinter::HighResolution};  // keeps the print dialog's choices
   platform::qt::QtPrinter qtPrinter_{printer_};
-  Forms forms_;
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<DesignDialog> form2_;
-  std::unique_ptr<InputDialog> form3_;
-  std::unique_ptr<DiagramEngine> form5_;
-  std::unique_ptr<AboutBox> form6_;
-  std::unique_ptr<ProgressDialog> form7_;
-  std::unique_ptr<FileCommands> files_;
+  ProgramParts parts_{ui_, clock_};
 
   std::unique_ptr<MainWindowView> mainView_;
   std::unique_ptr<diagram::ui::MainWindowDiagram> diagram_;
