@@ -122,7 +122,7 @@ void VelkarnProgram::OpenFromCommandLine(const QStringList& arguments) {
     if (arguments[i].startsWith(QLatin1Char('-'))) continue;
     const std::string path = platform::qt::FromQString(QFileInfo(arguments[i]).absoluteFilePath());
     QTimer::singleShot(0, mainView_.get(), [this, path] {
-      mainView_->Run([this, &path] { form1_->OpenFileByPath(path); });
+      mainView_->Run([this, &path] { parts_.mainWindow.OpenFileByPath(path); });
     });
     return;
   }
