@@ -52,6 +52,7 @@ class MainWindowView : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BuildClientArea();
+  void AddShortcuts();
 
   MainWindow& form_;
   std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
