@@ -93,6 +93,22 @@ struct VelkarnOnScreen : ::testing::Test {
   }
 };
 
+// The canonical entry opens with the focus in the term box: typing and Enter add terms.
+TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog->TermText());
+    EXPECT_TRUE(dialog->TermText()->isVisible());
+    EXPECT_GE(dialog->TermText()->width(), 30);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+  });
+  Trigger("ButtonLB");
+  EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
+}
+
 TextList EvenNumbersBelow1024() {
   TextList even;
   for (int value = 0; value < 1024; value += 2) even.push_back(std::to_string(value));
