@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "tests/display/screen_probe.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/progress_dialog_view.h"
@@ -92,6 +94,86 @@ struct VelkarnOnScreen : ::testing::Test {
     return program.MainView().findChild<ProgressDialogView*>();
   }
 };
+
+// The canonical entry opens with the focus in the term box: typing and Enter add terms.
+TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog->TermText());
+    EXPECT_TRUE(dialog->TermText()->isVisible());
+    EXPECT_GE(dialog->TermText()->width(), 30);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+  });
+  Trigger("ButtonLB");
+  EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
+}
+
+// How many pixels of the widget the screen shows dark: the diagram's lines and texts.
+int DarkPixels(const QWidget& widget) {
+  const QImage image = display_test::GrabFromScreen(widget);
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) ++dark;
+    }
+  }
+  return dark;
+}
+
+QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == caption) return button;
+  }
+  return nullptr;
+}
+
+// A user's main path: type a literal function, realize it, zoom with the keyboard, and
+// close the window, answering the question about the unsaved project.
+TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion) {
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("FunctionText"));
+    ASSERT_NE(text, nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "x3x1+~x3x0");
+    QTest::keyClick(text, Qt::Key_Return);
+  });
+  Trigger("ButtonEdit");
+  EXPECT_EQ(program.inputDialog().Document.FunctionText, "~x3x0+x3x1");  // minimized
+
+  WhenModal<DesignDialogView>([&](DesignDialogView* dialog) {
+    QPushButton* ok = ButtonCaptioned(dialog, QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  Trigger("ButtonRealize");
+  MainWindowView& view = program.MainView();
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  ASSERT_NE(diagram, nullptr);
+  QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
+  EXPECT_GE(diagram->width(), 150);
+  EXPECT_GE(diagram->height(), 150);
+  QTRY_VERIFY(DarkPixels(*view.DiagramPanel()) > 500);
+  const int width = diagram->width();
+
+  view.activateWindow();
+  QTRY_VERIFY(view.isActiveWindow());
+  QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+  QTRY_VERIFY(diagram->width() > width);
+  QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+  QTRY_COMPARE(diagram->width(), width);
+
+  QString question;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    question = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_TRUE(view.close());
+  EXPECT_EQ(question, "Save changes to the project \"Untitled\" before closing?");
+  EXPECT_FALSE(view.isVisible());
+}
 
 TextList EvenNumbersBelow1024() {
   TextList even;

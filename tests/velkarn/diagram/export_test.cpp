@@ -109,6 +109,7 @@ TEST_F(ExportTest, FormatFromTheLowerCasedExtensionInEachCommandsOrder) {
       {"a.JPG", PictureFormat::Jpeg, PictureFormat::Jpeg},
       {"a.bmpjpg", PictureFormat::Jpeg, PictureFormat::Bmp},
       {"a.wmf", PictureFormat::Wmf, PictureFormat::Wmf},
+      {"a.EMF", PictureFormat::Wmf, PictureFormat::Wmf},
       {"dir.jpg/a.Bmp", PictureFormat::Bmp, PictureFormat::Bmp},
       {"a.png", PictureFormat::Png, PictureFormat::Png},
       {"a.svg", PictureFormat::Svg, PictureFormat::Svg},

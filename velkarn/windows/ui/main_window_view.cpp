@@ -37,12 +37,10 @@ MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
   timer_->setInterval(form_.Timer1Interval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Run([this] { form_.FormKeyDown(VK_F1); }); });
-
   connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ProgramHelp1"), &QAction::triggered, this,
           [this] { Run([this] { form_.ShowHelp(); }); });
+  AddShortcuts();
   connect(Action("PrintSetup"), &QAction::triggered, this,
           [this] { Run([this] { form_.SetUpPrinter(); }); });
 }
@@ -135,6 +133,34 @@ void MainWindowView::BuildToolBar() {
     action->setIcon(MakeToolIcon(button.icon));
     action->setToolTip(tr(button.hint));
     bar->addAction(action);
+  }
+}
+
+void MainWindowView::AddShortcuts() {
+  // Menu items show their shortcut beside the caption; a tool button that has the
+  // shortcut of a menu item names it in its tip.
+  const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
+      {"NewProject", {QKeySequence::New}},
+      {"OpenProject", {QKeySequence::Open}},
+      {"SaveProject", {QKeySequence::Save}},
+      {"SaveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {"Print", {QKeySequence::Print}},
+      {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {"ProgramHelp1", {QKeySequence(Qt::Key_F1)}},
+      {"ButtonZoomIn",
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+      {"ButtonZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+  };
+  for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
+  const std::pair<const char*, const char*> tips[] = {{"ButtonNew", "NewProject"},
+                                                      {"ButtonOpen", "OpenProject"},
+                                                      {"ButtonZoomIn", "ButtonZoomIn"},
+                                                      {"ButtonZoomOut", "ButtonZoomOut"},
+                                                      {"ButtonPrint", "Print"}};
+  for (const auto& [button, command] : tips) {
+    QAction* action = Action(button);
+    const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
+    action->setToolTip(action->toolTip() + QStringLiteral(" (") + keys + QLatin1Char(')'));
   }
 }
 

@@ -57,6 +57,7 @@ class MainWindowView : public QMainWindow {
   void BuildClientArea();
   // Rebuilds the "Recent files" submenu when the list has changed.
   void SyncRecentFiles();
+  void AddShortcuts();
 
   MainWindow& form_;
   std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
