@@ -59,9 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       EnterLiteral(std::string(reinterpret_cast<const char*>(data), size), true);
   if (entered.result != 1 || entered.text.empty()) return 0;
   const std::string& text = entered.text;
-  fuzzing::Require(
-      text.front() != '+' && text.back() != '+' && text.find("++") == std::string::npos,
-      "an accepted text holds no empty product");
   const Entered again = EnterLiteral(text, false);
   fuzzing::Require(again.result == 1 && again.text == text, "a normalized text reads as itself");
   for (const std::string& name : entered.variables) {
@@ -70,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzzing::Require(entered.minterms == ExpectedMinterms(text, entered.variables),
                    "the expansion holds exactly the values where a product is true, ascending");
+  fuzzing::Require(
+      text.front() != '+' && text.back() != '+' && text.find("++") == std::string::npos,
+      "an accepted text holds no empty product");
   return 0;
 }
