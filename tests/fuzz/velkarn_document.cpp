@@ -24,7 +24,8 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
   }
   if (!outcome.opened) return outcome;
   const velkarn::SFunctionDef& f = w.function;
-  outcome.document = {f.Representation, f.ListBox1, f.ListBox2, f.ListBox3, f.Edit2, {}};
+  outcome.document = {f.Representation,           f.ListBox1, f.ListBox2, f.ListBox3, f.Edit2, {},
+                      w.form1.Realization.Enabled};
   if (project) outcome.document.design = w.form2.Design;
   const int before = w.ui.messageCount;
   if (project) {

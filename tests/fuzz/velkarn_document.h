@@ -14,6 +14,7 @@ struct VelkarnDocument {
   std::vector<std::string> ones, zeros, dontCares;
   std::string text;
   velkarn::SDesign design;  // projects only
+  bool realizable = false;  // the Realization command is enabled: not a constant function
 
   bool operator==(const VelkarnDocument&) const = default;
 };
