@@ -33,6 +33,6 @@ for name in "${targets[@]}"; do
     echo "fuzz $name: finding saved in $build/findings/$name/ (log: $build/$name.log)" >&2
     exit 1
   fi
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|cov: .* (DONE|INITED)' \
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)|(INITED|DONE) +cov:' \
     "$build/$name.log" | sed "s/^/  /"
 done
