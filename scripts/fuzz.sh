@@ -21,6 +21,12 @@ fi
 "$root/scripts/build.sh" fuzz "${targets[@]/#/fuzz_}" >/dev/null
 
 build="$root/build/fuzz"
+# The targets' scratch files, in memory where possible; gone even when a target crashed.
+shm=/dev/shm
+[[ -d $shm && -w $shm ]] || shm=${TMPDIR:-/tmp}
+VR_FUZZ_SCRATCH=$(mktemp -d "$shm/vr-fuzz.XXXXXX")
+export VR_FUZZ_SCRATCH
+trap 'rm -rf "$VR_FUZZ_SCRATCH"' EXIT
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
   echo "fuzz $name: ${seconds} s"

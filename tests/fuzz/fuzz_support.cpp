@@ -19,9 +19,13 @@ void Require(bool holds, const char* property) {
 std::string ScratchPath(const std::string& name) {
   // Kept until the process ends, when the folder goes with it.
   static const std::filesystem::path* folder = [] {
+    // scripts/fuzz.sh names a folder that it removes afterwards, also after a crash.
+    const char* chosen = std::getenv("VR_FUZZ_SCRATCH");
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = chosen != nullptr ? std::filesystem::path(chosen)
+                                       : std::filesystem::is_directory(shm)
+                                           ? shm
+                                           : std::filesystem::temp_directory_path();
     auto* own = new std::filesystem::path(base / ("vr-fuzz-" + std::to_string(::getpid())));
     std::filesystem::create_directories(*own);
     std::atexit([] {

@@ -11,8 +11,8 @@ namespace fuzzing {
 // libFuzzer saves the input as a finding.
 void Require(bool holds, const char* property);
 
-// A path in a folder of this process, in memory where the system has one, for the files
-// a target writes and reads.
+// A path in a folder of this process, for the files a target writes and reads: inside
+// $VR_FUZZ_SCRATCH when set, else in memory (/dev/shm) where the system has it.
 std::string ScratchPath(const std::string& name);
 
 void WriteBytes(const std::string& path, const std::string& bytes);
