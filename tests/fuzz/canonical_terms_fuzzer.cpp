@@ -6,12 +6,12 @@
 
 #include "tests/fuzz/fuzz_support.h"
 #include "velkarn/cli/minimize_command.h"
-#include "velkarn/function/function_model.h"
+#include "velkarn/engine/function_document.h"
 
 namespace {
 
 // The one call into the program: the exit status, and the entered function.
-int MinimizeTerms(const std::vector<std::string>& lists, velkarn::SFunctionDef& function) {
+int MinimizeTerms(const std::vector<std::string>& lists, velkarn::FunctionDocument& function) {
   velkarn::cli::MinimizeOptions options;
   options.ones = lists.size() > 0 ? lists[0] : "";
   options.zeros = lists.size() > 1 ? lists[1] : "";
@@ -32,16 +32,16 @@ unsigned TermValue(const std::string& term) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  velkarn::SFunctionDef function;
+  velkarn::FunctionDocument function;
   const int status = MinimizeTerms(
       fuzzing::SplitLines(std::string(reinterpret_cast<const char*>(data), size)), function);
   fuzzing::Require(status == 0 || status == 2, "minimizing ends in a text or a refusal");
   if (status != 0 || function.Representation != velkarn::RepDecimal) return 0;
-  const std::vector<bool> truth = fuzzing::TruthTable(function.Edit2, 10);
-  for (const std::string& one : function.ListBox1) {
+  const std::vector<bool> truth = fuzzing::TruthTable(function.FunctionText, 10);
+  for (const std::string& one : function.Ones) {
     fuzzing::Require(truth[TermValue(one)], "the minimized text is true on every One");
   }
-  for (const std::string& zero : function.ListBox2) {
+  for (const std::string& zero : function.Zeros) {
     fuzzing::Require(!truth[TermValue(zero)], "the minimized text is false on every Zero");
   }
   return 0;

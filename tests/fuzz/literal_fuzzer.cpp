@@ -5,8 +5,8 @@
 
 #include "tests/fuzz/fuzz_support.h"
 #include "velkarn/cli/entry_windows.h"
-#include "velkarn/function/literal_expansion.h"
-#include "velkarn/function/literal_parser.h"
+#include "velkarn/windows/literal_entry.h"
+#include "velkarn/windows/literal_expansion_run.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ struct Entered {
 Entered EnterLiteral(const std::string& typed, bool expand) {
   std::ostringstream err;
   velkarn::cli::EntryWindows w(err);
-  velkarn::SFunctionDef& f = w.form3.FunctionDef;
-  f.Edit2 = typed;
+  velkarn::FunctionDocument& f = w.form3.Document;
+  f.FunctionText = typed;
   Entered entered;
   entered.result = velkarn::CheckLiteralFunction(w.forms);
-  entered.text = f.Edit2;
+  entered.text = f.FunctionText;
   if (expand && entered.result == 1 && !entered.text.empty()) {
     velkarn::LiteralToCanonical(w.forms, entered.text);
     entered.variables.assign(f.VariableNames.begin(),
                              f.VariableNames.begin() + f.VariableNameCount);
-    entered.minterms = f.ListBox1;
+    entered.minterms = f.Ones;
   }
   return entered;
 }

@@ -4,14 +4,15 @@
 
 namespace fuzzing {
 
-// A data file's text loaded into a new table, as rovelin's Open does.
+// A data file's text as rovelin's Open takes it: refused with a reason, or read into the
+// table it describes.
 struct LoadedTable {
+  std::string refusal;        // why the text is no data file; empty when it is one
   int n = 0, m1 = 0, m0 = 0;  // the dimensions of the table created
-  bool dataAccepted = false;  // the check before a run
+  bool rowsDistinct = false;  // the check before a run finds no repeated row
   std::string saved;          // the table's file text, as Save writes it
 };
 
-// Reads the text, creates and fills the table, checks it and writes it back.
 LoadedTable LoadDataText(const std::string& text);
 
 // Saves the text to the path with the atomic save and opens that file; false when

@@ -23,10 +23,10 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
     outcome.opened = w.ui.messageCount == 0;
   }
   if (!outcome.opened) return outcome;
-  const velkarn::SFunctionDef& f = w.function;
-  outcome.document = {f.Representation,           f.ListBox1, f.ListBox2, f.ListBox3, f.Edit2, {},
+  const velkarn::FunctionDocument& f = w.function;
+  outcome.document = {f.Representation,           f.Ones, f.Zeros, f.DontCares, f.FunctionText, {},
                       w.form1.Realization.Enabled};
-  if (project) outcome.document.design = w.form2.Design;
+  if (project) outcome.document.design = w.form2.ChosenDesign;
   const int before = w.ui.messageCount;
   if (project) {
     w.files.SaveProjectAs();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/function/function_model.h"
-#include "velkarn/realization/form2d.h"
+#include "velkarn/engine/design.h"
+#include "velkarn/engine/function_document.h"
 
 namespace fuzzing {
 
@@ -13,7 +13,7 @@ struct VelkarnDocument {
   velkarn::RepresentationKind representation = velkarn::RepNone;
   std::vector<std::string> ones, zeros, dontCares;
   std::string text;
-  velkarn::SDesign design;  // projects only
+  velkarn::Design design;   // projects only
   bool realizable = false;  // the Realization command is enabled: not a constant function
 
   bool operator==(const VelkarnDocument&) const = default;
