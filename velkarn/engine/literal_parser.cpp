@@ -185,6 +185,12 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
     std::size_t start = 0;
     for (std::size_t plus = terms.find('+'); plus != std::string::npos;
          plus = terms.find('+', start)) {
+      // Repeats are collapsed and trailing "+" dropped, so only a leading "+" leaves an
+      // empty product, which would silently make the whole function the constant 1.
+      if (plus == start) {
+        notices.push_back(Notice::Plain(kEmptyProductMessage));
+        return -1;
+      }
       if (ParseProduct(terms.substr(start, plus - start), function, notices) == -1) return -1;
       start = plus + 1;
     }

@@ -8,12 +8,17 @@
 
 namespace velkarn {
 
+// The refusal of an empty product term: "+x1" or a lone "+".
+inline constexpr const char* kEmptyProductMessage =
+    "An empty product term has been used!\nEvery product term must contain a variable from x0 "
+    "to x9!";
+
 // Checks the literal text in FunctionText and normalizes it: the distinct product terms
 // in the order first typed, each written from x9 down to x0, joined by "+".
 // Returns 0 for an empty (or all-blank) text, which becomes the empty function;
-// -1 when the text is refused, with the reason appended to `notices`; 1 when FunctionText
-// holds the normalized text. While it runs, Ones and OnesNegMasks hold PosMask and NegMask of
-// each distinct term.
+// -1 when the text is refused (an empty product such as "+x1" too), with the reason
+// appended to `notices`; 1 when FunctionText holds the normalized text. While it runs,
+// Ones and OnesNegMasks hold PosMask and NegMask of each distinct term.
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices);
 
 std::string RemoveSpaces(const std::string& text);

@@ -67,12 +67,6 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
     std::vector<std::pair<int, int>> products;  // PosMask, NegMask
     std::string text;
     const int terms = 1 + static_cast<int>(random() % 6);
-    // Now and then a leading "+": an empty product, the constant 1. (A trailing
-    // one is dropped with the trailing "+".)
-    if (round % 10 == 0) {
-      products.emplace_back(0, 0);
-      text = "+ ";
-    }
     for (int t = 0; t < terms; ++t) {
       int pos = 0, neg = 0;
       std::string product;
@@ -91,6 +85,8 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
       products.emplace_back(pos, neg);
       text += (t > 0 ? " + " : "") + product;
     }
+    // Now and then a trailing "+", which is dropped.
+    if (round % 10 == 0) text += " +";
     LiteralWindows w;
     w.function.FunctionText = text;
     ASSERT_EQ(CheckLiteralFunction(w.forms), 1) << text;
