@@ -27,9 +27,9 @@ std::string RemoveSpaces(const std::string& text);
 bool CheckCharacters(std::string& text, Notices& notices);
 // Every run of one repeated character becomes one character: "x11" -> "x1".
 std::string CollapseRepeats(const std::string& text);
-// Adds the masks of one product term to Ones / OnesNegMasks unless present.
-// A variable named both ways is negated. -1 after a notice, else 0.
-int ParseProduct(const std::string& term, FunctionDocument& function, Notices& notices);
+// The masks of one product term; a variable named both ways is negated. -1 after a
+// notice, else 0.
+int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices);
 // Sets the flag of "xN" or "~xN"; shorter tokens are ignored. -1 after a notice.
 int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
                  Notices& notices);
