@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config clang-format git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-14 clang libclang-rt-14-dev
   fonts-liberation xvfb xauth emf2svg
   # The display tests: Qt's xcb platform and the X libraries it loads, a system font
   # for fontconfig, Qt's own Polish texts for rovelin's dialogs, and xwininfo for the titles the

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# test.sh: sets up, builds every test with the sanitizers and runs them all.
+# test.sh: sets up, builds every test with the sanitizers and runs them all, then runs
+# every fuzz target for FUZZ_SECONDS (default 20) each; a finding fails the run.
+# FUZZ_SECONDS=0 leaves the fuzzing out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" asan
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build/asan"
-ctest --output-on-failure -j2 "$@"
+(cd "$root/build/asan" && ctest --output-on-failure -j2 "$@")
+seconds=${FUZZ_SECONDS:-20}
+if [[ "$seconds" != 0 ]]; then
+  "$root/scripts/fuzz.sh" all "$seconds"
+fi

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "velkarn/engine/term_table.h"
 
@@ -56,16 +57,20 @@ void OrderColumnsKeepingUsed(StringGrid& table) {
   const int columns = std::min(table.ColCount(), kLoadedColumns);
   std::array<bool, kLoadedColumns> unused{};
   for (int col = 0; col < columns; ++col) unused[col] = ColumnUnused(table, col);
+  // The swaps are made on the column numbers and the table is rearranged once.
+  std::vector<int> order(table.ColCount());
+  for (int col = 0; col < table.ColCount(); ++col) order[col] = col;
   for (int last = columns - 1; last >= 1; --last) {
     bool swapped = false;
     for (int q = 0; q < last; ++q) {
       if (!unused[q]) continue;
-      table.SwapColumns(q, q + 1);
+      std::swap(order[q], order[q + 1]);
       std::swap(unused[q], unused[q + 1]);
       swapped = true;
     }
     if (!swapped) break;
   }
+  table.ReorderColumns(order);
 }
 
 void ChooseDmuxOutputs(const StringGrid& table, Circuit& model, int addressInputs) {

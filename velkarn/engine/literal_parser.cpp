@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <exception>
+#include <unordered_set>
 
 #include "velkarn/engine/zero_generation.h"
 
@@ -111,7 +112,7 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   return 0;
 }
 
-int ParseProduct(const std::string& term, FunctionDocument& function, Notices& notices) {
+int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices) {
   LiteralFlags positive{}, negative{};
   if (!term.empty() && IsDigit(term[0])) {
     notices.push_back(Notice::Plain(VariableError(term)));
@@ -146,8 +147,8 @@ int ParseProduct(const std::string& term, FunctionDocument& function, Notices& n
     return -1;
   }
 
-  int posMask = 0;
-  int negMask = 0;
+  posMask = 0;
+  negMask = 0;
   for (int k = 0; k < 10; ++k) {
     if (negative[k] != 0) {
       negMask |= 1 << k;
@@ -155,13 +156,6 @@ int ParseProduct(const std::string& term, FunctionDocument& function, Notices& n
       posMask |= 1 << k;
     }
   }
-  const std::string pos = std::to_string(posMask);
-  const std::string neg = std::to_string(negMask);
-  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
-    if (function.Ones[j] == pos && function.OnesNegMasks[j] == neg) return 0;
-  }
-  function.Ones.push_back(pos);
-  function.OnesNegMasks.push_back(neg);
   return 0;
 }
 
@@ -181,11 +175,26 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
   function.FunctionText = text;
 
   const std::string terms = text + "+";
+  // The terms seen, as PosMask and NegMask side by side: a text may repeat one product
+  // thousands of times.
+  std::unordered_set<int> seen;
   try {
     std::size_t start = 0;
     for (std::size_t plus = terms.find('+'); plus != std::string::npos;
          plus = terms.find('+', start)) {
-      if (ParseProduct(terms.substr(start, plus - start), function, notices) == -1) return -1;
+      // Repeats are collapsed and trailing "+" dropped, so only a leading "+" leaves an
+      // empty product, which would silently make the whole function the constant 1.
+      if (plus == start) {
+        notices.push_back(Notice::Plain(kEmptyProductMessage));
+        return -1;
+      }
+      int posMask = 0, negMask = 0;
+      if (ParseProduct(terms.substr(start, plus - start), posMask, negMask, notices) == -1)
+        return -1;
+      if (seen.insert(posMask << 10 | negMask).second) {
+        function.Ones.push_back(std::to_string(posMask));
+        function.OnesNegMasks.push_back(std::to_string(negMask));
+      }
       start = plus + 1;
     }
   } catch (const std::exception&) {

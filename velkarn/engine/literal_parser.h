@@ -8,12 +8,17 @@
 
 namespace velkarn {
 
+// The refusal of an empty product term: "+x1" or a lone "+".
+inline constexpr const char* kEmptyProductMessage =
+    "An empty product term has been used!\nEvery product term must contain a variable from x0 "
+    "to x9!";
+
 // Checks the literal text in FunctionText and normalizes it: the distinct product terms
 // in the order first typed, each written from x9 down to x0, joined by "+".
 // Returns 0 for an empty (or all-blank) text, which becomes the empty function;
-// -1 when the text is refused, with the reason appended to `notices`; 1 when FunctionText
-// holds the normalized text. While it runs, Ones and OnesNegMasks hold PosMask and NegMask of
-// each distinct term.
+// -1 when the text is refused (an empty product such as "+x1" too), with the reason
+// appended to `notices`; 1 when FunctionText holds the normalized text. While it runs,
+// Ones and OnesNegMasks hold PosMask and NegMask of each distinct term.
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices);
 
 std::string RemoveSpaces(const std::string& text);
@@ -22,9 +27,9 @@ std::string RemoveSpaces(const std::string& text);
 bool CheckCharacters(std::string& text, Notices& notices);
 // Every run of one repeated character becomes one character: "x11" -> "x1".
 std::string CollapseRepeats(const std::string& text);
-// Adds the masks of one product term to Ones / OnesNegMasks unless present.
-// A variable named both ways is negated. -1 after a notice, else 0.
-int ParseProduct(const std::string& term, FunctionDocument& function, Notices& notices);
+// The masks of one product term; a variable named both ways is negated. -1 after a
+// notice, else 0.
+int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices);
 // Sets the flag of "xN" or "~xN"; shorter tokens are ignored. -1 after a notice.
 int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
                  Notices& notices);

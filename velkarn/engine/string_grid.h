@@ -23,11 +23,19 @@ class StringGrid {
   const Row& RowCells(int row) const { return rows_[row]; }
 
   void SwapColumns(int a, int b);
+  // Column c becomes the old column from[c], in every row; the table keeps from.size()
+  // columns. One pass over the rows, however many swaps the order stands for.
+  void ReorderColumns(const std::vector<int>& from);
   void SwapRows(int a, int b) { rows_[a].swap(rows_[b]); }
   // Appends a copy of the row at the end; returns the new row's number.
   int AppendRowCopy(int row);
   // Removes the row; the rows below move up.
   void DeleteRow(int row);
+  // Removes every row from `first` on that equals an earlier one; the rest keep their order.
+  void DropRepeatedRows(int first);
+  // Keeps the rows from `first` on for which keep(row number) is true, in their order.
+  template <typename Keep>
+  void KeepRows(int first, Keep keep);
   // Stable sort of the rows from `first` to the end.
   template <typename Less>
   void StableSortRows(int first, Less less);
@@ -46,6 +54,17 @@ class StringGrid {
 }  // namespace velkarn
 
 #include <algorithm>
+
+template <typename Keep>
+void velkarn::StringGrid::KeepRows(int first, Keep keep) {
+  int kept = first;
+  for (int row = first; row < RowCount(); ++row) {
+    if (!keep(row)) continue;
+    if (kept != row) rows_[kept].swap(rows_[row]);
+    ++kept;
+  }
+  if (kept < RowCount()) rows_.resize(kept);
+}
 
 template <typename Less>
 void velkarn::StringGrid::StableSortRows(int first, Less less) {

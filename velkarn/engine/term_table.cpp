@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "velkarn/engine/term_text.h"
 
@@ -10,6 +14,7 @@ namespace velkarn {
 namespace {
 
 constexpr int kVariableColumns = 10;
+constexpr std::uint32_t kDataMask = (1u << kVariableColumns) - 1;
 
 bool IsDontCare(const std::string& cell) { return cell == "-"; }
 
@@ -20,11 +25,20 @@ bool LessByValue(const std::string& a, const std::string& b) {
 
 int CellBit(const std::string& cell) { return cell == "1" ? 1 : 0; }
 
-int CountDontCares(const StringGrid& table, int col) {
-  int count = 0;
-  for (int row = 1; row < table.RowCount(); ++row)
-    count += IsDontCare(table.Cell(col, row)) ? 1 : 0;
-  return count;
+// The number of "-" cube cells of every column, in one pass over the rows.
+std::vector<int> DontCareCounts(const StringGrid& table) {
+  std::vector<int> counts(table.ColCount(), 0);
+  for (int row = 1; row < table.RowCount(); ++row) {
+    const StringGrid::Row& cells = table.RowCells(row);
+    for (int col = 0; col < table.ColCount(); ++col) counts[col] += IsDontCare(cells[col]) ? 1 : 0;
+  }
+  return counts;
+}
+
+std::vector<int> Identity(int count) {
+  std::vector<int> order(count);
+  for (int col = 0; col < count; ++col) order[col] = col;
+  return order;
 }
 
 // The product of the data cells of one row: "~" + header for "0", header for "1".
@@ -97,33 +111,26 @@ void LoadTermTable(StringGrid& table, const std::string& text) {
 }
 
 void SortColumnsByDontCares(StringGrid& table) {
-  const int cols = table.ColCount();
-  std::vector<int> count(cols);
-  for (int col = 0; col < cols; ++col) count[col] = CountDontCares(table, col);
-  for (int last = cols - 1; last >= 1; --last) {
-    bool swapped = false;
-    for (int col = 0; col < last; ++col) {
-      if (count[col + 1] < count[col]) {
-        table.SwapColumns(col, col + 1);
-        std::swap(count[col], count[col + 1]);
-        swapped = true;
-      }
-    }
-    if (!swapped) break;
-  }
+  std::vector<int> count = DontCareCounts(table);
+  std::vector<int> order = Identity(table.ColCount());
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] < count[b]; });
+  table.ReorderColumns(order);
 }
 
 void DropEmptyTrailingColumns(StringGrid& table) {
+  const std::vector<int> count = DontCareCounts(table);
   // A constant text has no literal at all; one column is where it stops.
-  while (table.ColCount() > 1) {
-    const int last = table.ColCount() - 1;
-    if (CountDontCares(table, last) != table.RowCount() - 1) break;
-    table.SetColCount(last);
-  }
+  int cols = table.ColCount();
+  while (cols > 1 && count[cols - 1] == table.RowCount() - 1) --cols;
+  table.SetColCount(cols);
 }
 
 void SplitAddressDontCares(StringGrid& table, int addressColumns) {
   const int columns = std::min(addressColumns, table.ColCount());
+  // A text may repeat one product thousands of times, and splitting makes more equal
+  // rows: only the first of equal rows is kept, which is the one that the covered-row
+  // removal keeps, so that the table never grows beyond its distinct cubes.
+  table.DropRepeatedRows(1);
   for (int col = 0; col < columns; ++col) {
     const int rows = table.RowCount();
     for (int row = 1; row < rows; ++row) {
@@ -132,6 +139,7 @@ void SplitAddressDontCares(StringGrid& table, int addressColumns) {
       table.SetCell(col, row, "0");
       table.SetCell(col, copy, "1");
     }
+    table.DropRepeatedRows(1);
   }
 }
 
@@ -180,24 +188,51 @@ void MergeCoveredRow(StringGrid& table, int i, int j, int addressColumns) {
 }
 
 void RemoveCoveredRows(StringGrid& table, int addressColumns) {
-  // Searching again from the first pair after each deletion finds the same pair
-  // as going on from the pair just merged: a merge leaves row i as it was, so
-  // the pairs already tried still do not cover. Going on keeps this quadratic.
-  int i = 1;
-  int j = 1;
-  while (i < table.RowCount()) {
-    if (j >= table.RowCount()) {
-      ++i;
-      j = 1;
-      continue;
-    }
-    if (!RowCovers(table, i, j, addressColumns)) {
-      ++j;
-      continue;
-    }
-    MergeCoveredRow(table, i, j, addressColumns);
-    if (j < i) --i;
+  // Covering orders the rows of one address value: deleting covered rows pair by pair
+  // until none is left keeps exactly the rows that no other row covers, and of equal
+  // rows the first. So each row is looked up among the rows before it (equal) and among
+  // the cubes that contain it (one per subset of its literals dropped), never against
+  // every other row.
+  const int valueCol = table.ColCount() - 1;
+  const int first = std::max(addressColumns, 0);
+  if (valueCol < 0) return;
+  if (valueCol - first > kVariableColumns) {
+    throw std::invalid_argument("a term table has at most ten data columns");
   }
+  std::unordered_map<std::string, std::uint64_t> addressIds;
+  const auto key = [](std::uint64_t address, std::uint32_t definite, std::uint32_t ones) {
+    return address << 2 * kVariableColumns | definite << kVariableColumns | ones;
+  };
+  std::vector<std::uint64_t> keys(table.RowCount());
+  std::vector<char> keep(table.RowCount(), 1);
+  std::unordered_set<std::uint64_t> present;
+  for (int row = 1; row < table.RowCount(); ++row) {
+    const auto [id, added] = addressIds.emplace(table.Cell(valueCol, row), addressIds.size());
+    std::uint32_t definite = 0, ones = 0;
+    for (int col = first; col < valueCol; ++col) {
+      const std::string& cell = table.Cell(col, row);
+      const std::uint32_t bit = 1u << (col - first);
+      if (cell == "0" || cell == "1") definite |= bit;
+      if (cell == "1") ones |= bit;
+    }
+    keys[row] = key(id->second, definite, ones);
+    keep[row] = present.insert(keys[row]).second ? 1 : 0;
+  }
+  for (int row = 1; row < table.RowCount(); ++row) {
+    const std::uint64_t address = keys[row] >> 2 * kVariableColumns;
+    const std::uint32_t definite = (keys[row] >> kVariableColumns) & kDataMask;
+    const std::uint32_t ones = keys[row] & kDataMask;
+    if (keep[row] == 0 || definite == 0) continue;
+    // Every proper subset of the row's literals, down to none.
+    for (std::uint32_t kept = (definite - 1) & definite;; kept = (kept - 1) & definite) {
+      if (present.count(key(address, kept, ones & kept)) != 0) {
+        keep[row] = 0;
+        break;
+      }
+      if (kept == 0) break;
+    }
+  }
+  table.KeepRows(1, [&](int row) { return keep[row] != 0; });
 }
 
 std::string ResidualFunction(const StringGrid& table, int v, int addressColumns) {
@@ -234,9 +269,10 @@ std::string DataInputFunction(const StringGrid& table, int v, int addressColumns
 }
 
 std::vector<std::string> DropEmptyColumns(StringGrid& table, StringGrid& scratch) {
+  const std::vector<int> count = DontCareCounts(table);
   std::vector<int> kept;
   for (int col = 0; col < table.ColCount(); ++col) {
-    if (CountDontCares(table, col) != table.RowCount() - 1) kept.push_back(col);
+    if (count[col] != table.RowCount() - 1) kept.push_back(col);
   }
   scratch.SetRowCount(0);
   scratch.SetColCount(static_cast<int>(kept.size()));
@@ -255,8 +291,10 @@ std::vector<std::string> DropEmptyColumns(StringGrid& table, StringGrid& scratch
 void KeepLowColumns(StringGrid& table, int m) {
   const int shift = table.ColCount() - m - 1;
   if (shift <= 0) return;
-  for (int col = shift; col < table.ColCount(); ++col) table.SwapColumns(col - shift, col);
-  table.SetColCount(m + 1);
+  std::vector<int> order = Identity(table.ColCount());
+  for (int col = shift; col < table.ColCount(); ++col) std::swap(order[col - shift], order[col]);
+  order.resize(m + 1);
+  table.ReorderColumns(order);
 }
 
 }  // namespace velkarn

@@ -23,9 +23,6 @@ TEST(LiteralCliTest, PrintsTheFunctionTextAsOneLine) {
   EXPECT_EQ(Minimize("x9~x7x3~x0 + x4~x7", true).out, "x9~x7x3~x0+~x7x4\n");
   EXPECT_EQ(Minimize("~x1+~x1x0").out, "~x1\n");
   EXPECT_EQ(Minimize("X1 + X1").out, "x1\n");
-  const CliRun one = Minimize("+x1");
-  EXPECT_EQ(one.status, 0);
-  EXPECT_EQ(one.out, "1\n");
 }
 
 TEST(LiteralCliTest, ARefusalGoesToStandardErrorWithStatusTwo) {
@@ -34,6 +31,13 @@ TEST(LiteralCliTest, ARefusalGoesToStandardErrorWithStatusTwo) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("The number \"x12\" exceeds the number of variables!"), std::string::npos);
   EXPECT_EQ(Minimize("x1 * x2").status, 2);
+  // An empty product is refused whether the text is minimized or only normalized.
+  for (bool noMinimize : {false, true}) {
+    const CliRun empty = Minimize("+x1", noMinimize);
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_NE(empty.err.find("An empty product term has been used!"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -71,12 +71,16 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
   }
 }
 
-TEST_F(LiteralEntryTest, ALeadingPlusIsTheConstantOne) {
+TEST_F(LiteralEntryTest, ALeadingPlusIsRefusedAndTheDialogStaysOpen) {
+  w.function.FunctionText = "x3";
   Enter("+x1");
-  EXPECT_EQ(w.function.FunctionText, "1");
-  EXPECT_EQ(w.function.FunctionTextBackup, "+x1");
-  EXPECT_FALSE(w.form1.ButtonRealize.Enabled);  // state 10
-  EXPECT_TRUE(ClosedWithOk());
+  EXPECT_EQ(w.Messages(), std::vector<std::string>{"An empty product term has been used!\n"
+                                                   "Every product term must contain a variable "
+                                                   "from x0 to x9!"});
+  EXPECT_EQ(w.function.FunctionText, "+x1");
+  EXPECT_EQ(w.function.FunctionTextBackup, "x3");
+  EXPECT_NE(w.function.Representation, RepLiteral);
+  EXPECT_TRUE(w.ui.windowsClosed.empty());
 }
 
 TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {

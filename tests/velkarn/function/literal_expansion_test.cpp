@@ -20,7 +20,8 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x9", "x7", "x4", "x3", "x0"}));
   EXPECT_EQ(w.function.Ones, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
   EXPECT_EQ(w.form3.MintermTable.ColCount(), 5);
-  EXPECT_EQ(w.form3.MintermTable.RowCount(), 1 + 2 + 8);
+  // 2 + 8 minterms, of which x9~x7x4x3~x0 is in both products and is kept once.
+  EXPECT_EQ(w.form3.MintermTable.RowCount(), 1 + 9);
   EXPECT_TRUE(w.function.OnesNegMasks.empty());
   EXPECT_FALSE(w.form7.Visible);
 }
@@ -45,7 +46,7 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
   EXPECT_EQ(w.function.FunctionText, w.function.FunctionTextBackup);
   EXPECT_FALSE(w.form7.Visible);
-  EXPECT_EQ(w.form7.ProgressBar1.Max, 1 + 10 * 512);
+  EXPECT_EQ(w.form7.ProgressBar1.Max, 1 + 1023);  // the header and the distinct minterms
 }
 
 TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
@@ -53,7 +54,7 @@ TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
   w.clock.stepPerReading = 5;
   EXPECT_EQ(LiteralToCanonical(w.forms, "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
   EXPECT_TRUE(w.form7.Visible);
-  EXPECT_EQ(w.form7.ProgressBar1.Position, 10 * 512);
+  EXPECT_EQ(w.form7.ProgressBar1.Position, 1023);
   EXPECT_EQ(w.function.Ones.size(), 1023u);
   EXPECT_EQ(w.function.Ones.front(), "1");
   EXPECT_GT(w.ui.processEventsCalls, 0);
@@ -67,12 +68,6 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
     std::vector<std::pair<int, int>> products;  // PosMask, NegMask
     std::string text;
     const int terms = 1 + static_cast<int>(random() % 6);
-    // Now and then a leading "+": an empty product, the constant 1. (A trailing
-    // one is dropped with the trailing "+".)
-    if (round % 10 == 0) {
-      products.emplace_back(0, 0);
-      text = "+ ";
-    }
     for (int t = 0; t < terms; ++t) {
       int pos = 0, neg = 0;
       std::string product;
@@ -91,6 +86,8 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
       products.emplace_back(pos, neg);
       text += (t > 0 ? " + " : "") + product;
     }
+    // Now and then a trailing "+", which is dropped.
+    if (round % 10 == 0) text += " +";
     LiteralWindows w;
     w.function.FunctionText = text;
     ASSERT_EQ(CheckLiteralFunction(w.forms), 1) << text;

@@ -64,6 +64,20 @@ TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
 }
 
+TEST(LiteralCheckTest, AnEmptyProductIsRefusedNotReadAsTheConstantOne) {
+  // Repeated "+" collapse and trailing ones go, so only a leading "+" leaves an empty product.
+  for (const char* input : {"+x1", "+", " + x1", "++x2~x1", "+x1+x2+"}) {
+    LiteralWindows w;
+    w.function.FunctionText = input;
+    EXPECT_EQ(CheckLiteralFunction(w.forms), -1) << input;
+    EXPECT_EQ(w.Messages(), std::vector<std::string>{"An empty product term has been used!\n"
+                                                     "Every product term must contain a variable "
+                                                     "from x0 to x9!"})
+        << input;
+    EXPECT_EQ(w.function.FunctionText.front(), '+') << input;  // the cleaned text stays
+  }
+}
+
 TEST(LiteralCheckTest, NormalizedTexts) {
   const std::pair<const char*, const char*> cases[] = {
       {"x9~x7x3~x0 + x4~x7", "x9~x7x3~x0+~x7x4"},
@@ -72,8 +86,6 @@ TEST(LiteralCheckTest, NormalizedTexts) {
       {"x11", "x1"},
       {"x1+", "x1"},
       {"x1+++", "x1"},
-      {"+x1", "+x1"},
-      {"+", ""},
       {"x1++x2", "x1+x2"},
       {"~~x1", "~x1"},
       {"x1x0 + x0x1 + x2", "x1x0+x2"},

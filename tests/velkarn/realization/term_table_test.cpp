@@ -161,20 +161,44 @@ TEST(TermTableTest, LiteralColumnsKeepTheLowVariablesThenTheUsedOnes) {
 }
 
 TEST(TermTableTest, SplitAddressDontCaresLeavesOutColumnsTheTableDoesNotHave) {
+  // Splitting x4 of "0 -" makes a second "0 1", which goes: only the first of equal rows stays.
   StringGrid table = Grid({"x7 x4", "- 1", "0 -"});
   SplitAddressDontCares(table, 10);
-  EXPECT_EQ(table.ToText(), Text({"x7 x4", "0 1", "0 0", "1 1", "0 1"}));
+  EXPECT_EQ(table.ToText(), Text({"x7 x4", "0 1", "0 0", "1 1"}));
 }
 
-// The covered-row removal as it reads: after every merge the search starts again
-// from the first pair.
+TEST(TermTableTest, RepeatedProductsAreSplitOnce) {
+  // 5000 copies of ~x1x2 and x0 over the address x2 x1 x0: the first copy is split over x0
+  // and every other copy goes, so the table holds one row per cube.
+  std::string text;
+  for (int k = 0; k < 5000; ++k) text += "~x1x2+";
+  text += "x0";
+  StringGrid table;
+  PrepareTermTable(table, text, 3);
+  EXPECT_EQ(table.ToText(),
+            Text({"x2 x1 x0 Adr.v.", "0 0 1 1", "0 1 1 3", "1 0 0 4", "1 0 1 5", "1 1 1 7"}));
+}
+
+// The covered-row removal as it reads, with its own test of covering: after every
+// deletion the search starts again from the first pair (i ascending, then j), and row i
+// covers row j when both carry the same address value and every data cell of i that is
+// "0" or "1" is the same in j.
 void RemoveCoveredRowsFromTheStart(StringGrid& table, int a) {
+  const int value = table.ColCount() - 1;
+  const auto covers = [&](int i, int j) {
+    if (i == j || table.Cell(value, i) != table.Cell(value, j)) return false;
+    for (int col = a; col < value; ++col) {
+      const std::string& cell = table.Cell(col, i);
+      if ((cell == "0" || cell == "1") && table.Cell(col, j) != cell) return false;
+    }
+    return true;
+  };
   for (bool found = true; found;) {
     found = false;
     for (int i = 1; i < table.RowCount() && !found; ++i) {
       for (int j = 1; j < table.RowCount() && !found; ++j) {
-        if (RowCovers(table, i, j, a)) {
-          MergeCoveredRow(table, i, j, a);
+        if (covers(i, j)) {
+          table.DeleteRow(j);
           found = true;
         }
       }
@@ -187,8 +211,8 @@ TEST(TermTableTest, RemoveCoveredRowsAgreesWithSearchingFromTheStart) {
   const char* const cells[] = {"0", "1", "-"};
   for (int round = 0; round < 300; ++round) {
     const int a = 1 + static_cast<int>(random() % 2);
-    const int data = 1 + static_cast<int>(random() % 3);
-    const int rows = 1 + static_cast<int>(random() % 12);
+    const int data = 1 + static_cast<int>(random() % 4);
+    const int rows = 1 + static_cast<int>(random() % 30);
     StringGrid table;
     table.SetColCount(a + data + 1);
     table.SetRowCount(rows + 1);

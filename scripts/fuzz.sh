@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# fuzz.sh [TARGET] [SECONDS]: builds the libFuzzer targets of tests/fuzz in build/fuzz and
+# runs each (or only TARGET; "all" for every one) for SECONDS (default 30) on its seed
+# corpus and dictionary. Fails on the first crash, leak, timeout or broken property; the
+# input is saved in build/fuzz/findings/TARGET/. Inputs that add coverage are kept in
+# build/fuzz/corpus/TARGET/ for the next run.
+#   FUZZ_TIMEOUT  seconds one input may take (default 10)
+#   FUZZ_ARGS     more libFuzzer options, e.g. "-max_len=65536"
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+targets=(function_file project_file data_file literal canonical_terms
+         function_round_trip project_round_trip data_file_round_trip)
+target=${1:-all}
+seconds=${2:-30}
+if [[ "$target" != all ]]; then
+  [[ " ${targets[*]} " == *" $target "* ]] || { echo "unknown fuzz target: $target" >&2; exit 2; }
+  targets=("$target")
+fi
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" fuzz "${targets[@]/#/fuzz_}" >/dev/null
+
+build="$root/build/fuzz"
+# The targets' scratch files, in memory where possible; gone even when a target crashed.
+shm=/dev/shm
+[[ -d $shm && -w $shm ]] || shm=${TMPDIR:-/tmp}
+VR_FUZZ_SCRATCH=$(mktemp -d "$shm/vr-fuzz.XXXXXX")
+export VR_FUZZ_SCRATCH
+trap 'rm -rf "$VR_FUZZ_SCRATCH"' EXIT
+for name in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$name" "$build/findings/$name"
+  echo "fuzz $name: ${seconds} s"
+  # shellcheck disable=SC2086
+  if ! "$build/bin/fuzz_$name" "$build/corpus/$name" "$root/tests/fuzz/corpus/$name" \
+      -dict="$root/tests/fuzz/$name.dict" -max_total_time="$seconds" \
+      -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$build/findings/$name/" ${FUZZ_ARGS:-} >"$build/$name.log" 2>&1; then
+    tail -n 60 "$build/$name.log" >&2
+    echo "fuzz $name: finding saved in $build/findings/$name/ (log: $build/$name.log)" >&2
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)|(INITED|DONE) +cov:' \
+    "$build/$name.log" | sed "s/^/  /"
+done
