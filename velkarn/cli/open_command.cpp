@@ -29,7 +29,7 @@ std::string FunctionJson(const FunctionDocument& function) {
     json["zeros"] = function.Zeros;
     json["dontCares"] = function.DontCares;
   }
-  return json.dump();
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace

@@ -193,7 +193,9 @@ void PrintSummary(const CliWindows& r, std::ostream& out) {
 
 }  // namespace
 
-std::string ModelJsonText(const CliWindows& windows) { return ModelJson(windows).dump(); }
+std::string ModelJsonText(const CliWindows& windows) {
+  return ModelJson(windows).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
   CliWindows r(err);

@@ -83,6 +83,20 @@ TEST_F(VelkarnCli, OpensFunctionAndProjectFiles) {
   EXPECT_EQ(model["elements"].size(), 1u);  // a multiplexer of 4 with address x3, x1
 }
 
+TEST_F(VelkarnCli, JsonOfTextsThatAreNotUtf8ReplacesTheBadBytes) {
+  // Function files are bytes: a text with a byte that is no UTF-8 still gives valid JSON.
+  Outcome run = Cli("open " + File("literal.vkf", "VELKARN\r\nLITERAL\r\n\xffx1\r\n") + " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["function"], "\xEF\xBF\xBDx1");
+  run = Cli("open " +
+            File("minimized.vkf",
+                 "VELKARN\r\nDECIMAL\r\n1\r\n3\r\n0\r\n0\r\nMINIMIZED\r\nx\xbf1\r\n-\r\n") +
+            " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = nlohmann::json::parse(run.out)["function"];
+  EXPECT_EQ(text.rfind("x\xEF\xBF\xBD", 0), 0u) << text;  // the bad byte replaced
+}
+
 TEST_F(VelkarnCli, FilesThatCannotBeOpenedGiveTheirMessageAndStatus2) {
   struct Case {
     std::string name, text, message;
