@@ -8,8 +8,8 @@
 #include "platform/ports/clock.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/files/function_file.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_window.h"
 

@@ -49,8 +49,24 @@ std::string EngineRule(const Include& include) {
   return include.name.rfind("velkarn/engine/", 0) == 0 ? "" : "outside the engine";
 }
 
+bool IsWindowLogic(const Include& include) {
+  return !include.angled && include.name.rfind("velkarn/windows/", 0) == 0;
+}
+
+// Qt's headers: <QString>, <QtGui/QImage>.
+bool IsQtHeader(const Include& include) {
+  return include.angled && !include.name.empty() && include.name[0] == 'Q';
+}
+
+std::string FilesRule(const Include& include) {
+  if (IsWindowLogic(include)) return "window logic";
+  if (include.name == "platform/ports/ui.h") return "the Ui port";
+  return IsQtHeader(include) ? "Qt" : "";
+}
+
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
+    {"velkarn/files", FilesRule},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -96,6 +112,23 @@ TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
   EXPECT_EQ(refused,
             (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
                                       "QString", "nlohmann/json.hpp", "jpeglib.h"}));
+}
+
+TEST(IncludeRules, TheFilesRuleRefusesWindowsTheUiPortAndQt) {
+  std::istringstream source(
+      "#include \"velkarn/engine/notice.h\"\n"
+      "#include \"velkarn/files/file_lines.h\"\n"
+      "#include <istream>\n"
+      "#include \"velkarn/windows/main_window.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <QString>\n"
+      "#include <QtGui/QImage>\n");
+  std::vector<std::string> files;
+  for (const Include& include : IncludesOf(source)) {
+    if (!FilesRule(include).empty()) files.push_back(include.name);
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
+                                             "QString", "QtGui/QImage"}));
 }
 
 }  // namespace
