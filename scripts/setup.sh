@@ -10,10 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth emf2svg
   # The display tests: Qt's xcb platform and the X libraries it loads, a system font
-  # for fontconfig, and Qt's own Polish texts for rovelin's dialogs.
+  # for fontconfig, Qt's own Polish texts for rovelin's dialogs, and xwininfo for the titles the
+  # X server holds.
   libxkbcommon-x11-0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1 libxcb-render-util0
   libxcb-xkb1 libxcb-randr0 libxcb-shape0 libxcb-xfixes0 fonts-dejavu-core
-  qt6-translations-l10n
+  qt6-translations-l10n x11-utils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
 )
 

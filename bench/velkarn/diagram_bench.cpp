@@ -28,7 +28,8 @@ struct Program {
     forms.ui = &ui;
     forms.document = &function;
     form1 = std::make_unique<MainWindow>(forms);
-    form5 = std::make_unique<DiagramEngine>(forms);
+    form5 = std::make_unique<DiagramEngine>();
+    forms.diagramEngine = form5.get();
     form5->SetFontMetrics(&metrics);
     form5->SetPictureBackend(&backend);
     function.FunctionText = "x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0";
@@ -128,7 +129,7 @@ void ExportBench(benchmark::State& state, const char* name) {
   p.logic->RefreshDiagramView();
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   for (auto _ : state) {
-    if (!p.form5->ExportDiagramTo(path, diagram::DiagramExportOrder()))
+    if (p.form5->ExportDiagramTo(path, diagram::DiagramExportOrder()))
       state.SkipWithError("export failed");
   }
   state.counters["file_MB"] =

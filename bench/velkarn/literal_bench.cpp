@@ -11,6 +11,7 @@
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
 #include "velkarn/windows/literal_expansion_run.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace {
@@ -39,15 +40,11 @@ std::string ShortProducts(int products, unsigned seed) {
 }
 
 struct Windows {
-  Windows() {
-    forms.ui = &ui;
-    forms.clock = &clock;
-  }
   platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
-  Forms forms;
-  InputDialog form3{forms};
-  ProgressDialog form7{forms};
+  ProgramParts parts{ui, clock};
+  Forms& forms = parts.forms;
+  InputDialog& form3 = parts.inputDialog;
 };
 
 void BM_LiteralToCanonical(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "platform/ports/ui.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::bench {
@@ -42,12 +43,9 @@ class QuietUi : public platform::Ui {
 void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
   QuietUi ui;
   platform::SystemClock clock;
-  Forms forms;
-  forms.ui = &ui;
-  forms.clock = &clock;
-  InputDialog form3(forms);
-  ProgressDialog form7(forms);
-  FunctionDocument& function = form3.Document;
+  ProgramParts parts(ui, clock);
+  Forms& forms = parts.forms;
+  FunctionDocument& function = parts.document;
   std::size_t textLength = 0;
   for (auto _ : state) {
     function.Ones = c.ones;

@@ -11,6 +11,7 @@
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::bench {
@@ -23,17 +24,14 @@ struct Windows {
   std::ostringstream messages;
   platform::console::ConsoleUi ui{messages};
   platform::SystemClock clock;
-  Forms forms;
-  MainWindow form1{forms};
-  DesignDialog form2{forms};
-  InputDialog form3{forms};
-  DiagramEngine form5{forms};
-  ProgressDialog form7{forms};
+  ProgramParts parts{ui, clock};
+  Forms& forms = parts.forms;
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
+  InputDialog& form3 = parts.inputDialog;
+  DiagramEngine& form5 = parts.diagramEngine;
 
   explicit Windows(const MinimizeCase& c) {
-    forms.ui = &ui;
-    forms.clock = &clock;
-    forms.document = &form3.Document;
     form3.Document.Ones = c.ones;
     form3.Document.Zeros = c.zeros;
     form3.Document.DontCares = c.dontCares;

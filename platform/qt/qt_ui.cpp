@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -104,9 +105,15 @@ void QtUi::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title),
-                     ToQString(options.initialDir), ToQtFilter(options.filter));
+std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save,
+                                               const std::string& kind) {
+  std::string folder = options.initialDir;
+  if (folder.empty()) {
+    auto last = lastFolders_.find(kind);
+    if (last != lastFolders_.end()) folder = last->second;
+  }
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title), ToQString(folder),
+                     ToQtFilter(options.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -117,19 +124,21 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
   }
   if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQString(dialog.selectedFiles().first());
+  const QString chosen = dialog.selectedFiles().first();
+  lastFolders_[kind] = FromQString(QFileInfo(chosen).absolutePath());
+  return FromQString(chosen);
 }
 
 std::optional<std::string> QtUi::OpenDialog(const FileDialogOptions& options) {
-  return RunFileDialog(options, false);
+  return RunFileDialog(options, false, options.defaultExt);
 }
 
 std::optional<std::string> QtUi::SaveDialog(const FileDialogOptions& options) {
-  return RunFileDialog(options, true);
+  return RunFileDialog(options, true, options.defaultExt);
 }
 
 std::optional<std::string> QtUi::SavePictureDialog(const FileDialogOptions& options) {
-  return RunFileDialog(options, true);
+  return RunFileDialog(options, true, "picture");
 }
 
 void QtUi::RegisterModal(const std::string& window, std::function<ModalResult()> show,

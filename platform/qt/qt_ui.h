@@ -36,6 +36,14 @@ class QtUi : public Ui {
     helpHandler_ = std::move(handler);
   }
 
+  // The folder that each kind of file dialog chose from last, by kind: the default
+  // extension, or "picture" for the picture dialogs. A dialog given no folder of its own
+  // starts in the folder of its kind.
+  const std::map<std::string, std::string>& LastFolders() const { return lastFolders_; }
+  void SetLastFolders(std::map<std::string, std::string> folders) {
+    lastFolders_ = std::move(folders);
+  }
+
   Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
                     Buttons buttons) override;
   void ShowMessage(const std::string& text) override;
@@ -51,7 +59,8 @@ class QtUi : public Ui {
   void SetStatusText(const std::string& text) override;
 
  private:
-  std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save);
+  std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save,
+                                           const std::string& kind);
 
   std::string title_;
   struct ModalWindow {
@@ -62,6 +71,7 @@ class QtUi : public Ui {
   std::function<void(const std::string&)> statusHandler_;
   std::function<void(const std::string&)> helpHandler_;
   QPrinter* printer_ = nullptr;
+  std::map<std::string, std::string> lastFolders_;
 };
 
 }  // namespace platform::qt

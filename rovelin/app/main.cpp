@@ -5,8 +5,10 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
+#include "platform/qt/qt_ui.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/main_window_view.h"
+#include "rovelin/ui/qt_translations.h"
 
 int main(int argc, char** argv) {
   // Answered before Qt starts, so that it works without a display.
@@ -19,13 +21,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(rovelin::texts::WindowTitle));
     QApplication::setDesktopFileName(QStringLiteral("rovelin"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
-    rovelin::ui::MainWindowView window;
+    rovelin::ui::InstallPolishQtTexts(app);
+    rovelin::ui::MainWindowView window(rovelin::ui::MainWindowView::DefaultSettingsFile());
     app.onException = [&window] {
       QMessageBox::critical(&window, QString::fromUtf8(rovelin::texts::ErrorCaption),
                             QString::fromUtf8(rovelin::texts::UnexpectedError));
       window.Refresh();
     };
     window.show();
+    // A data file named on the command line (a double click in a file manager) opens at once.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() >= 2 && !arguments[1].startsWith(QLatin1Char('-'))) {
+      window.Window().OpenFile(platform::qt::FromQString(arguments[1]));
+      window.Refresh();
+    }
     return app.exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QString::fromUtf8(rovelin::texts::WindowTitle),

@@ -40,6 +40,11 @@ inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowy
 inline constexpr const char* ExpectOnesValue = "„1:” i wartości wiersza jedynkowego od 0 do ";
 inline constexpr const char* ExpectZerosValue = "„0:” i wartości wiersza zerowego od 0 do ";
 inline constexpr const char* TableUnchanged = "Tabela na ekranie pozostaje bez zmian.";
+inline constexpr const char* RecentFileGonePrefix = "Plik „";
+inline constexpr const char* RecentFileGoneSuffix =
+    "” już nie istnieje. Usunięto go z listy ostatnio otwieranych plików.";
+inline constexpr const char* RecentFilesHint = "Ostatnio otwierane pliki";
+inline constexpr const char* NoRecentFiles = "(brak)";
 inline constexpr const char* CliDimensionsOutOfRange =
     "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 
@@ -58,6 +63,15 @@ inline constexpr const char* HintNextImplicant = "Następny implikant";
 inline constexpr const char* HintReduction = "Redukcja implikantów";
 inline constexpr const char* HintSlowDown = "Spowolnienie";
 inline constexpr const char* HintTempo = "Tempo";
+// Under the tempo slider: "szybciej" at its left end and the pause between steps,
+// "0,75 s", at its right end; the hint says the rest.
+inline constexpr const char* TempoDirections =
+    "przerwa między krokami. W lewo szybciej, w prawo wolniej.";
+inline constexpr const char* TempoFaster = "szybciej";
+// The state of a run, under the table.
+inline constexpr const char* RunInProgress = "Trwa wykonywanie algorytmu.";
+inline constexpr const char* RunPaused =
+    "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.";
 inline constexpr const char* HintMode = "Wizualizacja/Test";
 inline constexpr const char* HintHelp = "Pomoc";
 inline constexpr const char* ConfirmAnswer = "Zatwierdzenie odpowiedzi";

@@ -1,5 +1,8 @@
 #include "rovelin/ui/colours.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace rovelin::ui {
 
 QColor ToQColor(Colour colour) {
@@ -12,6 +15,15 @@ QColor ToQColor(Colour colour) {
       break;
   }
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void KeepReadableWhenDisabled(QWidget* widget) {
+  QPalette colours = widget->palette();
+  const QColor text(20, 20, 20);
+  colours.setColor(QPalette::Disabled, QPalette::Text, text);
+  colours.setColor(QPalette::Disabled, QPalette::WindowText, text);
+  colours.setColor(QPalette::Disabled, QPalette::ButtonText, text);
+  widget->setPalette(colours);
 }
 
 }  // namespace rovelin::ui

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 #include "rovelin/core/palette.h"
 
 namespace rovelin::ui {
@@ -9,6 +11,10 @@ namespace rovelin::ui {
 // A colour value (bytes 0, blue, green, red; system colours with high byte 0xFF) as Qt
 // shows it.
 QColor ToQColor(Colour colour);
+
+// A disabled field keeps dark text on its own background, so that its value stays
+// readable on the coloured fields during a run (Qt's default is a pale grey).
+void KeepReadableWhenDisabled(QWidget* widget);
 
 inline const QColor kSilver(0xC0, 0xC0, 0xC0);
 

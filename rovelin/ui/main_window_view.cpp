@@ -1,16 +1,25 @@
 #include "rovelin/ui/main_window_view.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
+#include <QHBoxLayout>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/help_viewer.h"
 #include "rovelin/core/texts.h"
@@ -33,6 +42,12 @@ void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(colours);
 }
 
+// A hint with its shortcut, as the user reads it: "Otwórz plik (Ctrl+O)".
+QString HintWithKeys(const QString& hint, const QKeySequence& keys) {
+  if (keys.isEmpty()) return hint;
+  return hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
 QFont BoldFont(const QFont& base, int pixels) {
   QFont font = base;
   font.setPixelSize(pixels);
@@ -53,7 +68,8 @@ ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), nu
 
 void ImplicantLabel::mouseReleaseEvent(QMouseEvent*) { emit Clicked(number_); }
 
-MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_) {
+MainWindowView::MainWindowView(const QString& settingsFile)
+    : ui_(texts::WindowTitle), window_(ui_, clock_), settingsFile_(settingsFile) {
   setObjectName(QStringLiteral("Okno"));
   setWindowTitle(Text(texts::WindowTitle));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -77,6 +93,11 @@ MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_)
   addToolBarBreak();
   BuildLearningBar();
   BuildClientArea();
+  auto* quit = new QAction(this);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  addAction(quit);
+  RestoreSettings();
   Refresh();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -85,10 +106,12 @@ MainWindowView::MainWindowView() : ui_(texts::WindowTitle), window_(ui_, clock_)
 MainWindowView::~MainWindowView() = default;
 
 QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QString& hint,
-                                       const QIcon& icon) {
+                                       const QIcon& icon, const QKeySequence& keys) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
+  button->setToolTip(HintWithKeys(hint, keys));
+  // A button's shortcut works only while the button is shown and enabled, as a click does.
+  if (!keys.isEmpty()) button->setShortcut(keys);
   button->setIcon(icon);
   button->setIconSize(QSize(28, 28));
   button->setFixedSize(36, 36);
@@ -107,6 +130,7 @@ QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString
   spin->setFixedSize(48, 36);
   spin->setFont(BoldFont(font(), 19));
   spin->setAutoFillBackground(true);
+  KeepReadableWhenDisabled(spin);
   connect(spin, &QSpinBox::valueChanged, this,
           [this, &field](int v) { Handle([&] { field.Set(v); }); });
   bar->addWidget(spin);
@@ -121,18 +145,38 @@ void MainWindowView::BuildPresentationBar() {
   addToolBar(Qt::TopToolBarArea, presentationBar_);
   QToolBar* bar = presentationBar_;
 
-  QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open));
+  QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open),
+                                QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(open, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.OpenButtonClick(); }); });
-  QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save));
+  // Every save asks for the file's name, so Save As is the same command.
+  // The recent files drop down beside the open button.
+  recentButton_ = new QToolButton(bar);
+  recentButton_->setObjectName(QStringLiteral("OstatniePliki"));
+  recentButton_->setToolTip(Text(texts::RecentFilesHint));
+  recentButton_->setArrowType(Qt::DownArrow);
+  recentButton_->setAutoRaise(true);
+  recentButton_->setFixedSize(16, 36);
+  recentButton_->setPopupMode(QToolButton::InstantPopup);
+  recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+  recentMenu_ = new QMenu(recentButton_);
+  recentMenu_->setObjectName(QStringLiteral("MenuOstatnichPlikow"));
+  recentButton_->setMenu(recentMenu_);
+  connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindowView::FillRecentMenu);
+  bar->addWidget(recentButton_);
+  QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.SaveButtonClick(); }); });
+  auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save);
+  connect(saveAs, &QShortcut::activated, save, &QToolButton::click);
   bar->addSeparator();
   variablesSpin_ = AddSpin(bar, "Spink", Text(texts::HintVariables), window_.variablesField);
   onesRowsSpin_ = AddSpin(bar, "Spin1", Text(texts::HintOnesRows), window_.onesRowsField);
   zerosRowsSpin_ = AddSpin(bar, "Spin0", Text(texts::HintZerosRows), window_.zerosRowsField);
   QToolButton* createTable =
-      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable));
+      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable),
+                QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(createTable, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.CreateTableClick(); }); });
   QToolButton* randomData =
@@ -168,17 +212,48 @@ void MainWindowView::BuildPresentationBar() {
       AddButton(bar, "Spowalniacz", Text(texts::HintSlowDown), DrawIcon(ToolIcon::SlowDown));
   connect(slowDown, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.SlowDownClick(); }); });
-  slider_ = new QSlider(Qt::Horizontal, bar);
+  // The slider with "szybciej" under its left end and the pause under its right end,
+  // shown and hidden together.
+  auto* tempo = new QWidget(bar);
+  tempo->setObjectName(QStringLiteral("TempoPanel"));
+  auto* tempoLayout = new QVBoxLayout(tempo);
+  tempoLayout->setContentsMargins(0, 0, 0, 0);
+  tempoLayout->setSpacing(0);
+  slider_ = new QSlider(Qt::Horizontal, tempo);
   slider_->setObjectName(QStringLiteral("TrackBar"));
-  slider_->setToolTip(Text(texts::HintTempo));
+  const QString tempoHint =
+      Text(texts::HintTempo) + QStringLiteral(": ") + Text(texts::TempoDirections);
+  slider_->setToolTip(tempoHint);
   slider_->setRange(0, 30);
   slider_->setValue(window_.sliderPosition);
   slider_->setTickPosition(QSlider::TicksBelow);
   slider_->setTickInterval(1);
   slider_->setPageStep(1);
   slider_->setFixedWidth(80);
-  connect(slider_, &QSlider::valueChanged, this, [this](int v) { window_.sliderPosition = v; });
-  sliderAction_ = bar->addWidget(slider_);
+  QFont small = font();
+  small.setPixelSize(9);
+  auto* faster = new QLabel(Text(texts::TempoFaster), tempo);
+  faster->setObjectName(QStringLiteral("TempoSzybciej"));
+  tempoLabel_ = new QLabel(tempo);
+  tempoLabel_->setObjectName(QStringLiteral("TempoWartosc"));
+  tempoLabel_->setAlignment(Qt::AlignRight);
+  for (QLabel* label : {faster, tempoLabel_}) {
+    label->setFont(small);
+    label->setToolTip(tempoHint);
+  }
+  auto* ends = new QHBoxLayout;
+  ends->addWidget(faster);
+  ends->addStretch(1);
+  ends->addWidget(tempoLabel_);
+  tempoLayout->addWidget(slider_);
+  tempoLayout->addLayout(ends);
+  auto showTempo = [this] { tempoLabel_->setText(platform::qt::ToQString(window_.TempoText())); };
+  showTempo();
+  connect(slider_, &QSlider::valueChanged, this, [this, showTempo](int v) {
+    window_.sliderPosition = v;
+    showTempo();
+  });
+  sliderAction_ = bar->addWidget(tempo);
   bar->addSeparator();
   spacer_ = new QWidget(bar);
   spacer_->setObjectName(QStringLiteral("ToolButton4"));
@@ -186,10 +261,12 @@ void MainWindowView::BuildPresentationBar() {
   bar->addWidget(spacer_);
   QToolButton* mode = AddButton(bar, "TrybP", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
   connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help),
+                                QKeySequence(Qt::Key_F1));
   connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
 
-  tools_ = {open, variablesSpin_, onesRowsSpin_, zerosRowsSpin_, createTable, randomData, mode};
+  tools_ = {open,           recentButton_, variablesSpin_, onesRowsSpin_,
+            zerosRowsSpin_, createTable,   randomData,     mode};
 }
 
 void MainWindowView::BuildLearningBar() {
@@ -217,13 +294,26 @@ void MainWindowView::BuildLearningBar() {
   QToolButton* mode =
       AddButton(learningBar_, "TrybN", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
   connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help =
-      AddButton(learningBar_, "Help2", Text(texts::HintHelp), DrawIcon(ToolIcon::Help));
+  QToolButton* help = AddButton(learningBar_, "Help2", Text(texts::HintHelp),
+                                DrawIcon(ToolIcon::Help), QKeySequence(Qt::Key_F1));
   connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+}
+
+void MainWindowView::FillRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<std::string>& paths = window_.recentFiles.Paths();
+  if (paths.empty()) recentMenu_->addAction(Text(texts::NoRecentFiles))->setEnabled(false);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    QAction* entry = recentMenu_->addAction(
+        QStringLiteral("&%1  %2").arg(i + 1).arg(platform::qt::ToQString(paths[i])));
+    connect(entry, &QAction::triggered, this,
+            [this, i] { Handle([this, i] { window_.OpenRecentClick(i); }); });
+  }
 }
 
 void MainWindowView::BuildClientArea() {
   auto* splitter1 = new QSplitter(Qt::Horizontal, this);
+  tableSplitter_ = splitter1;
   splitter1->setObjectName(QStringLiteral("Splitter1"));
   scrollBox_ = new QScrollArea(splitter1);
   scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
@@ -232,17 +322,21 @@ void MainWindowView::BuildClientArea() {
   SetColour(scrollBox_->viewport(), QPalette::Window, ToQColor(palette::ButtonFace));
   scrollBox_->viewport()->setAutoFillBackground(true);
   scrollBox_->viewport()->installEventFilter(this);
+  for (QScrollBar* bar : {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, &MainWindowView::PinHeaders);
 
   auto* panel = new QWidget(splitter1);
   panel->setObjectName(QStringLiteral("Panel"));
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   auto* splitter2 = new QSplitter(Qt::Vertical, panel);
+  panelSplitter_ = splitter2;
   splitter2->setObjectName(QStringLiteral("Splitter2"));
   panelLayout->addWidget(splitter2);
-  commentary_ = new QPlainTextEdit(splitter2);
+  commentary_ = new QTextEdit(splitter2);
   commentary_->setObjectName(QStringLiteral("Komentarz"));
   commentary_->setReadOnly(true);
+  commentary_->setAcceptRichText(false);
   QFont bold = font();
   bold.setBold(true);
   commentary_->setFont(bold);
@@ -258,22 +352,66 @@ void MainWindowView::BuildClientArea() {
   implicantLayout_->addStretch(1);
   panelScroll->setWidget(implicantPanel_);
   splitter2->setSizes({144, 300});
+  // Both parts of the panel grow with the window, and the commentary grows further when
+  // its text needs it (FitCommentary).
+  splitter2->setStretchFactor(0, 1);
   splitter2->setStretchFactor(1, 1);
+  panel->installEventFilter(this);
 
   splitter1->addWidget(scrollBox_);
   splitter1->addWidget(panel);
-  splitter1->setStretchFactor(0, 1);
+  splitter1->setStretchFactor(0, 2);
+  splitter1->setStretchFactor(1, 1);
   splitter1->setSizes({750 - 229, 229});
   setCentralWidget(splitter1);
+  runStatus_ = new QLabel(this);
+  runStatus_->setObjectName(QStringLiteral("StanPrzebiegu"));
+  statusBar()->addWidget(runStatus_, 1);
+}
+
+void MainWindowView::PinHeaders() {
+  if (table_)
+    table_->KeepHeadersInView(
+        {scrollBox_->horizontalScrollBar()->value(), scrollBox_->verticalScrollBar()->value()});
+}
+
+void MainWindowView::KeepInSight(const TableModel::CheckedRows& rows) {
+  // Vertically only, clear of the pinned headers; the zeros row, checked step after
+  // step, goes last so that it wins when both do not fit.
+  auto keep = [this](QWidget* field) {
+    const int y = field->mapTo(table_, QPoint(0, field->height() / 2)).y();
+    scrollBox_->ensureVisible(scrollBox_->horizontalScrollBar()->value() + 1, y, 0, 45);
+  };
+  if (rows.onesRow >= 0 && rows.onesRow < static_cast<int>(table_->OnesFields().size()))
+    keep(table_->OnesFields()[rows.onesRow]);
+  if (rows.zerosRow >= 0 && rows.zerosRow < static_cast<int>(table_->ZerosFields().size()))
+    keep(table_->ZerosFields()[rows.zerosRow]);
+}
+
+void MainWindowView::FitCommentary() {
+  const QList<int> sizes = panelSplitter_->sizes();
+  if (sizes.size() != 2) return;
+  // The height the whole text needs at the memo's width, and the room the panel has
+  // while the implicant list keeps a few entries.
+  QTextDocument* document = commentary_->document();
+  document->setTextWidth(commentary_->viewport()->width());
+  const int needed =
+      static_cast<int>(std::ceil(document->size().height())) + 2 * commentary_->frameWidth() + 2;
+  const int total = sizes[0] + sizes[1];
+  const int most = std::max(sizes[0], total - kImplicantRoom);
+  const int wanted = std::clamp(needed, sizes[0], most);
+  if (wanted != sizes[0]) panelSplitter_->setSizes({wanted, total - wanted});
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched != scrollBox_->viewport()) FitCommentary();
   if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
     Handle([this] { window_.EmptyAreaClick(); });
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  SaveSettings();
   window_.Close();
   Refresh();
   event->accept();
@@ -313,6 +451,8 @@ void MainWindowView::Refresh() {
   if (sliderAction_->isVisible() != window_.sliderVisible)
     sliderAction_->setVisible(window_.sliderVisible);
   if (slider_->value() != window_.sliderPosition) slider_->setValue(window_.sliderPosition);
+  const QString status = platform::qt::ToQString(window_.RunStatus());
+  if (runStatus_->text() != status) runStatus_->setText(status);
   if (spacer_->width() != window_.spacerWidth) spacer_->setFixedWidth(window_.spacerWidth);
   if (presentationBar_->isVisibleTo(this) != window_.presentationBarVisible)
     presentationBar_->setVisible(window_.presentationBarVisible);
@@ -324,6 +464,7 @@ void MainWindowView::Refresh() {
     QStringList lines;
     for (const std::string& line : shownCommentary_) lines << platform::qt::ToQString(line);
     commentary_->setPlainText(lines.join(QLatin1Char('\n')));
+    FitCommentary();
   }
 
   if (tableVersion_ != window_.tableVersion) {
@@ -338,10 +479,17 @@ void MainWindowView::Refresh() {
       connect(table_, &TableView::EmptyAreaClicked, this,
               [this] { Handle([this] { window_.EmptyAreaClick(); }); });
       scrollBox_->setWidget(table_);
+      PinHeaders();
     }
+    shownCheck_ = {};
     scrollBox_->setUpdatesEnabled(true);
   } else if (table_ && window_.session.table) {
     table_->Refresh();
+    const TableModel::CheckedRows& checked = window_.session.table->checkedRows;
+    if (window_.presenter.Running() && !(checked == shownCheck_)) {
+      shownCheck_ = checked;
+      KeepInSight(checked);
+    }
   }
   RefreshImplicants();
 }

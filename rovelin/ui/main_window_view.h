@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -13,7 +14,9 @@
 #include "rovelin/windows/main_window.h"
 
 class QAction;
-class QPlainTextEdit;
+class QMenu;
+class QSplitter;
+class QTextEdit;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -48,8 +51,15 @@ class MainWindowView : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindowView();
+  // Settings are read from and written to this file (INI); with none, the window starts
+  // with its defaults and keeps nothing.
+  explicit MainWindowView(const QString& settingsFile = {});
   ~MainWindowView() override;
+
+  // Where the program keeps its settings for this user.
+  static QString DefaultSettingsFile();
+  // Writes the window's settings (done on closing).
+  void SaveSettings();
 
   MainWindow& Window() { return window_; }
   // Shows the logic's state in the widgets.
@@ -57,7 +67,7 @@ class MainWindowView : public QMainWindow {
 
   TableView* Table() const { return table_; }
   QToolButton* RunButtonWidget(RunButton b) const { return runButtons_[static_cast<int>(b)]; }
-  QPlainTextEdit* Commentary() const { return commentary_; }
+  QTextEdit* Commentary() const { return commentary_; }
   const std::vector<ImplicantLabel*>& Implicants() const { return implicantLabels_; }
 
  protected:
@@ -65,7 +75,8 @@ class MainWindowView : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon);
+  QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon,
+                         const QKeySequence& keys = {});
   QSpinBox* AddSpin(QToolBar* bar, const char* name, const QString& hint, SpinField& field);
   void BuildPresentationBar();
   void BuildLearningBar();
@@ -77,6 +88,14 @@ class MainWindowView : public QMainWindow {
     Refresh();
   }
   void RefreshImplicants();
+  void FillRecentMenu();
+  // Gives the commentary the height its text needs, as far as the panel allows.
+  void FitCommentary();
+  void PinHeaders();
+  // Scrolls the rows of the check a run shows into sight.
+  void KeepInSight(const TableModel::CheckedRows& rows);
+  static constexpr int kImplicantRoom = 80;
+  void RestoreSettings();
   void RefreshResumeTimer();
 
   platform::qt::QtUi ui_;
@@ -93,12 +112,20 @@ class MainWindowView : public QMainWindow {
   QSpinBox* zerosRowsSpin_ = nullptr;
   std::vector<QWidget*> tools_;
   QSlider* slider_ = nullptr;
+  QLabel* tempoLabel_ = nullptr;
+  QLabel* runStatus_ = nullptr;
   QAction* sliderAction_ = nullptr;
   QWidget* spacer_ = nullptr;
+  QString settingsFile_;
+  QToolButton* recentButton_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QSplitter* tableSplitter_ = nullptr;
+  QSplitter* panelSplitter_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
   QPointer<TableView> table_;
   int tableVersion_ = -1;
-  QPlainTextEdit* commentary_ = nullptr;
+  TableModel::CheckedRows shownCheck_;
+  QTextEdit* commentary_ = nullptr;
   std::vector<std::string> shownCommentary_;
   QWidget* implicantPanel_ = nullptr;
   QVBoxLayout* implicantLayout_ = nullptr;

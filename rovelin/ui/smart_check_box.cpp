@@ -13,7 +13,7 @@ namespace rovelin::ui {
 SmartCheckBox::SmartCheckBox(QWidget* parent)
     : QWidget(parent), color_(ToQColor(palette::ButtonFace)) {
   resize(120, 15);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void SmartCheckBox::SetCaption(const QString& caption) {
@@ -71,6 +71,12 @@ void SmartCheckBox::paintEvent(QPaintEvent*) {
   p.setPen(enabled_ ? QColor(Qt::black) : QColor(128, 128, 128));
   p.drawText(QRect(8, 4, w - 8, h - 4), Qt::AlignLeft | Qt::AlignTop,
              (stateWord_ & kChecked) ? QStringLiteral("1") : QStringLiteral("0"));
+  if (hasFocus()) {
+    // The keyboard's place: a dotted frame inside the cell's edge.
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(1, 1, w - 3, h - 3));
+  }
 }
 
 void SmartCheckBox::Click() {
@@ -82,10 +88,19 @@ void SmartCheckBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SmartCheckBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space)
-    Click();
-  else
-    QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Space:
+      Click();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      emit ArrowKey(event->key());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void SmartCheckBox::focusInEvent(QFocusEvent* event) {

@@ -10,7 +10,8 @@ namespace rovelin::ui {
 // over a background of its own colour. Clicks reach OnClick only while the cell is
 // enabled and clickable (ShowHint, the switch that the editing lock turns off); the
 // value itself follows the table's model, which toggles it on such a click outside the
-// learning mode. Space acts as a click.
+// learning mode. Space acts as a click; the arrow keys ask the table to move the focus
+// (ArrowKey), and Tab reaches every cell.
 //
 // Its state word: 0 enabled and unchecked, 1024 checked, 256 disabled, 1280 both.
 class SmartCheckBox : public QWidget {
@@ -42,6 +43,7 @@ class SmartCheckBox : public QWidget {
 
  signals:
   void OnClick(int tag);
+  void ArrowKey(int key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

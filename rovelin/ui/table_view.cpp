@@ -1,6 +1,8 @@
 #include "rovelin/ui/table_view.h"
 
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <algorithm>
 
 #include "platform/qt/qt_ui.h"
 #include "rovelin/ui/colours.h"
@@ -28,7 +30,7 @@ TableView::TableView(MainWindow& window, QWidget* parent) : QWidget(parent), win
   const int m1 = k.OnesRowCount();
   const int m0 = k.ZerosRowCount();
   for (int a = 0; a < m1; ++a) {
-    AddLabel(QString::number(a + 1), 22, 43 + 30 * a, 30, 24, 12);
+    rowNumbers_.push_back(AddLabel(QString::number(a + 1), 22, 43 + 30 * a, 30, 24, 12));
     for (int c = 0; c < n_; ++c)
       onesCells_.push_back(AddCell(false, a * n_ + c, 40 + 30 * c, 40 + 30 * a));
     onesFields_.push_back(AddField(false, a, 30 * n_ + 45, 41 + 30 * a));
@@ -38,17 +40,50 @@ TableView::TableView(MainWindow& window, QWidget* parent) : QWidget(parent), win
   }
   const int top = 30 * (m1 - 1);
   for (int a = 0; a < m0; ++a) {
-    AddLabel(QString::number(a + 1), 22, top + 103 + 30 * a, 30, 30, 12);
+    rowNumbers_.push_back(AddLabel(QString::number(a + 1), 22, top + 103 + 30 * a, 30, 30, 12));
     for (int c = 0; c < n_; ++c)
       zerosCells_.push_back(AddCell(true, a * n_ + c, 40 + 30 * c, top + 100 + 30 * a));
     zerosFields_.push_back(AddField(true, a, 30 * n_ + 45, top + 101 + 30 * a));
   }
   for (int c = 0; c < n_; ++c)
-    AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, 20, 30, 30, 10);
+    topHeaders_.push_back(
+        AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, 20, 30, 30, 10));
   for (int c = 0; c < n_; ++c)
     AddLabel(QStringLiteral("X%1").arg(n_ - 1 - c), 50 + 30 * c, top + 80, 30, 30, 10);
   Refresh();
   FitSize();
+  // Bands in the background colour behind the pinned headers and row numbers, hidden
+  // until the view scrolls.
+  for (QWidget** band : {&topBand_, &leftBand_}) {
+    *band = new QWidget(this);
+    (*band)->setAutoFillBackground(true);
+    (*band)->hide();
+  }
+  topBand_->setObjectName(QStringLiteral("PasekNaglowkow"));
+  leftBand_->setObjectName(QStringLiteral("PasekNumerow"));
+}
+
+void TableView::KeepHeadersInView(QPoint visibleTopLeft) {
+  const int top = std::max(0, visibleTopLeft.y());
+  const int left = std::max(0, visibleTopLeft.x());
+  const bool pinTop = top > 20;
+  const bool pinLeft = left > 22;
+  topBand_->setGeometry(0, top, width(), 30);
+  topBand_->setVisible(pinTop);
+  leftBand_->setGeometry(left, 0, 38, height());
+  leftBand_->setVisible(pinLeft);
+  topBand_->raise();
+  for (QLabel* header : topHeaders_) {
+    header->move(header->x(), pinTop ? top + 4 : 20);
+    header->raise();
+  }
+  leftBand_->raise();
+  for (QLabel* number : rowNumbers_) {
+    number->move(pinLeft ? left + 4 : 22, number->y());
+    // Under the pinned headers a row number would cover them.
+    number->setVisible(!pinTop || number->y() >= top + 30);
+    number->raise();
+  }
 }
 
 QLabel* TableView::AddLabel(const QString& text, int x, int y, int w, int h, int size) {
@@ -68,6 +103,8 @@ SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
   cell->SetTag(tag);
   cell->SetCaption(cell->objectName());
   cell->setGeometry(x, y, 29, 29);
+  connect(cell, &SmartCheckBox::ArrowKey, this,
+          [this, zeros, tag](int key) { MoveFocus(zeros, tag, key); });
   connect(cell, &SmartCheckBox::OnClick, this, [this, zeros](int t) {
     if (zeros)
       window_.ZerosCellClick(t);
@@ -87,6 +124,7 @@ QLineEdit* TableView::AddField(bool zeros, int row, int x, int y) {
   field->setGeometry(x, y, 3 * n_ + 22, 22);
   field->setTextMargins(0, 0, 0, 0);
   field->setAutoFillBackground(true);
+  KeepReadableWhenDisabled(field);
   connect(field, &QLineEdit::textEdited, this, [this, zeros, row](const QString& text) {
     window_.session.table->TypeFieldText(zeros, row, platform::qt::FromQString(text));
     emit Changed();
@@ -137,9 +175,27 @@ void TableView::FitSize() {
   // view is first shown all of them count as hidden, which left a new view 0 x 0.
   QRect used;
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    used |= child->geometry();
+    if (child != topBand_ && child != leftBand_) used |= child->geometry();
   const QSize needed(used.right() + 20, used.bottom() + 20);
   if (needed != size()) resize(needed);
+}
+
+void TableView::MoveFocus(bool zeros, int tag, int key) {
+  const int onesRows = static_cast<int>(onesCells_.size()) / n_;
+  const int rows = onesRows + static_cast<int>(zerosCells_.size()) / n_;
+  int row = tag / n_ + (zeros ? onesRows : 0);
+  int column = tag % n_;
+  if (key == Qt::Key_Left) column = std::max(0, column - 1);
+  if (key == Qt::Key_Right) column = std::min(n_ - 1, column + 1);
+  if (key == Qt::Key_Up) row = std::max(0, row - 1);
+  if (key == Qt::Key_Down) row = std::min(rows - 1, row + 1);
+  SmartCheckBox* target =
+      row < onesRows ? onesCells_[row * n_ + column] : zerosCells_[(row - onesRows) * n_ + column];
+  target->setFocus(Qt::OtherFocusReason);
+  // The scroll box shows the focused cell, as it does for Tab.
+  if (auto* box =
+          qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+    box->ensureWidgetVisible(target, 40, 45);
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {

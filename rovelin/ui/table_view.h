@@ -24,6 +24,12 @@ class TableView : public QWidget {
 
   // Copies the model's cells, fields and notes to the widgets; only what changed.
   void Refresh();
+  // The part of the view the scroll box shows starts here: the column headers over the
+  // ones rows stay at its top and the row numbers at its left, over the cells that
+  // scroll beneath them.
+  void KeepHeadersInView(QPoint visibleTopLeft);
+  const std::vector<QLabel*>& TopHeaders() const { return topHeaders_; }
+  const std::vector<QLabel*>& RowNumbers() const { return rowNumbers_; }
 
   const std::vector<SmartCheckBox*>& OnesCells() const { return onesCells_; }
   const std::vector<SmartCheckBox*>& ZerosCells() const { return zerosCells_; }
@@ -44,6 +50,9 @@ class TableView : public QWidget {
   SmartCheckBox* AddCell(bool zeros, int tag, int x, int y);
   QLineEdit* AddField(bool zeros, int row, int x, int y);
   void FitSize();
+  // The arrow keys move the focus between cells: along a row, and up and down through
+  // the ones rows and on into the zeros rows.
+  void MoveFocus(bool zeros, int tag, int key);
 
   MainWindow& window_;
   int n_;
@@ -52,6 +61,10 @@ class TableView : public QWidget {
   std::vector<QLineEdit*> onesFields_;
   std::vector<QLineEdit*> zerosFields_;
   std::vector<QLabel*> notes_;
+  std::vector<QLabel*> topHeaders_;
+  std::vector<QLabel*> rowNumbers_;
+  QWidget* topBand_ = nullptr;
+  QWidget* leftBand_ = nullptr;
 };
 
 }  // namespace rovelin::ui

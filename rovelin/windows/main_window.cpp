@@ -25,6 +25,20 @@ void MainWindow::CancelResume() {
   ++resume.serial;
 }
 
+std::string MainWindow::TempoText() const {
+  // Each position is 50 ms: two decimals with a comma, as Polish writes them.
+  const int hundredths = sliderPosition * 5;
+  const std::string decimals = std::to_string(hundredths % 100);
+  return std::to_string(hundredths / 100) + "," +
+         (decimals.size() < 2 ? "0" + decimals : decimals) + " s";
+}
+
+std::string MainWindow::RunStatus() const {
+  // The learning mode's silent run is not a run the user watches.
+  if (!presenter.Running() || session.InLearningMode()) return "";
+  return presenter.Waiting() ? texts::RunPaused : texts::RunInProgress;
+}
+
 void MainWindow::CreateTableClick() {
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/recent_files.h"
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
 #include "rovelin/core/palette.h"
@@ -75,6 +76,11 @@ class MainWindow : public RunControls {
   void ScheduleResume(int milliseconds) override;
   void CancelResume() override;
 
+  // The tempo's pause between steps as the user reads it: "0,75 s".
+  std::string TempoText() const;
+  // Whether a run is going on or waits for a run button; empty when none runs.
+  std::string RunStatus() const;
+
   // Event handlers of the window.
   void CreateTableClick();
   void RandomDataClick() { session.RandomDataClick(); }
@@ -113,6 +119,16 @@ class MainWindow : public RunControls {
   // The file commands.
   void OpenButtonClick();
   void SaveButtonClick();
+  // Opens a data file by its path: from the open dialog, the recent files or the
+  // command line. A file that cannot be read or is no data file leaves the table as it
+  // was and says why.
+  void OpenFile(const std::string& path);
+  // Entry `index` of the recent files; a file that is gone leaves the list with a message.
+  void OpenRecentClick(std::size_t index);
+
+  platform::files::RecentFiles recentFiles;
+  // The folder the file dialogs open in: the one last used, "." before.
+  std::string lastFolder = ".";
 
  private:
   static int Index(RunButton b) { return static_cast<int>(b); }
@@ -122,6 +138,8 @@ class MainWindow : public RunControls {
     return session.problem.implicants[session.implicantCount][1];
   }
   platform::FileDialogOptions FileOptions(const std::string& title) const;
+  // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.
+  void Remember(const std::string& path);
 
   platform::Ui& ui_;
 };

@@ -11,14 +11,36 @@ platform::FileDialogOptions MainWindow::FileOptions(const std::string& title) co
   options.title = title;
   options.filter = texts::FileFilter;
   options.defaultExt = texts::FileExtension;
-  options.initialDir = ".";
+  options.initialDir = lastFolder;
   return options;
+}
+
+void MainWindow::Remember(const std::string& path) {
+  recentFiles.Add(path);
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) lastFolder = folder.string();
 }
 
 void MainWindow::OpenButtonClick() {
   const std::optional<std::string> chosen = ui_.OpenDialog(FileOptions(texts::OpenDialogTitle));
-  if (!chosen) return;
-  const std::optional<std::string> text = ReadTextFile(*chosen);
+  if (chosen) OpenFile(*chosen);
+}
+
+void MainWindow::OpenRecentClick(std::size_t index) {
+  if (index >= recentFiles.Paths().size()) return;
+  const std::string path = recentFiles.Paths()[index];
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    recentFiles.Remove(path);
+    ui_.MessageBox(texts::RecentFileGonePrefix + path + texts::RecentFileGoneSuffix,
+                   texts::ErrorCaption, platform::Icon::Warning, platform::Buttons::Ok);
+    return;
+  }
+  OpenFile(path);
+}
+
+void MainWindow::OpenFile(const std::string& chosen) {
+  const std::optional<std::string> text = ReadTextFile(chosen);
   if (!text) {
     ui_.MessageBox(texts::BadFileName, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);
@@ -40,8 +62,10 @@ void MainWindow::OpenButtonClick() {
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
   std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(*chosen, error);
-  caption = texts::TitlePrefix + (error ? *chosen : full.string());
+  const std::filesystem::path full = std::filesystem::absolute(chosen, error);
+  const std::string path = error ? chosen : full.string();
+  caption = texts::TitlePrefix + path;
+  Remember(path);
 }
 
 void MainWindow::SaveButtonClick() {
@@ -57,8 +81,13 @@ void MainWindow::SaveButtonClick() {
   if (!chosen) return;
   caption = prefix + *chosen;
   const std::string error = SaveFileAtomically(*chosen, DataFileText(session.problem));
-  if (!error.empty())
+  if (!error.empty()) {
     ui_.MessageBox(error, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    return;
+  }
+  std::error_code pathError;
+  const std::filesystem::path full = std::filesystem::absolute(*chosen, pathError);
+  Remember(pathError ? *chosen : full.string());
 }
 
 }  // namespace rovelin

@@ -187,6 +187,7 @@ void RunPresenter::ShowCheck(int i, std::uint64_t subset, int k) {
   table.ColourZeros(palette::ButtonFace);
   table.ColourOnesRowBySubset(i, subset, palette::OnesBlue, palette::DimBlue);
   table.ColourZerosRowBySubset(k, subset, palette::Lime, palette::PaleGreen);
+  table.checkedRows = {i, k};
 }
 
 void RunPresenter::Present(const MethodStep& step) {

@@ -83,6 +83,13 @@ class TableModel {
   std::vector<ValueField> onesFields;
   std::vector<ValueField> zerosFields;
   std::vector<RowNote> notes;
+  // The ones row and the zeros row of the check a run shows last, which the view keeps
+  // in sight.
+  struct CheckedRows {
+    int onesRow = -1;
+    int zerosRow = -1;
+    bool operator==(const CheckedRows&) const = default;
+  } checkedRows;
   // Set while a zeros row is shown in red as the reason why the learner's term fails.
   bool redZeros = false;
 

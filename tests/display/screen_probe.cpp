@@ -1,18 +1,26 @@
 #include "tests/display/screen_probe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <cstdlib>
 
 namespace display_test {
 
+bool Soon(const std::function<bool()>& condition, int timeoutMs) {
+  return QTest::qWaitFor(condition, timeoutMs);
+}
+
 bool ShowAndWaitExposed(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
-  return QTest::qWaitForWindowExposed(&window, 5000);
+  // Shortcuts need the window to hold the keyboard focus.
+  return QTest::qWaitForWindowExposed(&window, 5000) && QTest::qWaitForWindowActive(&window, 5000);
 }
 
 QImage GrabFromScreen(const QWidget& widget) {
@@ -38,17 +46,40 @@ bool Near(const QColor& actual, const QColor& expected, int tolerance) {
          std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-QWidget* WaitForModalWidget(const char* className, int timeoutMs) {
-  QWidget* found = nullptr;
-  QTest::qWaitFor(
-      [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->inherits(className) && modal->isVisible()) found = modal;
-        return found != nullptr;
-      },
-      timeoutMs);
-  if (found) QTest::qWaitForWindowExposed(found, timeoutMs);
-  return found;
+void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer, int timeoutMs) {
+  auto* poll = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(poll, &QTimer::timeout, [=] {
+    QWidget* modal = QApplication::activePopupWidget();
+    if (!modal || !modal->inherits(className)) modal = QApplication::activeModalWidget();
+    const bool shown = modal && modal->inherits(className) && modal->isVisible() &&
+                       modal->windowHandle() && modal->windowHandle()->isExposed();
+    if (!shown && clock->elapsed() < timeoutMs) return;
+    poll->stop();
+    poll->deleteLater();
+    delete clock;
+    if (shown) answer(modal);
+  });
+  poll->start(20);
+}
+
+}  // namespace display_test
+
+namespace display_test {
+
+bool ShowsItself(const QWidget& widget) {
+  const QImage screen = GrabFromScreen(widget).convertToFormat(QImage::Format_RGB32);
+  const QImage own =
+      const_cast<QWidget&>(widget).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (screen.size() != own.size() || screen.isNull()) return false;
+  long long same = 0;
+  for (int y = 0; y < own.height(); ++y) {
+    for (int x = 0; x < own.width(); ++x) {
+      if (Near(screen.pixelColor(x, y), own.pixelColor(x, y), 16)) ++same;
+    }
+  }
+  return same * 100 >= 95LL * own.width() * own.height();
 }
 
 }  // namespace display_test

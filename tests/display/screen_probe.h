@@ -4,8 +4,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace display_test {
+
+// Whether the condition comes true within the timeout, handling events meanwhile.
+// (Qt's QTRY_ macros report to QTest's log, which GoogleTest never reads.)
+bool Soon(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Shows the window and waits until the X server has mapped and exposed it.
 bool ShowAndWaitExposed(QWidget& window);
@@ -17,15 +22,24 @@ QImage GrabFromScreen(const QWidget& widget);
 QColor ScreenPixel(const QWidget& widget, QPoint point);
 // Whether a colour is the expected one within a small tolerance per channel.
 bool Near(const QColor& actual, const QColor& expected, int tolerance = 8);
-// The modal dialog of this class that the application shows, once it has appeared on
-// screen; nullptr after the timeout.
+// Answers the next modal dialog or pop-up menu of a class from inside its own event loop: a timer
+// looks for it every 20 ms, so no wait blocks below the dialog's exec(). The answer
+// runs once the dialog is on screen; nothing runs when none appears within the timeout.
+void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer,
+                      int timeoutMs = 5000);
 template <typename Dialog>
-Dialog* WaitForModal(int timeoutMs = 5000);
-QWidget* WaitForModalWidget(const char* className, int timeoutMs);
-
-template <typename Dialog>
-Dialog* WaitForModal(int timeoutMs) {
-  return qobject_cast<Dialog*>(WaitForModalWidget(Dialog::staticMetaObject.className(), timeoutMs));
+void WhenModalAppears(std::function<void(Dialog*)> answer, int timeoutMs = 5000) {
+  WhenModalAppears(
+      Dialog::staticMetaObject.className(),
+      [answer](QWidget* dialog) { answer(static_cast<Dialog*>(dialog)); }, timeoutMs);
 }
+
+}  // namespace display_test
+
+namespace display_test {
+
+// Whether the screen shows the widget as it paints itself (nearly every pixel), so that
+// a window covered by another one is told from one that is really in view.
+bool ShowsItself(const QWidget& widget);
 
 }  // namespace display_test

@@ -80,6 +80,16 @@ TEST_F(RovelinCli, ARepeatedRowIsRefusedWithTheCommentary) {
   EXPECT_EQ(Run("solve " + (directory / "brak.txt").string()).status, 2);
 }
 
+TEST_F(RovelinCli, AFileThatIsNoDataFileIsRefusedOnOneLine) {
+  const Result bad = Run("solve " + WriteFile("zly.txt", "n-4\r\n1-1\r\n0-1\r\n1:99\r\n0:1\r\n"));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.output, "");
+  EXPECT_EQ(bad.errors,
+            "Plik nie jest plikiem danych programu Rovelin. W linii 4 oczekiwano „1:” i wartości "
+            "wiersza jedynkowego od 0 do 15, a znaleziono „1:99”.\n");
+  EXPECT_EQ(Run("solve " + (directory / "brak.txt").string()).errors, "Niewłaściwa nazwa pliku\n");
+}
+
 TEST_F(RovelinCli, RandomWritesTheSameFileForTheSameSeed) {
   const Result a = Run("random 2 50 50 --seed 5");
   ASSERT_EQ(a.status, 0) << a.errors;

@@ -131,6 +131,51 @@ TEST_F(FileCommands, AFileThatCannotBeOpenedKeepsTheTable) {
   EXPECT_EQ(session.table->onesFields[0].text, "1");
 }
 
+TEST_F(FileCommands, OpenedAndSavedFilesHeadTheRecentFilesAndSetTheDialogsFolder) {
+  const std::string first = Open(Write("a.txt", "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n"));
+  EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{first}));
+  EXPECT_EQ(window.lastFolder, directory.string());
+  const std::string saved = (directory / "b.txt").string();
+  ui.dialogAnswers.push_back(saved);
+  window.SaveButtonClick();
+  EXPECT_EQ(ui.dialogs.at(1).options.initialDir, directory.string());
+  EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{saved, first}));
+
+  // Five entries at most, each once, the newest first.
+  for (const char* name : {"c.txt", "d.txt", "e.txt", "f.txt"})
+    Open(Write(name, "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n"));
+  Open(first);
+  const std::vector<std::string> expected = {
+      first, (directory / "f.txt").string(), (directory / "e.txt").string(),
+      (directory / "d.txt").string(), (directory / "c.txt").string()};
+  EXPECT_EQ(window.recentFiles.Paths(), expected);
+
+  // A broken file opens nothing and is not remembered.
+  Open(Write("zly.txt", "abc"));
+  EXPECT_EQ(window.recentFiles.Paths(), expected);
+}
+
+TEST_F(FileCommands, ARecentFileOpensAndOneThatIsGoneLeavesTheListWithAMessage) {
+  const std::string kept = Write("a.txt", "n-3\r\n1-1\r\n0-1\r\n1:5\r\n0:2\r\n");
+  const std::string gone = Write("b.txt", "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n");
+  window.recentFiles.Assign({gone, kept, "", gone});
+  EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{gone, kept}));
+  fs::remove(gone);
+  window.OpenRecentClick(0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Plik „" + gone +
+                                     "” już nie istnieje. Usunięto go z listy ostatnio "
+                                     "otwieranych plików.");
+  EXPECT_EQ(ui.messages[0].caption, "Błąd");
+  EXPECT_EQ(session.table, nullptr);
+  EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{kept}));
+
+  window.OpenRecentClick(0);
+  EXPECT_EQ(window.caption, "Rovelin - " + kept);
+  EXPECT_EQ(session.table->onesFields[0].text, "5");
+  EXPECT_TRUE(ui.dialogs.empty());
+}
+
 TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
   Table({"01"}, {"10"});
   const std::string path = (directory / "brak" / "dane.txt").string();
@@ -138,6 +183,7 @@ TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
   window.SaveButtonClick();
   EXPECT_EQ(ui.LastMessage().caption, "Błąd");
   EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(window.recentFiles.Paths().empty());
 }
 
 }  // namespace

@@ -165,5 +165,31 @@ TEST_F(MainWindowLogic, BothHelpButtonsOpenTheHelpFile) {
   EXPECT_EQ(ui.helpOpened, std::vector<std::string>{"POMOC.HLP"});
 }
 
+TEST_F(MainWindowLogic, TheTempoShowsItsPauseAndARunSaysWhetherItGoesOnOrWaits) {
+  const std::pair<int, const char*> tempos[] = {
+      {0, "0,00 s"}, {1, "0,05 s"}, {15, "0,75 s"}, {30, "1,50 s"}};
+  for (const auto& [position, text] : tempos) {
+    window.sliderPosition = position;
+    EXPECT_EQ(window.TempoText(), text);
+  }
+
+  Table({"00", "01"}, {"11"});
+  EXPECT_EQ(window.RunStatus(), "");
+  window.SlowDownClick();
+  window.RunButtonClick(RunButton::RunAll);
+  ASSERT_TRUE(window.presenter.Running());
+  EXPECT_EQ(window.RunStatus(), "Trwa wykonywanie algorytmu.");
+  // Raising the button that is down makes the run wait after its next check.
+  window.RunButtonClick(RunButton::RunAll);
+  Drive([] {});
+  ASSERT_TRUE(window.presenter.Waiting());
+  EXPECT_EQ(window.RunStatus(),
+            "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.");
+  window.RunButtonClick(RunButton::RunAll);
+  Drive([] {});
+  EXPECT_FALSE(window.presenter.Running());
+  EXPECT_EQ(window.RunStatus(), "");
+}
+
 }  // namespace
 }  // namespace rovelin::testing

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <cmath>
 
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/smart_check_box.h"
@@ -57,7 +67,12 @@ TEST(MainWindowView, WindowSettingsAndTheToolBars) {
   EXPECT_EQ(v.size(), QSize(750, 484));
   EXPECT_EQ(v.minimumWidth(), 750);
   EXPECT_EQ(Button(v, "SpeedButton3")->toolTip(), "Następny implikant");
-  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik");
+  // The hints name the shortcuts.
+  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik (Ctrl+S)");
+  EXPECT_EQ(Button(v, "OpenButton")->toolTip(), "Otwórz plik (Ctrl+O)");
+  EXPECT_EQ(Button(v, "Wymiary")->toolTip(), "Tworzenie tabeli (Ctrl+N)");
+  EXPECT_EQ(Button(v, "Help")->toolTip(), "Pomoc (F1)");
+  EXPECT_EQ(Button(v, "Help2")->toolTip(), "Pomoc (F1)");
   EXPECT_EQ(Button(v, "KrokNauki")->text(), "Zatwierdzenie odpowiedzi");
   EXPECT_EQ(Button(v, "KrokNauki")->width(), 273);
   EXPECT_EQ(Button(v, "Podpowiedz")->text(), "Nie znam odpowiedzi");
@@ -252,7 +267,7 @@ TEST(MainWindowView, APressAndClosingTheWindowDuringASlowedRunStopItsTimer) {
 TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   SmartCheckBox c;
   EXPECT_EQ(c.size(), QSize(120, 15));
-  EXPECT_EQ(c.focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(c.focusPolicy(), Qt::StrongFocus);  // reached with Tab as well as by a click
   EXPECT_EQ(c.Alignment(), SmartCheckBox::Justification::RightJustify);
   EXPECT_EQ(c.StateWord(), 0);
   c.SetChecked(true);
@@ -276,6 +291,218 @@ TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   QTest::keyClick(&c, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
+}
+
+// Whether the commentary shows all its lines without scrolling.
+bool CommentaryFits(MainWindowView& v) {
+  QApplication::processEvents();
+  return v.Commentary()->verticalScrollBar()->maximum() == 0;
+}
+
+TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyElements) {
+  MainWindowView v;
+  v.show();
+  // Ones rows 0 and 2^20 - 1 with every neighbour of each as a zeros row: both
+  // implicants need all twenty literals.
+  std::vector<int> zeros;
+  for (int bit = 0; bit < 20; ++bit) {
+    zeros.push_back(1 << bit);
+    zeros.push_back(((1 << 20) - 1) ^ (1 << bit));
+  }
+  Table(v, 20, {0, (1 << 20) - 1}, zeros);
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+  ASSERT_TRUE(Lines(v).last().startsWith("F = ~X19~X18"));
+  EXPECT_TRUE(CommentaryFits(v));
+
+  Button(v, "TrybP")->click();
+  for (int hint = 0; hint < 5 && v.Window().session.InLearningMode(); ++hint)
+    Button(v, "Podpowiedz")->click();
+  ASSERT_EQ(Lines(v).last(), "Udzielonych podpowiedzi: 5");
+  EXPECT_TRUE(CommentaryFits(v));
+
+  // A taller window gives the commentary more room as well.
+  const int before = v.Commentary()->height();
+  v.resize(v.width(), v.height() + 200);
+  QApplication::processEvents();
+  EXPECT_GT(v.Commentary()->height(), before);
+}
+
+// Whether the widget lies wholly inside the part of the table the scroll box shows.
+bool InSight(MainWindowView& v, QWidget* w) {
+  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  const QRect shown(QPoint(0, 0), scroll->viewport()->size());
+  return w->isVisible() &&
+         shown.contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+}
+
+TEST(MainWindowView, HeadersAndRowNumbersStayInSightWhileALargeTableScrolls) {
+  MainWindowView v;
+  v.show();
+  v.Window().variablesField.Set(20);
+  v.Window().onesRowsField.Set(50);
+  v.Window().zerosRowsField.Set(50);
+  v.Refresh();
+  Button(v, "Wymiary")->click();
+  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  QApplication::processEvents();
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 1000);
+  ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  scroll->verticalScrollBar()->setValue(1700);
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  TableView* k = v.Table();
+  // The header of the last column and the number of a zeros row now in sight.
+  EXPECT_TRUE(InSight(v, k->TopHeaders().back()));
+  EXPECT_EQ(k->TopHeaders().back()->text(), "X0");
+  QLabel* number = nullptr;
+  for (QLabel* n : k->RowNumbers())
+    if (InSight(v, n)) number = n;
+  ASSERT_NE(number, nullptr);
+  EXPECT_LT(number->mapTo(scroll->viewport(), QPoint(0, 0)).x(), 10);
+
+  scroll->verticalScrollBar()->setValue(0);
+  scroll->horizontalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  EXPECT_EQ(k->TopHeaders()[0]->pos(), QPoint(50, 20));
+  EXPECT_EQ(k->RowNumbers()[0]->pos(), QPoint(22, 43));
+}
+
+TEST(MainWindowView, AStepByStepRunKeepsTheCheckedRowInSight) {
+  MainWindowView v;
+  v.show();
+  // The first term, ~X6, is checked against every zeros row down to the last, which it
+  // covers.
+  std::vector<int> zeros;
+  for (int a = 0; a < 49; ++a) zeros.push_back(64 + a);
+  zeros.push_back(1);
+  Table(v, 7, {0}, zeros);
+  Button(v, "SpeedButton1")->click();
+  const TableModel& model = *v.Window().session.table;
+  for (int presses = 0; presses < 60 && model.checkedRows.zerosRow < 49; ++presses) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+    Button(v, "SpeedButton1")->click();
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(model.checkedRows.zerosRow, 49);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+  EXPECT_TRUE(InSight(v, v.Table()->ZerosFields()[49]));
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+}
+
+// The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {0, 2, 3}, {5});
+  Button(v, "Spowalniacz")->click();
+  auto* tempo = v.findChild<QLabel*>("TempoWartosc");
+  ASSERT_NE(tempo, nullptr);
+  // The tool bar lays out its new widgets once it handles its events; all of them fit.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tempo->isVisibleTo(&v); }, 2000));
+  EXPECT_TRUE(Button(v, "Help")->isVisibleTo(&v));
+  EXPECT_EQ(tempo->text(), "0,75 s");
+  EXPECT_TRUE(v.findChild<QLabel*>("TempoSzybciej")->isVisibleTo(&v));
+  v.findChild<QSlider*>("TrackBar")->setValue(2);
+  EXPECT_EQ(tempo->text(), "0,10 s");
+  EXPECT_TRUE(v.findChild<QSlider*>("TrackBar")->toolTip().contains("W lewo szybciej"));
+
+  Button(v, "SpeedButton1")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
+  auto* status = v.findChild<QLabel*>("StanPrzebiegu");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisibleTo(&v));
+  EXPECT_EQ(status->text(),
+            "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.");
+
+  std::vector<QWidget*> disabled = {v.Table()->OnesFields()[1], v.Table()->ZerosFields()[0]};
+  for (const char* spin : {"Spink", "Spin1", "Spin0"})
+    disabled.push_back(v.findChild<QSpinBox*>(spin));
+  for (QWidget* w : disabled) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_FALSE(w->isEnabled());
+    const QPalette& colours = w->palette();
+    EXPECT_GE(Contrast(colours.color(QPalette::Disabled, QPalette::Text),
+                       colours.color(QPalette::Disabled, QPalette::Base)),
+              4.5);
+  }
+  Button(v, "Dzialaj")->click();
+  ASSERT_TRUE(WaitForRunEnd(v));
+  EXPECT_EQ(status->text(), "");
+}
+
+TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("rovelin.ini"));
+  auto splitterSizes = [](MainWindowView& v, const char* name) {
+    return v.findChild<QSplitter*>(QString::fromLatin1(name))->sizes();
+  };
+  QList<int> tableSplit;
+  {
+    MainWindowView v(file);
+    v.show();
+    v.resize(900, 640);
+    v.findChild<QSlider*>("TrackBar")->setValue(4);
+    v.findChild<QSpinBox*>("Spink")->setValue(5);
+    v.findChild<QSpinBox*>("Spin0")->setValue(9);
+    v.findChild<QSplitter*>("Splitter1")->setSizes({500, 400});
+    tableSplit = splitterSizes(v, "Splitter1");
+    v.Window().recentFiles.Add("/tmp/dane.txt");
+    v.Window().lastFolder = folder.path().toStdString();
+    v.close();
+  }
+  {
+    MainWindowView v(file);
+    v.show();
+    EXPECT_EQ(v.size(), QSize(900, 640));
+    EXPECT_EQ(splitterSizes(v, "Splitter1"), tableSplit);
+    EXPECT_EQ(v.findChild<QSlider*>("TrackBar")->value(), 4);
+    EXPECT_EQ(v.Window().sliderPosition, 4);
+    EXPECT_EQ(v.findChild<QSpinBox*>("Spink")->value(), 5);
+    EXPECT_EQ(v.Window().zerosRowsField.value, 9);
+    EXPECT_EQ(v.Window().recentFiles.Paths(), (std::vector<std::string>{"/tmp/dane.txt"}));
+    EXPECT_EQ(v.Window().lastFolder, folder.path().toStdString());
+  }
+
+  auto expectDefaults = [](MainWindowView& v) {
+    EXPECT_EQ(v.size(), QSize(750, 484));
+    EXPECT_EQ(v.Window().sliderPosition, 15);
+    EXPECT_EQ(v.Window().variablesField.value, 8);
+    EXPECT_EQ(v.Window().onesRowsField.value, 7);
+    EXPECT_EQ(v.Window().zerosRowsField.value, 3);
+    EXPECT_EQ(v.Window().lastFolder, ".");
+    EXPECT_TRUE(v.Window().recentFiles.Paths().empty());
+  };
+  const std::pair<const char*, QByteArray> broken[] = {
+      {"random bytes", QByteArray("\x00\xff\xfe[\x01=\x02\n\x80\x81", 10)},
+      {"values out of range or of the wrong kind",
+       "[window]\ngeometry=abc\n[run]\ntempo=99\n[table]\ncolumns=x\nonesRows=0\n"
+       "zerosRows=51\n[files]\nlastFolder=/no/such/folder\nrecent=\n"},
+  };
+  for (const auto& [what, content] : broken) {
+    SCOPED_TRACE(what);
+    QFile corrupt(file);
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write(content);
+    corrupt.close();
+    MainWindowView v(file);
+    expectDefaults(v);
+  }
+  MainWindowView missing(folder.filePath(QStringLiteral("brak/rovelin.ini")));
+  expectDefaults(missing);
 }
 
 }  // namespace

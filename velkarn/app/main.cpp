@@ -7,6 +7,7 @@
 #include "platform/qt/guarded_application.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/program_settings.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
 int main(int argc, char** argv) {
@@ -25,8 +26,13 @@ int main(int argc, char** argv) {
       program.mainWindow().CriticalErrorHandler();
       program.MainView().Sync();
     };
+    const velkarn::ui::ProgramSettings settings(velkarn::ui::ProgramSettings::DefaultPath());
+    settings.Restore(program);
     program.Show();
-    return app.exec();
+    program.OpenFromCommandLine(QApplication::arguments());
+    const int status = app.exec();
+    settings.Store(program);
+    return status;
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Velkarn"), QString::fromLocal8Bit(error.what()));
     return 1;

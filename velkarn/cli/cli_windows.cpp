@@ -8,6 +8,11 @@ CliWindows::CliWindows(std::ostream& err) : ui(err) {
   forms.ui = &ui;
   forms.clock = &clock;
   forms.document = &function;
+  forms.diagramEngine = &form5;
+  // A circuit past the diagram's limits is recorded in part, after a warning.
+  form5.ReportLimit = [this](const std::string& message) {
+    ui.MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+  };
 }
 
 namespace {

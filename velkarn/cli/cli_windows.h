@@ -25,7 +25,7 @@ struct CliWindows {
   FunctionDocument function;
   MainWindow form1{forms};
   DesignDialog form2{forms};
-  DiagramEngine form5{forms};
+  DiagramEngine form5;
   StringGrid termTable, fullTermTable;  // the realization's term tables
 };
 

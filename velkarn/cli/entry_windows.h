@@ -13,13 +13,13 @@ namespace velkarn::cli {
 // The windows that entering and minimizing a function needs, without a display:
 // messages go to `err`.
 struct EntryWindows {
-  explicit EntryWindows(std::ostream& err) : ui(err) {}
+  explicit EntryWindows(std::ostream& err) : ui(err) { forms.progressDialog = &form7; }
 
   platform::console::ConsoleUi ui;
   platform::SystemClock clock;
   Forms forms{&ui, &clock};
   InputDialog form3{forms};
-  ProgressDialog form7{forms};
+  ProgressDialog form7;
 };
 
 }  // namespace velkarn::cli

@@ -3,6 +3,7 @@
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
 #include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/notice_display.h"
 
 namespace velkarn::cli {
 
@@ -21,12 +22,13 @@ int ExportWithQt(CliWindows& w, const ExportOptions& options) {
       &metrics);
   w.form1.Zoom = options.zoom;
   view.RefreshDiagramView();
-  const bool written = options.page
-                           ? engine.ExportProjectTo(options.path, view.PictureForExport())
-                           : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  const std::optional<Notice> refusal =
+      options.page ? engine.ExportProjectTo(options.path, view.PictureForExport())
+                   : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
-  return written ? 0 : kRefused;
+  if (refusal) ShowNotice(*w.forms.ui, *refusal);
+  return refusal ? kRefused : 0;
 }
 
 }  // namespace velkarn::cli

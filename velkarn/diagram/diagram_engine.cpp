@@ -1,6 +1,5 @@
 #include "velkarn/diagram/diagram_engine.h"
 
-#include "platform/ports/ui.h"
 #include "velkarn/diagram/geometry.h"
 #include "velkarn/diagram/heading.h"
 
@@ -9,12 +8,7 @@ namespace velkarn {
 using diagram::Picture;
 using diagram::PictureFormat;
 
-DiagramEngine::DiagramEngine(Forms& forms) : forms_(forms) {
-  forms_.diagramEngine = this;
-  ReportLimit = [this](const std::string& message) {
-    if (forms_.ui)
-      forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
-  };
+DiagramEngine::DiagramEngine() {
   SetFontMetrics(nullptr);
   FormCreate();
 }
@@ -86,56 +80,26 @@ Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureForm
   return picture;
 }
 
-bool DiagramEngine::Save(const Picture& picture, PictureFormat format, const std::string& path) {
+std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat format,
+                                          const std::string& path) {
   if (format == PictureFormat::None) {
-    forms_.ui->MessageBox(kUnknownFormatMessage, "Warning!", platform::Icon::Warning,
-                          platform::Buttons::Ok);
-    return false;
+    return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
   }
   if (!diagram::SavePicture(picture, format, path, backend_, *metrics_)) {
-    forms_.ui->MessageBox(kFileSavingErrorMessage, "Warning!", platform::Icon::Warning,
-                          platform::Buttons::Ok);
-    return false;
+    return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
   }
-  return true;
+  return std::nullopt;
 }
 
-bool DiagramEngine::ExportDiagramTo(const std::string& path,
-                                    const std::vector<PictureFormat>& order) {
+std::optional<Notice> DiagramEngine::ExportDiagramTo(const std::string& path,
+                                                     const std::vector<PictureFormat>& order) {
   return Save(DiagramPicture(), diagram::ChooseFormat(path, order), path);
 }
 
-bool DiagramEngine::ExportProjectTo(const std::string& path, const MainWindowPicture& main) {
+std::optional<Notice> DiagramEngine::ExportProjectTo(const std::string& path,
+                                                     const MainWindowPicture& main) {
   const PictureFormat format = diagram::ChooseFormat(path, diagram::ProjectExportOrder());
   return Save(ProjectPicture(main, format), format, path);
-}
-
-namespace {
-
-platform::FileDialogOptions ExportDialog(const char* title, const std::string& fileName) {
-  platform::FileDialogOptions options;
-  options.title = title;
-  options.fileName = fileName;
-  options.defaultExt = "wmf";
-  options.filter = kExportFilter;
-  options.filterIndex = 3;
-  return options;
-}
-
-}  // namespace
-
-void DiagramEngine::ExportDiagramPicture() {
-  auto path = forms_.ui->SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
-  if (!path) return;
-  ExportDiagramTo(*path, diagram::DiagramExportOrder());
-}
-
-void DiagramEngine::ExportProjectPicture(const MainWindowPicture& main) {
-  auto path = forms_.ui->SavePictureDialog(
-      ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
-  if (!path) return;
-  lastProjectFile_ = *path;
-  ExportProjectTo(*path, main);
 }
 
 }  // namespace velkarn

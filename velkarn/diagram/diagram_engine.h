@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/picture_file.h"
 #include "velkarn/engine/circuit.h"
-#include "velkarn/windows/forms.h"
+#include "velkarn/engine/notice.h"
 
 namespace platform {
 class Printer;
@@ -14,8 +15,9 @@ class Printer;
 
 namespace velkarn {
 
-// What the project export takes from the main window: its texts and the height of the
-// band above the diagram in its picture.
+// The heading of the project picture and of the printed page: the function and the
+// structure name, and the height of the band above the diagram in the main window's
+// picture.
 struct MainWindowPicture {
   std::string FunctionText;
   std::string StructureName;
@@ -24,10 +26,11 @@ struct MainWindowPicture {
 
 // The diagram engine: the diagram model that the realizations fill, the drawing
 // settings, and the recorded picture of the last drawing (DiagramRecording). No raster
-// is kept: every target replays the recording.
+// is kept: every target replays the recording. It shows nothing: what goes wrong while
+// writing or printing comes back as a notice for the caller to show.
 class DiagramEngine : public Circuit {
  public:
-  explicit DiagramEngine(Forms& forms);
+  DiagramEngine();
 
   // The text extents of every drawing and file; the program sets the Qt font source,
   // tests a fixed one.
@@ -41,17 +44,15 @@ class DiagramEngine : public Circuit {
   // "use gates" state into DiagramRecording.
   void DrawDiagram(const diagram::DiagramStructure& structure);
 
-  // Export diagram and Export project: the save-picture dialog, then the file.
-  void ExportDiagramPicture();
-  void ExportProjectPicture(const MainWindowPicture& main);
   // Print: the print dialog, then one page with the heading and the picture of `main`
-  // (printing.cpp).
-  void PrintDiagram(platform::Printer& printer, const MainWindowPicture& main);
+  // (printing.cpp). The warning when there is no printer to print on.
+  std::optional<Notice> PrintDiagram(platform::Printer& printer, const MainWindowPicture& main);
 
-  // Writes the diagram, or the project picture, in the format `path` selects; false
-  // after a message when it cannot (no format, or the file failed).
-  bool ExportDiagramTo(const std::string& path, const std::vector<diagram::PictureFormat>& order);
-  bool ExportProjectTo(const std::string& path, const MainWindowPicture& main);
+  // Writes the diagram, or the project picture, in the format `path` selects; the
+  // warning when it cannot (no format, or the file failed).
+  std::optional<Notice> ExportDiagramTo(const std::string& path,
+                                        const std::vector<diagram::PictureFormat>& order);
+  std::optional<Notice> ExportProjectTo(const std::string& path, const MainWindowPicture& main);
 
   // The picture of the diagram alone, and of the project in a given format's layout.
   diagram::Picture DiagramPicture() const;
@@ -63,16 +64,14 @@ class DiagramEngine : public Circuit {
   diagram::DiagramStructure DrawnStructure;
 
  private:
-  bool Save(const diagram::Picture& picture, diagram::PictureFormat format,
-            const std::string& path);
+  std::optional<Notice> Save(const diagram::Picture& picture, diagram::PictureFormat format,
+                             const std::string& path);
 
-  Forms& forms_;
   diagram::FontMetrics* metrics_ = nullptr;
   diagram::AverageFontMetrics fallbackMetrics_;
   diagram::PictureBackend* backend_ = nullptr;
   diagram::DisplayList page_;     // the project picture's white page
   diagram::DisplayList heading_;  // and its heading
-  std::string lastProjectFile_;   // the project export's dialog keeps its file name
 };
 
 // Texts of the export commands.

@@ -51,6 +51,9 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
     }
   }
   const int P = (S + 10) * z;
+  // The design keeps its gate choice when another structure is chosen; only the
+  // multiplexer with gates is laid out for gates.
+  const bool gates = structure.UseGates && structure.Structure == Multiplexer;
   if (E == 1) S = 4;
 
   // Rows and the stacking height, per level, in list order.
@@ -61,7 +64,7 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
     int& h = heights[e.Level];
     e.Y = 3 * z + h;
     h += e.Kind == KindMultiplexer ? (Inputs(e) + 4) * z : (Inputs(e) * z) / 2 + 2 * z;
-    if (structure.UseGates) {
+    if (gates) {
       e.X = (R - e.Level) * P + 4 * z + (e.Kind == KindMultiplexer ? 2 * z : 0);
     } else {
       e.X = (R - e.Level) * P + (S + 5) * z;
@@ -69,10 +72,9 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   }
   ResolveInversions(model);
 
-  int W =
-      structure.UseGates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
+  int W = gates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
   if (structure.Structure == MultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
-  if (structure.UseGates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
+  if (gates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
   W += z;
 
   int H = 0;

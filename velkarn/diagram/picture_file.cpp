@@ -74,6 +74,8 @@ PictureFormat ChooseFormat(const std::string& fileName, const std::vector<Pictur
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (PictureFormat format : order) {
     if (extension.find(Needle(format)) != std::string::npos) return format;
+    // The metafile written under ".wmf" is an enhanced metafile, so ".emf" names it too.
+    if (format == PictureFormat::Wmf && extension.find("emf") != std::string::npos) return format;
   }
   return PictureFormat::None;
 }

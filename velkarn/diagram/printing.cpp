@@ -5,7 +5,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/heading.h"
 
@@ -63,18 +62,19 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-void DiagramEngine::PrintDiagram(platform::Printer& printer, const MainWindowPicture& main) {
+std::optional<Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
+                                                  const MainWindowPicture& main) {
   bool begun = false;
   try {
-    if (!printer.PrintDialog()) return;
+    if (!printer.PrintDialog()) return std::nullopt;
     if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
     begun = true;
     diagram::PrintPage(printer, main, DiagramRecording, Image1Width, Image1Height, DrawnStructure);
     printer.EndDoc();
+    return std::nullopt;
   } catch (const std::exception&) {
     if (begun) printer.Abort();
-    forms_.ui->MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning,
-                          platform::Buttons::Ok);
+    return Notice{kNoPrinterMessage, "Warning!", NoticeIcon::Warning};
   }
 }
 

@@ -8,7 +8,17 @@ namespace velkarn {
 struct Cube {
   unsigned PosMask = 0;
   unsigned NegMask = 0;
+
+  // The variables the cube fixes; a combination lies in the cube when it agrees there.
+  unsigned Care() const { return PosMask | NegMask; }
+  int Literals() const { return __builtin_popcount(Care()); }
+  bool Contains(unsigned combination) const { return (combination & Care()) == PosMask; }
   bool operator==(const Cube&) const = default;
 };
+
+// The cube that fixes the variables of `care` to their values in `value`.
+inline Cube CubeFromValueAndCare(unsigned value, unsigned care) {
+  return {value & care, care & ~value};
+}
 
 }  // namespace velkarn

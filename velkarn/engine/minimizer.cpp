@@ -263,11 +263,17 @@ class UninterruptedRun : public MinimizerHost {
 
 std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
                                   const std::vector<Minimizer::Minterm>& dontCares) {
+  UninterruptedRun run;
+  return *PrimeImplicants(ones, dontCares, run);
+}
+
+std::optional<std::vector<Cube>> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
+                                                 const std::vector<Minimizer::Minterm>& dontCares,
+                                                 MinimizerHost& host) {
   Minimizer minimizer;
   minimizer.LoadLevelZero(ones, dontCares);
   minimizer.SortLevelZero();
-  UninterruptedRun run;
-  minimizer.CombineLevels(run);
+  if (!minimizer.CombineLevels(host)) return std::nullopt;
   std::vector<Cube> primes;
   if (minimizer.MergedNothingForOne()) {
     primes.push_back(Cube{});

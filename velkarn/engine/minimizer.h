@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,5 +125,9 @@ class Minimizer {
 // implicants first. A function of every combination has the one prime without literals.
 std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
                                   const std::vector<Minimizer::Minterm>& dontCares);
+// The same, asking `host` now and then whether to go on: nothing when it stops the run.
+std::optional<std::vector<Cube>> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
+                                                 const std::vector<Minimizer::Minterm>& dontCares,
+                                                 MinimizerHost& host);
 
 }  // namespace velkarn

@@ -5,7 +5,8 @@
 
 namespace velkarn {
 
-AboutBox::AboutBox(Forms& forms) : forms_(forms) { forms_.aboutBox = this; }
+AboutBox::AboutBox(platform::Ui& ui, std::function<void()> showHelp)
+    : ui_(ui), showHelp_(std::move(showHelp)) {}
 
 void AboutBox::FormCreate() {
   Label1 = std::string("Interactive educational program \n\r") +
@@ -14,10 +15,10 @@ void AboutBox::FormCreate() {
   Label3 = "Version 1.0";
 }
 
-void AboutBox::CloseAboutBox() { forms_.ui->CloseWindow(kWindowName, platform::ModalResult::Ok); }
+void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }
 
 void AboutBox::FormKeyDown(int key) {
-  if (key == VK_F1 && forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
+  if (key == VK_F1 && showHelp_) showHelp_();
 }
 
 }  // namespace velkarn

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "velkarn/windows/forms.h"
+namespace platform {
+class Ui;
+}
 
 namespace velkarn {
 
@@ -11,7 +14,8 @@ class AboutBox {
  public:
   static constexpr const char* kWindowName = "AboutBox";
 
-  explicit AboutBox(Forms& forms);
+  // `showHelp` is the main window's help, which F1 opens here too.
+  AboutBox(platform::Ui& ui, std::function<void()> showHelp);
 
   std::string Caption = "About Velkarn program";
   std::string Label2 = "Velkarn";
@@ -27,7 +31,8 @@ class AboutBox {
   void FormKeyDown(int key);
 
  private:
-  Forms& forms_;
+  platform::Ui& ui_;
+  std::function<void()> showHelp_;
 };
 
 }  // namespace velkarn

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
 
@@ -12,6 +14,16 @@ namespace {
 constexpr int kZoomMin = 10;
 constexpr int kZoomMax = 30;
 constexpr int kZoomStep = 2;
+
+platform::FileDialogOptions ExportDialog(const char* title, const std::string& fileName) {
+  platform::FileDialogOptions options;
+  options.title = title;
+  options.fileName = fileName;
+  options.defaultExt = "wmf";
+  options.filter = kExportFilter;
+  options.filterIndex = 3;
+  return options;
+}
 
 }  // namespace
 
@@ -106,6 +118,22 @@ MainWindowPicture DiagramViewLogic::PictureForExport() const {
   picture.StructureName = forms_.mainWindow ? forms_.mainWindow->StructureName : std::string();
   picture.Top = DiagramTop;
   return picture;
+}
+
+void DiagramViewLogic::ExportDiagramPicture() {
+  auto path = forms_.ui->SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
+  if (!path) return;
+  if (auto refusal = forms_.diagramEngine->ExportDiagramTo(*path, diagram::DiagramExportOrder()))
+    ShowNotice(*forms_.ui, *refusal);
+}
+
+void DiagramViewLogic::ExportProjectPicture() {
+  auto path = forms_.ui->SavePictureDialog(
+      ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
+  if (!path) return;
+  lastProjectFile_ = *path;
+  if (auto refusal = forms_.diagramEngine->ExportProjectTo(*path, PictureForExport()))
+    ShowNotice(*forms_.ui, *refusal);
 }
 
 }  // namespace velkarn

@@ -55,6 +55,10 @@ class DiagramViewLogic {
   // What the project export takes from this view.
   MainWindowPicture PictureForExport() const;
 
+  // Export diagram and Export project: the save-picture dialog, then the file.
+  void ExportDiagramPicture();
+  void ExportProjectPicture();
+
   // The font of the labels (the main window's), bold for the function and structure.
   static platform::Font LabelFont(bool bold);
 
@@ -65,6 +69,7 @@ class DiagramViewLogic {
   std::function<diagram::DiagramStructure()> structure_;
   diagram::FontMetrics* labelMetrics_;
   diagram::AverageFontMetrics fallback_;
+  std::string lastProjectFile_;  // the project export's dialog keeps its file name
 };
 
 }  // namespace velkarn

@@ -47,17 +47,21 @@ bool FileCommands::ConfirmReplace(const std::string& path) {
              platform::Icon::Warning, platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
-bool FileCommands::ChooseAndOpen(const std::string& title, const std::string& extension,
-                                 const std::string& filter, std::string& lastName,
-                                 std::ifstream& in) {
+std::optional<std::string> FileCommands::ChooseFile(const std::string& title,
+                                                    const std::string& extension,
+                                                    const std::string& filter,
+                                                    std::string& lastName) {
   platform::FileDialogOptions options;
   options.title = title;
   options.defaultExt = extension;
   options.filter = filter;
   options.fileName = lastName;
   std::optional<std::string> path = forms_.ui->OpenDialog(options);
-  if (!path) return false;
-  lastName = *path;
+  if (path) lastName = *path;
+  return path;
+}
+
+bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
   // The stores are emptied only once a file has been chosen, so that cancelling the
   // dialog leaves the function that the main window still shows.
   FunctionDocument& f = Function();
@@ -66,12 +70,16 @@ bool FileCommands::ChooseAndOpen(const std::string& title, const std::string& ex
   f.Zeros.clear();
   f.DontCares.clear();
   SetMainState(MainState::NoFunction);
-  in.open(*path, std::ios::binary);
+  in.open(path, std::ios::binary);
   if (!in) {
     Message({"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
     return false;
   }
   return true;
+}
+
+void FileCommands::NoteFileUsed(const std::string& path) {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->RecentFiles.Add(path);
 }
 
 void FileCommands::TakeFunction(const FunctionData& data) {
@@ -88,11 +96,14 @@ void FileCommands::TakeFunction(const FunctionData& data) {
 }
 
 void FileCommands::OpenFunction() {
+  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenFunctionDialogName))
+    OpenFunctionPath(OpenFunctionDialogName);
+}
+
+void FileCommands::OpenFunctionPath(const std::string& path) {
+  OpenFunctionDialogName = path;
   std::ifstream in;
-  if (!ChooseAndOpen("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenFunctionDialogName,
-                     in)) {
-    return;
-  }
+  if (!LoadFile(path, in)) return;
   const FunctionRead read = ReadFunctionFile(in);
   TakeFunction(read.Function);
   if (read.Error && !read.Error->DataBrokeOff) {
@@ -100,18 +111,26 @@ void FileCommands::OpenFunction() {
     return;
   }
   FunctionDocument& f = Function();
-  const std::string& path = OpenFunctionDialogName;
   f.FunctionModified = 0;
   f.FunctionFileName = path;
   SetTitleFromPath(path);
   f.FunctionHasFile = 1;
   f.FunctionFilePath = path;
-  if (read.Error) Message(read.Error->Message);
+  if (read.Error)
+    Message(read.Error->Message);
+  else
+    NoteFileUsed(path);
 }
 
 void FileCommands::OpenProject() {
+  if (ChooseFile("Open project", "vkp", kProjectFilter, OpenProjectDialogName))
+    OpenProjectPath(OpenProjectDialogName);
+}
+
+void FileCommands::OpenProjectPath(const std::string& path) {
+  OpenProjectDialogName = path;
   std::ifstream in;
-  if (!ChooseAndOpen("Open project", "vkp", kProjectFilter, OpenProjectDialogName, in)) return;
+  if (!LoadFile(path, in)) return;
   DesignDialog* designDialog = forms_.designDialog;
   const ProjectRead read =
       ReadProjectFile(in, designDialog != nullptr ? designDialog->ChosenDesign : Design{});
@@ -127,12 +146,12 @@ void FileCommands::OpenProject() {
   }
   ShowNotices(*forms_.ui, read.Warnings);
   FunctionDocument& f = Function();
-  const std::string& path = OpenProjectDialogName;
   f.ProjectModified = 0;
   f.ProjectFileName = path;
   SetTitleFromPath(path);
   f.ProjectHasFile = 1;
   f.ProjectFilePath = path;
+  NoteFileUsed(path);
   if (read.HasDesign && designDialog != nullptr && RunRealization) RunRealization();
 }
 
@@ -170,7 +189,7 @@ void FileCommands::Save(FileKind kind) {
     return;
   }
   const std::string& path = project ? f.ProjectFilePath : f.FunctionFilePath;
-  if (CheckWritable(path)) WriteFile(kind, path);
+  if (CheckWritable(path) && WriteFile(kind, path)) NoteFileUsed(path);
 }
 
 void FileCommands::SaveAs(FileKind kind) {
@@ -198,6 +217,7 @@ void FileCommands::SaveAs(FileKind kind) {
     f.FunctionHasFile = 1;
   }
   SetTitleFromPath(*path);
+  NoteFileUsed(*path);
 }
 
 void FileCommands::SaveFunction() { Save(FileKind::Function); }

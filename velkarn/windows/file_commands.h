@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/ports/ui.h"
@@ -21,11 +22,15 @@ class FileCommands {
  public:
   explicit FileCommands(Forms& forms);  // registers itself in forms
 
+  // Open function: the dialog, then OpenFunctionPath.
   void OpenFunction();
+  // Opens a function file chosen elsewhere (the command line, the recent list).
+  void OpenFunctionPath(const std::string& path);
   void SaveFunction();
   void SaveFunctionAs();
 
   void OpenProject();
+  void OpenProjectPath(const std::string& path);
   void SaveProject();
   void SaveProjectAs();
   // Realizes the opened project's function in its structure.
@@ -47,11 +52,15 @@ class FileCommands {
   bool CheckWritable(const std::string& path);
   // Asks before replacing an existing file; true to go on.
   bool ConfirmReplace(const std::string& path);
-  // Shows the open dialog with the last name of its kind; once a file is chosen, empties
-  // the function's stores and opens the file into `in`. False when cancelled, or (after
-  // its message) when the file cannot be opened.
-  bool ChooseAndOpen(const std::string& title, const std::string& extension,
-                     const std::string& filter, std::string& lastName, std::ifstream& in);
+  // Shows the open dialog with the last name of its kind; the chosen path, which becomes
+  // that name, or nothing when cancelled.
+  std::optional<std::string> ChooseFile(const std::string& title, const std::string& extension,
+                                        const std::string& filter, std::string& lastName);
+  // Empties the function's stores and opens the file into `in`. False (after its
+  // message) when the file cannot be opened.
+  bool LoadFile(const std::string& path, std::ifstream& in);
+  // A file opened or saved in full goes to the top of the recent list.
+  void NoteFileUsed(const std::string& path);
   // Puts what a reader read into the function and the main window's state.
   void TakeFunction(const FunctionData& data);
   // Writes the file of the kind to the path, atomically; false after the message when

@@ -13,7 +13,6 @@ class MainWindow;
 class DesignDialog;
 class InputDialog;
 class DiagramEngine;
-class AboutBox;
 class ProgressDialog;
 
 // The program's windows, created at start in this order and alive until it ends.
@@ -30,7 +29,6 @@ struct Forms {
   DesignDialog* designDialog = nullptr;
   InputDialog* inputDialog = nullptr;  // owns the function document
   DiagramEngine* diagramEngine = nullptr;
-  AboutBox* aboutBox = nullptr;
   ProgressDialog* progressDialog = nullptr;
 };
 

@@ -59,6 +59,7 @@ void InputDialog::PrepareInputDialog(RepresentationKind representation) {
 
 ModalResult InputDialog::ShowCanonical() {
   PrepareInputDialog(RepDecimal);
+  ActiveControl = "TermText";  // the user starts by typing a term
   Document.OnesBackup = Document.Ones;
   Document.ZerosBackup = Document.Zeros;
   Document.DontCaresBackup = Document.DontCares;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/files/recent_files.h"
 #include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_state.h"
@@ -46,6 +48,8 @@ class MainWindow {
   std::string AdditionalText;
   std::string HelpFile;
   unsigned Panel3Color = 0xFFFFFF;
+  // The File menu's "Recent files": function and project files opened or saved.
+  platform::files::RecentFiles RecentFiles;
 
   void FormCreate(const std::string& programDirectory);
   void FormShow();
@@ -59,10 +63,16 @@ class MainWindow {
   void Timer1Timer();
 
   // Project and function commands.
-  void StartNewProject();
+  // Whether the project was reset; a cancelled question or save dialog leaves it as it was.
+  bool StartNewProject();
   void StartCanonicalFunction();
   void StartLiteralFunction();
   void OpenFunctionFile();
+  // Opens a function (.vkf) or, by its extension, a project (.vkp) file named elsewhere
+  // (the command line, the recent list), after the same questions as the open commands.
+  void OpenFileByPath(const std::string& path);
+  // A recent-list entry: opened, or removed with a message when the file has gone.
+  void OpenRecentFile(const std::string& path);
   void ReopenFunctionEntry();
   void SaveFunctionFile();
   void SaveFunctionFileAs();
@@ -91,6 +101,9 @@ class MainWindow {
   class DiagramViewLogic* DiagramView = nullptr;
 
  private:
+  // The questions of Open function and Open project, then `open`.
+  void OpenFunctionAfterAsking(const std::function<void()>& open);
+  void OpenProjectAfterAsking(const std::function<void()>& open);
   // The term table of a run, and the whole table while a sub-table of it is worked on.
   StringGrid termTable_;
   StringGrid fullTermTable_;

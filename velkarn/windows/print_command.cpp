@@ -5,6 +5,7 @@
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
 
@@ -28,7 +29,8 @@ void MainWindow::PrintDiagram() {
                           platform::Buttons::Ok);
     return;
   }
-  forms_.diagramEngine->PrintDiagram(*Printer1, main);
+  if (auto refusal = forms_.diagramEngine->PrintDiagram(*Printer1, main))
+    ShowNotice(*forms_.ui, *refusal);
 }
 
 }  // namespace velkarn

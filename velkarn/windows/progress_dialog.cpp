@@ -2,8 +2,6 @@
 
 namespace velkarn {
 
-ProgressDialog::ProgressDialog(Forms& forms) : forms_(forms) { forms_.progressDialog = this; }
-
 void ProgressDialog::Show() {
   Visible = true;
   ProgressBar1.Position = 0;

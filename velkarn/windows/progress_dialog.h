@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "velkarn/windows/forms.h"
-
 namespace velkarn {
 
 // The progress dialog of long function operations: a bar, two labels, Stop and
@@ -22,8 +20,6 @@ class ProgressDialog {
     std::string Caption;
     bool Enabled = true;
   };
-
-  explicit ProgressDialog(Forms& forms);
 
   std::string Caption = "Progress";
   std::string Label1 = "Progress of minimization:";
@@ -59,8 +55,6 @@ class ProgressDialog {
   void Changed() {
     if (OnChange) OnChange();
   }
-
-  Forms& forms_;
 };
 
 }  // namespace velkarn

@@ -53,7 +53,7 @@ void MainWindow::ResetProject() {
   Panel3Color = 0xFFFFFF;
 }
 
-void MainWindow::StartNewProject() {
+bool MainWindow::StartNewProject() {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.ProjectModified == 1) {
@@ -63,6 +63,7 @@ void MainWindow::StartNewProject() {
             "Save", [&files] { files.SaveProjectAs(); },
             [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
       ResetProject();
+      return true;
     }
   } else if (f.FunctionModified == 1) {
     if (AskToSave(
@@ -72,20 +73,22 @@ void MainWindow::StartNewProject() {
             "Close", [&files] { files.SaveFunctionAs(); },
             [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
       ResetProject();
+      return true;
     }
   } else {
     ResetProject();
+    return true;
   }
+  return false;
 }
 
 void MainWindow::StartCanonicalFunction() {
-  StartNewProject();
-  if (forms_.document->FunctionModified == 0) OpenCanonicalEntry();
+  // A cancelled question or save dialog cancels the whole command.
+  if (StartNewProject()) OpenCanonicalEntry();
 }
 
 void MainWindow::StartLiteralFunction() {
-  StartNewProject();
-  if (forms_.document->FunctionModified == 0) OpenLiteralEntry();
+  if (StartNewProject()) OpenLiteralEntry();
 }
 
 void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
@@ -93,6 +96,10 @@ void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
 void MainWindow::OpenLiteralEntry() { velkarn::OpenLiteralEntry(forms_); }
 
 void MainWindow::OpenFunctionFile() {
+  OpenFunctionAfterAsking([this] { forms_.files->OpenFunction(); });
+}
+
+void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   if (f.FunctionModified != 1 ||
@@ -100,7 +107,7 @@ void MainWindow::OpenFunctionFile() {
           forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
           "Save", [&files] { files.SaveFunction(); },
           [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
-    files.OpenFunction();
+    open();
   }
 }
 
@@ -122,11 +129,15 @@ void MainWindow::SaveFunctionFile() { forms_.files->SaveFunction(); }
 void MainWindow::SaveFunctionFileAs() { forms_.files->SaveFunctionAs(); }
 
 void MainWindow::OpenProjectFile() {
+  OpenProjectAfterAsking([this] { forms_.files->OpenProject(); });
+}
+
+void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = *forms_.document;
   FileCommands& files = *forms_.files;
   f.ProjectHasFile = 0;
   if (f.ProjectModified != 1) {
-    files.OpenProject();
+    open();
   } else if (AskToSave(
                  forms_,
                  "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
@@ -134,7 +145,7 @@ void MainWindow::OpenProjectFile() {
                  "Save project?", [&files] { files.SaveProject(); },
                  [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
     f.ProjectModified = 0;  // answered No: the changes are given up
-    files.OpenProject();
+    open();
   }
 }
 

@@ -14,6 +14,10 @@ void MainWindow::ChooseDesignAndRealize() {
 }
 
 void MainWindow::RunRealization() {
+  // A circuit past the diagram's limits is drawn in part, after a warning.
+  forms_.diagramEngine->ReportLimit = [this](const std::string& message) {
+    forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+  };
   const RealizationResult result =
       RealizeDesign(forms_.document->FunctionText, forms_.designDialog->ChosenDesign,
                     *forms_.diagramEngine, termTable_, fullTermTable_);

@@ -32,7 +32,8 @@ class ExportTest : public ::testing::Test {
     forms_.ui = &ui_;
     forms_.document = &function_;
     form1_ = std::make_unique<MainWindow>(forms_);
-    form5_ = std::make_unique<DiagramEngine>(forms_);
+    form5_ = std::make_unique<DiagramEngine>();
+    forms_.diagramEngine = form5_.get();
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
     SElem mux;
@@ -42,6 +43,16 @@ class ExportTest : public ::testing::Test {
     mux.InputLabels = {"x0", "~x0"};
     form5_->AddElement(mux);
     form5_->DrawDiagram({Multiplexer, false});
+    // The main window's view exports; its heading and band are those of Main().
+    view_ = std::make_unique<DiagramViewLogic>(
+        forms_,
+        [] {
+          return diagram::DiagramStructure{Multiplexer, false};
+        },
+        &metrics_);
+    function_.FunctionText = "x1x0+~x1~x0";
+    form1_->StructureName = "Multiplexer";
+    view_->DiagramTop = 90;
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,7 +63,7 @@ class ExportTest : public ::testing::Test {
 
   void ExportDiagram(const fs::path& path) {
     ui_.dialogAnswers.push_back(path.string());
-    form5_->ExportDiagramPicture();
+    view_->ExportDiagramPicture();
   }
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
@@ -61,16 +72,17 @@ class ExportTest : public ::testing::Test {
   Forms forms_;
   std::unique_ptr<MainWindow> form1_;
   std::unique_ptr<DiagramEngine> form5_;
+  std::unique_ptr<DiagramViewLogic> view_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
   fs::path dir_;
 };
 
 TEST_F(ExportTest, DialogsOfTheTwoCommands) {
-  form5_->ExportDiagramPicture();
+  view_->ExportDiagramPicture();
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectPicture(Main());
-  form5_->ExportProjectPicture(Main());
+  view_->ExportProjectPicture();
+  view_->ExportProjectPicture();
   ASSERT_EQ(ui_.dialogs.size(), 3u);
   const platform::FileDialogOptions& diagram = ui_.dialogs[0].options;
   EXPECT_EQ(ui_.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
@@ -97,6 +109,7 @@ TEST_F(ExportTest, FormatFromTheLowerCasedExtensionInEachCommandsOrder) {
       {"a.JPG", PictureFormat::Jpeg, PictureFormat::Jpeg},
       {"a.bmpjpg", PictureFormat::Jpeg, PictureFormat::Bmp},
       {"a.wmf", PictureFormat::Wmf, PictureFormat::Wmf},
+      {"a.EMF", PictureFormat::Wmf, PictureFormat::Wmf},
       {"dir.jpg/a.Bmp", PictureFormat::Bmp, PictureFormat::Bmp},
       {"a.png", PictureFormat::Png, PictureFormat::Png},
       {"a.svg", PictureFormat::Svg, PictureFormat::Svg},
@@ -142,7 +155,7 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
     ExportDiagram(dir_ / name);
   }
   ui_.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
-  form5_->ExportProjectPicture(Main());
+  view_->ExportProjectPicture();
   ASSERT_EQ(ui_.messages.size(), 4u);
   for (const auto& message : ui_.messages) {
     EXPECT_EQ(message.text, "File saving error! \n\rThe file has not been saved!  ");
@@ -180,7 +193,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_DOUBLE_EQ(raster.layers[2].sy, static_cast<double>(H + 90 - 83) / H);
 
   ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
-  form5_->ExportProjectPicture(Main());
+  view_->ExportProjectPicture();
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
   ASSERT_FALSE(emf.empty());
   EXPECT_EQ(emf[0].Field(2), W + 97 - 1);

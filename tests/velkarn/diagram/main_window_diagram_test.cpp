@@ -29,7 +29,8 @@ class MainWindowDiagramTest : public ::testing::Test {
     forms_.document = &function_;
     form1_ = std::make_unique<MainWindow>(forms_);
     form2_ = std::make_unique<DesignDialog>(forms_);
-    form5_ = std::make_unique<DiagramEngine>(forms_);
+    form5_ = std::make_unique<DiagramEngine>();
+    forms_.diagramEngine = form5_.get();
     window_ = std::make_unique<velkarn::ui::MainWindowView>(*form1_);
     diagram_ = std::make_unique<MainWindowDiagram>(forms_, *window_);
     window_->resize(900, 700);

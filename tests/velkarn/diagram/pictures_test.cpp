@@ -165,7 +165,8 @@ class PicturesTest : public ::testing::Test {
     forms_.ui = &ui_;
     forms_.document = &function_;
     form1_ = std::make_unique<MainWindow>(forms_);
-    form5_ = std::make_unique<DiagramEngine>(forms_);
+    form5_ = std::make_unique<DiagramEngine>();
+    forms_.diagramEngine = form5_.get();
     form5_->SetFontMetrics(&metrics_);
     form5_->SetPictureBackend(&backend_);
   }
@@ -228,7 +229,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       direct.save(QString::fromStdString(base + ".png"));
 
       for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
-        EXPECT_TRUE(form5_->ExportDiagramTo(base + extension, DiagramExportOrder())) << extension;
+        EXPECT_EQ(form5_->ExportDiagramTo(base + extension, DiagramExportOrder()), std::nullopt)
+            << extension;
       }
       // The bitmap, read back by Qt, is the picture pixel for pixel.
       QImage bmp(QString::fromStdString(base + ".bmp"));
@@ -267,7 +269,7 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
-    EXPECT_TRUE(form5_->ExportProjectTo(path, main)) << extension;
+    EXPECT_EQ(form5_->ExportProjectTo(path, main), std::nullopt) << extension;
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));

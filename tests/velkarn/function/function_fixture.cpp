@@ -4,10 +4,7 @@
 
 namespace velkarn::testing {
 
-FunctionWindows::FunctionWindows() {
-  forms.ui = &ui;
-  forms.clock = &clock;
-}
+FunctionWindows::FunctionWindows() = default;
 
 std::string FunctionWindows::MinimizeCanonical(const std::vector<int>& ones,
                                                const std::vector<int>& zeros,

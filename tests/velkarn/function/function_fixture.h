@@ -8,6 +8,7 @@
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
@@ -19,10 +20,11 @@ struct FunctionWindows {
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
-  Forms forms;
-  MainWindow form1{forms};
-  InputDialog form3{forms};
-  ProgressDialog form7{forms};
+  ProgramParts parts{ui, clock};
+  Forms& forms = parts.forms;
+  MainWindow& form1 = parts.mainWindow;
+  InputDialog& form3 = parts.inputDialog;
+  ProgressDialog& form7 = parts.progressDialog;
   FunctionDocument& function = form3.Document;
 
   // Fills the three groups with these terms (as given) and minimizes canonically.

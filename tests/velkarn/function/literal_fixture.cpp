@@ -2,10 +2,7 @@
 
 namespace velkarn::testing {
 
-LiteralWindows::LiteralWindows() {
-  forms.ui = &ui;
-  forms.clock = &clock;
-}
+LiteralWindows::LiteralWindows() = default;
 
 std::vector<std::string> LiteralWindows::Messages() const {
   std::vector<std::string> texts;

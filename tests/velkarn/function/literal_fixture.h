@@ -9,6 +9,7 @@
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
@@ -20,11 +21,12 @@ struct LiteralWindows {
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
-  Forms forms;
-  MainWindow form1{forms};
-  DesignDialog form2{forms};
-  InputDialog form3{forms};
-  ProgressDialog form7{forms};
+  ProgramParts parts{ui, clock};
+  Forms& forms = parts.forms;
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
+  InputDialog& form3 = parts.inputDialog;
+  ProgressDialog& form7 = parts.progressDialog;
   FunctionDocument& function = form3.Document;
 
   // The plain messages shown, in order.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "literal_fixture.h"
@@ -21,6 +22,40 @@ TEST(LiteralPanelViewTest, TheKeyFilterDropsWhatTheTextCannotHold) {
   EXPECT_EQ(w.function.FunctionText, "X1+~x2");
   QTest::keyClick(view.FunctionText(), Qt::Key_Backspace);
   EXPECT_EQ(w.function.FunctionText, "X1+~x");
+}
+
+// The filter drops only characters the text cannot hold; every editing key of a line
+// edit keeps its usual meaning.
+TEST(LiteralPanelViewTest, EditingKeysWorkAsInAnyLineEdit) {
+  testing::LiteralWindows w;
+  LiteralPanelView view(w.forms);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  QLineEdit* edit = view.FunctionText();
+  edit->setFocus();
+  QTest::keyClicks(edit, "x1+x2");
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(edit->text(), QStringLiteral("1+x2"));
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), QStringLiteral("1+2"));
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), QString());
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("1+2"));
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, "x3");
+  EXPECT_EQ(edit->text(), QStringLiteral("x3"));
+  EXPECT_EQ(w.function.FunctionText, "x3");
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_FALSE(edit->hasFocus());
+  EXPECT_TRUE(view.ButtonEditOK()->hasFocus());
 }
 
 TEST(LiteralPanelViewTest, EnterRunsOkAndEscapeCancels) {

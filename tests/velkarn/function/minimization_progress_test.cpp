@@ -10,9 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(ProgressDialog, StopAndCloseFollowTheBar) {
-  Forms forms;
-  ProgressDialog form7(forms);
-  EXPECT_EQ(forms.progressDialog, &form7);
+  ProgressDialog form7;
   EXPECT_EQ(form7.Caption, "Progress");
   form7.Show();
   form7.SetBar(0, 10);
@@ -41,8 +39,7 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
 }
 
 TEST(ProgressDialog, ChangesAreReportedToTheView) {
-  Forms forms;
-  ProgressDialog form7(forms);
+  ProgressDialog form7;
   int changes = 0;
   form7.OnChange = [&] { ++changes; };
   form7.Show();

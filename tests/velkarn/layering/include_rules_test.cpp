@@ -38,10 +38,12 @@ bool IsStandardHeader(const Include& include) {
   return include.angled && std::regex_match(include.name, std::regex("[a-z_]+"));
 }
 
-// What a folder may include: why an include breaks the rule, or empty.
+// What a folder may include: why an include breaks the rule, or empty. The files of
+// `except`, a subfolder, keep rules of their own.
 struct Rule {
   const char* folder;
   std::string (*check)(const Include& include);
+  const char* except = nullptr;
 };
 
 std::string EngineRule(const Include& include) {
@@ -58,7 +60,9 @@ bool IsQtHeader(const Include& include) {
   return include.angled && !include.name.empty() && include.name[0] == 'Q';
 }
 
-std::string FilesRule(const Include& include) {
+// The files and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt views
+// live in ui/).
+std::string NoWindowsRule(const Include& include) {
   if (IsWindowLogic(include)) return "window logic";
   if (include.name == "platform/ports/ui.h") return "the Ui port";
   return IsQtHeader(include) ? "Qt" : "";
@@ -66,7 +70,8 @@ std::string FilesRule(const Include& include) {
 
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
-    {"velkarn/files", FilesRule},
+    {"velkarn/files", NoWindowsRule},
+    {"velkarn/diagram", NoWindowsRule, "ui"},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -75,6 +80,10 @@ std::vector<std::string> Violations(const fs::path& root, const Rule& rule) {
   for (const auto& entry : fs::recursive_directory_iterator(root / rule.folder)) {
     const fs::path& path = entry.path();
     if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    if (rule.except != nullptr &&
+        fs::relative(path, root / rule.folder).begin()->string() == rule.except) {
+      continue;
+    }
     std::ifstream source(path);
     for (const Include& include : IncludesOf(source)) {
       const std::string why = rule.check(include);
@@ -125,10 +134,28 @@ TEST(IncludeRules, TheFilesRuleRefusesWindowsTheUiPortAndQt) {
       "#include <QtGui/QImage>\n");
   std::vector<std::string> files;
   for (const Include& include : IncludesOf(source)) {
-    if (!FilesRule(include).empty()) files.push_back(include.name);
+    if (!NoWindowsRule(include).empty()) files.push_back(include.name);
   }
   EXPECT_EQ(files, (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
                                              "QString", "QtGui/QImage"}));
+}
+
+TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
+  std::istringstream source(
+      "#include \"velkarn/diagram/display_list.h\"\n"
+      "#include \"velkarn/engine/circuit.h\"\n"
+      "#include \"platform/ports/canvas.h\"\n"
+      "#include <jpeglib.h>\n"
+      "#include <vector>\n"
+      "#include \"velkarn/windows/forms.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <QPainter>\n");
+  std::vector<std::string> refused;
+  for (const Include& include : IncludesOf(source)) {
+    if (!NoWindowsRule(include).empty()) refused.push_back(include.name);
+  }
+  EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/forms.h", "platform/ports/ui.h",
+                                               "QPainter"}));
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
   platform::testing::ScriptedUi ui;
   Forms forms;
   forms.ui = &ui;
-  DiagramEngine model(forms);
+  DiagramEngine model;
   struct Case {
     std::vector<int> levels;
     bool wide;

@@ -151,7 +151,8 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
-  DiagramEngine form5{forms};
+  DiagramEngine form5;
+  forms.diagramEngine = &form5;
   form5.Zoom = 25;
   form1.Zoom = 25;
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +60,53 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   EXPECT_FALSE(view.MdDmux(3)->isChecked());
   EXPECT_EQ(form2.MdMuxSize(), 3);
   EXPECT_EQ(form2.MdDmuxSize(), 3);
+  view.hide();
+}
+
+// Every caption fits on the tab bar at once, whichever page is chosen, and Ctrl+Tab /
+// Ctrl+Shift+Tab walk through the pages from any control.
+TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
+  function.FunctionText = "x1+x0";
+  form2.FormShow();
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  QTabBar* tabs = view.PageControl1()->tabBar();
+  for (int page : {3, 0}) {
+    view.PageControl1()->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    for (int tab = 0; tab < 4; ++tab) {
+      const QRect rect = tabs->tabRect(tab);
+      SCOPED_TRACE(tabs->tabText(tab).toStdString());
+      EXPECT_GE(rect.left(), 0);
+      EXPECT_LE(rect.right(), tabs->width());
+      EXPECT_GE(rect.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+    }
+  }
+  EXPECT_LE(tabs->mapTo(&view, QPoint(tabs->tabRect(3).right(), 0)).x(), view.width());
+
+  view.PageControl1()->setCurrentIndex(3);
+  view.MdMux(0)->setFocus();  // a control inside a page
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, Multiplexer);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerTree);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  QPushButton* ok = nullptr;
+  for (QPushButton* button : view.findChildren<QPushButton*>()) {
+    if (button->text() == "OK") ok = button;
+  }
+  ASSERT_NE(ok, nullptr);
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, Multiplexer);
+  QTest::keyClick(ok, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   view.hide();
 }
 

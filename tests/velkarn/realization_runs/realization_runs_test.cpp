@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/design_realization.h"
@@ -204,6 +208,81 @@ TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListE
                     "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
   EXPECT_EQ(form5.ElementCount, 0);
+}
+
+}  // namespace
+}  // namespace velkarn
+
+namespace velkarn {
+namespace {
+
+// What the design dialog changes when the user picks a structure on its page; every
+// other field keeps what the previous realization left there.
+struct StructureChoice {
+  const char* name;
+  std::function<void(Design&)> choose;
+};
+
+const std::vector<StructureChoice>& StructureChoices() {
+  static const std::vector<StructureChoice> choices = {
+      {"mux 8",
+       [](Design& d) { d.Structure = Multiplexer, d.MuxAddressInputs = 3, d.UseGates = false; }},
+      {"mux 4 nand",
+       [](Design& d) {
+         d.Structure = Multiplexer, d.MuxAddressInputs = 2, d.UseGates = true, d.Gates = NandOnly;
+       }},
+      {"mux 2 and-or-not",
+       [](Design& d) {
+         d.Structure = Multiplexer, d.MuxAddressInputs = 1, d.UseGates = true, d.Gates = AndOrNot;
+       }},
+      {"tree 4", [](Design& d) { d.Structure = MultiplexerTree, d.TreeAddressInputs = 2; }},
+      {"dmux 16", [](Design& d) { d.Structure = Demultiplexer, d.DmuxAddressInputs = 4; }},
+      {"mux 4 + dmux 4",
+       [](Design& d) {
+         d.Structure = MultiplexerAndDemultiplexer, d.MdMuxAddressInputs = 2,
+         d.MdDmuxAddressInputs = 2;
+       }},
+  };
+  return choices;
+}
+
+// The recorded drawing as text: every op with its arguments and text.
+std::string Drawing(const testing::RealizationWindows& w) {
+  const diagram::DisplayList& list = w.form5.DiagramRecording;
+  std::string text = std::to_string(list.Width()) + "x" + std::to_string(list.Height()) + "\n";
+  for (const auto& op : list.Ops()) {
+    text += std::to_string(static_cast<int>(op.kind));
+    for (int a : op.a) text += " " + std::to_string(a);
+    if (op.kind == diagram::DisplayList::OpKind::Text) text += " " + list.TextOf(op);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string RealizeAfter(const StructureChoice* before, const StructureChoice& structure) {
+  const std::string function = "x3x1+~x3x0+x2~x1";
+  testing::RealizationWindows w;
+  if (before != nullptr) {
+    before->choose(w.form2.ChosenDesign);
+    w.function.FunctionText = function;
+    w.form1.RunRealization();
+  }
+  structure.choose(w.form2.ChosenDesign);
+  w.function.FunctionText = function;
+  w.form1.RunRealization();
+  EXPECT_TRUE(w.Realized()) << structure.name;
+  return Drawing(w);
+}
+
+// A realization's picture depends on nothing that an earlier one left behind.
+TEST(RealizationOrderTest, EveryStructureIsDrawnAsAfterAFreshStart) {
+  for (const StructureChoice& structure : StructureChoices()) {
+    const std::string fresh = RealizeAfter(nullptr, structure);
+    for (const StructureChoice& before : StructureChoices()) {
+      SCOPED_TRACE(std::string(structure.name) + " after " + before.name);
+      EXPECT_EQ(RealizeAfter(&before, structure), fresh);
+    }
+  }
 }
 
 }  // namespace

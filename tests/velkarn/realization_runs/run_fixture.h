@@ -11,6 +11,7 @@
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
@@ -18,21 +19,17 @@ namespace velkarn::testing {
 // The windows a realization run talks to, over a scripted Ui, with the main
 // window's diagram view attached.
 struct RealizationWindows {
-  RealizationWindows() {
-    forms.ui = &ui;
-    forms.clock = &clock;
-    forms.document = &function;
-    form1.DiagramView = &view;
-  }
+  RealizationWindows() { form1.DiagramView = &view; }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
-  Forms forms;
-  MainWindow form1{forms};
-  DesignDialog form2{forms};
-  InputDialog form3{forms};
-  DiagramEngine form5{forms};
-  ProgressDialog form7{forms};
+  ProgramParts parts{ui, clock};
+  Forms& forms = parts.forms;
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
+  InputDialog& form3 = parts.inputDialog;
+  DiagramEngine& form5 = parts.diagramEngine;
+  ProgressDialog& form7 = parts.progressDialog;
   FunctionDocument& function = form3.Document;
   DiagramViewLogic view{
       forms,

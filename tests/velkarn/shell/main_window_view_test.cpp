@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTimer>
 
@@ -37,6 +38,31 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
   EXPECT_EQ(view.Action("ButtonLB")->toolTip().toStdString(), "Canonical representation");
   EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization");
+}
+
+// The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
+TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
+  VelkarnProgram program;
+  MainWindowView& view = program.MainView();
+  struct Case {
+    const char* action;
+    QKeySequence shortcut;
+  };
+  for (const Case& c :
+       {Case{"NewProject", QKeySequence("Ctrl+N")}, Case{"OpenProject", QKeySequence("Ctrl+O")},
+        Case{"SaveProject", QKeySequence("Ctrl+S")},
+        Case{"SaveProjectAs", QKeySequence("Ctrl+Shift+S")}, Case{"Print", QKeySequence("Ctrl+P")},
+        Case{"Exit", QKeySequence("Ctrl+Q")}, Case{"ProgramHelp1", QKeySequence("F1")},
+        Case{"ButtonZoomIn", QKeySequence("Ctrl++")},
+        Case{"ButtonZoomOut", QKeySequence("Ctrl+-")}}) {
+    EXPECT_TRUE(view.Action(c.action)->shortcuts().contains(c.shortcut)) << c.action;
+  }
+  EXPECT_TRUE(view.Action("ButtonZoomIn")->shortcuts().contains(QKeySequence("Ctrl+=")));
+  EXPECT_EQ(view.Action("ButtonNew")->toolTip().toStdString(), "Start new project (Ctrl+N)");
+  EXPECT_EQ(view.Action("ButtonOpen")->toolTip().toStdString(), "Open project (Ctrl+O)");
+  EXPECT_EQ(view.Action("ButtonZoomIn")->toolTip().toStdString(), "Zoom in (Ctrl++)");
+  EXPECT_EQ(view.Action("ButtonZoomOut")->toolTip().toStdString(), "Zoom out (Ctrl+-)");
+  EXPECT_EQ(view.Action("ButtonPrint")->toolTip().toStdString(), "Print project (Ctrl+P)");
 }
 
 TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {

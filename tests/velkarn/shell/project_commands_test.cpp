@@ -104,6 +104,30 @@ TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
   EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
 }
 
+// A realized project opened from its file: the function itself is unchanged. Yes to
+// the question, then Cancel in the save dialog, ends the whole command.
+TEST_F(ProjectCommandsTest, CancellingTheSaveDialogCancelsTheNewFunction) {
+  EnterFunction();
+  Function().FunctionModified = 0;
+  Function().ProjectModified = 1;
+  Function().ProjectFileName = "adder.vkp";
+  for (bool literal : {true, false}) {
+    ui.answers.push_back(Answer::Yes);
+    ui.dialogAnswers.push_back(std::nullopt);
+    if (literal) {
+      form1.StartLiteralFunction();
+    } else {
+      form1.StartCanonicalFunction();
+    }
+    EXPECT_TRUE(ui.modalsShown.empty());
+    EXPECT_EQ(Function().Ones, (TextList{"1", "3"}));
+    EXPECT_EQ(Function().FunctionText, "x0");
+    EXPECT_EQ(Function().ProjectModified, 1);
+    EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
+  }
+  EXPECT_EQ(ui.dialogs.size(), 2u);
+}
+
 TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
   form1.ReopenFunctionEntry();  // nothing entered yet
   EXPECT_TRUE(ui.modalsShown.empty());

@@ -34,12 +34,10 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
                    [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });
   QObject::connect(window.Action("ButtonZoomOut"), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomOut(); }); });
-  QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_, [this, &window] {
-    window.Run([this] { forms_.diagramEngine->ExportDiagramPicture(); });
-  });
-  QObject::connect(window.Action("ExportProject"), &QAction::triggered, view_, [this, &window] {
-    window.Run([this] { forms_.diagramEngine->ExportProjectPicture(logic_->PictureForExport()); });
-  });
+  QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_,
+                   [this, &window] { window.Run([this] { logic_->ExportDiagramPicture(); }); });
+  QObject::connect(window.Action("ExportProject"), &QAction::triggered, view_,
+                   [this, &window] { window.Run([this] { logic_->ExportProjectPicture(); }); });
 }
 
 MainWindowDiagram::~MainWindowDiagram() {

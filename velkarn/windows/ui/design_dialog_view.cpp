@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/design_dialog.h"
@@ -45,7 +48,6 @@ DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
     : QDialog(mainWindow), form_(form) {
   setWindowTitle(ToQString(form.Caption));
   setModal(true);
-  setFixedSize(433, 304);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Select design structure:"), this));
   pageControl1_ = new QTabWidget(this);
@@ -58,7 +60,18 @@ DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
                                  [this](int item) { form_.SetTreeSizeItem(item); }),
                         QStringLiteral("Multiplexer Tree"));
   pageControl1_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
+  // All four captions stay readable at once: no scroll arrows, and the dialog grows
+  // past its usual width when the font needs it.
+  pageControl1_->setUsesScrollButtons(false);
+  pageControl1_->tabBar()->setExpanding(false);
   layout->addWidget(pageControl1_);
+  // Ctrl+Tab and Ctrl+Shift+Tab switch pages from any control, not only inside a page.
+  auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+  auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+  connect(nextPage, &QShortcut::activated, this,
+          [this] { pageControl1_->setCurrentIndex((pageControl1_->currentIndex() + 1) % 4); });
+  connect(previousPage, &QShortcut::activated, this,
+          [this] { pageControl1_->setCurrentIndex((pageControl1_->currentIndex() + 3) % 4); });
   connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
     if (!syncing_)
       Run([this, page] { form_.PageControl1Change(static_cast<StructureKind>(page)); });
@@ -75,6 +88,7 @@ DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, [this] { Run([this] { form_.AcceptDesign(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelDesign(); }); });
+  setFixedSize(std::max(433, sizeHint().width()), 304);
   Sync();
 }
 

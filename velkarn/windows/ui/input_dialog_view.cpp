@@ -238,6 +238,13 @@ void InputDialogView::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void InputDialogView::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The dialog opens with the focus where the logic has it (the term box at first),
+  // not on the first list of the focus chain.
+  if (panel1_->isVisibleTo(this) && form_.ActiveControl == "TermText") edit1_->setFocus();
+}
+
 void InputDialogView::reject() {
   Run([this] { form_.FormKeyDown(VK_ESCAPE); });
 }

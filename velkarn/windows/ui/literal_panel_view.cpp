@@ -86,14 +86,15 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  // Cut, copy, paste and the keys that type nothing (cursor keys, Delete) pass.
-  if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
-      key->matches(QKeySequence::Paste) || key->text().isEmpty()) {
+  // Only a printable character typed without Ctrl or Alt is filtered; editing keys,
+  // shortcuts (select all, clipboard) and Tab keep their line-edit meaning.
+  const QString typed = key->text();
+  const char16_t first = typed.isEmpty() ? 0 : typed[0].unicode();
+  const bool printable = first >= 32 && first != 127;
+  if (!printable || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     return QWidget::eventFilter(watched, event);
   }
-  const QString typed = key->text();
-  const char16_t first = typed.size() == 1 ? typed[0].unicode() : 0;
-  const char character = first > 0 && first < 128 ? static_cast<char>(first) : 0;
+  const char character = typed.size() == 1 && first < 127 ? static_cast<char>(first) : 0;
   if (character == 0) return true;  // not a character the filter lets through
   return FunctionTextKeyPress(forms_, character) == 0;
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShortcut>
@@ -36,12 +37,10 @@ MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
   timer_->setInterval(form_.Timer1Interval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { Run([this] { form_.FormKeyDown(VK_F1); }); });
-
   connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ProgramHelp1"), &QAction::triggered, this,
           [this] { Run([this] { form_.ShowHelp(); }); });
+  AddShortcuts();
   connect(Action("PrintSetup"), &QAction::triggered, this,
           [this] { Run([this] { form_.SetUpPrinter(); }); });
 }
@@ -88,6 +87,10 @@ void MainWindowView::BuildMenus() {
   Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
   file->addAction(AddAction("PrintSetup", tr("Print setup"), form_.PrintSetup));
   file->addSeparator();
+  recentMenu_ = file->addMenu(tr("Recent files"));
+  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
+  recentMenu_->setEnabled(false);
+  file->addSeparator();
   QAction* exit = AddAction("Exit", tr("Exit"), form_.Exit);
   exit->setStatusTip(tr("Close program"));
   exit->setToolTip(tr("Close program"));
@@ -130,6 +133,34 @@ void MainWindowView::BuildToolBar() {
     action->setIcon(MakeToolIcon(button.icon));
     action->setToolTip(tr(button.hint));
     bar->addAction(action);
+  }
+}
+
+void MainWindowView::AddShortcuts() {
+  // Menu items show their shortcut beside the caption; a tool button that has the
+  // shortcut of a menu item names it in its tip.
+  const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
+      {"NewProject", {QKeySequence::New}},
+      {"OpenProject", {QKeySequence::Open}},
+      {"SaveProject", {QKeySequence::Save}},
+      {"SaveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {"Print", {QKeySequence::Print}},
+      {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {"ProgramHelp1", {QKeySequence(Qt::Key_F1)}},
+      {"ButtonZoomIn",
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+      {"ButtonZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+  };
+  for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
+  const std::pair<const char*, const char*> tips[] = {{"ButtonNew", "NewProject"},
+                                                      {"ButtonOpen", "OpenProject"},
+                                                      {"ButtonZoomIn", "ButtonZoomIn"},
+                                                      {"ButtonZoomOut", "ButtonZoomOut"},
+                                                      {"ButtonPrint", "Print"}};
+  for (const auto& [button, command] : tips) {
+    QAction* action = Action(button);
+    const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
+    action->setToolTip(action->toolTip() + QStringLiteral(" (") + keys + QLatin1Char(')'));
   }
 }
 
@@ -185,6 +216,7 @@ void MainWindowView::Sync() {
   panel1_->setVisible(form_.Panel1.Visible);
   panel2_->setVisible(form_.Panel2.Visible);
   trackBar1_->setValue(form_.Zoom);
+  SyncRecentFiles();
   statusLabel_->setText(ToQString(form_.StatusBar1));
   // Enabling a running timer does not restart it: a second message is cleared by the
   // same run as the first.
@@ -193,6 +225,25 @@ void MainWindowView::Sync() {
   } else if (!form_.Timer1Enabled) {
     timer_->stop();
   }
+}
+
+void MainWindowView::SyncRecentFiles() {
+  const std::vector<std::string>& paths = form_.RecentFiles.Paths();
+  if (paths == shownRecentFiles_) return;
+  shownRecentFiles_ = paths;
+  // The entry that was chosen may be the one running this: its action goes later.
+  for (QAction* old : recentMenu_->actions()) {
+    recentMenu_->removeAction(old);
+    old->deleteLater();
+  }
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    QString shown = ToQString(paths[i]).replace(QLatin1Char('&'), QLatin1String("&&"));
+    QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
+    QAction* entry = recentMenu_->addAction(caption);
+    connect(entry, &QAction::triggered, this,
+            [this, path = paths[i]] { Run([this, path] { form_.OpenRecentFile(path); }); });
+  }
+  recentMenu_->setEnabled(!paths.empty());
 }
 
 void MainWindowView::StatusTimerFired() {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QSlider;
 class QTimer;
@@ -40,6 +42,7 @@ class MainWindowView : public QMainWindow {
   QTimer* StatusTimer() const { return timer_; }
   QWidget* DiagramPanel() const { return panel1_; }
   QScrollArea* ScrollBox() const { return scrollBox_; }
+  QMenu* RecentFilesMenu() const { return recentMenu_; }
 
   // Asked before the window closes; true lets it close.
   std::function<bool()> closeQuery;
@@ -52,6 +55,9 @@ class MainWindowView : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BuildClientArea();
+  // Rebuilds the "Recent files" submenu when the list has changed.
+  void SyncRecentFiles();
+  void AddShortcuts();
 
   MainWindow& form_;
   std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
@@ -61,6 +67,8 @@ class MainWindowView : public QMainWindow {
   QScrollArea* scrollBox_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QTimer* timer_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  std::vector<std::string> shownRecentFiles_;
 };
 
 }  // namespace velkarn::ui

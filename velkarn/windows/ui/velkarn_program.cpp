@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/diagram_engine.h"
@@ -28,20 +30,7 @@ namespace velkarn::ui {
 
 VelkarnProgram::VelkarnProgram() {
   InitHelpResources();
-  forms_.ui = &ui_;
-  forms_.clock = &clock_;
-
-  form1_ = std::make_unique<MainWindow>(forms_);
-  form1_->Printer1 = &qtPrinter_;
-  form2_ = std::make_unique<DesignDialog>(forms_);
-  form3_ = std::make_unique<InputDialog>(forms_);
-  forms_.document = &form3_->Document;
-  form5_ = std::make_unique<DiagramEngine>(forms_);
-  form6_ = std::make_unique<AboutBox>(forms_);
-  form6_->FormCreate();
-  form7_ = std::make_unique<ProgressDialog>(forms_);
-  files_ = std::make_unique<FileCommands>(forms_);
-  files_->RunRealization = [this] { form1_->RunRealization(); };
+  parts_.mainWindow.Printer1 = &qtPrinter_;
 
   ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
@@ -51,19 +40,19 @@ VelkarnProgram::VelkarnProgram() {
                                QStringLiteral("Velkarn Help"));
   });
   ui_.SetStatusHandler([this](const std::string& text) {
-    form1_->ShowStatus(text);
+    parts_.mainWindow.ShowStatus(text);
     mainView_->Sync();
   });
 
-  mainView_ = std::make_unique<MainWindowView>(*form1_);
-  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(forms_, *mainView_);
-  inputView_ = std::make_unique<InputDialogView>(*form3_, mainView_.get());
+  mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
+  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(parts_.forms, *mainView_);
+  inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());
   inputView_->Register(ui_);
-  inputView_->SetLiteralPanel(new LiteralPanelView(forms_));
-  designView_ = std::make_unique<DesignDialogView>(*form2_, mainView_.get());
+  inputView_->SetLiteralPanel(new LiteralPanelView(parts_.forms));
+  designView_ = std::make_unique<DesignDialogView>(parts_.designDialog, mainView_.get());
   designView_->Register(ui_);
-  progressView_ = std::make_unique<ProgressDialogView>(*form7_, mainView_.get());
-  aboutBox_ = std::make_unique<AboutBoxView>(*form6_, mainView_.get());
+  progressView_ = std::make_unique<ProgressDialogView>(parts_.progressDialog, mainView_.get());
+  aboutBox_ = std::make_unique<AboutBoxView>(parts_.aboutBox, mainView_.get());
   ui_.RegisterModal(
       AboutBox::kWindowName,
       [this] {
@@ -77,14 +66,14 @@ VelkarnProgram::VelkarnProgram() {
   std::string directory =
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator())
           .toStdString();
-  form1_->FormCreate(directory);
+  parts_.mainWindow.FormCreate(directory);
   mainView_->Sync();
 }
 
 VelkarnProgram::~VelkarnProgram() = default;
 
 void VelkarnProgram::ConnectCommands() {
-  MainWindow& form = *form1_;
+  MainWindow& form = parts_.mainWindow;
   MainWindowView& view = *mainView_;
   auto on = [&view](const char* name, std::function<void()> handler) {
     QObject::connect(view.Action(name), &QAction::triggered, &view,
@@ -113,13 +102,30 @@ void VelkarnProgram::ConnectCommands() {
   view.closeQuery = [&form] { return form.FormCloseQuery(); };
 }
 
+bool VelkarnProgram::RestoreGeometry(const QByteArray& geometry) {
+  geometryRestored_ = !geometry.isEmpty() && mainView_->restoreGeometry(geometry);
+  return geometryRestored_;
+}
+
 void VelkarnProgram::Show() {
-  form1_->FormShow();
+  parts_.mainWindow.FormShow();
   mainView_->Sync();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr && !geometryRestored_) {
     mainView_->move(screen->availableGeometry().center() - mainView_->rect().center());
   }
   mainView_->show();
+}
+
+void VelkarnProgram::OpenFromCommandLine(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i].startsWith(QLatin1Char('-'))) continue;
+    const std::string path = platform::qt::FromQString(QFileInfo(arguments[i]).absoluteFilePath());
+    QTimer::singleShot(0, mainView_.get(), [this, path] {
+      mainView_->Run([this, &path] { parts_.mainWindow.OpenFileByPath(path); });
+    });
+    return;
+  }
 }
 
 }  // namespace velkarn::ui

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/display/screen_probe.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/ui/design_dialog_view.h"
+#include "velkarn/windows/ui/input_dialog_view.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/progress_dialog_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
+
+namespace velkarn::ui {
+namespace {
+
+// A command that shows a modal dialog returns only when the dialog closes, so what the
+// user does in the dialog is scheduled before the command starts: `act` runs inside
+// the dialog's event loop once a visible, exposed modal widget of that class is up.
+// A dialog that `act` leaves open is rejected after a few seconds, so a failing test
+// ends instead of hanging.
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog*)> act) {
+  auto* poll = new QTimer;
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, started, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      if (started->elapsed() > 5000) {
+        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " appeared";
+        poll->deleteLater();
+      }
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+    if (!QTest::qWaitForWindowExposed(dialog, 5000)) ADD_FAILURE() << "dialog not exposed";
+    QPointer<Dialog> guard(dialog);
+    act(dialog);
+    if (guard && guard->isVisible()) {
+      QTimer::singleShot(5000, guard, [guard] {
+        if (guard && guard->isVisible()) {
+          ADD_FAILURE() << "the dialog stayed open";
+          static_cast<QDialog*>(guard.data())->reject();
+        }
+      });
+    }
+  });
+  poll->start();
+}
+
+struct VelkarnOnScreen : ::testing::Test {
+  VelkarnProgram program;
+
+  void SetUp() override {
+    program.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.MainView(), 5000));
+  }
+
+  // Runs a command of the menu or the tool bar.
+  void Trigger(const char* action) {
+    QAction* found = program.MainView().Action(action);
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+  }
+
+  // Opens the canonical entry and accepts it with these groups.
+  void EnterCanonical(const TextList& ones, const TextList& dontCares) {
+    WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+      program.inputDialog().Document.Ones = ones;
+      program.inputDialog().Document.DontCares = dontCares;
+      dialog->Sync();
+      QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+    });
+    Trigger("ButtonLB");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+
+  ProgressDialogView* ProgressWindow() {
+    return program.MainView().findChild<ProgressDialogView*>();
+  }
+};
+
+// The canonical entry opens with the focus in the term box: typing and Enter add terms.
+TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog->TermText());
+    EXPECT_TRUE(dialog->TermText()->isVisible());
+    EXPECT_GE(dialog->TermText()->width(), 30);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+  });
+  Trigger("ButtonLB");
+  EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
+}
+
+// How many pixels of the widget the screen shows dark: the diagram's lines and texts.
+int DarkPixels(const QWidget& widget) {
+  const QImage image = display_test::GrabFromScreen(widget);
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) ++dark;
+    }
+  }
+  return dark;
+}
+
+QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == caption) return button;
+  }
+  return nullptr;
+}
+
+// A user's main path: type a literal function, realize it, zoom with the keyboard, and
+// close the window, answering the question about the unsaved project.
+TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion) {
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("FunctionText"));
+    ASSERT_NE(text, nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "x3x1+~x3x0");
+    QTest::keyClick(text, Qt::Key_Return);
+  });
+  Trigger("ButtonEdit");
+  EXPECT_EQ(program.inputDialog().Document.FunctionText, "~x3x0+x3x1");  // minimized
+
+  WhenModal<DesignDialogView>([&](DesignDialogView* dialog) {
+    QPushButton* ok = ButtonCaptioned(dialog, QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  Trigger("ButtonRealize");
+  MainWindowView& view = program.MainView();
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  ASSERT_NE(diagram, nullptr);
+  QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
+  EXPECT_GE(diagram->width(), 150);
+  EXPECT_GE(diagram->height(), 150);
+  QTRY_VERIFY(DarkPixels(*view.DiagramPanel()) > 500);
+  const int width = diagram->width();
+
+  view.activateWindow();
+  QTRY_VERIFY(view.isActiveWindow());
+  QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+  QTRY_VERIFY(diagram->width() > width);
+  QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+  QTRY_COMPARE(diagram->width(), width);
+
+  QString question;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    question = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_TRUE(view.close());
+  EXPECT_EQ(question, "Save changes to the project \"Untitled\" before closing?");
+  EXPECT_FALSE(view.isVisible());
+}
+
+TextList EvenNumbersBelow1024() {
+  TextList even;
+  for (int value = 0; value < 1024; value += 2) even.push_back(std::to_string(value));
+  return even;
+}
+
+// Generating many zeros, alone or before a long merging, shows the progress window,
+// and it stays with the result and the time.
+TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
+  struct Case {
+    TextList ones, dontCares;
+  };
+  for (const Case& c : {Case{EvenNumbersBelow1024(), {}}, Case{{"1"}, {"1023"}}}) {
+    SCOPED_TRACE(c.ones.size());
+    EnterCanonical(c.ones, c.dontCares);
+    ProgressDialogView* progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    QTRY_VERIFY(progress->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(progress, 5000));
+    const auto labels = progress->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), "Progress of minimization: FINISHED!");
+    EXPECT_TRUE(labels[1]->text().startsWith("Minimization time: "));
+    EXPECT_TRUE(labels[1]->text().endsWith("s"));
+    // On screen, not behind the main window: the screen shows the window's own pixels.
+    QTRY_VERIFY(display_test::ShowsItself(*progress));
+    EXPECT_TRUE(progress->isVisible());
+    progress->close();
+    QTRY_VERIFY(!progress->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::ui

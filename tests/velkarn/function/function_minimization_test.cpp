@@ -1,0 +1,149 @@
+#include "velkarn/engine/function_minimization.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velkarn {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Records what a run reports, as short lines, and asks to stop at the given call of
+// Step (counted from 1) or KeepGoing; 0 never stops.
+class ScriptedProgress : public RunProgress {
+ public:
+  std::vector<std::string> calls;
+  int stopAtStep = 0;
+  int stopAtPoll = 0;
+
+  void Resume() override { calls.push_back("resume"); }
+  void Begin(RunStage stage, int steps) override {
+    calls.push_back("begin " + Name(stage) + " " + std::to_string(steps));
+  }
+  bool Step(RunStage) override { return ++steps_ != stopAtStep; }
+  bool KeepGoing() override { return ++polls_ != stopAtPoll; }
+  bool StopRequested() override { return false; }
+  void Stopped(RunStage stage) override { calls.push_back("stopped " + Name(stage)); }
+  void StageDone(RunStage stage) override { calls.push_back("done " + Name(stage)); }
+
+ private:
+  static std::string Name(RunStage stage) {
+    switch (stage) {
+      case RunStage::GeneratingZeros:
+        return "zeros";
+      case RunStage::Merging:
+        return "merging";
+      case RunStage::Expanding:
+        return "expanding";
+    }
+    return "";
+  }
+  int steps_ = 0;
+  int polls_ = 0;
+};
+
+FunctionDocument Canonical(std::vector<std::string> ones) {
+  FunctionDocument function;
+  function.Representation = RepDecimal;
+  function.Ones = std::move(ones);
+  return function;
+}
+
+TEST(FunctionMinimization, ResultsAndTheirMessages) {
+  struct Case {
+    std::vector<std::string> ones, dontCares;
+    MinimizationEnd end;
+    std::string text;
+    Notices notices;
+  };
+  const Case cases[] = {
+      {{"0", "1", "2"}, {}, MinimizationEnd::Minimized, "~x0+~x1", {}},
+      {{"1", "3"}, {"5", "7"}, MinimizationEnd::Minimized, "x0", {}},
+      {{"0", "1", "2", "3"},
+       {},
+       MinimizationEnd::One,
+       "1",
+       {Notice::Plain("Function minimizes to '1'!\n\rF=1")}},
+      {{}, {"3"}, MinimizationEnd::Zero, "0", {Notice::Plain("Function minimizes to '0'!\n\rF=0")}},
+      {{}, {}, MinimizationEnd::NothingToMinimize, "", {}},
+  };
+  for (const Case& c : cases) {
+    FunctionDocument function = Canonical(c.ones);
+    function.DontCares = c.dontCares;
+    ScriptedProgress progress;
+    EXPECT_THAT(CompleteZeros(function, progress), ElementsAre());
+    const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+    EXPECT_EQ(outcome.end, c.end) << c.text;
+    EXPECT_EQ(function.FunctionText, c.text);
+    EXPECT_EQ(outcome.notices, c.notices) << c.text;
+  }
+}
+
+TEST(FunctionMinimization, ZerosShowTheirProgressAboveTwoHundredAndAStopKeepsTheRunGoing) {
+  // Width 8 from the One 255: 254 zeros to generate, so the stage is shown. A step
+  // comes before every value: the stop at the third (value 2) leaves the one zero
+  // generated before it, and the minimization goes on.
+  FunctionDocument function = Canonical({"0", "255"});
+  ScriptedProgress progress;
+  progress.stopAtStep = 3;
+  EXPECT_THAT(CompleteZeros(function, progress), ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_THAT(function.Zeros, ElementsAre("1"));
+  EXPECT_THAT(progress.calls,
+              ElementsAre("resume", "begin zeros 256", "stopped zeros", "done zeros"));
+  EXPECT_THAT(function.OnesNegMasks, ElementsAre("255", "0"));
+
+  // 200 zeros to generate: nothing is shown.
+  FunctionDocument small = Canonical({"255"});
+  for (int k = 0; k < 55; ++k) small.DontCares.push_back(std::to_string(k));
+  ScriptedProgress quiet;
+  EXPECT_THAT(CompleteZeros(small, quiet), ElementsAre());
+  EXPECT_EQ(small.Zeros.size(), 200u);
+  EXPECT_THAT(quiet.calls, ElementsAre("done zeros"));
+}
+
+TEST(FunctionMinimization, AStopWhileMergingGivesALiteralItsTextBack) {
+  // 101 Ones: the merging is shown with a bar of ten levels.
+  FunctionDocument function;
+  function.Representation = RepLiteral;
+  for (int k = 0; k < 101; ++k) function.Ones.push_back(std::to_string(2 * k));
+  for (const char* name : {"x7", "x6", "x5", "x4", "x3", "x2", "x1", "x0"}) {
+    function.AddVariableName(name);
+  }
+  function.FunctionText = "minimized";
+  function.FunctionTextBackup = "x7+x6";
+  ScriptedProgress progress;
+  EXPECT_THAT(CompleteZeros(function, progress), ElementsAre());
+  progress.calls.clear();
+  progress.stopAtPoll = 5;
+  const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+  EXPECT_EQ(outcome.end, MinimizationEnd::Stopped);
+  EXPECT_THAT(outcome.notices, ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_EQ(function.FunctionText, "x7+x6");
+  EXPECT_THAT(progress.calls, ElementsAre("begin merging 10", "resume", "stopped merging"));
+}
+
+TEST(FunctionMinimization, AStoppedExpansionKeepsTheMintermsSeen) {
+  FunctionDocument function;
+  function.FunctionText = "x2+x1";
+  function.FunctionTextBackup = "x2 + x1";
+  StringGrid table, scratch;
+  ScriptedProgress progress;
+  Notices notices;
+  EXPECT_FALSE(ExpandLiteral(function, "x2+x1", table, scratch, progress, notices));
+  EXPECT_THAT(function.Ones, ElementsAre("1", "2", "3"));
+  EXPECT_THAT(notices, ElementsAre());
+  EXPECT_THAT(progress.calls, ElementsAre("resume"));
+
+  ScriptedProgress stopping;
+  stopping.stopAtPoll = 2;
+  EXPECT_TRUE(ExpandLiteral(function, "x2+x1", table, scratch, stopping, notices));
+  EXPECT_THAT(notices, ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_EQ(function.FunctionText, "x2 + x1");
+  EXPECT_THAT(stopping.calls, ElementsAre("resume", "stopped expanding"));
+}
+
+}  // namespace
+}  // namespace velkarn

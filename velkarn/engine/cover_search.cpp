@@ -1,0 +1,470 @@
+#include "velkarn/engine/cover_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "velkarn/engine/cover_reduction.h"
+
+namespace velkarn::engine {
+
+namespace {
+
+constexpr int kRootIterations = 1000;
+constexpr int kNodeIterations = 80;
+constexpr double kTolerance = 1e-6;
+constexpr int kCoverEvery = 20;
+// Rows are compared only before the search: in a node it costs more than it saves.
+constexpr bool kRowDominance = false;
+// The subgradient step starts at kFirstStep times the gap to the best cover and
+// halves after kPatience steps without a better bound.
+constexpr double kFirstStep = 2.0;
+constexpr int kPatience = 20;
+constexpr long kFirstSearchNodes = 300;
+// The second search's budget multiplier is sought at the root by golden
+// section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
+constexpr int kBudgetIterations = 200;
+constexpr double kBudgetPrecision = 0.05;
+
+int CountCovered(const CoverTable& table, const CoverState& state, int column) {
+  const std::uint64_t* rows = table.RowsOf(column);
+  int count = 0;
+  for (int w = 0; w < table.words; ++w) count += __builtin_popcountll(rows[w] & state.rows[w]);
+  return count;
+}
+
+// The search runs twice: first for the fewest columns (each costs 1), then for
+// the fewest literals among covers of that many columns (each costs its
+// literals, and the count is a budget). Both cut a node by the Lagrangian
+// relaxation: the rows' covering constraints, and the budget, move into the
+// cost with non-negative multipliers; any multipliers give a lower bound.
+class Search {
+ public:
+  Search(const CoverTable& table, const std::function<bool()>& stop, bool& stopped)
+      : table_(table), stop_(stop), stopped_(stopped), rowsOf_(table.columns) {
+    for (int r = 0; r < table.rows; ++r) {
+      for (int c : table.columnsOf[r]) rowsOf_[c].push_back(r);
+    }
+  }
+
+  BlockCover Run() {
+    const CoverState full = FullState(table_);
+    BlockCover result;
+    best_ = Greedy(full);
+    // Fewest columns.
+    StartPhase(false);
+    bestValue_ = static_cast<std::int64_t>(best_.size());
+    cutoff_ = bestValue_;
+    // The bound before any branching, for a search stopped early; the multipliers
+    // it leaves start the search.
+    rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
+    result.columnLowerBound = static_cast<int>(Deepen(full));
+    if (!stopped_) {
+      // Fewest literals with that many columns.
+      StartPhase(true);
+      budget_ = static_cast<int>(best_.size());
+      bestValue_ = Value(best_);
+      cutoff_ = bestValue_;
+      // Its multiplier is then held: the subgradient moves it badly.
+      SearchBudgetMultiplier(full);
+      holdBudget_ = true;
+      rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
+      Deepen(full);
+    }
+    result.columns = best_;
+    for (int c : best_) result.cost += table_.cost[c];
+    result.proven = !stopped_;
+    return result;
+  }
+
+ private:
+  // Searches from the root for a cover worth at most the lower bound, then one
+  // more, and so on up to the best cover known: a search with a tight target
+  // cuts far more, and each one that finds nothing raises the bound. Returns
+  // the lower bound proven: the best cover's value unless stopped.
+  std::int64_t Deepen(const CoverState& full) {
+    std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
+    // First a search for any better cover, a few nodes long: it finds good covers
+    // that the tight targets would cut, and a search stopped early gives them.
+    if (!literals_ && target + 1 < bestValue_) {
+      cutoff_ = bestValue_;
+      nodeLimit_ = nodes_ + kFirstSearchNodes;
+      Visit(full, 0, kNodeIterations);
+      nodeLimit_ = std::numeric_limits<long>::max();
+      if (stopped_) return target;
+      if (!abandoned_) return bestValue_;
+      abandoned_ = false;
+    }
+    for (;; ++target) {
+      cutoff_ = std::min(target + 1, bestValue_);
+      Visit(full, 0, kNodeIterations);
+      if (stopped_) return target;
+      if (bestValue_ <= target + 1) return bestValue_;
+    }
+  }
+
+  // The bound is concave in the budget's multiplier, whose best value the row
+  // multipliers alone find slowly: a golden-section search over it, each point
+  // bounded from the row multipliers the last one left.
+  void SearchBudgetMultiplier(const CoverState& full) {
+    holdBudget_ = true;
+    double most = 0;
+    for (double c : cost_) most = std::max(most, c);
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double low = 0, high = 2 * most + 2;
+    auto boundAt = [&](double multiplier) {
+      budgetMultiplier_ = multiplier;
+      return LagrangianBound(full, 0, kBudgetIterations, nullptr);
+    };
+    double left = high - ratio * (high - low), right = low + ratio * (high - low);
+    double leftBound = boundAt(left), rightBound = boundAt(right);
+    while (high - low > kBudgetPrecision) {
+      if (leftBound < rightBound) {
+        low = left;
+        left = right;
+        leftBound = rightBound;
+        right = low + ratio * (high - low);
+        rightBound = boundAt(right);
+      } else {
+        high = right;
+        right = left;
+        rightBound = leftBound;
+        left = high - ratio * (high - low);
+        leftBound = boundAt(left);
+      }
+    }
+    budgetMultiplier_ = leftBound < rightBound ? right : left;
+    holdBudget_ = false;
+  }
+
+  void StartPhase(bool literals) {
+    literals_ = literals;
+    cost_.resize(table_.columns);
+    for (int c = 0; c < table_.columns; ++c) {
+      cost_[c] = literals ? static_cast<double>(table_.cost[c] - CoverTable::kProductCost) : 1.0;
+    }
+    // Each row's share of its cheapest column per row.
+    multiplier_.assign(table_.rows, 0.0);
+    for (int r = 0; r < table_.rows; ++r) {
+      double least = std::numeric_limits<double>::max();
+      for (int c : table_.columnsOf[r]) least = std::min(least, cost_[c] / rowsOf_[c].size());
+      multiplier_[r] = least;
+    }
+    budgetMultiplier_ = 0;
+  }
+
+  std::int64_t Value(const std::vector<int>& columns) const {
+    std::int64_t value = 0;
+    for (int c : columns) value += static_cast<std::int64_t>(cost_[c]);
+    return value;
+  }
+
+  // Most new rows first, the cheaper column on a tie; then columns whose rows the
+  // others cover are dropped again, the last taken first.
+  std::vector<int> Greedy(CoverState state) const {
+    std::vector<int> chosen;
+    while (!IsEmpty(state.rows)) {
+      int pick = -1, pickCount = 0;
+      ForEachBit(state.columns, [&](int c) {
+        const int count = CountCovered(table_, state, c);
+        if (count > pickCount ||
+            (count == pickCount && count > 0 && table_.cost[c] < table_.cost[pick])) {
+          pick = c;
+          pickCount = count;
+        }
+      });
+      chosen.push_back(pick);
+      ClearBit(state.columns, pick);
+      const std::uint64_t* rows = table_.RowsOf(pick);
+      for (int w = 0; w < table_.words; ++w) state.rows[w] &= ~rows[w];
+    }
+    std::vector<int> coverCount(table_.rows, 0);
+    for (int c : chosen) {
+      for (int r : rowsOf_[c]) ++coverCount[r];
+    }
+    for (std::size_t i = chosen.size(); i-- > 0;) {
+      bool redundant = true;
+      for (int r : rowsOf_[chosen[i]]) redundant = redundant && coverCount[r] > 1;
+      if (!redundant) continue;
+      for (int r : rowsOf_[chosen[i]]) --coverCount[r];
+      chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return chosen;
+  }
+
+  double ReducedCost(const CoverState& state, int column) const {
+    double reduced = cost_[column] + budgetMultiplier_;
+    for (int r : rowsOf_[column]) {
+      if (TestBit(state.rows.data(), r)) reduced -= multiplier_[r];
+    }
+    return reduced;
+  }
+
+  // Subgradient steps on the multipliers; returns the best bound on the value
+  // still to add, and leaves the multipliers that gave it. `fixed` (when given)
+  // receives the columns whose reduced cost alone cuts them in or out.
+  double LagrangianBound(const CoverState& state, std::int64_t value, int iterations, bool* fixed) {
+    rowsHere_.clear();
+    columnsHere_.clear();
+    ForEachBit(state.rows, [&](int r) { rowsHere_.push_back(r); });
+    ForEachBit(state.columns, [&](int c) { columnsHere_.push_back(c); });
+    // Each column's rows left, one after another: the steps below read only these.
+    rowsLeftOf_.clear();
+    rowsLeftStart_.clear();
+    for (int c : columnsHere_) {
+      rowsLeftStart_.push_back(static_cast<int>(rowsLeftOf_.size()));
+      for (int r : rowsOf_[c]) {
+        if (TestBit(state.rows.data(), r)) rowsLeftOf_.push_back(r);
+      }
+    }
+    rowsLeftStart_.push_back(static_cast<int>(rowsLeftOf_.size()));
+    const int budget = literals_ ? budget_ - chosenCount_ : 0;
+    // What a better cover may add: less as better covers turn up.
+    auto room = [&] { return static_cast<double>(cutoff_ - value); };
+    reduced_.resize(table_.columns);
+    bestMultiplier_.resize(table_.rows);
+    coverCount_.resize(table_.rows);
+    double bestBound = -std::numeric_limits<double>::max(), step = kFirstStep;
+    double bestBudgetMultiplier = budgetMultiplier_;
+    int sinceBetter = 0;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+      double bound = -budgetMultiplier_ * budget;
+      for (int r : rowsHere_) bound += multiplier_[r];
+      int negative = 0;
+      // The columns of negative reduced cost join the bound, and count on their
+      // rows for the subgradient.
+      for (int r : rowsHere_) coverCount_[r] = 0;
+      for (std::size_t k = 0; k < columnsHere_.size(); ++k) {
+        const int c = columnsHere_[k];
+        const int* first = rowsLeftOf_.data() + rowsLeftStart_[k];
+        const int* last = rowsLeftOf_.data() + rowsLeftStart_[k + 1];
+        double reduced = cost_[c] + budgetMultiplier_;
+        for (const int* r = first; r != last; ++r) reduced -= multiplier_[*r];
+        reduced_[c] = reduced;
+        if (reduced < 0) {
+          bound += reduced;
+          ++negative;
+          for (const int* r = first; r != last; ++r) ++coverCount_[*r];
+        }
+      }
+      if (step < 1e-4) break;
+      if (iteration % kCoverEvery == kCoverEvery - 1) LagrangianCover(state);
+      if (bound > bestBound + kTolerance) {
+        bestBound = bound;
+        for (int r : rowsHere_) bestMultiplier_[r] = multiplier_[r];
+        bestBudgetMultiplier = budgetMultiplier_;
+        sinceBetter = 0;
+      } else if (++sinceBetter >= kPatience) {
+        step /= 2;
+        sinceBetter = 0;
+      }
+      if (bestBound > room() - 1 + kTolerance) break;
+      // The subgradient: a row's 1 less the columns of negative reduced cost on it;
+      // the budget's excess of those columns.
+      double norm = 0;
+      for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
+      const double excess = literals_ && !holdBudget_ ? negative - budget : 0;
+      norm += excess * excess;
+      if (norm == 0) break;
+      const double size = step * (std::max(room(), bound + 1) - bound) / norm;
+      for (int r : rowsHere_) {
+        multiplier_[r] = std::max(0.0, multiplier_[r] + size * (1.0 - coverCount_[r]));
+      }
+      budgetMultiplier_ = std::max(0.0, budgetMultiplier_ + size * excess);
+    }
+    for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
+    budgetMultiplier_ = bestBudgetMultiplier;
+    // In a node that goes on, a cover from the best multipliers: a better one cuts more.
+    if (fixed && bestBound <= room() - 1 + kTolerance) LagrangianCover(state);
+    if (fixed && bestBound <= room() - 1 + kTolerance) {
+      // A column whose reduced cost, added to the bound, reaches the best cover is
+      // left out; one whose absence would is taken.
+      leftOut_.clear();
+      taken_.clear();
+      for (int c : columnsHere_) {
+        const double reduced = ReducedCost(state, c);
+        if (reduced >= 0 && bestBound + reduced > room() - 1 + kTolerance) leftOut_.push_back(c);
+        if (reduced < 0 && bestBound - reduced > room() - 1 + kTolerance) taken_.push_back(c);
+      }
+      *fixed = !leftOut_.empty() || !taken_.empty();
+    }
+    return bestBound;
+  }
+
+  // A cover built from the multipliers: the columns of negative reduced cost,
+  // then for each row left the column cheapest per new row, then the redundant
+  // ones dropped, dearest first. Kept when it beats the best cover.
+  void LagrangianCover(const CoverState& state) {
+    CoverState left = state;
+    std::vector<int> chosen;
+    for (int c : columnsHere_) {
+      if (ReducedCost(state, c) < 0) {
+        chosen.push_back(c);
+        const std::uint64_t* rows = table_.RowsOf(c);
+        for (int w = 0; w < table_.words; ++w) left.rows[w] &= ~rows[w];
+      }
+    }
+    for (int r : rowsHere_) {
+      if (!TestBit(left.rows.data(), r)) continue;
+      int pick = -1;
+      double pickPrice = std::numeric_limits<double>::max();
+      for (int c : table_.columnsOf[r]) {
+        if (!TestBit(state.columns.data(), c)) continue;
+        const double price = (cost_[c] + PriceOfColumn()) / CountCovered(table_, left, c);
+        if (price < pickPrice) {
+          pick = c;
+          pickPrice = price;
+        }
+      }
+      chosen.push_back(pick);
+      const std::uint64_t* rows = table_.RowsOf(pick);
+      for (int w = 0; w < table_.words; ++w) left.rows[w] &= ~rows[w];
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](int a, int b) { return table_.cost[a] > table_.cost[b]; });
+    // Its own counts: the bound's steps keep theirs in coverCount_.
+    coverUses_.assign(table_.rows, 0);
+    for (int c : chosen) {
+      for (int r : rowsOf_[c]) ++coverUses_[r];
+    }
+    std::vector<int> cover = path_;
+    for (int c : chosen) {
+      bool redundant = true;
+      for (int r : rowsOf_[c]) {
+        if (TestBit(state.rows.data(), r) && coverUses_[r] == 1) redundant = false;
+      }
+      if (redundant) {
+        for (int r : rowsOf_[c]) --coverUses_[r];
+      } else {
+        cover.push_back(c);
+      }
+    }
+    if (literals_ && static_cast<int>(cover.size()) > budget_) return;
+    cutoff_ = std::min(cutoff_, Value(cover));
+    if (Value(cover) < bestValue_) {
+      best_ = std::move(cover);
+      bestValue_ = Value(best_);
+    }
+  }
+
+  // What a column costs beyond its own cost when a cover is built: in the
+  // second search, the budget's multiplier, so that covers keep to the budget.
+  double PriceOfColumn() const { return literals_ ? budgetMultiplier_ : 1.0; }
+
+  void TakeColumn(CoverState& state, std::int64_t& value, int column) {
+    path_.push_back(column);
+    ++chosenCount_;
+    value += static_cast<std::int64_t>(cost_[column]);
+    ClearBit(state.columns, column);
+    const std::uint64_t* rows = table_.RowsOf(column);
+    for (int w = 0; w < table_.words; ++w) state.rows[w] &= ~rows[w];
+  }
+
+  void Visit(CoverState state, std::int64_t value, int iterations) {
+    // Every node asks: even a small one takes far longer than the question.
+    if (stop_ && stop_()) stopped_ = true;
+    if (++nodes_ > nodeLimit_) abandoned_ = true;
+    if (stopped_ || abandoned_ || Cut(rootBound_, 0)) return;
+    const std::size_t mark = path_.size();
+    const int countMark = chosenCount_;
+    for (;;) {
+      const std::size_t before = path_.size();
+      if (!ReduceCover(table_, state, path_, kRowDominance)) break;
+      for (std::size_t i = before; i < path_.size(); ++i) {
+        value += static_cast<std::int64_t>(cost_[path_[i]]);
+        ++chosenCount_;
+      }
+      if (literals_ && chosenCount_ > budget_) break;
+      if (IsEmpty(state.rows)) {
+        cutoff_ = std::min(cutoff_, value);
+        if (value < bestValue_) {
+          best_ = path_;
+          bestValue_ = value;
+        }
+        break;
+      }
+      bool fixed = false;
+      const double bound = LagrangianBound(state, value, iterations, &fixed);
+      if (Cut(bound, value)) break;
+      if (!fixed) {
+        Branch(state, value, bound);
+        break;
+      }
+      const std::vector<int> leftOut = leftOut_, taken = taken_;
+      for (int c : leftOut) ClearBit(state.columns, c);
+      for (int c : taken) TakeColumn(state, value, c);
+    }
+    path_.resize(mark);
+    chosenCount_ = countMark;
+  }
+
+  // Whether a node whose value so far and bound are given can hold no better cover.
+  bool Cut(double bound, std::int64_t value) const {
+    return bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
+  }
+
+  void Branch(CoverState& state, std::int64_t value, double bound) {
+    int row = -1, rowDegree = std::numeric_limits<int>::max();
+    ForEachBit(state.rows, [&](int r) {
+      int degree = 0;
+      for (int c : table_.columnsOf[r]) degree += TestBit(state.columns.data(), c);
+      if (degree < rowDegree) {
+        row = r;
+        rowDegree = degree;
+      }
+    });
+    struct Candidate {
+      int column;
+      double reduced;
+    };
+    std::vector<Candidate> candidates;
+    for (int c : table_.columnsOf[row]) {
+      if (TestBit(state.columns.data(), c)) candidates.push_back({c, ReducedCost(state, c)});
+    }
+    // The lowest reduced cost first: the good covers come early and cut the rest.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.reduced < b.reduced; });
+    for (const Candidate& candidate : candidates) {
+      CoverState child = state;
+      std::int64_t childValue = value;
+      TakeColumn(child, childValue, candidate.column);
+      Visit(std::move(child), childValue, kNodeIterations);
+      path_.pop_back();
+      --chosenCount_;
+      if (stopped_ || abandoned_ || Cut(bound, value)) return;
+      ClearBit(state.columns, candidate.column);
+    }
+  }
+
+  const CoverTable& table_;
+  const std::function<bool()>& stop_;
+  bool& stopped_;
+  std::vector<std::vector<int>> rowsOf_;  // column -> its rows
+  bool literals_ = false;
+  std::vector<double> cost_;
+  int budget_ = 0;
+  std::vector<int> path_;
+  int chosenCount_ = 0;
+  std::vector<int> best_;
+  std::int64_t bestValue_ = 0;
+  // The search looks for covers worth less than this: at most the best cover's value.
+  std::int64_t cutoff_ = 0;
+  double rootBound_ = 0;
+  // Nodes visited, and the count at which the search is abandoned.
+  long nodes_ = 0;
+  long nodeLimit_ = std::numeric_limits<long>::max();
+  bool abandoned_ = false;
+  bool holdBudget_ = false;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_;
+  double budgetMultiplier_ = 0;
+  std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
+  std::vector<int> rowsLeftOf_, rowsLeftStart_, coverUses_;
+};
+
+}  // namespace
+
+BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped) {
+  return Search(block, stop, stopped).Run();
+}
+
+}  // namespace velkarn::engine

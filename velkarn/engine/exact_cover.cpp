@@ -1,0 +1,100 @@
+#include "velkarn/engine/exact_cover.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "velkarn/engine/cover_reduction.h"
+#include "velkarn/engine/cover_search.h"
+#include "velkarn/engine/cover_table.h"
+
+namespace velkarn::engine {
+
+namespace {
+
+// Rows are the Ones in the order given; columns the primes that contain a One.
+CoverTable BuildTable(const CoverProblem& problem) {
+  std::vector<int> rowOf(std::size_t{1} << problem.variableCount, -1);
+  for (std::size_t r = 0; r < problem.ones.size(); ++r)
+    rowOf[problem.ones[r]] = static_cast<int>(r);
+  const int full = (1 << problem.variableCount) - 1;
+  std::vector<int> useful;
+  for (std::size_t p = 0; p < problem.primes.size(); ++p) {
+    const Cube& prime = problem.primes[p];
+    // Every combination inside the cube: the fixed values plus a subset of the free variables.
+    const int free = full & ~prime.Care();
+    int subset = 0;
+    do {
+      if (rowOf[prime.PosMask | subset] >= 0) {
+        useful.push_back(static_cast<int>(p));
+        break;
+      }
+      subset = (subset - free) & free;
+    } while (subset != 0);
+  }
+  CoverTable table;
+  table.Resize(static_cast<int>(problem.ones.size()), static_cast<int>(useful.size()));
+  for (int c = 0; c < table.columns; ++c) {
+    const Cube& prime = problem.primes[useful[c]];
+    table.origin[c] = useful[c];
+    table.cost[c] = CoverTable::kProductCost + prime.Literals();
+    const int free = full & ~prime.Care();
+    int subset = 0;
+    do {
+      if (const int r = rowOf[prime.PosMask | subset]; r >= 0) {
+        table.rowBits[c * table.words + (r >> 6)] |= std::uint64_t{1} << (r & 63);
+      }
+      subset = (subset - free) & free;
+    } while (subset != 0);
+  }
+  // Rows list their columns in ascending order.
+  for (int c = 0; c < table.columns; ++c) {
+    for (int r = 0; r < table.rows; ++r) {
+      if (TestBit(table.RowsOf(c), r)) table.columnsOf[r].push_back(c);
+    }
+  }
+  for (int r = 0; r < table.rows; ++r) {
+    if (table.columnsOf[r].empty()) throw std::invalid_argument("a One lies in no prime");
+  }
+  return table;
+}
+
+bool PrintsBefore(const Cube& a, const Cube& b) {
+  if (a.Literals() != b.Literals()) return a.Literals() < b.Literals();
+  if (a.Care() != b.Care()) return a.Care() > b.Care();
+  return a.PosMask > b.PosMask;
+}
+
+}  // namespace
+
+ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop) {
+  for (int one : problem.ones) {
+    if (one < 0 || one >= (1 << problem.variableCount)) {
+      throw std::invalid_argument("a One outside the variables");
+    }
+  }
+  const CoverTable table = BuildTable(problem);
+  CoverState state = FullState(table);
+  std::vector<int> taken;
+  ReduceCover(table, state, taken);
+  ExactCover result;
+  for (int c : taken) result.chosen.push_back(table.origin[c]);
+  result.proven = true;
+  result.lowerBound = static_cast<int>(taken.size());
+  bool stopped = false;
+  for (const CoverTable& block : SplitIntoBlocks(table, state)) {
+    const BlockCover cover = SearchCover(block, stop, stopped);
+    for (int c : cover.columns) result.chosen.push_back(block.origin[c]);
+    result.proven = result.proven && cover.proven;
+    result.lowerBound += cover.columnLowerBound;
+  }
+  std::sort(result.chosen.begin(), result.chosen.end(),
+            [&](int a, int b) { return PrintsBefore(problem.primes[a], problem.primes[b]); });
+  for (int p : result.chosen) {
+    result.terms.push_back(problem.primes[p]);
+    result.literals += problem.primes[p].Literals();
+  }
+  result.products = static_cast<int>(result.chosen.size());
+  return result;
+}
+
+}  // namespace velkarn::engine

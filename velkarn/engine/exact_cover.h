@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "velkarn/engine/cube.h"
+
+namespace velkarn::engine {
+
+// A covering problem: the Ones must each lie in a chosen prime; the Don't cares
+// may lie in one or not. Combinations are distinct and below 2^variableCount.
+struct CoverProblem {
+  int variableCount = 0;
+  std::vector<int> ones;
+  std::vector<int> dontCares;
+  std::vector<Cube> primes;
+};
+
+// The chosen primes, as indices into CoverProblem::primes and as cubes, both in
+// the terms' printing order: fewest literals first; among equal counts, the
+// term over the higher variables first (care mask descending), then the one
+// with more positive literals (value descending). x2 + x1 + ~x1x0 is in order.
+struct ExactCover {
+  std::vector<int> chosen;
+  std::vector<Cube> terms;
+  int products = 0;
+  int literals = 0;
+  // True when no cover has fewer products, nor as many with fewer literals.
+  bool proven = false;
+  // No cover has fewer products than this; equals `products` when proven.
+  int lowerBound = 0;
+};
+
+// Asked now and then during the search; true stops it.
+using StopRequest = std::function<bool()>;
+
+// Among all covers of the Ones by the primes: one with the fewest products, and
+// among those the fewest literals. Stopped, it gives the best cover found so far,
+// not proven, with the lower bound known then. Throws std::invalid_argument
+// when some One lies in no prime.
+ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop = {});
+
+}  // namespace velkarn::engine

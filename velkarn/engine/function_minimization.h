@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/notice.h"
+#include "velkarn/engine/run_progress.h"
+#include "velkarn/engine/string_grid.h"
+
+namespace velkarn {
+
+// Completes Zeros with the terms below 2^n that are neither Ones nor Don't cares
+// (more than 200 of them show their progress) and rebuilds OnesNegMasks and
+// DontCaresNegMasks. A stop leaves the Zeros partly generated. Returns the notices of
+// the stage: "Process stopped!" or "Not enought memory!".
+Notices CompleteZeros(FunctionDocument& function, RunProgress& progress);
+
+// How a minimization ended.
+enum class MinimizationEnd {
+  NothingToMinimize,  // no Ones, no Don't cares: FunctionText unchanged
+  Zero,               // no Ones: FunctionText "0"
+  Stopped,            // stopped while merging: a literal text is back as it was
+  Failed,             // FunctionText unchanged
+  One,                // every combination is a One or a Don't care: FunctionText "1"
+  Minimized,          // FunctionText holds the cover, largest implicants first
+};
+
+struct MinimizationOutcome {
+  MinimizationEnd end = MinimizationEnd::NothingToMinimize;
+  Notices notices;  // in the order they are to be shown
+};
+
+// Minimizes the function whose Zeros are complete (CompleteZeros) into its
+// FunctionText. More than 100 cubes to merge show their progress.
+MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& progress);
+
+// The term text of a literal function: the name of each variable, "~" before the
+// complemented ones; VariableNames[0] is the most significant bit of the width. A
+// name it cannot read adds "array overflow" to `notices` and is left out.
+std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
+                           Notices& notices);
+
+// Expands a normalized literal text into Ones, its distinct minterms in ascending order
+// over VariableNames (VariableNames[0] the most significant bit), through the given
+// tables. More than 200 table rows show their progress. True when the user stopped it:
+// FunctionText then gets back FunctionTextBackup and `notices` says "Process stopped!".
+bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGrid& table,
+                   StringGrid& scratch, RunProgress& progress, Notices& notices);
+
+}  // namespace velkarn

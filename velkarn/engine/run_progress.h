@@ -1,0 +1,32 @@
+#pragma once
+
+namespace velkarn {
+
+// The long stages of work on a function, each with a progress display of its own.
+enum class RunStage { GeneratingZeros, Merging, Expanding };
+
+// What a long run asks of whoever watches it: it reports how far it has got and asks
+// whether to stop. The window behind it decides what the user sees and when the window
+// handles its events (at most every ~10 ms of work).
+class RunProgress {
+ public:
+  virtual ~RunProgress() = default;
+
+  // A run's loop starts: a stop asked for an earlier loop is forgotten.
+  virtual void Resume() = 0;
+  // A stage large enough to show its progress starts, with `steps` steps.
+  virtual void Begin(RunStage stage, int steps) = 0;
+  // One step of a shown stage is done; false asks the run to stop.
+  virtual bool Step(RunStage stage) = 0;
+  // Polled while working; lets the window handle its events now and then. False asks
+  // the run to stop.
+  virtual bool KeepGoing() = 0;
+  // Whether the user asked to stop, without a chance for the window to run.
+  virtual bool StopRequested() = 0;
+  // The stage ended on a stop.
+  virtual void Stopped(RunStage stage) = 0;
+  // The stage is over and the run goes on.
+  virtual void StageDone(RunStage stage) = 0;
+};
+
+}  // namespace velkarn

@@ -1,0 +1,93 @@
+#include "velkarn/windows/progress_display.h"
+
+#include "velkarn/windows/progress_dialog.h"
+
+namespace velkarn {
+
+namespace {
+
+const char* const kProgressLabel = "Progress of minimization:";
+const char* const kTimeLabel = "Minimization time:";
+
+}  // namespace
+
+bool ProgressDisplay::Running() const { return dialog_ == nullptr || dialog_->IsRunning() != 0; }
+
+void ProgressDisplay::Resume() {
+  if (dialog_ != nullptr) dialog_->SetRunning(1);
+}
+
+void ProgressDisplay::Begin(RunStage stage, int steps) {
+  if (dialog_ == nullptr) return;
+  switch (stage) {
+    case RunStage::GeneratingZeros:
+      dialog_->SetLabels("Generating zeros. Please wait...", "");
+      dialog_->Show();
+      dialog_->SetBar(0, steps);
+      ui_.ProcessEvents();
+      break;
+    case RunStage::Merging:
+      // Shown afresh: a dialog left open by the zeros starts over.
+      dialog_->Close();
+      ui_.ProcessEvents();
+      dialog_->Show();
+      dialog_->SetBar(0, steps);
+      ui_.ProcessEvents();
+      break;
+    case RunStage::Expanding:
+      dialog_->Show();
+      dialog_->SetBar(0, steps);
+      ui_.ProcessEvents();
+      break;
+  }
+}
+
+bool ProgressDisplay::Step(RunStage stage) {
+  switch (stage) {
+    case RunStage::GeneratingZeros:
+      if (dialog_ == nullptr) return true;
+      dialog_->StepIt();
+      dialog_->SetStopEnabled(true);
+      pacer_.Tick();
+      return Running();
+    case RunStage::Merging:
+      // A level is long: the window runs before and after the stop is asked for.
+      if (dialog_ != nullptr) dialog_->StepIt();
+      ui_.ProcessEvents();
+      if (!Running()) return false;
+      ui_.ProcessEvents();
+      return Running();
+    case RunStage::Expanding:
+      if (dialog_ != nullptr) dialog_->StepIt();
+      return true;
+  }
+  return true;
+}
+
+bool ProgressDisplay::KeepGoing() {
+  pacer_.Tick();
+  return Running();
+}
+
+bool ProgressDisplay::StopRequested() { return !Running(); }
+
+void ProgressDisplay::Stopped(RunStage) {
+  if (dialog_ != nullptr) dialog_->Close();
+}
+
+void ProgressDisplay::StageDone(RunStage stage) {
+  if (dialog_ == nullptr) return;
+  switch (stage) {
+    case RunStage::GeneratingZeros:
+      dialog_->SetStopEnabled(true);
+      dialog_->SetLabels(kProgressLabel, kTimeLabel);
+      break;
+    case RunStage::Merging:
+      dialog_->SetBar(dialog_->ProgressBar1.Max, dialog_->ProgressBar1.Max);
+      break;
+    case RunStage::Expanding:
+      break;
+  }
+}
+
+}  // namespace velkarn
