@@ -4,33 +4,15 @@
 
 namespace velkarn::cli {
 
-platform::Answer CliUi::MessageBox(const std::string& text, const std::string& caption,
-                                   platform::Icon icon, platform::Buttons buttons) {
-  if (replaceFiles && buttons == platform::Buttons::OkCancel) return platform::Answer::Ok;
-  return ConsoleUi::MessageBox(text, caption, icon, buttons);
-}
-
-std::optional<std::string> CliUi::NextPath() {
-  if (paths.empty()) return std::nullopt;
-  std::string path = paths.front();
-  paths.pop_front();
-  return path;
-}
-
-std::optional<std::string> CliUi::OpenDialog(const platform::FileDialogOptions&) {
-  return NextPath();
-}
-
-std::optional<std::string> CliUi::SaveDialog(const platform::FileDialogOptions&) {
-  return NextPath();
-}
-
 CliWindows::CliWindows(std::ostream& err) : ui(err) {
   forms.ui = &ui;
   forms.clock = &clock;
   forms.document = &function;
   forms.diagramEngine = &form5;
-  files.RunRealization = [this] { form1.RunRealization(); };
+  // A circuit past the diagram's limits is recorded in part, after a warning.
+  form5.ReportLimit = [this](const std::string& message) {
+    ui.MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+  };
 }
 
 namespace {

@@ -1,51 +1,32 @@
 #pragma once
 
-#include <deque>
 #include <iosfwd>
 #include <string>
 
 #include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/design_realization.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/files/function_file.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_window.h"
 
 namespace velkarn::cli {
 
-// The console Ui with the file dialogs answered from a queue: a command names its file
-// on the command line, and the window command it drives takes it from its dialog. The
-// question before replacing a file is answered OK only when the user said so.
-class CliUi : public platform::console::ConsoleUi {
- public:
-  using ConsoleUi::ConsoleUi;
-
-  std::deque<std::string> paths;
-  bool replaceFiles = false;
-
-  platform::Answer MessageBox(const std::string& text, const std::string& caption,
-                              platform::Icon icon, platform::Buttons buttons) override;
-  std::optional<std::string> OpenDialog(const platform::FileDialogOptions& options) override;
-  std::optional<std::string> SaveDialog(const platform::FileDialogOptions& options) override;
-
- private:
-  std::optional<std::string> NextPath();
-};
-
-// The windows of a realization and of the file commands, without a display.
+// The design, the circuit and the main window's texts that a realization's output and
+// its diagram export read, without a display.
 struct CliWindows {
   explicit CliWindows(std::ostream& err);
 
-  CliUi ui;
+  platform::console::ConsoleUi ui;
   platform::SystemClock clock;
   Forms forms;
   FunctionDocument function;
   MainWindow form1{forms};
   DesignDialog form2{forms};
   DiagramEngine form5;
-  FileCommands files{forms};
+  StringGrid termTable, fullTermTable;  // the realization's term tables
 };
 
 // How a diagram is exported: the file (its extension picks the format), the grid unit,

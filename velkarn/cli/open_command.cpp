@@ -1,22 +1,19 @@
 #include "velkarn/cli/open_command.h"
 
 #include <CLI/CLI.hpp>
-#include <cctype>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "velkarn/cli/cli_files.h"
 #include "velkarn/cli/realize_command.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/files/project_file.h"
 
 namespace velkarn::cli {
 
 namespace {
-
-bool IsProjectFile(const std::string& path) {
-  std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".vkp";
-}
 
 std::string FunctionJson(const FunctionDocument& function) {
   nlohmann::ordered_json json;
@@ -32,25 +29,54 @@ std::string FunctionJson(const FunctionDocument& function) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void TakeFunction(const FunctionData& data, FunctionDocument& function) {
+  function.Representation = data.Representation;
+  function.Ones = data.Ones;
+  function.Zeros = data.Zeros;
+  function.DontCares = data.DontCares;
+  function.FunctionText = data.FunctionText;
+}
+
+// Reads the file into the windows' function (and a project's design) and realizes a
+// project; false after the message when the file cannot be opened or realized, or is a
+// function file opened as a project.
+bool Open(CliWindows& w, const std::string& path, bool project, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    PrintNotice(err, {"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
+    return false;
+  }
+  if (!project) {
+    const FunctionRead read = ReadFunctionFile(in);
+    if (read.Error) {
+      PrintNotice(err, read.Error->Message);
+      return false;
+    }
+    TakeFunction(read.Function, w.function);
+    return true;
+  }
+  const ProjectRead read = ReadProjectFile(in, w.form2.ChosenDesign);
+  if (read.Error) {
+    PrintNotice(err, read.Error->Message);
+    return false;
+  }
+  PrintNotices(err, read.Warnings);
+  if (!read.HasDesign) return false;
+  TakeFunction(read.Function, w.function);
+  w.form2.ChosenDesign = read.ChosenDesign;
+  return RealizeFunction(w, err);
+}
+
 }  // namespace
 
 int RunOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
   CliWindows w(err);
-  w.ui.paths = {options.file};
   const bool project = IsProjectFile(options.file);
   if (!options.exportTo.path.empty() && !project) {
     err << "velkarn-cli: only a project (.vkp) has a diagram to export\n";
     return kRefused;
   }
-  const int before = w.ui.messageCount;
-  if (project) {
-    w.files.OpenProject();
-  } else {
-    w.files.OpenFunction();
-  }
-  // Every message of an opening is a refusal: a file that cannot be read, a function
-  // file opened as a project, a realization that fails.
-  if (w.ui.messageCount != before) return kRefused;
+  if (!Open(w, options.file, project, err)) return kRefused;
   if (project && options.json) {
     out << ModelJsonText(w) << '\n';
   } else if (options.json) {

@@ -1,20 +1,16 @@
 #include "velkarn/cli/realize_command.h"
 
 #include <CLI/CLI.hpp>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/console/console_ui.h"
-#include "platform/ports/clock.h"
+#include "velkarn/cli/cli_files.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/design_realization.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/forms.h"
-#include "velkarn/windows/main_window.h"
 
 namespace velkarn::cli {
 
@@ -95,26 +91,7 @@ bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
     function.Representation = RepLiteral;
   }
   w.form2.ChosenDesign = DesignFor(options);
-  const int before = w.ui.messageCount;
-  w.form1.RunRealization();
-  return w.ui.messageCount == before;
-}
-
-// Saves the realized function, or the project when the name ends in ".vkp", through
-// the Save as commands; 0, or 2 after their message.
-int Save(CliWindows& w, const std::string& path, bool overwrite) {
-  w.ui.paths = {path};
-  w.ui.replaceFiles = overwrite;
-  std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == ".vkp") {
-    w.function.ProjectSaveOk = 0;
-    w.files.SaveProjectAs();
-    return w.function.ProjectSaveOk ? 0 : kRefused;
-  }
-  w.function.FunctionSaveOk = 0;
-  w.files.SaveFunctionAs();
-  return w.function.FunctionSaveOk ? 0 : kRefused;
+  return RealizeFunction(w, err);
 }
 
 template <typename T, std::size_t N>
@@ -197,6 +174,15 @@ std::string ModelJsonText(const CliWindows& windows) {
   return ModelJson(windows).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+bool RealizeFunction(CliWindows& w, std::ostream& err) {
+  const RealizationResult result = RealizeDesign(w.function.FunctionText, w.form2.ChosenDesign,
+                                                 w.form5, w.termTable, w.fullTermTable);
+  PrintNotices(err, result.Messages);
+  if (result.Outcome != RealizationOutcome::Realized) return false;
+  w.form1.StructureName = result.StructureName;
+  return true;
+}
+
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
   CliWindows r(err);
   if (!Realize(r, options, err)) return kRefused;
@@ -206,7 +192,11 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
     PrintSummary(r, out);
   }
   if (!options.save.empty()) {
-    if (const int status = Save(r, options.save, options.overwrite); status != 0) return status;
+    if (const int status =
+            SaveFile(options.save, options.overwrite, r.function, r.form2.ChosenDesign, err);
+        status != 0) {
+      return status;
+    }
   }
   if (!options.exportTo.path.empty()) return ExportDiagram(r, options.exportTo, err);
   return 0;

@@ -40,6 +40,9 @@ struct RealizeOptions {
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 
+// Realizes the windows' function in their design; false after the refusal's message.
+bool RealizeFunction(CliWindows& windows, std::ostream& err);
+
 // The recorded model of realized windows as one JSON object (one line).
 std::string ModelJsonText(const CliWindows& windows);
 

@@ -1,85 +1,60 @@
 #pragma once
 
-#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/ports/ui.h"
-#include "velkarn/windows/forms.h"
-#include "velkarn/windows/main_state.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/notice.h"
 
 namespace velkarn {
 
-struct FunctionDocument;
+// The function as a function file (and the head of a project file) holds it:
+//   VELKARN / DECIMAL / 3 / 1 / 3 / 5 / 1 / 0 / 0 / MINIMIZED / ~x1x0+~x2x0 / -
+// is the canonical function with Ones 1, 3, 5, the Zero 0 and no Don't cares, and
+//   VELKARN / LITERAL / x3x1+~x3x0
+// a literal one. Lines end with CR LF when written; LF alone is read too.
+struct FunctionData {
+  RepresentationKind Representation = RepNone;  // RepNone: no keyword was read
+  TextList Ones, Zeros, DontCares;
+  std::string FunctionText;  // a constant minimized text ("1" or "0") reads as empty
+  bool Constant = false;     // the minimized text was "1" or "0"
 
-// The function and project files: assembling and parsing the lines of a file in
-// FileLines, and the commands that open and save them. The commands belong to the input
-// data dialog; the dialogs' last file names live here between commands.
-class FileCommands {
- public:
-  explicit FileCommands(Forms& forms);  // registers itself in forms
-
-  // Fills FileLines with the function data; -1 (after its message) when there is nothing to save.
-  int WriteFunctionData();
-  // Parses the function data of FileLines from line i (the one after the magic line); the
-  // index of the line after it, or -1. A count that is not a number, or a term or count
-  // that the file does not hold, throws CorruptFile.
-  int ReadFunctionData(int i);
-  int CheckReadOnly(const std::string& path);
-  int ConfirmReplace(const std::string& path);
-
-  // Open function: the dialog, then OpenFunctionPath.
-  void OpenFunction();
-  // Loads a function file chosen elsewhere (the command line, the recent list).
-  void OpenFunctionPath(const std::string& path);
-  void SaveFunction();
-  void SaveFunctionAs();
-
-  // Project files: the function data followed by the structure lines.
-  void WriteDesignLines();
-  static int FromBitsToIdx(int size);
-  void OpenProject();
-  void OpenProjectPath(const std::string& path);
-  void SaveProject();
-  void SaveProjectAs();
-  // Realizes the opened project's function in its structure.
-  std::function<void()> RunRealization;
-
-  // The file dialogs' name fields, kept between commands as the dialogs keep them.
-  std::string OpenDialog1FileName;
-  std::string SaveDialog1FileName;
-  std::string OpenProjectDialogFileName;
-
-  struct CorruptFile {};
-
- protected:
-  FunctionDocument& Function();
-  void SetMainState(MainState state);
-  void SetTitleFromPath(const std::string& path);
-  void ShowSaved();
-  // Writes FileLines to the path; false (after its message) when it could not be written.
-  bool WriteMemo(const std::string& path);
-  // Shows the open dialog with the last name of its kind; the chosen path, which becomes
-  // that name, or nothing when cancelled.
-  std::optional<std::string> ChooseFile(const std::string& title, const std::string& extension,
-                                        const std::string& filter, std::string& lastName);
-  // Empties the function's stores and loads the file into FileLines. False (after its
-  // message) when the file cannot be read or lacks the magic line.
-  bool LoadFile(const std::string& path, const std::string& notOursMessage);
-  // A file opened or saved in full goes to the top of the recent list.
-  void NoteFileUsed(const std::string& path);
-  void Message(const std::string& text, const std::string& caption, platform::Icon icon);
-  // Reads the structure lines from line r into the design dialog; false when the file
-  // has none. A missing or unreadable number or gate line throws CorruptFile.
-  bool ReadDesignLines(int r);
-  // Writes the function data and the structure lines to the path; false when nothing was written.
-  bool WriteProject(const std::string& path);
-
-  Forms& forms_;
+  static FunctionData Of(const FunctionDocument& document);
 };
 
-// A decimal integer line, as the file reader takes it: optional sign and digits,
-// blanks around allowed; throws FileCommands::CorruptFile otherwise.
-int ReadNumberLine(const std::string& line);
+// Why a file could not be read or written, with the message the user is shown.
+struct FileError {
+  Notice Message;
+  // The function data broke off (a keyword that is not ours, no "-" after the minimized
+  // text) rather than holding a damaged line: a function file still counts as opened.
+  bool DataBrokeOff = false;
+};
+
+// A reading: what was read, as far as the reader got, and the error that stopped it.
+struct FunctionRead {
+  FunctionData Function;
+  std::optional<FileError> Error;
+};
+
+// Reads a function file.
+FunctionRead ReadFunctionFile(std::istream& in);
+
+// Writes the function file; the error when there is nothing to save (no term of a
+// canonical function, no text of a literal one).
+std::optional<FileError> WriteFunctionFile(std::ostream& out, const FunctionData& function);
+
+// The function data alone, shared with the project file. Reading starts at file.Next
+// (the line after the magic line) and leaves it after the data; false when the data
+// broke off, and a damaged line throws MalformedLine (file_lines.h). Writing gives the
+// lines from the magic line on, or the error when there is nothing to save.
+struct FileLines;
+bool ReadFunctionData(FileLines& file, FunctionData& function);
+std::optional<FileError> FunctionDataLines(const FunctionData& function,
+                                           std::vector<std::string>& lines);
+
+inline constexpr const char* kMagicLine = "VELKARN";
+inline constexpr const char* kCorruptFileMessage = "Unsupported file type or data is corrupted!";
 
 }  // namespace velkarn

@@ -96,11 +96,6 @@ class MainWindow {
   void ChooseDesignAndRealize();
   // Realizes FunctionText in the structure of Design; the project opening calls it too.
   void RunRealization();
-  void RunMultiplexer();
-  void RunMultiplexerAndGates();
-  void RunDemultiplexer();
-  void RunMultiplexerTree();
-  void RunMultiplexerAndDemultiplexer();
   // The labels and picture below the tool bar; a run that succeeds refreshes it.
   // Null where nothing shows it (the command-line program).
   class DiagramViewLogic* DiagramView = nullptr;
@@ -109,10 +104,6 @@ class MainWindow {
   // The questions of Open function and Open project, then `open`.
   void OpenFunctionAfterAsking(const std::function<void()>& open);
   void OpenProjectAfterAsking(const std::function<void()>& open);
-  // Sets the structure name, refreshes the view and enters state 2.
-  void FinishRealization(const std::string& structureName);
-  // The refusal message of a run, then state 9.
-  void RefuseRealization(const std::string& message);
   // The term table of a run, and the whole table while a sub-table of it is worked on.
   StringGrid termTable_;
   StringGrid fullTermTable_;

@@ -2,7 +2,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/files/function_file.h"
+#include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
 #include "velkarn/windows/main_window.h"

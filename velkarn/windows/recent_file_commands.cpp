@@ -3,7 +3,7 @@
 
 #include "platform/files/text_file.h"
 #include "platform/ports/ui.h"
-#include "velkarn/files/function_file.h"
+#include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/main_window.h"
 
 namespace velkarn {

@@ -9,8 +9,8 @@
 #include "platform/files/text_file.h"
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/files/function_file.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/main_window.h"
 
 namespace velkarn::testing {

@@ -1,3 +1,5 @@
+#include "velkarn/files/project_file.h"
+
 #include "tests/velkarn/files/files_fixture.h"
 
 namespace velkarn::testing {
@@ -94,11 +96,11 @@ TEST_F(ProjectFileTest, UnchosenSizesOfTheFourthPageAreWrittenAsOneAndReadAsTwo)
   EXPECT_EQ(read.MdDmuxAddressInputs, 1);
 }
 
-TEST_F(ProjectFileTest, SizesReadBackThroughFromBitsToIdx) {
+TEST_F(ProjectFileTest, SizeLinesReadBackAsAddressInputs) {
   struct Case {
     int size, index;
   } cases[] = {{2, 0}, {4, 1}, {8, 2}, {16, 3}, {1, 0}, {32, 0}, {0, 0}, {-8, 0}};
-  for (const Case& c : cases) EXPECT_EQ(FileCommands::FromBitsToIdx(c.size), c.index) << c.size;
+  for (const Case& c : cases) EXPECT_EQ(SizeItemOfFileSize(c.size), c.index) << c.size;
 }
 
 TEST_F(ProjectFileTest, SaveAsClearsBothModifiedFlagsAndSaveOnlyTheProjects) {

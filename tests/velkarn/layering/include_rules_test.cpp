@@ -51,18 +51,27 @@ std::string EngineRule(const Include& include) {
   return include.name.rfind("velkarn/engine/", 0) == 0 ? "" : "outside the engine";
 }
 
-// The diagram draws a circuit: no window logic, no Ui port, no Qt (its Qt views live
-// in ui/).
-std::string DiagramRule(const Include& include) {
-  if (include.name.rfind("velkarn/windows/", 0) == 0) return "window logic";
+bool IsWindowLogic(const Include& include) {
+  return !include.angled && include.name.rfind("velkarn/windows/", 0) == 0;
+}
+
+// Qt's headers: <QString>, <QtGui/QImage>.
+bool IsQtHeader(const Include& include) {
+  return include.angled && !include.name.empty() && include.name[0] == 'Q';
+}
+
+// The files and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt views
+// live in ui/).
+std::string NoWindowsRule(const Include& include) {
+  if (IsWindowLogic(include)) return "window logic";
   if (include.name == "platform/ports/ui.h") return "the Ui port";
-  if (include.angled && include.name.rfind("Q", 0) == 0) return "Qt";
-  return "";
+  return IsQtHeader(include) ? "Qt" : "";
 }
 
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
-    {"velkarn/diagram", DiagramRule, "ui"},
+    {"velkarn/files", NoWindowsRule},
+    {"velkarn/diagram", NoWindowsRule, "ui"},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -114,6 +123,23 @@ TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
                                       "QString", "nlohmann/json.hpp", "jpeglib.h"}));
 }
 
+TEST(IncludeRules, TheFilesRuleRefusesWindowsTheUiPortAndQt) {
+  std::istringstream source(
+      "#include \"velkarn/engine/notice.h\"\n"
+      "#include \"velkarn/files/file_lines.h\"\n"
+      "#include <istream>\n"
+      "#include \"velkarn/windows/main_window.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <QString>\n"
+      "#include <QtGui/QImage>\n");
+  std::vector<std::string> files;
+  for (const Include& include : IncludesOf(source)) {
+    if (!NoWindowsRule(include).empty()) files.push_back(include.name);
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{"velkarn/windows/main_window.h", "platform/ports/ui.h",
+                                             "QString", "QtGui/QImage"}));
+}
+
 TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
   std::istringstream source(
       "#include \"velkarn/diagram/display_list.h\"\n"
@@ -126,7 +152,7 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
       "#include <QPainter>\n");
   std::vector<std::string> refused;
   for (const Include& include : IncludesOf(source)) {
-    if (!DiagramRule(include).empty()) refused.push_back(include.name);
+    if (!NoWindowsRule(include).empty()) refused.push_back(include.name);
   }
   EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/forms.h", "platform/ports/ui.h",
                                                "QPainter"}));

@@ -5,7 +5,7 @@
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/files/function_file.h"
+#include "velkarn/windows/file_commands.h"
 
 namespace velkarn {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/design_realization.h"
 
 namespace velkarn {
 namespace {
@@ -136,14 +137,16 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(Refused());
 
-  // Called directly with a constant, the run changes nothing.
-  ui.messages.clear();
-  form1.StructureName = "kept";
-  function.FunctionText = "1";
-  form2.ChosenDesign = MdDesign(1, 1);
-  form1.RunMultiplexerAndDemultiplexer();
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(form1.StructureName, "kept");
+  // Given a constant, the realization records nothing.
+  Design design = MdDesign(1, 1);
+  Circuit circuit;
+  circuit.GroupCount = 3;
+  StringGrid table, fullTable;
+  const RealizationResult constant = RealizeDesign("1", design, circuit, table, fullTable);
+  EXPECT_EQ(constant.Outcome, RealizationOutcome::ConstantFunction);
+  EXPECT_EQ(constant.StructureName, "");
+  EXPECT_EQ(circuit.GroupCount, 3);
+  EXPECT_EQ(design, MdDesign(1, 1));
 }
 
 TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/files/function_file.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 

@@ -1,0 +1,162 @@
+// The function and project formats on streams, without a window.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "velkarn/files/function_file.h"
+#include "velkarn/files/project_file.h"
+
+namespace velkarn::testing {
+namespace {
+
+FunctionRead ReadFunction(const std::string& content) {
+  std::istringstream in(content);
+  return ReadFunctionFile(in);
+}
+
+ProjectRead ReadProject(const std::string& content, const Design& current = Design{}) {
+  std::istringstream in(content);
+  return ReadProjectFile(in, current);
+}
+
+TEST(FunctionFormat, ReadsBothRepresentationsAndJoinsASplitMinimizedText) {
+  const FunctionRead canonical = ReadFunction(
+      "VELKARN\r\nDECIMAL\r\n3\r\n1\r\n3\r\n5\r\n1\r\n0\r\n0\r\nMINIMIZED\r\n~x1x0+\r\n~x2x0\r\n-"
+      "\r\n");
+  ASSERT_FALSE(canonical.Error);
+  EXPECT_EQ(canonical.Function.Representation, RepDecimal);
+  EXPECT_EQ(canonical.Function.Ones, (TextList{"1", "3", "5"}));
+  EXPECT_EQ(canonical.Function.Zeros, (TextList{"0"}));
+  EXPECT_TRUE(canonical.Function.DontCares.empty());
+  EXPECT_EQ(canonical.Function.FunctionText, "~x1x0+~x2x0");
+  EXPECT_FALSE(canonical.Function.Constant);
+
+  const FunctionRead literal = ReadFunction("VELKARN\nLITERAL\nx3x1+~x3x0\n");  // LF alone
+  ASSERT_FALSE(literal.Error);
+  EXPECT_EQ(literal.Function.Representation, RepLiteral);
+  EXPECT_EQ(literal.Function.FunctionText, "x3x1+~x3x0");
+
+  const FunctionRead one =
+      ReadFunction("VELKARN\r\nDECIMAL\r\n1\r\n0\r\n0\r\n0\r\nMINIMIZED\r\n1\r\n-\r\n");
+  ASSERT_FALSE(one.Error);
+  EXPECT_TRUE(one.Function.Constant);
+  EXPECT_EQ(one.Function.FunctionText, "");
+}
+
+TEST(FunctionFormat, DamagedAndBrokenOffDataGiveTheCorruptMessage) {
+  struct Case {
+    const char* name;
+    const char* content;
+    bool brokeOff;  // the file still counts as opened
+    RepresentationKind representation;
+  } cases[] = {
+      {"empty", "", false, RepNone},
+      {"lower-case magic", "velkarn\r\nLITERAL\r\nx1\r\n", false, RepNone},
+      {"magic alone", "VELKARN\r\n", true, RepNone},
+      {"unknown representation", "VELKARN\r\nBINARY\r\n", true, RepNone},
+      {"literal without text", "VELKARN\r\nLITERAL\r\n", false, RepLiteral},
+      {"count not a number", "VELKARN\r\nDECIMAL\r\nabc\r\n", false, RepDecimal},
+      {"count past the end", "VELKARN\r\nDECIMAL\r\n5\r\n1\r\n2\r\n", false, RepDecimal},
+      {"term beyond 1023", "VELKARN\r\nDECIMAL\r\n1\r\n5000\r\n0\r\n0\r\n", false, RepDecimal},
+      {"missing dash", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n", true,
+       RepDecimal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FunctionRead read = ReadFunction(c.content);
+    ASSERT_TRUE(read.Error);
+    EXPECT_EQ(read.Error->Message,
+              (Notice{"Unsupported file type or data is corrupted!", "Error", NoticeIcon::Error}));
+    EXPECT_EQ(read.Error->DataBrokeOff, c.brokeOff);
+    EXPECT_EQ(read.Function.Representation, c.representation);
+  }
+  // The groups read before the damaged line are kept.
+  const FunctionRead partial = ReadFunction("VELKARN\r\nDECIMAL\r\n1\r\n7\r\nzero\r\n");
+  EXPECT_EQ(partial.Function.Ones, (TextList{"7"}));
+}
+
+TEST(FunctionFormat, WritesCrLfLinesAndRefusesNothingToSave) {
+  FunctionData canonical;
+  canonical.Representation = RepDecimal;
+  canonical.Ones = {"1", "3", "5"};
+  canonical.Zeros = {};
+  canonical.DontCares = {"7"};
+  canonical.FunctionText = "~x1x0+~x2x0";
+  std::ostringstream out;
+  ASSERT_FALSE(WriteFunctionFile(out, canonical));
+  EXPECT_EQ(out.str(),
+            "VELKARN\r\nDECIMAL\r\n3\r\n1\r\n3\r\n5\r\n0\r\n1\r\n7\r\nMINIMIZED\r\n~x1x0+~x2x0\r\n"
+            "-\r\n");
+
+  for (RepresentationKind representation : {RepDecimal, RepLiteral}) {
+    FunctionData blank;
+    blank.Representation = representation;
+    std::ostringstream nothing;
+    const auto error = WriteFunctionFile(nothing, blank);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message,
+              (Notice{"Data to save cannot be blank!   ", "Error", NoticeIcon::Error}));
+    EXPECT_EQ(nothing.str(), "");
+  }
+}
+
+TEST(ProjectFormat, StructureLinesChangeTheGivenDesign) {
+  const std::string head = "VELKARN\r\nLITERAL\r\nx3x1\r\n";
+  Design current;
+  current.UseGates = true;
+  current.TreeAddressInputs = 3;
+  struct Case {
+    const char* lines;
+    Design expected;
+  } cases[] = {
+      {"MUX\r\n8\r\n", {Multiplexer, 3, false, NandOnly, 1, 3, 0, 0}},
+      {"MUX+GATES\r\n16\r\nNOR\r\n", {Multiplexer, 4, true, NorOnly, 1, 3, 0, 0}},
+      {"DMUX\r\n4\r\n", {Demultiplexer, 1, true, NandOnly, 2, 3, 0, 0}},
+      {"MUXTREE\r\n2\r\n", {MultiplexerTree, 1, true, NandOnly, 1, 1, 0, 0}},
+      {"MUX+DMUX\r\n1\r\n16\r\n", {MultiplexerAndDemultiplexer, 1, true, NandOnly, 1, 3, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const ProjectRead read = ReadProject(head + c.lines, current);
+    ASSERT_FALSE(read.Error);
+    EXPECT_TRUE(read.HasDesign);
+    EXPECT_TRUE(read.Warnings.empty());
+    EXPECT_EQ(read.ChosenDesign, c.expected);
+    std::ostringstream out;
+    ASSERT_FALSE(WriteProjectFile(out, read.Function, read.ChosenDesign));
+  }
+
+  const ProjectRead function = ReadProject(head);
+  ASSERT_FALSE(function.Error);
+  EXPECT_FALSE(function.HasDesign);
+  ASSERT_EQ(function.Warnings.size(), 1u);
+  EXPECT_EQ(function.Warnings[0].Caption, "Warning");
+
+  EXPECT_EQ(ReadProject("VELKARM\r\n").Error->Message.Text, "It is not Velkarn file!");
+  const ProjectRead gate = ReadProject(head + "MUX+GATES\r\n4\r\nXOR\r\n", current);
+  ASSERT_TRUE(gate.Error);
+  EXPECT_EQ(gate.Error->Message.Text, "Unsupported file type or data is corrupted!");
+  EXPECT_EQ(gate.ChosenDesign.MuxAddressInputs, 2);  // read before the damaged line
+}
+
+TEST(ProjectFormat, WritesTheStructureAfterTheFunction) {
+  FunctionData literal;
+  literal.Representation = RepLiteral;
+  literal.FunctionText = "x1x0";
+  struct Case {
+    Design design;
+    const char* lines;
+  } cases[] = {
+      {{Multiplexer, 2, true, AndOrNot, 1, 1, 0, 0}, "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
+      {{MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 0, 0}, "MUX+DMUX\r\n1\r\n1\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    ASSERT_FALSE(WriteProjectFile(out, literal, c.design));
+    EXPECT_EQ(out.str(), std::string("VELKARN\r\nLITERAL\r\nx1x0\r\n") + c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace velkarn::testing

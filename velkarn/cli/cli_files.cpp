@@ -1,0 +1,64 @@
+#include "velkarn/cli/cli_files.h"
+
+#include <cctype>
+#include <ostream>
+#include <sstream>
+
+#include "platform/console/console_ui.h"
+#include "platform/files/text_file.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/files/project_file.h"
+
+namespace velkarn::cli {
+
+namespace {
+
+constexpr int kRefused = 2;
+
+}  // namespace
+
+void PrintNotice(std::ostream& err, const Notice& notice) {
+  err << (notice.IsPlain() ? "" : notice.Caption + ": ") << platform::console::OneLine(notice.Text)
+      << '\n';
+}
+
+void PrintNotices(std::ostream& err, const Notices& notices) {
+  for (const Notice& notice : notices) PrintNotice(err, notice);
+}
+
+bool IsProjectFile(const std::string& path) {
+  std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".vkp";
+}
+
+int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
+             const Design& design, std::ostream& err) {
+  if (platform::files::IsReadOnly(path)) {
+    PrintNotice(err,
+                {"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
+    return kRefused;
+  }
+  if (!overwrite && platform::files::FileExists(path)) {
+    PrintNotice(err, {"File \"" + path + "\" already exists. \n\rDo you want to replace it?",
+                      "Warning", NoticeIcon::Warning});
+    return kRefused;
+  }
+  std::ostringstream content;
+  const FunctionData data = FunctionData::Of(function);
+  const std::optional<FileError> error = IsProjectFile(path)
+                                             ? WriteProjectFile(content, data, design)
+                                             : WriteFunctionFile(content, data);
+  if (error) {
+    PrintNotice(err, error->Message);
+    return kRefused;
+  }
+  if (!platform::files::WriteTextAtomically(path, content.str())) {
+    PrintNotice(err, {"File saving error! \n\rThe file cannot been saved!  ", "Warning!",
+                      NoticeIcon::Warning});
+    return kRefused;
+  }
+  return 0;
+}
+
+}  // namespace velkarn::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "velkarn/engine/design.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/notice.h"
+
+namespace velkarn::cli {
+
+// A message on standard error as one line, after its caption: "Warning!: Cannot open
+// the file!".
+void PrintNotice(std::ostream& err, const Notice& notice);
+void PrintNotices(std::ostream& err, const Notices& notices);
+
+// True when the name ends in ".vkp" (any case): a project file.
+bool IsProjectFile(const std::string& path);
+
+// Saves the function, or with a project name the function and the design, as Save As
+// does: a read-only file is refused, an existing one is replaced only with `overwrite`
+// (else the question goes to `err`), and the file is written atomically. 0, or 2 after
+// the message.
+int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
+             const Design& design, std::ostream& err);
+
+}  // namespace velkarn::cli

@@ -1,0 +1,228 @@
+#include "velkarn/windows/file_commands.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/files/text_file.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/files/function_file.h"
+#include "velkarn/files/project_file.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
+
+namespace velkarn {
+
+namespace {
+
+const char kProjectFilter[] = "Project files (*.vkp) | *.vkp";
+
+}  // namespace
+
+FileCommands::FileCommands(Forms& forms) : forms_(forms) { forms_.files = this; }
+
+FunctionDocument& FileCommands::Function() { return *forms_.document; }
+
+void FileCommands::SetMainState(MainState state) {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(state);
+}
+
+void FileCommands::SetTitleFromPath(const std::string& path) {
+  if (forms_.mainWindow != nullptr)
+    forms_.mainWindow->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
+}
+
+void FileCommands::Message(const Notice& notice) { ShowNotice(*forms_.ui, notice); }
+
+bool FileCommands::CheckWritable(const std::string& path) {
+  if (!platform::files::IsReadOnly(path)) return true;
+  Message({"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
+  return false;
+}
+
+bool FileCommands::ConfirmReplace(const std::string& path) {
+  if (!platform::files::FileExists(path)) return true;
+  return forms_.ui->MessageBox(
+             "File \"" + path + "\" already exists. \n\rDo you want to replace it?", "Warning",
+             platform::Icon::Warning, platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
+std::optional<std::string> FileCommands::ChooseFile(const std::string& title,
+                                                    const std::string& extension,
+                                                    const std::string& filter,
+                                                    std::string& lastName) {
+  platform::FileDialogOptions options;
+  options.title = title;
+  options.defaultExt = extension;
+  options.filter = filter;
+  options.fileName = lastName;
+  std::optional<std::string> path = forms_.ui->OpenDialog(options);
+  if (path) lastName = *path;
+  return path;
+}
+
+bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
+  // The stores are emptied only once a file has been chosen, so that cancelling the
+  // dialog leaves the function that the main window still shows.
+  FunctionDocument& f = Function();
+  f.FunctionText.clear();
+  f.Ones.clear();
+  f.Zeros.clear();
+  f.DontCares.clear();
+  SetMainState(MainState::NoFunction);
+  in.open(path, std::ios::binary);
+  if (!in) {
+    Message({"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
+    return false;
+  }
+  return true;
+}
+
+void FileCommands::NoteFileUsed(const std::string& path) {
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->RecentFiles.Add(path);
+}
+
+void FileCommands::TakeFunction(const FunctionData& data) {
+  FunctionDocument& f = Function();
+  f.Ones = data.Ones;
+  f.Zeros = data.Zeros;
+  f.DontCares = data.DontCares;
+  f.FunctionText = data.FunctionText;
+  // A file without a keyword of ours leaves the representation as it was.
+  if (data.Representation == RepNone) return;
+  f.Representation = data.Representation;
+  SetMainState(MainState::FunctionReady);
+  if (data.Constant) SetMainState(MainState::ConstantFunction);
+}
+
+void FileCommands::OpenFunction() {
+  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenFunctionDialogName))
+    OpenFunctionPath(OpenFunctionDialogName);
+}
+
+void FileCommands::OpenFunctionPath(const std::string& path) {
+  OpenFunctionDialogName = path;
+  std::ifstream in;
+  if (!LoadFile(path, in)) return;
+  const FunctionRead read = ReadFunctionFile(in);
+  TakeFunction(read.Function);
+  if (read.Error && !read.Error->DataBrokeOff) {
+    Message(read.Error->Message);
+    return;
+  }
+  FunctionDocument& f = Function();
+  f.FunctionModified = 0;
+  f.FunctionFileName = path;
+  SetTitleFromPath(path);
+  f.FunctionHasFile = 1;
+  f.FunctionFilePath = path;
+  if (read.Error)
+    Message(read.Error->Message);
+  else
+    NoteFileUsed(path);
+}
+
+void FileCommands::OpenProject() {
+  if (ChooseFile("Open project", "vkp", kProjectFilter, OpenProjectDialogName))
+    OpenProjectPath(OpenProjectDialogName);
+}
+
+void FileCommands::OpenProjectPath(const std::string& path) {
+  OpenProjectDialogName = path;
+  std::ifstream in;
+  if (!LoadFile(path, in)) return;
+  DesignDialog* designDialog = forms_.designDialog;
+  const ProjectRead read =
+      ReadProjectFile(in, designDialog != nullptr ? designDialog->ChosenDesign : Design{});
+  TakeFunction(read.Function);
+  if (designDialog != nullptr) {
+    designDialog->ChosenDesign = read.ChosenDesign;
+    if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == Multiplexer)
+      designDialog->SetUseGates(read.ChosenDesign.UseGates);
+  }
+  if (read.Error) {
+    Message(read.Error->Message);
+    return;
+  }
+  ShowNotices(*forms_.ui, read.Warnings);
+  FunctionDocument& f = Function();
+  f.ProjectModified = 0;
+  f.ProjectFileName = path;
+  SetTitleFromPath(path);
+  f.ProjectHasFile = 1;
+  f.ProjectFilePath = path;
+  NoteFileUsed(path);
+  if (read.HasDesign && designDialog != nullptr && RunRealization) RunRealization();
+}
+
+bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
+  FunctionDocument& f = Function();
+  const FunctionData data = FunctionData::Of(f);
+  std::ostringstream content;
+  const Design design =
+      forms_.designDialog != nullptr ? forms_.designDialog->ChosenDesign : Design{};
+  const std::optional<FileError> error = kind == FileKind::Project
+                                             ? WriteProjectFile(content, data, design)
+                                             : WriteFunctionFile(content, data);
+  if (error) {
+    Message(error->Message);
+    return false;
+  }
+  int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
+  if (!platform::files::WriteTextAtomically(path, content.str())) {
+    saveOk = 0;
+    Message(
+        {"File saving error! \n\rThe file cannot been saved!  ", "Warning!", NoticeIcon::Warning});
+    return false;
+  }
+  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowStatus("File saved!");
+  saveOk = 1;
+  (kind == FileKind::Project ? f.ProjectModified : f.FunctionModified) = 0;
+  return true;
+}
+
+void FileCommands::Save(FileKind kind) {
+  FunctionDocument& f = Function();
+  const bool project = kind == FileKind::Project;
+  if (!(project ? f.ProjectHasFile : f.FunctionHasFile)) {
+    SaveAs(kind);
+    return;
+  }
+  const std::string& path = project ? f.ProjectFilePath : f.FunctionFilePath;
+  if (CheckWritable(path) && WriteFile(kind, path)) NoteFileUsed(path);
+}
+
+void FileCommands::SaveAs(FileKind kind) {
+  const bool project = kind == FileKind::Project;
+  platform::FileDialogOptions options;
+  options.title = project ? "Save Project As" : "Save Function As";
+  options.defaultExt = project ? "vkp" : "vkf";
+  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)|*.vkf";
+  // The function's dialog offers its last name; the project's starts empty.
+  if (!project) options.fileName = SaveFunctionDialogName;
+  std::optional<std::string> path = forms_.ui->SaveDialog(options);
+  if (!path) return;
+  if (!project) SaveFunctionDialogName = *path;
+  if (!CheckWritable(*path) || !ConfirmReplace(*path)) return;
+  if (!WriteFile(kind, *path)) return;
+  FunctionDocument& f = Function();
+  if (project) {
+    f.FunctionModified = 0;  // the project holds the function
+    f.ProjectFilePath = *path;
+    f.ProjectFileName = *path;
+    f.ProjectHasFile = 1;
+  } else {
+    f.FunctionFilePath = *path;
+    f.FunctionFileName = *path;
+    f.FunctionHasFile = 1;
+  }
+  SetTitleFromPath(*path);
+  NoteFileUsed(*path);
+}
+
+void FileCommands::SaveFunction() { Save(FileKind::Function); }
+void FileCommands::SaveFunctionAs() { SaveAs(FileKind::Function); }
+void FileCommands::SaveProject() { Save(FileKind::Project); }
+void FileCommands::SaveProjectAs() { SaveAs(FileKind::Project); }
+
+}  // namespace velkarn
