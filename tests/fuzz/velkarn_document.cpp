@@ -3,37 +3,50 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/testing/scripted_ui.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "velkarn/cli/cli_windows.h"
+#include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/file_commands.h"
+#include "velkarn/windows/main_window.h"
 
 namespace fuzzing {
 
 OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, bool project) {
-  std::ostringstream err;
-  velkarn::cli::CliWindows w(err);
-  w.files.RunRealization = nullptr;
-  w.ui.replaceFiles = true;
-  w.ui.paths = {from, to};
+  platform::testing::ScriptedUi ui;
+  velkarn::FunctionDocument function;
+  velkarn::Forms forms;
+  forms.ui = &ui;
+  forms.document = &function;
+  velkarn::MainWindow mainWindow(forms);
+  velkarn::DesignDialog designDialog(forms);
+  velkarn::FileCommands files(forms);
+  files.RunRealization = nullptr;
+  ui.dialogAnswers = {from, to};
   OpenAndSaveOutcome outcome;
   if (project) {
-    w.files.OpenProject();
-    outcome.opened = w.function.ProjectHasFile != 0;
+    files.OpenProject();
+    outcome.opened = function.ProjectHasFile != 0;
   } else {
-    w.files.OpenFunction();
-    outcome.opened = w.ui.messageCount == 0;
+    files.OpenFunction();
+    outcome.opened = ui.messages.empty();
   }
   if (!outcome.opened) return outcome;
-  const velkarn::FunctionDocument& f = w.function;
-  outcome.document = {f.Representation,           f.Ones, f.Zeros, f.DontCares, f.FunctionText, {},
-                      w.form1.Realization.Enabled};
-  if (project) outcome.document.design = w.form2.ChosenDesign;
-  const int before = w.ui.messageCount;
+  const velkarn::FunctionDocument& f = function;
+  outcome.document = {f.Representation,
+                      f.Ones,
+                      f.Zeros,
+                      f.DontCares,
+                      f.FunctionText,
+                      {},
+                      mainWindow.Realization.Enabled};
+  if (project) outcome.document.design = designDialog.ChosenDesign;
+  const std::size_t before = ui.messages.size();
   if (project) {
-    w.files.SaveProjectAs();
-    outcome.saved = f.ProjectSaveOk != 0 && w.ui.messageCount == before;
+    files.SaveProjectAs();
+    outcome.saved = f.ProjectSaveOk != 0 && ui.messages.size() == before;
   } else {
-    w.files.SaveFunctionAs();
-    outcome.saved = f.FunctionSaveOk != 0 && w.ui.messageCount == before;
+    files.SaveFunctionAs();
+    outcome.saved = f.FunctionSaveOk != 0 && ui.messages.size() == before;
   }
   return outcome;
 }
