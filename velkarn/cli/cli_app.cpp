@@ -11,21 +11,27 @@
 
 namespace velkarn::cli {
 
-int RunCli(int argc, char** argv) {
+int RunCli(int argc, char** argv, std::string_view program) {
+  const std::string about =
+      program == "velkarn-cli"
+          ? "velkarn-cli: the function minimization and circuit realization of Velkarn, without "
+            "windows.\n"
+          : std::string(program) +
+                ": the commands of velkarn-cli, drawing the pictures that --export asks for.\n";
   CLI::App app{
-      "velkarn-cli: the function minimization and circuit realization of Velkarn, without "
-      "windows.\n"
-      "Commands:\n"
-      "  minimize  minimize a function given by its Ones, Zeros and Don't cares (--ones, --zeros,\n"
-      "            --dc) or as a sum of products (--literal); prints the minimized text\n"
-      "  realize   realize a function in a design structure (mux, mux-gates, dmux, tree, "
-      "mux-dmux);\n"
-      "            prints the circuit (--json), saves a file (--save), exports its diagram "
-      "(--export)\n"
-      "  verify    simulate the realized circuit over every input combination against the "
-      "function\n"
-      "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
-      "velkarn-cli"};
+      about +
+          "Commands:\n"
+          "  minimize  minimize a function given by its Ones, Zeros and Don't cares (--ones, "
+          "--zeros,\n"
+          "            --dc) or as a sum of products (--literal); prints the minimized text\n"
+          "  realize   realize a function in a design structure (mux, mux-gates, dmux, tree, "
+          "mux-dmux);\n"
+          "            prints the circuit (--json), saves a file (--save), exports its diagram "
+          "(--export)\n"
+          "  verify    simulate the realized circuit over every input combination against the "
+          "function\n"
+          "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
+      std::string(program)};
   app.require_subcommand(0, 1);
   // velkarn-render answers with its own name.
   app.set_version_flag("--version",

@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);  // the bundled fonts become the application font
   platform::qt::LoadBundledFonts();
   velkarn::cli::SetDiagramExporter(&velkarn::cli::ExportWithQt);
-  return velkarn::cli::RunCli(argc, argv);
+  return velkarn::cli::RunCli(argc, argv, "velkarn-render");
 }

@@ -203,6 +203,17 @@ TEST_F(VelkarnCli, ExportWritesThePictureTheExtensionNames) {
 
 // velkarn-cli itself must start without Qt: batch minimization starts one process a
 // function. Its dynamic section names no Qt library.
+TEST_F(VelkarnCli, EachProgramNamesItselfInItsHelp) {
+  Outcome run = Cli("--help");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("velkarn-cli: the function minimization", 0), 0u) << run.out;
+  const fs::path out = dir / "render_help";
+  ASSERT_EQ(std::system((std::string(VELKARN_RENDER) + " --help >" + out.string()).c_str()), 0);
+  const std::string help = Read(out);
+  EXPECT_EQ(help.rfind("velkarn-render: the commands of velkarn-cli", 0), 0u) << help;
+  EXPECT_NE(help.find("Usage: velkarn-render"), std::string::npos) << help;
+}
+
 TEST_F(VelkarnCli, StartsWithoutQt) {
   const std::string binary = Read(VELKARN_CLI);
   ASSERT_FALSE(binary.empty());
