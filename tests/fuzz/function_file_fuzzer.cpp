@@ -1,31 +1,14 @@
 // The input as a function file, opened as "velkarn-cli open FILE --json" opens it: the
 // Open function command reads it and the function is written as JSON. Any file gives
 // the function or a refusal, never a crash or an exception.
-#include <sstream>
-
 #include "tests/fuzz/fuzz_support.h"
-#include "velkarn/cli/open_command.h"
-
-namespace {
-
-// The one call into the program: the exit status and what was printed.
-int OpenFunctionFile(const std::string& path, std::string& printed) {
-  velkarn::cli::OpenOptions options;
-  options.file = path;
-  options.json = true;
-  std::ostringstream out, err;
-  const int status = velkarn::cli::RunOpen(options, out, err);
-  printed = out.str();
-  return status;
-}
-
-}  // namespace
+#include "tests/fuzz/velkarn_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzing::ScratchPath("input.vkf");
   fuzzing::WriteBytes(path, std::string(reinterpret_cast<const char*>(data), size));
   std::string printed;
-  const int status = OpenFunctionFile(path, printed);
+  const int status = fuzzing::OpenAsCli(path, printed);
   fuzzing::Require(status == 0 || status == 2, "an opening ends in success or a refusal");
   fuzzing::Require((status == 0) == !printed.empty(), "only an opened file prints its function");
   return 0;

@@ -5,11 +5,22 @@
 
 #include "platform/testing/scripted_ui.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "velkarn/cli/open_command.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/main_window.h"
 
 namespace fuzzing {
+
+int OpenAsCli(const std::string& path, std::string& printed) {
+  velkarn::cli::OpenOptions options;
+  options.file = path;
+  options.json = true;
+  std::ostringstream out, err;
+  const int status = velkarn::cli::RunOpen(options, out, err);
+  printed = out.str();
+  return status;
+}
 
 OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, bool project) {
   platform::testing::ScriptedUi ui;

@@ -25,6 +25,10 @@ struct OpenAndSaveOutcome {
   bool saved = false;
 };
 
+// Opens the file as "velkarn-cli open FILE --json" does: the exit status, and what was
+// printed in `printed`.
+int OpenAsCli(const std::string& path, std::string& printed);
+
 // Opens `from` with Open function (Open project when `project`, without realizing) and,
 // when it opens, saves what was read to `to` with Save function as (Save project as).
 OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, bool project);
