@@ -1,6 +1,7 @@
 #include "velkarn/windows/input_dialog.h"
 
 #include <cctype>
+#include <utility>
 
 #include "velkarn/engine/term_lookup.h"
 #include "velkarn/engine/zero_generation.h"
@@ -134,6 +135,7 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
     list.insert(list.begin() + index, text);
     Selected[group].insert(Selected[group].begin() + index, false);
     lookup.Inserted(group, index, text, value);
+    addedLine_ = {group, index};
   } else {
     forms_.ui->MessageBox(
         std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
@@ -143,6 +145,8 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
   ActiveControl = "TermText";
   return holder < 0;
 }
+
+InputDialog::ListLine InputDialog::TakeAddedLine() { return std::exchange(addedLine_, {}); }
 
 void InputDialog::FocusGroupList(int group) {
   SelectedGroup = group;

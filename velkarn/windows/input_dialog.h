@@ -44,6 +44,15 @@ class InputDialog {
   // The control that has the focus, by name ("TermText", "GroupList2" ...).
   std::string ActiveControl = "TermText";
 
+  // A line of one of the three lists.
+  struct ListLine {
+    int group = -1;  // -1: none
+    int line = -1;
+    bool operator==(const ListLine&) const = default;
+  };
+  // The line that the last Add put into its list, once: the view brings it into sight.
+  ListLine TakeAddedLine();
+
   // The term table of an expanded literal text and the scratch of its columns, kept
   // between expansions so that their storage is reused.
   StringGrid MintermTable;
@@ -96,6 +105,7 @@ class InputDialog {
   void CloseDialog(platform::ModalResult result);
 
   Forms& forms_;
+  ListLine addedLine_;
 };
 
 }  // namespace velkarn
