@@ -66,8 +66,10 @@ void DiagramViewLogic::ShowFunctionLabels() {
   Label1Fun.Caption = FunctionDisplayText(function ? function->FunctionText : std::string());
   Label1Real.Caption =
       (!function || function->CheckBoxEnableMin) ? "Function after minimization:" : "Function:";
-  Label3Additional.Caption = forms_.mainWindow ? forms_.mainWindow->AdditionalText : std::string();
-  Label2Design.Caption = forms_.mainWindow ? forms_.mainWindow->StructureName : std::string();
+  const bool structureShown = DiagramShown && forms_.mainWindow != nullptr;
+  Label1.Caption = structureShown ? "Realized in the structure:" : "";
+  Label3Additional.Caption = structureShown ? forms_.mainWindow->AdditionalText : std::string();
+  Label2Design.Caption = structureShown ? forms_.mainWindow->StructureName : std::string();
   for (ViewLabel* label : {&Label1Real, &Label1Fun, &Label1, &Label2Design, &Label3Additional}) {
     label->Height = LabelHeight(*label);
   }
@@ -77,6 +79,7 @@ void DiagramViewLogic::ShowFunctionLabels() {
 }
 
 void DiagramViewLogic::RefreshDiagramView() {
+  DiagramShown = true;
   ShowFunctionLabels();
   // The label tops are content coordinates already: no scroll position to add.
   DiagramTop = Label3Additional.Top + 20;
@@ -85,6 +88,15 @@ void DiagramViewLogic::RefreshDiagramView() {
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   PictureWidth = engine.Image1Width;
   PictureHeight = engine.Image1Height + DiagramTop;
+  if (OnRefreshed) OnRefreshed();
+}
+
+void DiagramViewLogic::ShowFunction() {
+  DiagramShown = false;
+  ShowFunctionLabels();
+  DiagramTop = Label1Fun.Top + Label1Fun.Height + 20;
+  PictureWidth = 0;
+  PictureHeight = DiagramTop;
   if (OnRefreshed) OnRefreshed();
 }
 

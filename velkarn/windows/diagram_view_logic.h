@@ -31,7 +31,7 @@ class DiagramViewLogic {
 
   ViewLabel Label1Real{"", 24, 16};
   ViewLabel Label1Fun{"", 24, 32, 0, true};
-  ViewLabel Label1{"Realized in the structure:"};
+  ViewLabel Label1;  // "Realized in the structure:" while a diagram is shown
   ViewLabel Label2Design{"", 24, 0, 0, true};
   ViewLabel Label3Additional;
 
@@ -45,7 +45,13 @@ class DiagramViewLogic {
   static std::string FunctionDisplayText(const std::string& functionText);
 
   void ShowFunctionLabels();
+  // The labels and the diagram of the last realization.
   void RefreshDiagramView();
+  // The function alone, before a realization or when there is none to show: after an
+  // entry, an opened function file, a constant result or a refused realization.
+  void ShowFunction();
+  // Whether the view shows a diagram below the labels (after RefreshDiagramView).
+  bool DiagramShown = false;
   void ZoomIn();
   void ZoomOut();
 
