@@ -88,11 +88,12 @@ void FileCommands::TakeFunction(const FunctionData& data) {
   f.Zeros = data.Zeros;
   f.DontCares = data.DontCares;
   f.FunctionText = data.FunctionText;
+  f.ConstantRead = data.Constant;
   // A file without a keyword of ours leaves the representation as it was.
   if (data.Representation == RepNone) return;
   f.Representation = data.Representation;
   SetMainState(MainState::FunctionReady);
-  if (data.Constant) SetMainState(MainState::ConstantFunction);
+  if (!data.Constant.empty()) SetMainState(MainState::ConstantFunction);
 }
 
 void FileCommands::OpenFunction() {

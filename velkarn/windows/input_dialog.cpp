@@ -198,6 +198,7 @@ void InputDialog::CloseDialog(ModalResult result) { forms_.ui->CloseWindow(kWind
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
   Document.FunctionText.clear();
+  Document.ConstantRead.clear();
   if (Document.Ones.size() + Document.DontCares.size() > kMaxTerms) {
     forms_.ui->ShowMessage("There is too much of terms written!\nMaximal number of terms is " +
                            std::to_string(kMaxTerms));
