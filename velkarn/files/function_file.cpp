@@ -23,6 +23,11 @@ bool IsTermLine(const std::string& line) {
 
 }  // namespace
 
+Notice SaveFailedNotice(const std::string& reason) {
+  return {"File saving error! \n\rThe file cannot been saved!  \n\r" + reason, "Warning!",
+          NoticeIcon::Warning};
+}
+
 FunctionData FunctionData::Of(const FunctionDocument& document) {
   FunctionData data;
   data.Representation = document.Representation;

@@ -56,6 +56,9 @@ bool ReadFunctionData(FileLines& file, FunctionData& function);
 std::optional<FileError> FunctionDataLines(const FunctionData& function,
                                            std::vector<std::string>& lines);
 
+// "File saving error!" followed by the system's reason for it.
+Notice SaveFailedNotice(const std::string& reason);
+
 inline constexpr const char* kMagicLine = "VELKARN";
 inline constexpr const char* kCorruptFileMessage = "Unsupported file type or data is corrupted!";
 

@@ -170,10 +170,11 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
     return false;
   }
   int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
-  if (!platform::files::WriteTextAtomically(path, content.str())) {
+  if (const platform::files::SaveResult saved =
+          platform::files::WriteTextAtomically(path, content.str());
+      !saved) {
     saveOk = 0;
-    Message(
-        {"File saving error! \n\rThe file cannot been saved!  ", "Warning!", NoticeIcon::Warning});
+    Message(SaveFailedNotice(saved.failure));
     return false;
   }
   if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowStatus("File saved!");

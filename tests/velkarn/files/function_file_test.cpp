@@ -218,7 +218,8 @@ TEST_F(FunctionFileTest, SaveWritesToTheFileWithoutAskingAndReportsAFailedWrite)
   function.FunctionModified = 1;
   function.FunctionFilePath = PathOf("no-such-folder/kept.vkf");
   files.SaveFunction();
-  EXPECT_EQ(ui.LastMessage().text, "File saving error! \n\rThe file cannot been saved!  ");
+  EXPECT_EQ(ui.LastMessage().text,
+            "File saving error! \n\rThe file cannot been saved!  \n\rNo such file or directory");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
   EXPECT_EQ(function.FunctionSaveOk, 0);
