@@ -89,10 +89,10 @@ TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   EXPECT_EQ(view.StatusLabel()->text().toStdString(), "File saved!");
   EXPECT_TRUE(view.StatusTimer()->isActive());
   EXPECT_EQ(view.StatusTimer()->interval(), 3000);
-  int remaining = view.StatusTimer()->remainingTime();
-  // A second message does not restart the run.
+  // A second message during the run replaces the first; the run's one firing clears it.
   view.Run([&] { program.mainWindow().ShowStatus("Second"); });
-  EXPECT_LE(view.StatusTimer()->remainingTime(), remaining);
+  EXPECT_EQ(view.StatusLabel()->text().toStdString(), "Second");
+  EXPECT_TRUE(view.StatusTimer()->isActive());
 
   view.StatusTimerFired();
   EXPECT_EQ(view.StatusLabel()->text().toStdString(), "");
