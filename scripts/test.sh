@@ -9,10 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build/asan" && ctest --output-on-failure -j2 "$@")
 seconds=${FUZZ_SECONDS:-20}
-# The function and project round trips still find the faults listed in
-# tests/fuzz/findings/README.md; they join this run once those are fixed.
 if [[ "$seconds" != 0 ]]; then
-  for target in function_file project_file data_file data_file_round_trip literal canonical_terms; do
+  for target in function_file project_file data_file literal canonical_terms \
+                function_round_trip project_round_trip data_file_round_trip; do
     "$root/scripts/fuzz.sh" "$target" "$seconds"
   done
 fi

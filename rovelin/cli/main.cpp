@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/standard_output.h"
 #include "platform/ports/clock.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/method_run.h"
@@ -100,7 +101,7 @@ int Random(int n, int m1, int m0, std::optional<std::uint32_t> seed) {
   Problem problem = ProblemFromFile(file);
   platform::SystemClock clock;
   FillRandomRows(problem, seed ? *seed : static_cast<std::uint32_t>(clock.Milliseconds()));
-  std::cout << DataFileText(problem) << std::flush;
+  std::cout << DataFileText(problem);
   return 0;
 }
 
@@ -132,11 +133,11 @@ int main(int argc, char** argv) {
   random->add_option("--seed", seed, "seed of the random generator (same seed, same file)");
 
   CLI11_PARSE(app, argc, argv);
+  int status = 1;
   try {
-    if (*solve) return Solve(path, json);
-    return Random(n, m1, m0, seed);
+    status = *solve ? Solve(path, json) : Random(n, m1, m0, seed);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
-    return 1;
   }
+  return platform::console::FinishStandardOutput(status, texts::CliOutputLost);
 }

@@ -1,11 +1,6 @@
 #include "rovelin/core/data_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -134,27 +129,6 @@ std::string DataFileText(const Problem& problem) {
   for (int a = 0; a < problem.zerosRowCount; ++a)
     text += "0:" + std::to_string(RowValue(problem.zerosRows, a)) + "\r\n";
   return text;
-}
-
-std::string SaveFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    if (!output) return texts::CannotCreateFile + path + ": " + std::strerror(errno);
-    output << text;
-    output.flush();
-    if (!output) {
-      output.close();
-      std::remove(temporary.c_str());
-      return texts::WriteError + path;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string error = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return texts::CannotSaveFile + path + ": " + error;
-  }
-  return "";
 }
 
 }  // namespace rovelin

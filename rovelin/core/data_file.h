@@ -37,8 +37,5 @@ Problem ProblemFromFile(const DataFile& file);
 // the table and each row the value of its cells, so that the file always reads back
 // as the table that was saved.
 std::string DataFileText(const Problem& problem);
-// Writes the text beside the target and renames it over the target, so that a failed
-// save leaves the old file whole. Returns an error text, empty on success.
-std::string SaveFileAtomically(const std::string& path, const std::string& text);
 
 }  // namespace rovelin

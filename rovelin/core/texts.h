@@ -21,8 +21,6 @@ inline constexpr const char* OpenDialogTitle = "Otwórz";
 inline constexpr const char* SaveDialogTitle = "Zapisz jako";
 inline constexpr const char* NothingToSave = "Brak danych do zapisu.";
 inline constexpr const char* BadFileName = "Niewłaściwa nazwa pliku";
-inline constexpr const char* CannotCreateFile = "Nie można utworzyć pliku ";
-inline constexpr const char* WriteError = "Błąd zapisu pliku ";
 inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
 // Why a file is no data file: "Plik nie jest plikiem danych programu Rovelin.", a line
 // break, then "W linii 4 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a
@@ -45,6 +43,7 @@ inline constexpr const char* RecentFileGoneSuffix =
     "” już nie istnieje. Usunięto go z listy ostatnio otwieranych plików.";
 inline constexpr const char* RecentFilesHint = "Ostatnio otwierane pliki";
 inline constexpr const char* NoRecentFiles = "(brak)";
+inline constexpr const char* CliOutputLost = "Błąd zapisu na standardowe wyjście";
 inline constexpr const char* CliDimensionsOutOfRange =
     "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/files/text_file.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/windows/main_window.h"
@@ -80,9 +81,11 @@ void MainWindow::SaveButtonClick() {
   const std::optional<std::string> chosen = ui_.SaveDialog(options);
   if (!chosen) return;
   caption = prefix + *chosen;
-  const std::string error = SaveFileAtomically(*chosen, DataFileText(session.problem));
-  if (!error.empty()) {
-    ui_.MessageBox(error, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+  const platform::files::SaveResult saved =
+      platform::files::WriteTextAtomically(*chosen, DataFileText(session.problem));
+  if (!saved) {
+    ui_.MessageBox(texts::CannotSaveFile + *chosen + ": " + saved.failure, texts::ErrorCaption,
+                   platform::Icon::Error, platform::Buttons::Ok);
     return;
   }
   std::error_code pathError;

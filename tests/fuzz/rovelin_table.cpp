@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "platform/files/text_file.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/tables.h"
 
@@ -24,7 +25,7 @@ LoadedTable LoadDataText(const std::string& text) {
 }
 
 bool SaveAndOpen(const std::string& text, const std::string& path, LoadedTable& opened) {
-  if (!rovelin::SaveFileAtomically(path, text).empty()) return false;
+  if (!platform::files::WriteTextAtomically(path, text)) return false;
   const std::optional<std::string> stored = rovelin::ReadTextFile(path);
   if (!stored) return false;
   opened = LoadDataText(*stored);

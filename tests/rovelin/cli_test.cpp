@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,12 +22,8 @@ struct Result {
 };
 
 struct RovelinCli : ::testing::Test {
-  fs::path directory =
-      fs::temp_directory_path() /
-      ("rovelin_cli_" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override { fs::create_directories(directory); }
-  void TearDown() override { fs::remove_all(directory); }
+  testing_support::TemporaryFolder folder;
+  const fs::path& directory = folder.path();
 
   std::string WriteFile(const std::string& name, const std::string& text) {
     const fs::path p = directory / name;
@@ -38,12 +36,14 @@ struct RovelinCli : ::testing::Test {
     s << f.rdbuf();
     return s.str();
   }
-  Result Run(const std::string& arguments) {
-    const fs::path out = directory / "out", err = directory / "err";
+  // Runs rovelin-cli with its standard output in a file of the test's folder, or sent to
+  // `device` (and not read back).
+  Result Run(const std::string& arguments, const char* device = nullptr) {
+    const fs::path out = device ? fs::path(device) : directory / "out", err = directory / "err";
     const std::string command =
         std::string(ROVELIN_CLI) + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int s = std::system(command.c_str());
-    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ReadAll(out), ReadAll(err)};
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, device ? "" : ReadAll(out), ReadAll(err)};
   }
 };
 
@@ -88,6 +88,18 @@ TEST_F(RovelinCli, AFileThatIsNoDataFileIsRefusedOnOneLine) {
             "Plik nie jest plikiem danych programu Rovelin. W linii 4 oczekiwano „1:” i wartości "
             "wiersza jedynkowego od 0 do 15, a znaleziono „1:99”.\n");
   EXPECT_EQ(Run("solve " + (directory / "brak.txt").string()).errors, "Niewłaściwa nazwa pliku\n");
+}
+
+TEST_F(RovelinCli, OutputThatCannotBeWrittenIsAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string file = WriteFile("a.txt", "n-3\r\n1-1\r\n0-1\r\n1:0\r\n0:4\r\n");
+  for (const std::string& arguments : std::vector<std::string>{
+           "random 4 3 3 --seed 1", "solve " + file, "solve " + file + " --json"}) {
+    SCOPED_TRACE(arguments);
+    const Result run = Run(arguments, "/dev/full");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.errors, "Błąd zapisu na standardowe wyjście: No space left on device\n");
+  }
 }
 
 TEST_F(RovelinCli, RandomWritesTheSameFileForTheSameSeed) {

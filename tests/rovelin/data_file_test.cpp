@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/text_file.h"
 #include "rovelin/core/tables.h"
 #include "tests/rovelin/run_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace rovelin::testing {
 namespace {
@@ -17,16 +19,8 @@ namespace fs = std::filesystem;
 struct DataFiles : ::testing::Test {
   RunFixture st;
   Session& session = st.session;
-  fs::path directory;
-
-  void SetUp() override {
-    directory =
-        fs::temp_directory_path() /
-        ("rovelin_pliki_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
+  testing_support::TemporaryFolder folder;
+  const fs::path& directory = folder.path();
 
   std::vector<std::string> RowTexts(const Table& t) const {
     std::vector<std::string> w;
@@ -136,7 +130,7 @@ TEST_F(DataFiles, SavingWritesTheTableOnScreenWithCrlfAndReplacesTheFile) {
   session.table->TypeFieldText(true, 0, "1");
   const fs::path file = directory / "dane.txt";
   { std::ofstream(file) << "old"; }
-  EXPECT_EQ(SaveFileAtomically(file.string(), DataFileText(session.problem)), "");
+  EXPECT_TRUE(platform::files::WriteTextAtomically(file.string(), DataFileText(session.problem)));
   EXPECT_EQ(ReadAll(file), "n-3\r\n1-2\r\n0-1\r\n1:6\r\n1:7\r\n0:1\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator{}), 1);
 
@@ -148,8 +142,7 @@ TEST_F(DataFiles, SavingWritesTheTableOnScreenWithCrlfAndReplacesTheFile) {
   EXPECT_EQ(second.session.problem.zerosRows, session.problem.zerosRows);
 }
 
-TEST_F(DataFiles, AFailedSaveReportsAndAMissingFileReadsAsNothing) {
-  EXPECT_NE(SaveFileAtomically((directory / "brak" / "dane.txt").string(), "n-2\r\n"), "");
+TEST_F(DataFiles, AMissingFileReadsAsNothing) {
   EXPECT_FALSE(ReadDataFile((directory / "brak.txt").string()).has_value());
 }
 

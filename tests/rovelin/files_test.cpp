@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/rovelin/main_window_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace rovelin::testing {
 namespace {
@@ -12,16 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileCommands : ::testing::Test, MainWindowFixture {
-  fs::path directory;
-
-  void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("rovelin_pliki_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
+  testing_support::TemporaryFolder folder;
+  const fs::path& directory = folder.path();
 
   std::string Write(const std::string& name, const std::string& text) {
     const fs::path path = directory / name;
@@ -181,6 +174,8 @@ TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
   const std::string path = (directory / "brak" / "dane.txt").string();
   ui.dialogAnswers.push_back(path);
   window.SaveButtonClick();
+  EXPECT_EQ(ui.LastMessage().text,
+            "Nie można zapisać pliku " + path + ": No such file or directory");
   EXPECT_EQ(ui.LastMessage().caption, "Błąd");
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(window.recentFiles.Paths().empty());

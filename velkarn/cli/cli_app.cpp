@@ -5,13 +5,16 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/console/standard_output.h"
 #include "velkarn/cli/minimize_command.h"
 #include "velkarn/cli/open_command.h"
 #include "velkarn/cli/realize_command.h"
 
 namespace velkarn::cli {
 
-int RunCli(int argc, char** argv, std::string_view program) {
+namespace {
+
+int RunCommand(int argc, char** argv, std::string_view program) {
   const std::string about =
       program == "velkarn-cli"
           ? "velkarn-cli: the function minimization and circuit realization of Velkarn, without "
@@ -44,6 +47,13 @@ int RunCli(int argc, char** argv, std::string_view program) {
     std::cout << app.help();
   }
   return 0;
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv, std::string_view program) {
+  return platform::console::FinishStandardOutput(RunCommand(argc, argv, program),
+                                                 "Cannot write the output");
 }
 
 bool WantsExport(int argc, char** argv) {

@@ -4,7 +4,8 @@
 
 namespace velkarn::cli {
 
-// Parses the command line and runs its command; the exit status. `program` names the
+// Parses the command line and runs its command; the exit status, which is
+// platform::console::kOutputLost when standard output could not be written. `program` names the
 // program in its help (velkarn-render runs the same commands).
 int RunCli(int argc, char** argv, std::string_view program = "velkarn-cli");
 

@@ -48,9 +48,10 @@ int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& fu
     PrintNotice(err, error->Message);
     return kRefused;
   }
-  if (!platform::files::WriteTextAtomically(path, content.str())) {
-    PrintNotice(err, {"File saving error! \n\rThe file cannot been saved!  ", "Warning!",
-                      NoticeIcon::Warning});
+  if (const platform::files::SaveResult saved =
+          platform::files::WriteTextAtomically(path, content.str());
+      !saved) {
+    PrintNotice(err, SaveFailedNotice(saved.failure));
     return kRefused;
   }
   return 0;

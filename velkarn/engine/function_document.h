@@ -26,7 +26,10 @@ struct FunctionDocument {
 
   std::string FunctionText;                // the function text
   std::string FunctionTextBackup = "tmp";  // backup of FunctionText
-  bool CheckBoxEnableMin = true;           // "Minimize" of the literal entry
+  // "1" or "0" when a file's canonical function was a constant, which opens with an empty
+  // FunctionText; saving writes it back. Emptied whenever another function is entered.
+  std::string ConstantRead;
+  bool CheckBoxEnableMin = true;  // "Minimize" of the literal entry
 
   std::array<std::string, 10> VariableNames{};
   int VariableNameCount = 0;

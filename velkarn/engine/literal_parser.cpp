@@ -159,6 +159,7 @@ void AdoptLiteralText(FunctionDocument& function) {
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
   if (function.FunctionText.empty()) return 0;
   ClearGroups(function);
+  function.ConstantRead.clear();
   std::string text = function.FunctionText;
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   text = RemoveSpaces(text);

@@ -23,6 +23,11 @@ bool IsTermLine(const std::string& line) {
 
 }  // namespace
 
+Notice SaveFailedNotice(const std::string& reason) {
+  return {"File saving error! \n\rThe file cannot been saved!  \n\r" + reason, "Warning!",
+          NoticeIcon::Warning};
+}
+
 FunctionData FunctionData::Of(const FunctionDocument& document) {
   FunctionData data;
   data.Representation = document.Representation;
@@ -30,6 +35,8 @@ FunctionData FunctionData::Of(const FunctionDocument& document) {
   data.Zeros = document.Zeros;
   data.DontCares = document.DontCares;
   data.FunctionText = document.FunctionText;
+  if (data.Representation == RepDecimal && data.FunctionText.empty())
+    data.FunctionText = document.ConstantRead;
   return data;
 }
 
@@ -52,6 +59,9 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
         group->push_back(lines[i++]);
       }
     }
+    // The program never writes a canonical function without terms; it could not be
+    // saved again.
+    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) throw MalformedLine{};
     if (i < count && lines[i] == "MINIMIZED") {
       ++i;
       std::string joined;
@@ -61,8 +71,9 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
         joined += lines[i++];
       }
       ++i;
-      f.Constant = joined == "1" || joined == "0";
-      f.FunctionText = f.Constant ? std::string() : joined;
+      const bool constant = joined == "1" || joined == "0";
+      f.Constant = constant ? joined : std::string();
+      f.FunctionText = constant ? std::string() : joined;
     } else {
       ++i;  // the line after the groups is skipped; the function text stays empty
     }
@@ -72,6 +83,8 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
   if (k == "LITERAL") {
     f.Representation = RepLiteral;
     f.FunctionText = file.Required(i++);
+    // Nor a literal function without its text.
+    if (f.FunctionText.empty()) throw MalformedLine{};
     file.Next = i;
     return true;
   }

@@ -19,8 +19,10 @@ struct FunctionData {
   RepresentationKind Representation = RepNone;  // RepNone: no keyword was read
   TextList Ones, Zeros, DontCares;
   std::string FunctionText;  // a constant minimized text ("1" or "0") reads as empty
-  bool Constant = false;     // the minimized text was "1" or "0"
+  std::string Constant;      // that constant text, kept so that saving writes it back
 
+  // The document's data to write; a canonical function opened as a constant gets back
+  // the constant text that reading emptied.
   static FunctionData Of(const FunctionDocument& document);
 };
 
@@ -53,6 +55,9 @@ struct FileLines;
 bool ReadFunctionData(FileLines& file, FunctionData& function);
 std::optional<FileError> FunctionDataLines(const FunctionData& function,
                                            std::vector<std::string>& lines);
+
+// "File saving error!" followed by the system's reason for it.
+Notice SaveFailedNotice(const std::string& reason);
 
 inline constexpr const char* kMagicLine = "VELKARN";
 inline constexpr const char* kCorruptFileMessage = "Unsupported file type or data is corrupted!";

@@ -85,11 +85,12 @@ void FileCommands::TakeFunction(const FunctionData& data) {
   f.Zeros = data.Zeros;
   f.DontCares = data.DontCares;
   f.FunctionText = data.FunctionText;
+  f.ConstantRead = data.Constant;
   // A file without a keyword of ours leaves the representation as it was.
   if (data.Representation == RepNone) return;
   f.Representation = data.Representation;
   SetMainState(MainState::FunctionReady);
-  if (data.Constant) SetMainState(MainState::ConstantFunction);
+  if (!data.Constant.empty()) SetMainState(MainState::ConstantFunction);
 }
 
 void FileCommands::OpenFunction() {
@@ -161,10 +162,11 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
     return false;
   }
   int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
-  if (!platform::files::WriteTextAtomically(path, content.str())) {
+  if (const platform::files::SaveResult saved =
+          platform::files::WriteTextAtomically(path, content.str());
+      !saved) {
     saveOk = 0;
-    Message(
-        {"File saving error! \n\rThe file cannot been saved!  ", "Warning!", NoticeIcon::Warning});
+    Message(SaveFailedNotice(saved.failure));
     return false;
   }
   mainWindow_.ShowStatus("File saved!");

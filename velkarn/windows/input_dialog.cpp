@@ -153,6 +153,7 @@ void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindowName,
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
   Document.FunctionText.clear();
+  Document.ConstantRead.clear();
   if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {
     ShowNotice(ui_, *refusal);
     return;

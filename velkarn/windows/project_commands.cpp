@@ -43,6 +43,7 @@ void MainWindow::ResetProject() {
   f.DontCaresNegMasks.clear();
   f.OnesNegMasks.clear();
   f.FunctionText.clear();
+  f.ConstantRead.clear();
   Caption = "Velkarn (Untitled)";
   f.ProjectFileName.clear();
   f.FunctionFileName.clear();

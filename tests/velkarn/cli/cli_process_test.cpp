@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,15 +25,8 @@ struct Outcome {
 };
 
 struct VelkarnCli : ::testing::Test {
-  // The process id keeps apart runs of the same test from several checkouts at once.
-  fs::path dir = fs::temp_directory_path() /
-                 ("velkarn_cli_" + std::to_string(::getpid()) + "_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing_support::TemporaryFolder folder;
+  const fs::path& dir = folder.path();
 
   std::string File(const std::string& name, const std::string& text) {
     const fs::path path = dir / name;
@@ -45,12 +40,14 @@ struct VelkarnCli : ::testing::Test {
     text << file.rdbuf();
     return text.str();
   }
-  Outcome Cli(const std::string& arguments) {
-    const fs::path out = dir / "stdout", err = dir / "stderr";
+  // Runs velkarn-cli with its standard output in a file of the test's folder, or sent to
+  // `device` (and not read back).
+  Outcome Cli(const std::string& arguments, const char* device = nullptr) {
+    const fs::path out = device ? fs::path(device) : dir / "stdout", err = dir / "stderr";
     const std::string command =
         std::string(VELKARN_CLI) + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int s = std::system(command.c_str());
-    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, Read(out), Read(err)};
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, device ? "" : Read(out), Read(err)};
   }
 };
 
@@ -97,6 +94,45 @@ TEST_F(VelkarnCli, JsonOfTextsThatAreNotUtf8ReplacesTheBadBytes) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = nlohmann::json::parse(run.out)["function"];
   EXPECT_EQ(text.rfind("x\xEF\xBF\xBD", 0), 0u) << text;  // the bad byte replaced
+}
+
+TEST_F(VelkarnCli, OutputThatCannotBeWrittenIsAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string function = File("f.vkf", kCanonicalFunction);
+  for (const std::string& arguments : std::vector<std::string>{
+           "minimize --ones=1,3,5 --zeros=0", "minimize --literal=x1x0+x1~x0", "open " + function,
+           "open " + function + " --json",
+           "realize --function=x1x0+~x1~x0 --structure=mux --size=2", "--help"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Cli(arguments, "/dev/full");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "Cannot write the output: No space left on device\n");
+  }
+}
+
+// A command line that names no command the program has, or a command without what it
+// needs, says what is wrong on standard error and prints nothing.
+TEST_F(VelkarnCli, UsageErrorsSayWhatIsWrong) {
+  struct Case {
+    const char* arguments;
+    const char* said;
+  } cases[] = {
+      {"simplify --ones 1", "simplify"},
+      {"minimize --ones 1 --frobnicate", "--frobnicate"},
+      {"open", "file is required"},
+      {"realize --structure mux --size 4", "give --function, --literal or --ones"},
+      {"realize --function x1x0 --structure dmux --size 4 --dmux-size 4",
+       "only the mux-dmux structure has a demultiplexer size"},
+      {"realize --function x1x0 --structure mux --size 4 --zoom 40", "--zoom"},
+      {"minimize open", "open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome run = Cli(c.arguments);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 TEST_F(VelkarnCli, FilesThatCannotBeOpenedGiveTheirMessageAndStatus2) {
@@ -157,6 +193,13 @@ TEST_F(VelkarnCli, SavedFilesOpenToTheSameFunctionAndCircuit) {
   run = Cli("realize --function x1x0 --structure dmux --size 4 --overwrite --save " + project);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Read(project), "VELKARN\r\nLITERAL\r\nx1x0\r\nDMUX\r\n4\r\n");
+
+  // A save that fails says why.
+  run = Cli("realize --function x1x0 --structure dmux --size 4 --save " + Path("none/f.vkp"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "Warning!: File saving error!  The file cannot been saved!   No such file or "
+            "directory\n");
 }
 
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {

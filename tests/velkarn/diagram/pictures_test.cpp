@@ -16,9 +16,11 @@
 #include "platform/qt/painter_canvas.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
@@ -32,13 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pictures go to $VR_DIAGRAM_PICTURES when set (to look at them), else to a temporary folder.
-fs::path PictureDir() {
+// Pictures go to $VR_DIAGRAM_PICTURES when set (to look at them), else to the test's own
+// temporary folder.
+fs::path PictureDir(const testing_support::TemporaryFolder& folder) {
   const char* chosen = std::getenv("VR_DIAGRAM_PICTURES");
-  fs::path dir =
-      chosen ? fs::path(chosen) : fs::path(::testing::TempDir()) / "velkarn_diagram_pictures";
-  fs::create_directories(dir);
-  return dir;
+  if (!chosen) return folder.path();
+  fs::create_directories(chosen);
+  return chosen;
 }
 
 QImage Render(const Picture& picture) {
@@ -190,6 +192,17 @@ class PicturesTest : public ::testing::Test {
     };
   }
 
+  // The diagram drawn afresh from the circuit straight onto a Qt painter, neither recorded
+  // nor replayed: the picture that the recording and every writer must reproduce.
+  QImage DrawnAfresh(const DiagramStructure& structure) {
+    QImage image(form5_.Image1Width, form5_.Image1Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::qt::PainterCanvas canvas(painter);
+    RenderDiagram(form5_, structure, canvas);
+    return image;
+  }
+
   bool RunEmf2Svg(const fs::path& emf, const fs::path& svg) {
     QProcess process;
     process.start(QStringLiteral("emf2svg-conv"),
@@ -207,10 +220,11 @@ class PicturesTest : public ::testing::Test {
   DiagramEngine& form5_ = parts_.diagramEngine;
   ui::QtFontMetrics metrics_;
   ui::QtPictureBackend backend_;
+  testing_support::TemporaryFolder folder_;
 };
 
 TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
-  const fs::path dir = PictureDir();
+  const fs::path dir = PictureDir(folder_);
   const bool haveEmf2Svg =
       !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
@@ -222,8 +236,9 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       const std::string base =
           (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
       SCOPED_TRACE(base);
-      const QImage direct = Render(form5_.DiagramPicture());
+      const QImage direct = DrawnAfresh(sample.structure);
       EXPECT_GT(BlackPixels(direct), 200);
+      EXPECT_EQ(PixelsNotNearAnother(Render(form5_.DiagramPicture()), direct), 0);
       direct.save(QString::fromStdString(base + ".png"));
 
       for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
@@ -259,7 +274,7 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
 }
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
-  const fs::path dir = PictureDir();
+  const fs::path dir = PictureDir(folder_);
   samples::MultiplexerWithGates(form5_);
   form5_.Zoom = 17;
   form5_.DrawDiagram({Multiplexer, true});
@@ -304,7 +319,7 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));
   EXPECT_EQ(view.Label(3)->text(), QStringLiteral("Multiplexer Tree"));
   const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  whole.save(QString::fromStdString((PictureDir() / "view_tree.png").string()));
+  whole.save(QString::fromStdString((PictureDir(folder_) / "view_tree.png").string()));
   // A part painted alone is the same as that part of the whole.
   const QRect part(40, logic.DiagramTop + 100, 150, 120);
   const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);

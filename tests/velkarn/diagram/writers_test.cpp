@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/temporary_folder.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
 #include "velkarn/diagram/bmp_writer.h"
@@ -65,7 +66,8 @@ TEST(BmpWriterTest, OneBitBottomUpBitmapWithBlackAndWhitePalette) {
 
 TEST(JpegWriterTest, BaselineColourQuality90ThatLibjpegDecodes) {
   DiagonalBackend backend;
-  const std::string path = ::testing::TempDir() + "/writer_test.jpg";
+  testing_support::TemporaryFolder folder;
+  const std::string path = folder.PathOf("writer_test.jpg");
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_TRUE(file);
   ASSERT_TRUE(WriteJpeg(Blank(300, 520), backend, file));
@@ -185,14 +187,17 @@ TEST(EmfWriterTest, ScaledLayerRoundsCumulativeCharacterPositions) {
   std::ostringstream out;
   PictureLayer layer{&list, 0.5, 0.5, 4, 100};
   ASSERT_TRUE(WriteEmf(Picture{100, 200, {layer}}, metrics, out));
-  const std::vector<EmfRecordView> records = ParseEmf(out.str());
-  for (const EmfRecordView& r : records) {
-    if (r.type != 84) continue;
-    EXPECT_EQ(r.Field(7), 9);
-    EXPECT_EQ(r.Field(8), 105);
-    const std::size_t offDx = static_cast<std::size_t>(r.Field(16));
-    EXPECT_EQ(r.Word(offDx) + r.Word(offDx + 4) + r.Word(offDx + 8), 9);
+  std::vector<EmfRecordView> texts;
+  for (const EmfRecordView& r : ParseEmf(out.str())) {
+    if (r.type == 84) texts.push_back(r);
   }
+  ASSERT_EQ(texts.size(), 1u);  // the one text, written once
+  const EmfRecordView& r = texts[0];
+  EXPECT_EQ(r.Field(7), 9);    // 10 * 0.5 + 4
+  EXPECT_EQ(r.Field(8), 105);  // 10 * 0.5 + 100
+  EXPECT_EQ(r.Field(9), 3);
+  const std::size_t offDx = static_cast<std::size_t>(r.Field(16));
+  EXPECT_EQ(r.Word(offDx) + r.Word(offDx + 4) + r.Word(offDx + 8), 9);  // 3 * 6 px * 0.5
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(FunctionFormat, ReadsBothRepresentationsAndJoinsASplitMinimizedText) {
   EXPECT_EQ(canonical.Function.Zeros, (TextList{"0"}));
   EXPECT_TRUE(canonical.Function.DontCares.empty());
   EXPECT_EQ(canonical.Function.FunctionText, "~x1x0+~x2x0");
-  EXPECT_FALSE(canonical.Function.Constant);
+  EXPECT_EQ(canonical.Function.Constant, "");
 
   const FunctionRead literal = ReadFunction("VELKARN\nLITERAL\nx3x1+~x3x0\n");  // LF alone
   ASSERT_FALSE(literal.Error);
@@ -40,8 +40,31 @@ TEST(FunctionFormat, ReadsBothRepresentationsAndJoinsASplitMinimizedText) {
   const FunctionRead one =
       ReadFunction("VELKARN\r\nDECIMAL\r\n1\r\n0\r\n0\r\n0\r\nMINIMIZED\r\n1\r\n-\r\n");
   ASSERT_FALSE(one.Error);
-  EXPECT_TRUE(one.Function.Constant);
+  EXPECT_EQ(one.Function.Constant, "1");
   EXPECT_EQ(one.Function.FunctionText, "");
+}
+
+TEST(FunctionFormat, AConstantOpenedWithAnEmptyTextIsWrittenBackAsRead) {
+  // Don't cares alone minimize to the constant 0.
+  const std::string file = "VELKARN\r\nDECIMAL\r\n0\r\n1\r\n0\r\n1\r\n1\r\nMINIMIZED\r\n0\r\n-\r\n";
+  const FunctionRead read = ReadFunction(file);
+  ASSERT_FALSE(read.Error);
+  FunctionDocument document;
+  document.Representation = read.Function.Representation;
+  document.Ones = read.Function.Ones;
+  document.Zeros = read.Function.Zeros;
+  document.DontCares = read.Function.DontCares;
+  document.FunctionText = read.Function.FunctionText;
+  document.ConstantRead = read.Function.Constant;
+  std::ostringstream out;
+  ASSERT_FALSE(WriteFunctionFile(out, FunctionData::Of(document)));
+  EXPECT_EQ(out.str(), file);
+
+  // A canonical entry that gives no text is no constant.
+  document.ConstantRead.clear();
+  std::ostringstream entered;
+  ASSERT_FALSE(WriteFunctionFile(entered, FunctionData::Of(document)));
+  EXPECT_NE(entered.str().find("MINIMIZED\r\n\r\n-"), std::string::npos);
 }
 
 TEST(FunctionFormat, DamagedAndBrokenOffDataGiveTheCorruptMessage) {
@@ -56,6 +79,10 @@ TEST(FunctionFormat, DamagedAndBrokenOffDataGiveTheCorruptMessage) {
       {"magic alone", "VELKARN\r\n", true, RepNone},
       {"unknown representation", "VELKARN\r\nBINARY\r\n", true, RepNone},
       {"literal without text", "VELKARN\r\nLITERAL\r\n", false, RepLiteral},
+      // Data the program never writes, and could not save again.
+      {"literal with an empty text", "VELKARN\r\nLITERAL\r\n\r\n", false, RepLiteral},
+      {"no terms", "VELKARN\r\nDECIMAL\r\n0\r\n0\r\n0\r\nMINIMIZED\r\nx1\r\n-\r\n", false,
+       RepDecimal},
       {"count not a number", "VELKARN\r\nDECIMAL\r\nabc\r\n", false, RepDecimal},
       {"count past the end", "VELKARN\r\nDECIMAL\r\n5\r\n1\r\n2\r\n", false, RepDecimal},
       {"term beyond 1023", "VELKARN\r\nDECIMAL\r\n1\r\n5000\r\n0\r\n0\r\n", false, RepDecimal},

@@ -90,6 +90,12 @@ TEST_F(FunctionFileTest, MinimizedTextSplitOverLinesAndConstantsReadBack) {
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_FALSE(form1.Realization.Enabled);  // state 10: a constant is not realized
   EXPECT_TRUE(form1.OpenProject.Enabled);
+
+  // Saved again, the constant is written as it was read, and reopens as a constant.
+  ui.dialogAnswers.push_back(PathOf("one-again.vkf"));
+  files.SaveFunctionAs();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ReadRaw("one-again.vkf"), ReadRaw("one.vkf"));
 }
 
 TEST_F(FunctionFileTest, CorruptFilesGiveTheirMessageAndNeverCrash) {
@@ -212,7 +218,8 @@ TEST_F(FunctionFileTest, SaveWritesToTheFileWithoutAskingAndReportsAFailedWrite)
   function.FunctionModified = 1;
   function.FunctionFilePath = PathOf("no-such-folder/kept.vkf");
   files.SaveFunction();
-  EXPECT_EQ(ui.LastMessage().text, "File saving error! \n\rThe file cannot been saved!  ");
+  EXPECT_EQ(ui.LastMessage().text,
+            "File saving error! \n\rThe file cannot been saved!  \n\rNo such file or directory");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
   EXPECT_EQ(function.FunctionSaveOk, 0);

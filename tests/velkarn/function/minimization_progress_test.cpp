@@ -71,17 +71,21 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
 }
 
 TEST(MinimizationProgress, ZeroGenerationRunsToItsEndAndLeavesTheDialogShown) {
-  FunctionWindows windows;
-  windows.clock.seconds = 10;
-  windows.ui.onProcessEvents = [&] { windows.clock.seconds = 13; };
-  PaceEveryStep(windows);
-  EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
-  EXPECT_TRUE(windows.ui.messages.empty());
-  EXPECT_EQ(windows.function.Zeros.size(), 1023u);
-  EXPECT_TRUE(windows.form7.Visible);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
-  EXPECT_EQ(windows.form7.LabelMinTime, "Minimization time: 3s");
-  EXPECT_EQ(windows.form7.ProgressBar1.Position, windows.form7.ProgressBar1.Max);
+  // The clock gives the seconds of the day: a run from 23:59:58 to 00:00:01 took 3 s.
+  for (const auto& [start, end] : {std::pair{10, 13}, std::pair{86398, 1}}) {
+    SCOPED_TRACE(start);
+    FunctionWindows windows;
+    windows.clock.seconds = start;
+    windows.ui.onProcessEvents = [&windows, end = end] { windows.clock.seconds = end; };
+    PaceEveryStep(windows);
+    EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
+    EXPECT_TRUE(windows.ui.messages.empty());
+    EXPECT_EQ(windows.function.Zeros.size(), 1023u);
+    EXPECT_TRUE(windows.form7.Visible);
+    EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
+    EXPECT_EQ(windows.form7.LabelMinTime, "Minimization time: 3s");
+    EXPECT_EQ(windows.form7.ProgressBar1.Position, windows.form7.ProgressBar1.Max);
+  }
 }
 
 TEST(MinimizationProgress, FewZerosAndFewCubesNeverShowTheDialog) {

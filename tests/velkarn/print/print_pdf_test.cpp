@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_printer.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/velkarn/print/recording_printer.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/diagram/printing.h"
@@ -38,8 +39,11 @@ QPrinter& PdfPrinter(QPrinter& printer, const fs::path& path) {
 }
 
 TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
-  const fs::path path = fs::temp_directory_path() / "velkarn_print_test.pdf";
-  fs::remove(path);
+  // With VR_KEEP_PDF set the page stays in the system's temporary folder, to look at.
+  testing_support::TemporaryFolder folder;
+  const fs::path path = std::getenv("VR_KEEP_PDF")
+                            ? fs::temp_directory_path() / "velkarn_print_test.pdf"
+                            : folder.path() / "page.pdf";
   RealizationWindows w;
   w.Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
@@ -57,13 +61,13 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
   EXPECT_EQ(
       std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1);
   EXPECT_NE(pdf.find("/BaseFont"), std::string::npos);  // the heading's text is there
-  if (!std::getenv("VR_KEEP_PDF")) fs::remove(path);
 }
 
 // The page canvas sizes its fonts for the printer: a 12-point heading line on a
 // 1200-dpi page is about 200 pixels high, not the 16 of a screen.
 TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
-  const fs::path path = fs::temp_directory_path() / "velkarn_print_font_test.pdf";
+  testing_support::TemporaryFolder folder;
+  const fs::path path = folder.path() / "fonts.pdf";
   QPrinter printer(QPrinter::HighResolution);
   PdfPrinter(printer, path).setResolution(1200);
   platform::qt::QtPrinter port(printer, false);
@@ -75,7 +79,6 @@ TEST(PrintPdfTest, PageFontsAreInPointsAtThePrintersResolution) {
   EXPECT_LT(canvas.TextHeight("1"), 280);
   EXPECT_GT(port.PageWidth(), 7 * 1200);  // A4 less its margins
   port.EndDoc();
-  fs::remove(path);
 }
 
 // The menu item and the tool-bar button both run the print command.

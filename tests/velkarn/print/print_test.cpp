@@ -10,6 +10,7 @@
 #include "platform/testing/recording_canvas.h"
 #include "tests/velkarn/print/recording_printer.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
+#include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/printing.h"
 
 namespace velkarn::testing {
@@ -31,6 +32,16 @@ struct PrintFixture : ::testing::Test {
     return texts;
   }
 };
+
+// "TextOut(x,y,text)" as "TextOut(text)"; every other call as it is.
+std::vector<std::string> WithoutTextPositions(std::vector<std::string> calls) {
+  for (std::string& call : calls) {
+    if (call.rfind("TextOut(", 0) != 0) continue;
+    const std::size_t second = call.find(',', call.find(',') + 1);
+    call = "TextOut(" + call.substr(second + 1);
+  }
+  return calls;
+}
 
 // The fixed 12-point font is 8 pixels
 // a character and 16 a line.
@@ -70,18 +81,18 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
 
   // The picture at the largest whole scale beside xl = x / 4 and below the heading,
   // its band of height T kept above the diagram.
-  const int xl = (L + 100) / 4, y = y1 + 56;
-  const int s = std::min((printer.width - xl) / Gw, (printer.height - y - T) / Gh);
-  ASSERT_GE(s, 1);
-  EXPECT_EQ(printer.events,
-            (std::vector<std::string>{"Dialog", "BeginDoc(velkarn)",
-                                      "Stretch(" + std::to_string(xl) + "," +
-                                          std::to_string(y + s * T) + "," + std::to_string(s) + ")",
-                                      "EndDoc"}));
-  // The diagram itself is replayed from the recording, not copied as a raster.
-  platform::testing::RecordingCanvas replayed;
-  w.form5.DiagramRecording.Replay(replayed);
-  EXPECT_EQ(printer.stretched.calls, replayed.calls);
+  // On the 1000 x 1400 page: xl = (100 + 100) / 4 = 50, y = 86 + 56 = 142; the picture
+  // is 255 x 204 under a band of T = 103, so s = min(950 / 255, (1400 - 142 - 103) / 307)
+  // = min(3, 3) = 3, and the diagram starts at 142 + 3 * 103 = 451.
+  ASSERT_EQ(std::vector<int>({Gw, Gh, T}), std::vector<int>({255, 307, 103}));
+  EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "BeginDoc(velkarn)",
+                                                      "Stretch(50,451,3)", "EndDoc"}));
+  // The diagram itself is drawn, not copied as a raster: the lines of a fresh drawing of
+  // the circuit, and its texts in the same order (where a text lands depends on the font
+  // metrics of the canvas).
+  platform::testing::RecordingCanvas fresh;
+  diagram::RenderDiagram(w.form5, w.form5.DrawnStructure, fresh);
+  EXPECT_EQ(WithoutTextPositions(printer.stretched.calls), WithoutTextPositions(fresh.calls));
 }
 
 // 120 characters with "+" at 10, 40, 60 and 100 (1-based): " + " at 10 and 40, the line

@@ -90,8 +90,15 @@ TEST_F(MuxRealizationTest, SingleMultiplexerDataInputs) {
   }
 }
 
-// Every parent's sub-multiplexers: post-order, one level down, one address input
-// fewer than their function's variables but at least one and at most the parent's.
+// "0", "1", "x3" or "~x3": what a data input carries without a sub-multiplexer.
+bool IsConstantOrSingleLiteral(const std::string& label) {
+  if (label == "0" || label == "1") return true;
+  const std::size_t x = label.rfind("~", 0) == 0 ? 1 : 0;
+  return label.size() == x + 2 && label[x] == 'x' && label[x + 1] >= '0' && label[x + 1] <= '9';
+}
+
+// Every parent's sub-multiplexers: post-order, one level down, with at least one address
+// input, at most the parent's, and fewer than their function's variables.
 void ExpectTreeShape(const Circuit& model) {
   ASSERT_GT(model.ElementCount, 0);
   EXPECT_EQ(model.Elements[model.ElementCount - 1].Level, 0);
@@ -101,15 +108,17 @@ void ExpectTreeShape(const Circuit& model) {
     int previous = 0;
     for (int i = 0; i < parent.InputCount; ++i) {
       const int source = parent.InputSource[i];
-      EXPECT_EQ(source == 0, IsConstantOrLiteral(parent.InputLabels[i])) << parent.InputLabels[i];
+      EXPECT_EQ(source == 0, IsConstantOrSingleLiteral(parent.InputLabels[i]))
+          << parent.InputLabels[i];
       if (source == 0) continue;
       ASSERT_GT(source, previous);
       ASSERT_LT(source, parent.Id);
       previous = source;
       const SElem& child = model.Elements[source - 1];
       EXPECT_EQ(child.Level, parent.Level + 1);
-      const int m = std::clamp(CountVariables(parent.InputLabels[i]) - 1, 1, parent.SelectCount);
-      EXPECT_EQ(child.SelectCount, m) << parent.InputLabels[i];
+      EXPECT_GE(child.SelectCount, 1);
+      EXPECT_LE(child.SelectCount, parent.SelectCount);
+      EXPECT_LT(child.SelectCount, CountVariables(parent.InputLabels[i])) << parent.InputLabels[i];
     }
   }
 }

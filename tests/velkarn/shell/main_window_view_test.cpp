@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "velkarn/windows/main_window.h"
@@ -113,14 +116,58 @@ TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   EXPECT_EQ(view.StatusLabel()->text().toStdString(), "File saved!");
   EXPECT_TRUE(view.StatusTimer()->isActive());
   EXPECT_EQ(view.StatusTimer()->interval(), 3000);
-  int remaining = view.StatusTimer()->remainingTime();
-  // A second message does not restart the run.
+  // A second message during the run replaces the first; the run's one firing clears it.
   view.Run([&] { program.mainWindow().ShowStatus("Second"); });
-  EXPECT_LE(view.StatusTimer()->remainingTime(), remaining);
+  EXPECT_EQ(view.StatusLabel()->text().toStdString(), "Second");
+  EXPECT_TRUE(view.StatusTimer()->isActive());
 
   view.StatusTimerFired();
   EXPECT_EQ(view.StatusLabel()->text().toStdString(), "");
   EXPECT_FALSE(view.StatusTimer()->isActive());
+}
+
+// Clicks `button` of the next message box once it shows, and keeps its text.
+void AnswerNextMessageBox(QMessageBox::StandardButton button, QString& text) {
+  QTimer::singleShot(0, [button, &text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->button(button)->click();
+  });
+}
+
+// Closing the window, by its close button or by Exit, asks about unsaved work: Cancel
+// keeps the window, No closes it.
+TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainView();
+  view.show();
+  FunctionDocument& function = program.Parts().document;
+  function.FunctionModified = 1;
+  function.FunctionFileName = "adder.vkf";
+
+  QString question;
+  AnswerNextMessageBox(QMessageBox::Cancel, question);
+  EXPECT_FALSE(view.close());
+  EXPECT_EQ(question.toStdString(),
+            "Save changes to the function definition \"adder.vkf\" before closing?");
+  EXPECT_TRUE(view.isVisible());
+
+  question.clear();
+  AnswerNextMessageBox(QMessageBox::No, question);
+  view.Action("Exit")->trigger();
+  EXPECT_FALSE(question.isEmpty());
+  EXPECT_FALSE(view.isVisible());
+}
+
+TEST(MainWindowViewTest, ProgramHelpOpensTheHelpFileBesideTheProgram) {
+  VelkarnProgram program;
+  program.Show();
+  std::string opened;
+  program.Ui().SetHelpHandler([&opened](const std::string& file) { opened = file; });
+  program.MainView().Action("ProgramHelp1")->trigger();  // F1, as its shortcut says
+  EXPECT_EQ(opened, (QCoreApplication::applicationDirPath() + "/help.hlp").toStdString());
 }
 
 }  // namespace
