@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/console/console_ui.h"
@@ -35,6 +36,7 @@ struct ExportOptions {
   std::string path;
   int zoom = 17;
   bool page = false;
+  std::optional<unsigned> simulatedInputs;  // the diagram coloured for this combination
 };
 
 // Exports the realized diagram of the windows; 0, or 2 after the message. Exporting

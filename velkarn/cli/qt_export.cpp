@@ -22,9 +22,16 @@ int ExportWithQt(CliWindows& w, const ExportOptions& options) {
       &metrics);
   w.form1.Zoom = options.zoom;
   view.RefreshDiagramView();
-  const std::optional<Notice> refusal =
-      options.page ? engine.ExportProjectTo(options.path, view.PictureForExport())
-                   : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  std::optional<Notice> refusal;
+  if (options.simulatedInputs) {
+    refusal = engine.ExportSimulationTo(
+        options.path, SimulateCircuit(engine, CircuitKindOf(w.form2.ChosenDesign.Structure),
+                                      *options.simulatedInputs));
+  } else if (options.page) {
+    refusal = engine.ExportProjectTo(options.path, view.PictureForExport());
+  } else {
+    refusal = engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  }
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
   if (refusal) ShowNotice(*w.forms.ui, *refusal);

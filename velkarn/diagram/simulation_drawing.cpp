@@ -111,4 +111,17 @@ void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
 
 int SimulationMargin(int zoom) { return 3 * zoom; }
 
+PictureSize RecordSimulation(const DisplayList& diagram, PictureSize diagramSize, int zoom,
+                             const CircuitValues& values, DisplayList& target) {
+  const PictureSize size{diagramSize.width + SimulationMargin(zoom), diagramSize.height};
+  target.Clear();
+  BrushSolid(target);
+  target.SetPenColor(platform::kWhite);
+  target.Rectangle(0, 0, size.width, size.height);
+  target.SetPenColor(platform::kBlack);
+  DrawSimulation(diagram, values, target);
+  target.SetSize(size.width, size.height);
+  return size;
+}
+
 }  // namespace velkarn::diagram

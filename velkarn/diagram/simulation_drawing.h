@@ -2,6 +2,7 @@
 
 #include "platform/ports/canvas.h"
 #include "velkarn/diagram/display_list.h"
+#include "velkarn/diagram/layout.h"
 #include "velkarn/engine/circuit_simulator.h"
 
 namespace velkarn::diagram {
@@ -22,5 +23,10 @@ void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
 
 // How much wider than the diagram the simulation's picture is, for the value after F.
 int SimulationMargin(int zoom);
+
+// Records the simulation of a drawn diagram (of the given size and grid unit) onto a
+// white picture wide enough for the value after F; returns its size.
+PictureSize RecordSimulation(const DisplayList& diagram, PictureSize diagramSize, int zoom,
+                             const CircuitValues& values, DisplayList& target);
 
 }  // namespace velkarn::diagram
