@@ -177,7 +177,8 @@ void NoteVariables(const std::string& label, unsigned& variables) {
   if (variable >= 0) variables |= 1u << variable;
 }
 
-// The variables the circuit reads: select labels in use and literal inputs.
+}  // namespace
+
 unsigned CircuitVariables(const Circuit& model, CircuitKind kind) {
   unsigned variables = 0;
   auto selects = [&](const std::array<std::string, 4>& labels, int count) {
@@ -206,8 +207,6 @@ unsigned CircuitVariables(const Circuit& model, CircuitKind kind) {
   }
   return variables;
 }
-
-}  // namespace
 
 CircuitKind CircuitKindOf(StructureKind structure) {
   switch (structure) {

@@ -46,6 +46,9 @@ struct CircuitValues {
 // by a group. Every element is evaluated, in list order (children before parents).
 CircuitValues SimulateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment);
 
+// The variables the circuit reads (bit k: xk): select labels in use and literal inputs.
+unsigned CircuitVariables(const Circuit& model, CircuitKind kind);
+
 // The circuit's output F alone.
 bool EvaluateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment);
 

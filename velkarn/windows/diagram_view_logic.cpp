@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ports/ui.h"
+#include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
@@ -30,7 +31,10 @@ platform::FileDialogOptions ExportDialog(const char* title, const std::string& f
 DiagramViewLogic::DiagramViewLogic(Forms& forms,
                                    std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : forms_(forms),
+    : Simulation([this]() -> const Circuit* { return forms_.diagramEngine; },
+                 [this] { return structure_ ? structure_().Structure : Multiplexer; },
+                 [this]() -> const FunctionDocument* { return forms_.document; }),
+      forms_(forms),
       structure_(std::move(structure)),
       labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
@@ -83,9 +87,16 @@ void DiagramViewLogic::RefreshDiagramView() {
   DiagramEngine& engine = *forms_.diagramEngine;
   engine.Zoom = forms_.mainWindow ? forms_.mainWindow->Zoom : 17;
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
-  PictureWidth = engine.Image1Width;
+  Simulation.CircuitChanged();
+  PictureWidth =
+      engine.Image1Width + (Simulation.Active ? diagram::SimulationMargin(engine.Zoom) : 0);
   PictureHeight = engine.Image1Height + DiagramTop;
   if (OnRefreshed) OnRefreshed();
+}
+
+void DiagramViewLogic::SetSimulating(bool on) {
+  Simulation.SetActive(on);
+  RefreshDiagramView();
 }
 
 void DiagramViewLogic::ZoomIn() {

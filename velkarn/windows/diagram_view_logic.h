@@ -6,6 +6,7 @@
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/layout.h"
+#include "velkarn/windows/diagram_simulation.h"
 #include "velkarn/windows/forms.h"
 
 namespace velkarn {
@@ -46,8 +47,13 @@ class DiagramViewLogic {
 
   void ShowFunctionLabels();
   void RefreshDiagramView();
+  // The Simulate mode on or off; the picture widens for the value beside F.
+  void SetSimulating(bool on);
   void ZoomIn();
   void ZoomOut();
+
+  // The Simulate mode: while Active, the view paints the wires in their values' colours.
+  DiagramSimulation Simulation;
 
   // Told after every refresh, so that the view shows the new labels and picture.
   std::function<void()> OnRefreshed;
