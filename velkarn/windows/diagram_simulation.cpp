@@ -148,6 +148,14 @@ void DiagramSimulation::StopIfDisagrees() {
 
 void DiagramSimulation::StopWalk() { Walking = false; }
 
+void DiagramSimulation::ToggleWalk() {
+  if (Walking) {
+    StopWalk();
+  } else {
+    StartWalk();
+  }
+}
+
 void DiagramSimulation::WalkStep() {
   if (!Walking || !Active) return;
   if (Inputs + 1 >= Combinations()) {

@@ -57,6 +57,8 @@ class DiagramSimulation {
   // Walk all inputs: from combination 0, one step a timer tick.
   void StartWalk();
   void StopWalk();
+  // The walk button: starts a walk, or stops the one going on.
+  void ToggleWalk();
   void WalkStep();
   void SetWalkInterval(int milliseconds);
 

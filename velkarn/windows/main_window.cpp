@@ -38,9 +38,9 @@ void MainWindow::SetMainState(MainState state) {
   RepresentationKind representation =
       forms_.document != nullptr ? forms_.document->Representation : RepNone;
   ControlState* realize[] = {&Realization, &ButtonRealize};
-  ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
-                                  &PrintSetup,   &ExportDiagram, &ButtonSave,
-                                  &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};
+  ControlState* projectSaves[] = {&SaveProject,   &SaveProjectAs, &Print,        &PrintSetup,
+                                  &ExportDiagram, &ButtonSave,    &ButtonZoomIn, &ButtonZoomOut,
+                                  &ButtonPrint,   &ButtonSimulate};
   auto setAll = [](auto& items, bool on) {
     for (ControlState* item : items) item->Enabled = on;
   };

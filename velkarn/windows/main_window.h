@@ -36,6 +36,8 @@ class MainWindow {
   // Tool bar.
   ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
       ButtonZoomOut, ButtonPrint;
+  // The diagram view's Simulate mode, available with the diagram.
+  ControlState ButtonSimulate;
   // Diagram view and the zoom strip above it.
   ControlState Panel1, Panel2;
 

@@ -36,6 +36,7 @@ const Item kStateTable[] = {
     {"ButtonZoomIn", &MainWindow::ButtonZoomIn, false, "00100"},
     {"ButtonZoomOut", &MainWindow::ButtonZoomOut, false, "00100"},
     {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
+    {"ButtonSimulate", &MainWindow::ButtonSimulate, false, "00100"},
     {"Panel1", &MainWindow::Panel1, true, "00100"},
     {"Panel2", &MainWindow::Panel2, true, "--000"},
     // Never governed by the state.
