@@ -111,20 +111,20 @@ int RunSimulate(const RealizeOptions& options, std::ostream& out, std::ostream& 
     err << "velkarn-cli: --page: a simulation exports the diagram alone\n";
     return kRefused;
   }
-  CliWindows w(err);
+  Realization w(err);
   if (!RealizeWithOptions(w, options, err)) return kRefused;
-  const CircuitKind kind = CircuitKindOf(w.form2.ChosenDesign.Structure);
+  const CircuitKind kind = CircuitKindOf(w.design.Structure);
   CircuitValues values;
   try {
-    values = SimulateCircuit(w.form5, kind, *inputs);
+    values = SimulateCircuit(w.diagram, kind, *inputs);
   } catch (const CircuitFault& fault) {
     err << "velkarn-cli: the circuit cannot be evaluated: " << fault.what() << '\n';
     return kRefused;
   }
   if (options.json) {
-    PrintJson(w.form5, kind, values, out);
+    PrintJson(w.diagram, kind, values, out);
   } else {
-    PrintText(w.form5, kind, values, out);
+    PrintText(w.diagram, kind, values, out);
   }
   if (options.exportTo.path.empty()) return 0;
   ExportOptions exportTo = options.exportTo;
