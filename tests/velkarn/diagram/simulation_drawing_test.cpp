@@ -163,6 +163,36 @@ TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
   }
 }
 
+TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
+  struct Case {
+    const char* function;
+    Design design;
+    int outlines;  // lines of the symbols, counted on the drawing
+  } cases[] = {
+      // The multiplexer's two slanted edges.
+      {"x2x1+~x2x0", MakeDesign(Multiplexer, 1), 2},
+      // And the inverter triangle (three lines) at the foot of a ~x0 label column.
+      {"x2x1+~x2~x0", MakeDesign(Multiplexer, 1), 5},
+      // The demultiplexer's two edges, the ground bar, and the output gate's body: its
+      // back (two lines) and its top and bottom edges.
+      {"x2~x0+x1x0", MakeDesign(Demultiplexer, 3), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    Circuit model;
+    StringGrid table, full;
+    Design design = c.design;
+    ASSERT_EQ(RealizeDesign(c.function, design, model, table, full).Outcome,
+              RealizationOutcome::Realized);
+    DisplayList diagram;
+    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    int outlines = 0;
+    for (const DisplayList::Op& op : diagram.Ops())
+      outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == NetKind::None;
+    EXPECT_EQ(outlines, c.outlines);
+  }
+}
+
 TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
   Circuit model;
   StringGrid table, full;
