@@ -36,9 +36,15 @@ class DiagramViewLogic : public ViewLabels {
   int PictureHeight = 0;
 
   void ShowFunctionLabels();
+  // The labels and the diagram of the last realization.
   void RefreshDiagramView();
   // The Simulate mode on or off; the picture widens for the value beside F.
   void SetSimulating(bool on);
+  // The function alone, before a realization or when there is none to show: after an
+  // entry, an opened function file, a constant result or a refused realization.
+  void ShowFunction();
+  // Whether the view shows a diagram below the labels (after RefreshDiagramView).
+  bool DiagramShown = false;
   void ZoomIn();
   void ZoomOut();
 
