@@ -8,15 +8,21 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "tests/display/screen_probe.h"
+#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
@@ -173,6 +179,71 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
   EXPECT_TRUE(view.close());
   EXPECT_EQ(question, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_FALSE(view.isVisible());
+}
+
+// The Simulate mode: a click on an input's toggle, or its number typed, recolours the
+// wires it drives on screen, and a walk through all inputs ends in agreement.
+TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
+  FunctionDocument& function = program.inputDialog().Document;
+  function.Representation = RepLiteral;
+  function.FunctionText = "x2x1+~x2x0";
+  program.designDialog().ChosenDesign.Structure = Multiplexer;
+  program.designDialog().ChosenDesign.MuxAddressInputs = 1;
+  MainWindowView& view = program.MainView();
+  view.resize(760, 620);
+  view.Run([&] { program.mainWindow().RunRealization(); });
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  ASSERT_NE(diagram, nullptr);
+  ASSERT_TRUE(display_test::Soon([&] { return diagram->isVisible(); }));
+
+  Trigger("ButtonSimulate");
+  QWidget* bar = view.findChild<QWidget*>(QStringLiteral("SimulationBar"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(display_test::Soon([&] { return bar->isVisible(); }));
+  auto* x2 = bar->findChild<QToolButton*>(QStringLiteral("x2"));
+  ASSERT_NE(x2, nullptr);
+  EXPECT_FALSE(bar->findChild<QToolButton*>(QStringLiteral("x3"))->isVisible());
+
+  // The multiplexer's select pin carries x2: a point on it, below the body.
+  const DiagramEngine& engine = program.Parts().diagramEngine;
+  const SElem& mux = engine.Elements[0];
+  const int z = engine.Zoom;
+  const QPoint pin(mux.X + z, program.mainWindow().DiagramView->DiagramTop + mux.Y +
+                                  (mux.InputCount + 1) * z + z / 2);
+  const QColor zero = QColor::fromRgb(0x0072B2), one = QColor::fromRgb(0xD55E00);
+  auto pinShows = [&](const QColor& colour, int dx = 0) {
+    return display_test::Soon([&] {
+      return display_test::Near(display_test::ScreenPixel(*diagram, pin + QPoint(dx, 0)), colour);
+    });
+  };
+  EXPECT_TRUE(pinShows(zero));
+  QTest::mouseClick(x2, Qt::LeftButton);
+  EXPECT_TRUE(x2->isChecked());
+  EXPECT_TRUE(pinShows(one));
+  EXPECT_TRUE(pinShows(one, 1));  // a 1 is drawn heavier
+  EXPECT_TRUE(pinShows(one, -1));
+  if (const char* dir = std::getenv("VR_DISPLAY_SHOTS")) {
+    display_test::GrabFromScreen(view).save(QString::fromUtf8(dir) + "/simulation.png");
+  }
+  view.activateWindow();
+  ASSERT_TRUE(display_test::Soon([&] { return view.isActiveWindow(); }));
+  QTest::keyClick(&view, Qt::Key_2);
+  EXPECT_TRUE(pinShows(zero));
+  EXPECT_FALSE(x2->isChecked());
+
+  auto* pace = bar->findChild<QSpinBox*>(QStringLiteral("WalkPace"));
+  ASSERT_NE(pace, nullptr);
+  pace->setValue(20);
+  QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("WalkAllInputs")), Qt::LeftButton);
+  auto* status = bar->findChild<QLabel*>(QStringLiteral("SimulationStatus"));
+  EXPECT_TRUE(display_test::Soon([&] {
+    return status->text() == "All 8 input combinations agree with the function.";
+  })) << status->text().toStdString();
+  EXPECT_TRUE(pinShows(one));  // it ends on 7: x2 = 1
+
+  Trigger("ButtonSimulate");
+  EXPECT_TRUE(display_test::Soon([&] { return !bar->isVisible(); }));
+  EXPECT_TRUE(pinShows(Qt::black));
 }
 
 TextList EvenNumbersBelow1024() {

@@ -33,6 +33,9 @@ int RunCommand(int argc, char** argv, std::string_view program) {
           "(--export)\n"
           "  verify    simulate the realized circuit over every input combination against the "
           "function\n"
+          "  simulate  simulate the realized circuit for one input combination (--inputs); prints "
+          "F and\n"
+          "            every element's output, exports the diagram coloured by the values\n"
           "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
       std::string(program)};
   app.require_subcommand(0, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "velkarn/diagram/diagram_engine.h"
@@ -29,6 +30,7 @@ struct ExportOptions {
   std::string path;
   int zoom = 17;
   bool page = false;
+  std::optional<unsigned> simulatedInputs;  // the diagram coloured for this combination
 };
 
 // Exports the realized diagram; 0, or 2 after the message on `err`. Exporting draws

@@ -18,10 +18,17 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
                 metrics);
   engine.Zoom = options.zoom;
   engine.DrawDiagram({r.design.Structure, r.design.UseGates});
-  const std::optional<Notice> refusal =
-      options.page ? engine.ExportProjectTo(options.path, {r.function.FunctionText, r.structureName,
-                                                           labels.DiagramTopBelow()})
-                   : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  std::optional<Notice> refusal;
+  if (options.simulatedInputs) {
+    refusal = engine.ExportSimulationTo(
+        options.path,
+        SimulateCircuit(engine, CircuitKindOf(r.design.Structure), *options.simulatedInputs));
+  } else if (options.page) {
+    refusal = engine.ExportProjectTo(
+        options.path, {r.function.FunctionText, r.structureName, labels.DiagramTopBelow()});
+  } else {
+    refusal = engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
+  }
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
   if (refusal) PrintNotice(err, *refusal);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/simulate_command.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/design_realization.h"
@@ -75,7 +76,9 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
 // Realizes the function of the options; false when the function or
 // the realization was refused (the message is on err). The function is kept as the
 // entry that gave it: the three groups of a canonical one, the text of the others.
-bool Realize(Realization& w, const RealizeOptions& options, std::ostream& err) {
+}  // namespace
+
+bool RealizeWithOptions(Realization& w, const RealizeOptions& options, std::ostream& err) {
   FunctionDocument& function = w.function;
   if (options.source == FunctionSource::Canonical) {
     std::ostringstream minimized;
@@ -93,6 +96,8 @@ bool Realize(Realization& w, const RealizeOptions& options, std::ostream& err) {
   w.design = DesignFor(options);
   return RealizeFunction(w, err);
 }
+
+namespace {
 
 template <typename T, std::size_t N>
 nlohmann::ordered_json Array(const std::array<T, N>& values) {
@@ -185,7 +190,7 @@ bool RealizeFunction(Realization& w, std::ostream& err) {
 
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
   Realization r(err);
-  if (!Realize(r, options, err)) return kRefused;
+  if (!RealizeWithOptions(r, options, err)) return kRefused;
   if (options.json) {
     out << ModelJsonText(r) << '\n';
   } else {
@@ -203,7 +208,7 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
 
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
   Realization r(err);
-  if (!Realize(r, options, err)) return kRefused;
+  if (!RealizeWithOptions(r, options, err)) return kRefused;
   try {
     const auto mismatch =
         VerifyCircuit(r.diagram, CircuitKindOf(r.design.Structure), r.function.FunctionText);
@@ -241,7 +246,17 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
       ->check(CLI::IsMember({2, 4, 8, 16}));
   command->add_option("--gates", options->gates, "mux-gates: the gate family")
       ->check(CLI::IsMember({"nand", "nor", "and-or-not"}));
-  command->add_flag("--json", options->json, "print the recorded model as one JSON object");
+  command->add_flag("--json", options->json,
+                    run == RunSimulate ? "print the values as one JSON object"
+                                       : "print the recorded model as one JSON object");
+  if (run == RunSimulate) {
+    command
+        ->add_option("--inputs", options->inputs,
+                     "the input combination: a number whose bit k is xk, in decimal or as 0b "
+                     "followed by binary digits")
+        ->required();
+    AddExportOptions(*command, options->exportTo);
+  }
   if (run == RunRealize) {
     command->add_option("--save", options->save,
                         "save the function (.vkf) or the project (.vkp) to this file");
@@ -295,6 +310,10 @@ void AddRealizeCommands(CLI::App& app) {
                     "Realize a function and simulate the circuit over every input combination; "
                     "prints ok or the first combination where it differs from the function",
                     RunVerify);
+  AddRealizeCommand(app, "simulate",
+                    "Realize a function and simulate the circuit for one input combination; "
+                    "prints F and the output of every element (--export: the coloured diagram)",
+                    RunSimulate);
 }
 
 }  // namespace velkarn::cli

@@ -30,6 +30,7 @@ struct RealizeOptions {
   std::string save;        // a function (.vkf) or, by its extension, a project (.vkp) file
   bool overwrite = false;  // replace an existing file without asking
   ExportOptions exportTo;  // the diagram, when its path is given
+  std::string inputs;      // simulate: the input combination, decimal or 0b…
 };
 
 // Realizes the function through RealizeDesign. `realize` prints
@@ -40,6 +41,10 @@ struct RealizeOptions {
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 
+// Realizes the function of the options; false when the function or the realization was
+// refused (the message is on err).
+bool RealizeWithOptions(Realization& realization, const RealizeOptions& options, std::ostream& err);
+
 // Realizes the function in its design; false after the refusal's message.
 bool RealizeFunction(Realization& realization, std::ostream& err);
 
@@ -49,7 +54,7 @@ std::string ModelJsonText(const Realization& realization);
 // Adds "--export FILE [--zoom Z] [--page]" to a command.
 void AddExportOptions(CLI::App& command, ExportOptions& options);
 
-// Registers "realize" and "verify".
+// Registers "realize", "verify" and "simulate".
 void AddRealizeCommands(CLI::App& app);
 
 }  // namespace velkarn::cli

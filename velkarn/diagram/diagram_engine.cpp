@@ -4,6 +4,7 @@
 
 #include "velkarn/diagram/geometry.h"
 #include "velkarn/diagram/heading.h"
+#include "velkarn/diagram/simulation_drawing.h"
 
 namespace velkarn {
 
@@ -19,6 +20,7 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   metrics_ = metrics ? metrics : &fallbackMetrics_;
   DiagramRecording.SetMetrics(metrics_);
   heading_.SetMetrics(metrics_);
+  simulation_.SetMetrics(metrics_);
 }
 
 void DiagramEngine::FormCreate() { DiagramFont = SFont{"Arial Narrow", 9}; }
@@ -96,6 +98,15 @@ std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat 
 std::optional<Notice> DiagramEngine::ExportDiagramTo(const std::string& path,
                                                      const std::vector<PictureFormat>& order) {
   return Save(DiagramPicture(), diagram::ChooseFormat(path, order), path);
+}
+
+std::optional<Notice> DiagramEngine::ExportSimulationTo(const std::string& path,
+                                                        const CircuitValues& values) {
+  const diagram::PictureSize size = diagram::RecordSimulation(
+      DiagramRecording, {Image1Width, Image1Height}, Zoom, values, simulation_);
+  Picture picture{size.width, size.height, {{&simulation_}}};
+  picture.colour = true;
+  return Save(picture, diagram::ChooseFormat(path, diagram::DiagramExportOrder()), path);
 }
 
 std::optional<Notice> DiagramEngine::ExportProjectTo(const std::string& path,

@@ -7,6 +7,7 @@
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/picture_file.h"
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/notice.h"
 
 namespace platform {
@@ -53,6 +54,9 @@ class DiagramEngine : public Circuit {
   std::optional<Notice> ExportDiagramTo(const std::string& path,
                                         const std::vector<diagram::PictureFormat>& order);
   std::optional<Notice> ExportProjectTo(const std::string& path, const MainWindowPicture& main);
+  // The drawn diagram with the wires coloured by the simulated values (in the order of
+  // Export diagram's formats).
+  std::optional<Notice> ExportSimulationTo(const std::string& path, const CircuitValues& values);
 
   // The picture of the diagram alone, and of the project in a given format's layout.
   diagram::Picture DiagramPicture() const;
@@ -72,6 +76,7 @@ class DiagramEngine : public Circuit {
   diagram::PictureBackend* backend_ = nullptr;
   diagram::DisplayList page_;     // the project picture's white page
   diagram::DisplayList heading_;  // and its heading
+  diagram::DisplayList simulation_;
 };
 
 // Texts of the export commands.

@@ -21,6 +21,7 @@ void DisplayList::Clear() {
   font_ = platform::Font{"Arial Narrow", 9, platform::FontRegular};
   x_ = y_ = 0;
   width_ = height_ = 0;
+  net_ = {};
 }
 
 void DisplayList::SetSize(int width, int height) {
@@ -29,7 +30,7 @@ void DisplayList::SetSize(int width, int height) {
 }
 
 void DisplayList::Add(OpKind kind, std::initializer_list<int> args, Rect box, int index) {
-  Op op{kind, {}, index, box};
+  Op op{kind, {}, index, box, net_};
   std::copy(args.begin(), args.end(), op.a);
   ops_.push_back(op);
 }

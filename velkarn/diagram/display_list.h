@@ -5,6 +5,7 @@
 
 #include "platform/ports/canvas.h"
 #include "velkarn/diagram/font_metrics.h"
+#include "velkarn/diagram/geometry.h"
 
 namespace velkarn::diagram {
 
@@ -17,8 +18,9 @@ struct Rect {
 
 // A recorded drawing: the calls made on it as a canvas, with the font state, replayed
 // onto any canvas. Text extents come from the font metrics given, and each text keeps
-// the extent it had when it was drawn, so every replay places it alike.
-class DisplayList : public platform::Canvas {
+// the extent it had when it was drawn, so every replay places it alike. Each call keeps
+// the net it was marked with (nothing for outlines); a replay does not use it.
+class DisplayList : public platform::Canvas, public NetMarker {
  public:
   enum class OpKind : unsigned char {
     MoveTo,
@@ -42,6 +44,7 @@ class DisplayList : public platform::Canvas {
     int a[8];
     int index;
     Rect box;
+    Net net;
   };
 
   explicit DisplayList(FontMetrics* metrics = nullptr);
@@ -77,10 +80,13 @@ class DisplayList : public platform::Canvas {
   void SetBrushStyle(platform::BrushStyle style) override;
   void SetFont(const platform::Font& font) override;
   platform::Font GetFont() const override { return font_; }
+  void MarkNet(Net net) override { net_ = net; }
+
+  // Replays one call.
+  void ReplayOp(platform::Canvas& target, const Op& op) const;
 
  private:
   void Add(OpKind kind, std::initializer_list<int> args, Rect box = {}, int index = -1);
-  void ReplayOp(platform::Canvas& target, const Op& op) const;
 
   FontMetrics* metrics_;
   AverageFontMetrics fallback_;
@@ -90,6 +96,7 @@ class DisplayList : public platform::Canvas {
   platform::Font font_{"Arial Narrow", 9, platform::FontRegular};
   int x_ = 0, y_ = 0;
   int width_ = 0, height_ = 0;
+  Net net_;
 };
 
 }  // namespace velkarn::diagram

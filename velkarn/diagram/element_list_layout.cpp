@@ -90,8 +90,10 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
   for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
 
   const SElem& last = list[E - 1];
+  MarkNet(canvas, {NetKind::ElementOutput, last.Id});
   canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1,
                  "F");
+  MarkNet(canvas, {});
 
   // Wires entering one column of elements get their own vertical channels, 3 pixels
   // apart: `before` counts the function-carrying inputs of the earlier elements of a level.
@@ -122,7 +124,8 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
           xc = xs + off;
           yt = p.Y + (k * z) / v;
         }
-        Polyline(canvas, {{xs, ys}, {xc, ys}, {xc, yt}, {p.X - z + 1, yt}});
+        Wire(canvas, {NetKind::ElementOutput, c->Id},
+             {{xs, ys}, {xc, ys}, {xc, yt}, {p.X - z + 1, yt}});
       }
       if (channel) ++kb;
     }

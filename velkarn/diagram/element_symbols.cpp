@@ -13,6 +13,9 @@ namespace {
 
 int Clamp(int value, int high) { return std::clamp(value, 0, high); }
 
+Net Output(const SElem& e) { return {NetKind::ElementOutput, e.Id}; }
+Net GateValue(const SElem& e) { return {NetKind::ElementGate, e.Id}; }
+
 // One label column to the left of a multiplexer: the label text that opened it.
 struct LabelColumn {
   std::string label;
@@ -42,9 +45,11 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
     }
     const int cv = x - (v + 1) * z;
     const int yo = y + (below + 1) * z;
-    Polyline(c, {{x - z, yi}, {cv, yi}, {cv, yo}});
+    Wire(c, LabelNet(label), {{x - z, yi}, {cv, yi}, {cv, yo}});
     BrushSolid(c, platform::kBlack);
+    MarkNet(c, LabelNet(label));
     c.Ellipse(cv - 2, yo - 2, cv + 2, yo + 2);
+    MarkNet(c, {});
     BrushClear(c);
     return;
   }
@@ -52,11 +57,12 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
   const int f = static_cast<int>(columns.size());
   columns.push_back({label});
   const int cf = x - (f + 1) * z;
-  Polyline(c, {{x - z, yi}, {cf, yi}, {cf, T(B - 1.2 * z)}});
-  Polyline(c, {{cf, T(B - 0.5 * z)}, {cf, B}});
   std::string shown = label;
-  if (!shown.empty() && shown[0] == '~') {
-    shown.erase(0, 1);
+  if (!shown.empty() && shown[0] == '~') shown.erase(0, 1);
+  // A complemented label enters below its inverter, at the foot of the column.
+  Wire(c, LabelNet(label), {{x - z, yi}, {cf, yi}, {cf, T(B - 1.2 * z)}});
+  Wire(c, LabelNet(shown), {{cf, T(B - 0.5 * z)}, {cf, B}});
+  if (shown != label) {
     BrushSolid(c);
     c.Ellipse(cf - z / 5, T(B - 1.3 * z - z / 5), cf + z / 5, T(B - 1.3 * z + z / 5));
     BrushClear(c);
@@ -65,7 +71,7 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
                  {cf - z / 3, T(B - 0.5 * z)},
                  {cf, T(B - 1.2 * z)}});
   } else {
-    Polyline(c, {{cf, y + n * z}, {cf, B}});
+    Wire(c, LabelNet(label), {{cf, y + n * z}, {cf, B}});
   }
   c.TextOut(cf - c.TextWidth(shown) / 2, B, shown);
 }
@@ -89,18 +95,18 @@ void DrawGatePins(Canvas& c, int z, const SElem& e, PinStart pinStart) {
     if (CountVariables(label) < 2) {
       c.TextOut(x - z - c.TextWidth(label), yi - c.TextHeight(label) / 2 - u + 2, label);
     }
-    Polyline(c, {{x + pinStart(i, yi), yi}, {x - z, yi}});
+    Wire(c, InputNet(e, i), {{x + pinStart(i, yi), yi}, {x - z, yi}});
   }
   c.SetFont(font);
 }
 
-void DrawOutputInverter(Canvas& c, int z, int c0, int b, int a, Point bubble1, Point bubble2,
-                        Point line1, Point line2) {
+void DrawOutputInverter(Canvas& c, const SElem& e, int z, int c0, int b, int a, Point bubble1,
+                        Point bubble2, Point line1, Point line2) {
   Polyline(c, {{b, c0 - z / 3}, {a, c0}, {b, c0 + z / 3}, {b, c0 - z / 3}});
   BrushSolid(c);
   c.Ellipse(bubble1.x, bubble1.y, bubble2.x, bubble2.y);
   BrushClear(c);
-  Polyline(c, {line1, line2});
+  Wire(c, Output(e), {line1, line2});
 }
 
 void DrawOrGate(Canvas& c, int z, const SElem& e) {
@@ -125,15 +131,16 @@ void DrawOrGate(Canvas& c, int z, const SElem& e) {
     BrushSolid(c);
     c.Ellipse(x + z + z / 3, T(cy - 0.2 * z), T(x + z + z / 3 + 0.4 * z), T(cy + 0.2 * z));
     BrushClear(c);
-    Polyline(c, {{T(x + z + z / 3 + 0.4 * z), cy}, {T(x + z + 2 * (z / 3) + 0.4 * z), cy}});
+    Wire(c, GateValue(e),
+         {{T(x + z + z / 3 + 0.4 * z), cy}, {T(x + z + 2 * (z / 3) + 0.4 * z), cy}});
   } else {
-    Polyline(c, {{x + z + z / 3, cy}, {x + z + z / 3 + 4 * z, cy}});
+    Wire(c, GateValue(e), {{x + z + z / 3, cy}, {x + z + z / 3 + 4 * z, cy}});
   }
   const int t = 2 * (z / 3);
   if (e.OutputInverted != 1) {
-    Polyline(c, {{x + z + t, cy}, {x + t + 4 * z, cy}});
+    Wire(c, Output(e), {{x + z + t, cy}, {x + t + 4 * z, cy}});
   } else {
-    DrawOutputInverter(c, z, cy, T(x + z + t + 0.4 * z), T(x + t + 2 * z + 0.4 * z),
+    DrawOutputInverter(c, e, z, cy, T(x + z + t + 0.4 * z), T(x + t + 2 * z + 0.4 * z),
                        {T(x + t + 2 * z - 1 + 0.4 * z), T(cy - 0.2 * z)},
                        {T(x + t + 2 * z + 0.4 * z + 0.4 * z), T(cy + 0.2 * z)},
                        {T(x + t + 2 * z + 0.4 * z - 1 + 0.4 * z), cy},
@@ -157,16 +164,16 @@ void DrawAndGate(Canvas& c, int z, const SElem& e) {
   if (e.Kind == KindNand) {
     BrushSolid(c);
     c.Ellipse(x + z, T(cy - 0.2 * z), T(x + z + 0.4 * z), T(cy + 0.2 * z));
-    Polyline(c, {{T(x + z + 0.4 * z), cy}, {x + d * z + t, cy}});
+    Wire(c, GateValue(e), {{T(x + z + 0.4 * z), cy}, {x + d * z + t, cy}});
     BrushClear(c);
   } else {
-    Polyline(c, {{x + z, cy}, {x + t + (d + 3) * z, cy}});
+    Wire(c, GateValue(e), {{x + z, cy}, {x + t + (d + 3) * z, cy}});
   }
   if (e.OutputInverted != 1) {
-    Polyline(c, {{T(x + z + 0.4 * z), cy}, {x + t + (d + 3) * z, cy}});
+    Wire(c, Output(e), {{T(x + z + 0.4 * z), cy}, {x + t + (d + 3) * z, cy}});
   } else {
     const int a = x + t + (d + 1) * z;
-    DrawOutputInverter(c, z, cy, x + d * z + t, a, {a - 1, T(cy - 0.2 * z)},
+    DrawOutputInverter(c, e, z, cy, x + d * z + t, a, {a - 1, T(cy - 0.2 * z)},
                        {T(a + 0.4 * z), T(cy + 0.2 * z)}, {T(a + 0.4 * z - 1), cy},
                        {T(a + z + 0.4 * z + 2), cy});
   }
@@ -183,11 +190,11 @@ void DrawElementMultiplexer(Canvas& c, int z, const SElem& e) {
   BrushSolid(c);
   c.Rectangle(x, y, x + W, y + H);
   BrushClear(c);
-  Polyline(c, {{x + W, y + H / 2}, {x + W + z, y + H / 2}});
+  Wire(c, Output(e), {{x + W, y + H / 2}, {x + W + z, y + H / 2}});
 
   for (int d = 0; d < s; ++d) {
     const int k = s - 1 - d;
-    Polyline(c, {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
+    Wire(c, LabelNet(e.SelectLabels[d]), {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
     c.TextOut(x + (d + 1) * z - c.TextWidth("x3") / 2, y + H + z, e.SelectLabels[d]);
     c.TextOut(x + (d + 1) * z - c.TextWidth("A0") / 2, y + H - c.TextHeight("A0") + 1,
               "A" + std::to_string(k));
@@ -196,7 +203,7 @@ void DrawElementMultiplexer(Canvas& c, int z, const SElem& e) {
   std::vector<LabelColumn> columns;
   for (int i = n - 1; i >= 0; --i) {
     c.TextOut(x + 2, y + (i + 1) * z - c.TextHeight("I1") / 2, " " + std::to_string(i));
-    Polyline(c, {{x, y + (i + 1) * z}, {x - z, y + (i + 1) * z}});
+    Wire(c, InputNet(e, i), {{x, y + (i + 1) * z}, {x - z, y + (i + 1) * z}});
     if (e.InputSource[i] == 0) DrawLabelInput(c, z, e, i, columns);
   }
 
@@ -209,6 +216,11 @@ void DrawGate(Canvas& c, int z, const SElem& e) {
   } else {
     DrawAndGate(c, z, e);
   }
+}
+
+Net InputNet(const SElem& element, int input) {
+  const int source = element.InputSource[input];
+  return source != 0 ? Net{NetKind::ElementOutput, source} : LabelNet(element.InputLabels[input]);
 }
 
 void DrawElement(Canvas& c, int z, const SElem& e) {

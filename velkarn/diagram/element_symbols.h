@@ -2,6 +2,7 @@
 
 #include "platform/ports/canvas.h"
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/circuit_net.h"
 
 namespace velkarn::diagram {
 
@@ -10,6 +11,8 @@ namespace velkarn::diagram {
 void DrawElementMultiplexer(platform::Canvas& canvas, int z, const SElem& element);
 // AND, OR, NAND and NOR gates with their input labels and output (or output inverter).
 void DrawGate(platform::Canvas& canvas, int z, const SElem& element);
+// The net on an input: its source's output, or its label's.
+Net InputNet(const SElem& element, int input);
 // The symbol of the element's kind.
 void DrawElement(platform::Canvas& canvas, int z, const SElem& element);
 

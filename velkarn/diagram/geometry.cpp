@@ -27,6 +27,16 @@ void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points) {
   }
 }
 
+void MarkNet(platform::Canvas& canvas, Net net) {
+  if (auto* marker = dynamic_cast<NetMarker*>(&canvas)) marker->MarkNet(net);
+}
+
+void Wire(platform::Canvas& canvas, Net net, std::initializer_list<Point> points) {
+  MarkNet(canvas, net);
+  Polyline(canvas, points);
+  MarkNet(canvas, {});
+}
+
 void BrushSolid(platform::Canvas& canvas, platform::Color color) {
   canvas.SetBrushColor(color);
   canvas.SetBrushStyle(platform::BrushStyle::Solid);

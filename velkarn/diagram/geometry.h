@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ports/canvas.h"
+#include "velkarn/engine/circuit_net.h"
 #include "velkarn/engine/term_text.h"
 
 namespace velkarn::diagram {
@@ -24,6 +25,22 @@ struct Point {
 
 // A polyline: move to the first point, then lines to the others.
 void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points);
+
+// A canvas that keeps which net the lines it draws belong to (the diagram's recording
+// does, so that a simulation can colour every wire); a drawing tells it through MarkNet.
+class NetMarker {
+ public:
+  virtual void MarkNet(Net net) = 0;
+
+ protected:
+  ~NetMarker() = default;
+};
+
+// Tells the canvas the net of what it draws next, when it keeps nets; {} for outlines.
+void MarkNet(platform::Canvas& canvas, Net net);
+
+// A polyline that is a wire of `net`; what follows is an outline again.
+void Wire(platform::Canvas& canvas, Net net, std::initializer_list<Point> points);
 
 // Brush settings as the symbols use them.
 void BrushSolid(platform::Canvas& canvas, platform::Color color = platform::kWhite);

@@ -20,6 +20,7 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<PictureLayer> layers;
+  bool colour = false;  // a simulation's: raster files keep its colours where they can
 };
 
 // Renders horizontal bands of a picture, so that a raster file of a huge picture never

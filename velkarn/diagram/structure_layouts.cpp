@@ -35,13 +35,6 @@ LabelColumns MdLabelColumns(const Circuit& model) {
   return result;
 }
 
-// The output group that drives an input, or null for a label input.
-const SOutputGroup* GroupOf(const Circuit& model, int i) {
-  const int g = model.MdMux.InputGroup[i];
-  if (g < 1 || g > std::min(model.GroupCount, kMaxOutputGroups)) return nullptr;
-  return &model.OutputGroups[g];
-}
-
 }  // namespace
 
 PictureSize DemultiplexerSize(const Circuit& model) {
@@ -71,7 +64,8 @@ void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas) {
     const int r = first + Q;
     const int ch = yl > yi ? N - 1 - m + Q : N - 1 - r;
     const int xc = xa + (z / 2) * ch - 1;
-    Polyline(canvas, {{xa - 1, yl}, {xc, yl}, {xc, yi}, {18 * z + 1, yi}});
+    Wire(canvas, {NetKind::DemultiplexerOutput, l},
+         {{xa - 1, yl}, {xc, yl}, {xc, yi}, {18 * z + 1, yi}});
     ++Q;
   }
 }
@@ -122,10 +116,12 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
     const int xcol = p3 - (c + 2) * z;
     const int yb = p4 + (Sm + 18) * z;
     std::string label = model.MdMux.InputLabels[i];
+    const Net net = LabelNet(label);
     if (!label.empty() && label[0] == '~') {
-      Polyline(canvas, {{xi, top}, {xi, yc}, {xcol, yc}});
+      // The label enters at the foot of its column, below the inverter.
+      Wire(canvas, net, {{xi, top}, {xi, yc}, {xcol, yc}});
       model.AddJunction(xi, yc);
-      Polyline(canvas, {{xcol, yb}, {xcol, yb - z}});
+      Wire(canvas, LabelNet(label.substr(1)), {{xcol, yb}, {xcol, yb - z}});
       Polyline(canvas, {{xcol, yb - z},
                         {xcol + z / 3, yb - z},
                         {xcol, yb - 2 * z},
@@ -135,10 +131,10 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
       canvas.Ellipse(xcol - (3 * z) / 15, yb - 2 * z - (3 * z) / 15, xcol + (3 * z) / 15,
                      yb - 2 * z + (3 * z) / 15);
       BrushClear(canvas);
-      Polyline(canvas, {{xcol, yb - 2 * z - (3 * z) / 15}, {xcol, yc}});
+      Wire(canvas, net, {{xcol, yb - 2 * z - (3 * z) / 15}, {xcol, yc}});
       label.erase(0, 1);
     } else {
-      Polyline(canvas, {{xi, top}, {xi, yc}, {xcol, yc}, {xcol, yb}});
+      Wire(canvas, net, {{xi, top}, {xi, yc}, {xcol, yc}, {xcol, yb}});
       model.AddJunction(xi, yc);
     }
     canvas.TextOut(xcol - canvas.TextWidth(label) / 2, yb, label);
@@ -151,15 +147,16 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
     const SOutputGroup* group = GroupOf(model, i);
     if (!group) continue;
     ++e;
-    const Point end = DrawOutputGroupGate(canvas, model, z, p3, p4, e, *group, Nd);
+    const Point end =
+        DrawOutputGroupGate(canvas, model, z, p3, p4, e, model.MdMux.InputGroup[i], Nd);
     const int yr = T(p4 + 7.5 * z + 0.25 * u * z);
     const int xi = pinX(i);
-    Polyline(canvas, {end, {end.x, yr}, {xi, yr}, {xi, top}});
+    Wire(canvas, MdInputNet(model, i), {end, {end.x, yr}, {xi, yr}, {xi, top}});
     e += std::max(CountUsed(group->Used, Nd), 3) + 1;
   }
 
   DrawDemultiplexer(canvas, z, x0, 3 * z, {Sd, Nd, &model.MdDmux.SelectLabels, true});
-  DrawMdMultiplexer(canvas, z, p3, top, model.MdMux);
+  DrawMdMultiplexer(canvas, z, p3, top, model);
   DrawJunctions(canvas, model.Junctions);
   BrushClear(canvas);
 }

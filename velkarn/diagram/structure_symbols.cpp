@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "velkarn/diagram/geometry.h"
 
@@ -25,11 +26,13 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   const int s = ((N + 1) * z + y) / 2 + (2 * z + y) / 8;
   c.Rectangle(T(x - 1.5 * z), s, x - z, s + 2 * z);
   c.Pie(x - 2 * z, s, x, s + 2 * z, x - z, s + 2 * z, x - z, s);
-  Polyline(c, {{T(x - 1.5 * z), s + z / 2},
-               {T(x - 2.5 * z), s + z / 2},
-               {T(x - 2.5 * z), T(s + 1.5 * z)},
-               {T(x - 1.5 * z), T(s + 1.5 * z)}});
-  Polyline(c, {{T(x - 2.5 * z), T(s + 1.5 * z)}, {T(x - 2.5 * z), T(s + 2.5 * z)}});
+  const Net ground{NetKind::Constant, 0};
+  Wire(c, ground,
+       {{T(x - 1.5 * z), s + z / 2},
+        {T(x - 2.5 * z), s + z / 2},
+        {T(x - 2.5 * z), T(s + 1.5 * z)},
+        {T(x - 1.5 * z), T(s + 1.5 * z)}});
+  Wire(c, ground, {{T(x - 2.5 * z), T(s + 1.5 * z)}, {T(x - 2.5 * z), T(s + 2.5 * z)}});
   Polyline(c, {{x - 3 * z, T(s + 2.5 * z)}, {x - 2 * z, T(s + 2.5 * z)}});
   BrushSolid(c);
   c.Ellipse(T(x - 1.9 * z), T(s + 0.3 * z), T(x - 1.5 * z), T(s + 0.7 * z));
@@ -42,7 +45,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   for (int i = 0; i < S; ++i) {
     const int k = S - 1 - i;
     const std::string& L = (*d.selectLabels)[i];
-    Polyline(c, {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
+    Wire(c, LabelNet(L), {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
     c.TextOut(x + z + i * z - c.TextWidth(L) / 2, y + H + z, L);
     const int pinY = d.multiplexerAndDemultiplexer ? y + N * z : y + H - c.TextHeight("A") + 1;
     c.TextOut(x + (i + 1) * z - c.TextWidth(L) / 2, pinY, "A" + std::to_string(k));
@@ -51,7 +54,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   const int numberHeight = c.TextHeight(d.multiplexerAndDemultiplexer ? "O1" : "1");
   for (int k = 0; k < N; ++k) {
     const int yk = y + (k + 1) * z;
-    Polyline(c, {{x + W, yk}, {x + W + z, yk}});
+    Wire(c, {NetKind::DemultiplexerOutput, k}, {{x + W, yk}, {x + W + z, yk}});
     BrushSolid(c);
     c.Ellipse(x + W, T(yk - 0.2 * z), x + W + z / 2, T(yk + 0.3 * z));
     BrushClear(c);
@@ -64,6 +67,10 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
 
 void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dmux) {
   const int m = CountUsed(dmux.Used, dmux.OutputCount);
+  std::vector<int> used;  // the used outputs, one gate input each
+  for (int k = 0; k < std::clamp(dmux.OutputCount, 0, 16); ++k) {
+    if (dmux.Used[k] == 1) used.push_back(k);
+  }
   BrushSolid(c);
   int r = 0;
   bool inverter = dmux.Direct == 0;
@@ -74,35 +81,43 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dm
     inverter = !inverter;
   } else {
     Polyline(c, {{x, y}, {x, y + ((m + 1) * z) / 2}, {x, y + 2 * z}});
-    for (int i = 0; i < m; ++i)
-      Polyline(c, {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
+    for (int i = 0; i < m; ++i) {
+      Wire(c, {NetKind::DemultiplexerOutput, used[i]},
+           {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
+    }
     if (m > 3) r = ((m - 3) * z) / 4;
     Polyline(c, {{x, y + r}, {x + z / 2, y + r}});
     Polyline(c, {{x, y + 2 * z + r}, {x + z / 2, y + 2 * z + r}});
     c.Arc(x - z / 2, y + r, T(x + 1.5 * z), y + 2 * z + r, x + z / 2, y + 2 * z + r, x + z / 2,
           y + r);
-    Polyline(c, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
+    Wire(c, {NetKind::GroupGate, 0}, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
     BrushSolid(c);
     c.Ellipse(x + z + z / 2, y + z + r - z / 3, x + z + z / 2 + (2 * z) / 3, y + z + r + z / 3);
   }
   const int yc = y + z + r;
+  const Net output{NetKind::Function};
   if (!inverter) {
     BrushClear(c);
+    MarkNet(c, output);
     c.TextOut(T(x + 3.5 * z), yc - c.TextHeight("F") / 2, "F");
+    MarkNet(c, {});
     return;
   }
   Polyline(
       c,
       {{x + 3 * z, yc - z / 2}, {x + 4 * z, yc}, {x + 3 * z, yc + z / 2}, {x + 3 * z, yc - z / 2}});
-  Polyline(c, {{x + 4 * z + (2 * z) / 3 - 2, yc}, {x + 5 * z + (2 * z) / 3, yc}});
+  Wire(c, output, {{x + 4 * z + (2 * z) / 3 - 2, yc}, {x + 5 * z + (2 * z) / 3, yc}});
   Polyline(c, {{x + 4 * z - 1, yc}, {x + 4 * z + 1, yc}});
   BrushSolid(c);
   c.Ellipse(x + 4 * z - 1, yc - z / 3, x + 4 * z + (2 * z) / 3 - 1, yc + z / 3);
   BrushClear(c);
+  MarkNet(c, output);
   c.TextOut(x + 6 * z, yc - c.TextHeight("F") / 2, "F");
+  MarkNet(c, {});
 }
 
-void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const SMD_Mux& mux) {
+void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const Circuit& model) {
+  const SMD_Mux& mux = model.MdMux;
   const int a = std::clamp(mux.SelectCount, 0, kMaxSelectInputs);
   const int b = std::clamp(mux.InputCount, 0, kMaxDataInputs);
   const int W = (b + 1) * z, H = (a + 1) * z;
@@ -110,10 +125,13 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const SMD_Mux& mux) {
   c.Rectangle(x, y, x + W, y + H);
   Polyline(c, {{x, y}, {x + W / 2, y + H}, {x + W, y}});
   BrushClear(c);
-  Polyline(c, {{x + W / 2, y + H}, {x + W / 2, y + (a + 2) * z}});
+  const Net output{NetKind::Function};
+  Wire(c, output, {{x + W / 2, y + H}, {x + W / 2, y + (a + 2) * z}});
+  MarkNet(c, output);
   c.TextOut(x + W / 2 - c.TextWidth("F") / 2, y + (a + 2) * z, "F");
+  MarkNet(c, {});
   for (int j = 0; j < b; ++j) {
-    Polyline(c, {{x + z + j * z, y}, {x + z + j * z, y - z}});
+    Wire(c, MdInputNet(model, j), {{x + z + j * z, y}, {x + z + j * z, y - z}});
     const std::string number = std::to_string(j);
     c.TextOut(x + (j + 1) * z - c.TextWidth(number) / 2, y, number);
   }
@@ -121,14 +139,26 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const SMD_Mux& mux) {
     const int yi = y + (i + 1) * z;
     const std::string pin = "A" + std::to_string(a - 1 - i);
     c.TextOut(x + W - c.TextWidth(pin) - 1, yi - c.TextHeight(pin) / 2, pin);
-    Polyline(c, {{x + W, yi}, {x + W + z, yi}});
     const std::string& label = mux.SelectLabels[i];
+    Wire(c, LabelNet(label), {{x + W, yi}, {x + W + z, yi}});
     c.TextOut(x + (b + 2) * z + 1, yi - c.TextHeight(label) / 2, label);
   }
 }
 
-Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int e,
-                          const SOutputGroup& group, int outputCount) {
+const SOutputGroup* GroupOf(const Circuit& model, int input) {
+  const int g = model.MdMux.InputGroup[input];
+  if (g < 1 || g > std::min(model.GroupCount, kMaxOutputGroups)) return nullptr;
+  return &model.OutputGroups[g];
+}
+
+Net MdInputNet(const Circuit& model, int input) {
+  if (GroupOf(model, input)) return {NetKind::GroupOutput, model.MdMux.InputGroup[input]};
+  return LabelNet(model.MdMux.InputLabels[input]);
+}
+
+Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int e, int groupNumber,
+                          int outputCount) {
+  const SOutputGroup& group = model.OutputGroups[groupNumber];
   const int N = std::clamp(outputCount, 0, 16);
   const int gx = xb + e * z, gy = yb + z;
   const int j = CountUsed(group.Used, N);
@@ -138,8 +168,13 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   const int v = (4 * z) / 15;
   BrushSolid(c);
 
+  // The gate's value: the NAND of the used outputs, or the one used output itself.
+  Net gate{NetKind::GroupGate, groupNumber};
+  for (int k = 0; k < N && j == 1; ++k) {
+    if (group.Used[k] == 1) gate = {NetKind::DemultiplexerOutput, k};
+  }
   if (j == 1) {
-    Polyline(c, {{gx + z / 2, gy + z / 2}, {gx + z / 2, gy + z / 2 + 2 * z}});
+    Wire(c, gate, {{gx + z / 2, gy + z / 2}, {gx + z / 2, gy + z / 2 + 2 * z}});
   } else {
     Polyline(c, {{gx - L * z + 10 * L, gy + z}, {cx + L * z - 10 * L, gy + z}});
     c.Arc(cx - v - z / 2, gy, cx + v + z / 2, gy + 2 * z, cx - v, gy + z, cx + v, gy + z);
@@ -155,7 +190,7 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
     if (group.Used[k] != 1) continue;
     const int xp = gx + z / 2 + (z * p) / 2;
     const int yk = gy - (N + 1 - k) * z;
-    Polyline(c, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
+    Wire(c, {NetKind::DemultiplexerOutput, k}, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
     model.AddJunction(xp, yk);
     ++p;
   }
@@ -165,20 +200,24 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   if (j == 1) direct = direct == 0 ? 1 : 0;
   const int ox = j == 1 ? gx + z / 2 : gx + (g * z) / 4;
   const Point end{ox, T(gy + 6.5 * z)};
+  const Net output{NetKind::GroupOutput, groupNumber};
   if (direct == 0) {
-    Polyline(c, {{ox, gy + 2 * z + (7 * z) / 15 - 1},
-                 {ox, gy + 5 * z},
-                 {ox + z / 3, gy + 5 * z},
-                 {ox, gy + 6 * z},
-                 {ox - z / 3, gy + 5 * z},
-                 {ox, gy + 5 * z}});
+    // One polyline: the wire into the inverter, then the inverter's triangle.
+    MarkNet(c, gate);
+    c.MoveTo(ox, gy + 2 * z + (7 * z) / 15 - 1);
+    c.LineTo(ox, gy + 5 * z);
+    MarkNet(c, {});
+    c.LineTo(ox + z / 3, gy + 5 * z);
+    c.LineTo(ox, gy + 6 * z);
+    c.LineTo(ox - z / 3, gy + 5 * z);
+    c.LineTo(ox, gy + 5 * z);
     BrushSolid(c);
     c.Ellipse(ox - (3 * z) / 15, gy + 6 * z - (3 * z) / 15, ox + (3 * z) / 15,
               gy + 6 * z + (3 * z) / 15);
     BrushClear(c);
-    Polyline(c, {{ox, gy + 6 * z + (3 * z) / 15 - 1}, end});
+    Wire(c, output, {{ox, gy + 6 * z + (3 * z) / 15 - 1}, end});
   } else {
-    Polyline(c, {{ox, gy + 2 * z + (7 * z) / 15 - 1}, end});
+    Wire(c, output, {{ox, gy + 2 * z + (7 * z) / 15 - 1}, end});
   }
   return end;
 }

@@ -22,12 +22,17 @@ void DrawDemultiplexer(platform::Canvas& canvas, int z, int x, int y,
 void DrawDemultiplexerOutputGate(platform::Canvas& canvas, int z, int x, int y, const SDmux& dmux);
 
 // The multiplexer of the Multiplexer-and-Demultiplexer structure: inputs on top.
-void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const SMD_Mux& mux);
+void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const Circuit& model);
 
-// The downward gate of one output group in column e, from the base point (xb, yb);
-// records a junction per used output. Returns where its output line ends.
+// The output group that drives a multiplexer input of that structure, or null for an
+// input driven by its label; and the net on the input.
+const SOutputGroup* GroupOf(const Circuit& model, int input);
+Net MdInputNet(const Circuit& model, int input);
+
+// The downward gate of output group `groupNumber` (1-based) in column e, from the base
+// point (xb, yb); records a junction per used output. Returns where its output line ends.
 Point DrawOutputGroupGate(platform::Canvas& canvas, Circuit& model, int z, int xb, int yb, int e,
-                          const SOutputGroup& group, int outputCount);
+                          int groupNumber, int outputCount);
 
 // The dots where a wire branches off a horizontal line.
 void DrawJunctions(platform::Canvas& canvas, const std::vector<SPoint>& junctions);

@@ -1,5 +1,6 @@
 #include "velkarn/engine/circuit_simulator.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "velkarn/engine/sum_of_products.h"
@@ -50,8 +51,10 @@ int SelectValue(const std::array<std::string, 4>& labels, int count, unsigned as
   return value;
 }
 
-bool ElementValue(const Circuit& model, int id, unsigned assignment) {
+// Evaluates element `id` from the values of the earlier elements.
+void SimulateElement(const Circuit& model, int id, CircuitValues& values) {
   const SElem& e = model.Elements[id - 1];
+  const unsigned assignment = values.Assignment;
   auto where = [id] { return ElementName(id); };
   if (e.InputCount < 1 || e.InputCount > kMaxDataInputs) {
     throw CircuitFault(where() + " has " + std::to_string(e.InputCount) + " inputs");
@@ -66,7 +69,7 @@ bool ElementValue(const Circuit& model, int id, unsigned assignment) {
       // Children precede their parent, so a source is always an earlier element.
       if (source < 0 || source >= id)
         throw CircuitFault(at() + " has the source " + std::to_string(source));
-      value = ElementValue(model, source, assignment);
+      value = values.ElementOutputs[source - 1];
     }
     return value != (e.InputInverted[i] != 0);
   };
@@ -76,57 +79,96 @@ bool ElementValue(const Circuit& model, int id, unsigned assignment) {
       if (e.InputCount != (1 << e.SelectCount)) {
         throw CircuitFault(where() + " has inputs that its select inputs cannot reach");
       }
+      for (int i = 0; i < e.InputCount; ++i) input(i);  // every input must have a value
       out = input(SelectValue(e.SelectLabels, e.SelectCount, assignment, where));
       break;
     }
     case KindAnd:
     case KindNand: {
       out = true;
-      for (int i = 0; i < e.InputCount; ++i) out = out && input(i);
+      for (int i = 0; i < e.InputCount; ++i) out = input(i) && out;
       if (e.Kind == KindNand) out = !out;
       break;
     }
     case KindOr:
     case KindNor: {
       out = false;
-      for (int i = 0; i < e.InputCount; ++i) out = out || input(i);
+      for (int i = 0; i < e.InputCount; ++i) out = input(i) || out;
       if (e.Kind == KindNor) out = !out;
       break;
     }
     default:
       throw CircuitFault(where() + " is of kind " + std::to_string(e.Kind));
   }
-  return out != (e.OutputInverted != 0);
+  values.ElementGates[id - 1] = out;
+  values.ElementOutputs[id - 1] = out != (e.OutputInverted != 0);
 }
 
-bool OrOfOutputs(const std::array<std::uint8_t, 16>& used, int direct, int outputs, int selected) {
-  bool any = false;
-  for (int k = 0; k < outputs; ++k) any = any || (used[k] == 1 && k == selected);
-  return direct != 0 ? any : !any;
+void SimulateElementList(const Circuit& model, CircuitValues& values) {
+  if (model.ElementCount < 1 || model.ElementCount > kMaxElements)
+    throw CircuitFault("the element list is empty");
+  values.ElementOutputs.assign(model.ElementCount, false);
+  values.ElementGates.assign(model.ElementCount, false);
+  for (int id = 1; id <= model.ElementCount; ++id) SimulateElement(model, id, values);
+  values.F = values.ElementOutputs.back();
 }
 
-bool MuxAndDmuxValue(const Circuit& model, unsigned assignment) {
+// Whether a used output among the first `outputs` is the selected one.
+bool AnyUsedSelected(const std::array<std::uint8_t, 16>& used, int outputs, int selected) {
+  return selected >= 0 && selected < outputs && used[selected] == 1;
+}
+
+int SelectedOutput(int selectCount, int outputCount, const std::array<std::string, 4>& labels,
+                   unsigned assignment) {
+  if (outputCount != (1 << selectCount))
+    throw CircuitFault("the demultiplexer's outputs do not match its select inputs");
+  return SelectValue(labels, selectCount, assignment,
+                     [] { return std::string("the demultiplexer"); });
+}
+
+void SimulateDemultiplexer(const Circuit& model, CircuitValues& values) {
+  const SDmux& d = model.Dmux;
+  values.SelectedOutput =
+      SelectedOutput(d.SelectCount, d.OutputCount, d.SelectLabels, values.Assignment);
+  const bool any = AnyUsedSelected(d.Used, d.OutputCount, values.SelectedOutput);
+  values.GroupGates = {any};
+  values.GroupOutputs = {d.Direct != 0 ? any : !any};
+  values.F = values.GroupOutputs[0];
+}
+
+void SimulateMuxAndDmux(const Circuit& model, CircuitValues& values) {
   const SMD_Mux& mux = model.MdMux;
   const SMD_Dmux_data& dmux = model.MdDmux;
   if (mux.InputCount != (1 << mux.SelectCount))
     throw CircuitFault("the multiplexer's inputs do not match its select inputs");
-  const int input = SelectValue(mux.SelectLabels, mux.SelectCount, assignment,
-                                [] { return std::string("the multiplexer"); });
-  const int group = mux.InputGroup[input];
-  if (group == 0) {
-    return LabelValue(mux.InputLabels[input], assignment,
-                      [input] { return "multiplexer input " + std::to_string(input); });
+  const int groups = std::min(model.GroupCount, kMaxOutputGroups);
+  values.GroupGates.assign(groups + 1, false);
+  values.GroupOutputs.assign(groups + 1, false);
+  if (groups > 0) {
+    values.SelectedOutput =
+        SelectedOutput(dmux.SelectCount, dmux.OutputCount, dmux.SelectLabels, values.Assignment);
+    for (int g = 1; g <= groups; ++g) {
+      const SOutputGroup& group = model.OutputGroups[g];
+      const bool any = AnyUsedSelected(group.Used, dmux.OutputCount, values.SelectedOutput);
+      values.GroupGates[g] = any;
+      values.GroupOutputs[g] = group.Direct != 0 ? any : !any;
+    }
   }
-  if (group < 1 || group > model.GroupCount || group > kMaxOutputGroups) {
-    throw CircuitFault("multiplexer input " + std::to_string(input) + " refers to group " +
-                       std::to_string(group));
-  }
-  if (dmux.OutputCount != (1 << dmux.SelectCount))
-    throw CircuitFault("the demultiplexer's outputs do not match its select inputs");
-  const int output = SelectValue(dmux.SelectLabels, dmux.SelectCount, assignment,
-                                 [] { return std::string("the demultiplexer"); });
-  const SOutputGroup& g = model.OutputGroups[group];
-  return OrOfOutputs(g.Used, g.Direct, dmux.OutputCount, output);
+  auto input = [&](int i) {
+    const int group = mux.InputGroup[i];
+    if (group == 0) {
+      return LabelValue(mux.InputLabels[i], values.Assignment,
+                        [i] { return "multiplexer input " + std::to_string(i); });
+    }
+    if (group < 1 || group > groups) {
+      throw CircuitFault("multiplexer input " + std::to_string(i) + " refers to group " +
+                         std::to_string(group));
+    }
+    return static_cast<bool>(values.GroupOutputs[group]);
+  };
+  for (int i = 0; i < mux.InputCount; ++i) input(i);  // every input must have a value
+  values.F = input(SelectValue(mux.SelectLabels, mux.SelectCount, values.Assignment,
+                               [] { return std::string("the multiplexer"); }));
 }
 
 void NoteVariables(const std::string& label, unsigned& variables) {
@@ -135,7 +177,8 @@ void NoteVariables(const std::string& label, unsigned& variables) {
   if (variable >= 0) variables |= 1u << variable;
 }
 
-// The variables the circuit reads: select labels in use and literal inputs.
+}  // namespace
+
 unsigned CircuitVariables(const Circuit& model, CircuitKind kind) {
   unsigned variables = 0;
   auto selects = [&](const std::array<std::string, 4>& labels, int count) {
@@ -165,8 +208,6 @@ unsigned CircuitVariables(const Circuit& model, CircuitKind kind) {
   return variables;
 }
 
-}  // namespace
-
 CircuitKind CircuitKindOf(StructureKind structure) {
   switch (structure) {
     case Demultiplexer:
@@ -178,24 +219,64 @@ CircuitKind CircuitKindOf(StructureKind structure) {
   }
 }
 
-bool EvaluateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment) {
+CircuitValues SimulateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment) {
+  CircuitValues values;
+  values.Assignment = assignment;
   switch (kind) {
     case CircuitKind::ElementList:
-      if (model.ElementCount < 1 || model.ElementCount > kMaxElements)
-        throw CircuitFault("the element list is empty");
-      return ElementValue(model, model.ElementCount, assignment);
-    case CircuitKind::Demultiplexer: {
-      const SDmux& d = model.Dmux;
-      if (d.OutputCount != (1 << d.SelectCount))
-        throw CircuitFault("the demultiplexer's outputs do not match its select inputs");
-      return OrOfOutputs(d.Used, d.Direct, d.OutputCount,
-                         SelectValue(d.SelectLabels, d.SelectCount, assignment,
-                                     [] { return std::string("the demultiplexer"); }));
-    }
+      SimulateElementList(model, values);
+      break;
+    case CircuitKind::Demultiplexer:
+      SimulateDemultiplexer(model, values);
+      break;
     case CircuitKind::MuxAndDmux:
-      return MuxAndDmuxValue(model, assignment);
+      SimulateMuxAndDmux(model, values);
+      break;
   }
-  return false;
+  return values;
+}
+
+bool EvaluateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment) {
+  return SimulateCircuit(model, kind, assignment).F;
+}
+
+std::optional<bool> CircuitValues::Value(Net net) const {
+  auto at = [](const std::vector<bool>& list, int index) -> std::optional<bool> {
+    if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+    return list[index];
+  };
+  switch (net.Kind) {
+    case NetKind::None:
+      return std::nullopt;
+    case NetKind::Constant:
+      return net.Index != 0;
+    case NetKind::Variable:
+    case NetKind::NegatedVariable:
+      if (net.Index < 0 || net.Index >= kVariables) return std::nullopt;
+      return (((Assignment >> net.Index) & 1u) != 0) != (net.Kind == NetKind::NegatedVariable);
+    case NetKind::ElementOutput:
+      return at(ElementOutputs, net.Index - 1);
+    case NetKind::ElementGate:
+      return at(ElementGates, net.Index - 1);
+    case NetKind::DemultiplexerOutput:
+      if (SelectedOutput < 0 || net.Index < 0 || net.Index >= 16) return std::nullopt;
+      return net.Index != SelectedOutput;
+    case NetKind::GroupGate:
+      return at(GroupGates, net.Index);
+    case NetKind::GroupOutput:
+      return at(GroupOutputs, net.Index);
+    case NetKind::Function:
+      return F;
+  }
+  return std::nullopt;
+}
+
+Net LabelNet(const std::string& label) {
+  if (label == "0" || label == "1") return {NetKind::Constant, label == "1" ? 1 : 0};
+  bool negated = false;
+  const int variable = LiteralVariable(label, negated);
+  if (variable < 0) return {};
+  return {negated ? NetKind::NegatedVariable : NetKind::Variable, variable};
 }
 
 std::optional<CircuitMismatch> VerifyCircuit(const Circuit& model, CircuitKind kind,

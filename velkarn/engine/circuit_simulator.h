@@ -3,8 +3,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/circuit_net.h"
 #include "velkarn/engine/design.h"
 
 namespace velkarn {
@@ -21,11 +23,33 @@ class CircuitFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The circuit's output with xk = bit k of `assignment`: multiplexers select by their
+// The value of every wire of a circuit for one input combination.
+struct CircuitValues {
+  unsigned Assignment = 0;  // bit k: xk
+  bool F = false;
+  std::vector<bool> ElementOutputs;  // by Id - 1: after the output inverter
+  std::vector<bool> ElementGates;    // by Id - 1: before it
+  int SelectedOutput = -1;           // the demultiplexer's active output; -1 without one
+  std::vector<bool> GroupGates;      // by group, 0 the Demultiplexer structure's: any used
+                                     // output selected
+  std::vector<bool> GroupOutputs;    // by group: the gate's value, negated when not Direct
+
+  // The value on a net; none for NetKind::None and for a net the circuit does not have.
+  std::optional<bool> Value(Net net) const;
+};
+
+// Simulates the circuit with xk = bit k of `assignment`: multiplexers select by their
 // select labels (entry 0 the most significant bit), gates combine their first
-// InputCount inputs, inversions apply to inputs and outputs, the demultiplexer's OR
-// is negated when not Direct, and a multiplexer input of the other structure may be
-// driven by a group of demultiplexer outputs.
+// InputCount inputs, inversions apply to inputs and outputs, the demultiplexer's
+// outputs are active low and the gate of a group is the OR of its used outputs' selection,
+// negated when not Direct, and a multiplexer input of the other structure may be driven
+// by a group. Every element is evaluated, in list order (children before parents).
+CircuitValues SimulateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment);
+
+// The variables the circuit reads (bit k: xk): select labels in use and literal inputs.
+unsigned CircuitVariables(const Circuit& model, CircuitKind kind);
+
+// The circuit's output F alone.
 bool EvaluateCircuit(const Circuit& model, CircuitKind kind, unsigned assignment);
 
 // The first combination, in increasing order of the variables read as a binary number

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ports/ui.h"
+#include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
@@ -31,7 +32,10 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
                                    MainWindow& mainWindow, DiagramEngine& diagramEngine,
                                    std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : ui_(ui),
+    : Simulation([this]() -> const Circuit* { return &diagramEngine_; },
+                 [this] { return structure_ ? structure_().Structure : Multiplexer; },
+                 [this]() -> const FunctionDocument* { return &document_; }),
+      ui_(ui),
       document_(document),
       mainWindow_(mainWindow),
       diagramEngine_(diagramEngine),
@@ -54,13 +58,21 @@ void DiagramViewLogic::RefreshDiagramView() {
   DiagramEngine& engine = diagramEngine_;
   engine.Zoom = mainWindow_.Zoom;
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
-  PictureWidth = engine.Image1Width;
+  Simulation.CircuitChanged();
+  PictureWidth =
+      engine.Image1Width + (Simulation.Active ? diagram::SimulationMargin(engine.Zoom) : 0);
   PictureHeight = engine.Image1Height + DiagramTop;
   if (OnRefreshed) OnRefreshed();
 }
 
+void DiagramViewLogic::SetSimulating(bool on) {
+  Simulation.SetActive(on);
+  RefreshDiagramView();
+}
+
 void DiagramViewLogic::ShowFunction() {
   DiagramShown = false;
+  Simulation.SetActive(false);  // nothing drawn to simulate
   ShowFunctionLabels();
   DiagramTop = Label1Fun.Top + Label1Fun.Height + 20;
   PictureWidth = 0;

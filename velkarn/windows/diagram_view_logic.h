@@ -7,6 +7,7 @@
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/view_labels.h"
+#include "velkarn/windows/diagram_simulation.h"
 
 namespace platform {
 class Ui;
@@ -37,6 +38,8 @@ class DiagramViewLogic : public ViewLabels {
   void ShowFunctionLabels();
   // The labels and the diagram of the last realization.
   void RefreshDiagramView();
+  // The Simulate mode on or off; the picture widens for the value beside F.
+  void SetSimulating(bool on);
   // The function alone, before a realization or when there is none to show: after an
   // entry, an opened function file, a constant result or a refused realization.
   void ShowFunction();
@@ -44,6 +47,9 @@ class DiagramViewLogic : public ViewLabels {
   bool DiagramShown = false;
   void ZoomIn();
   void ZoomOut();
+
+  // The Simulate mode: while Active, the view paints the wires in their values' colours.
+  DiagramSimulation Simulation;
 
   // Told after every refresh, so that the view shows the new labels and picture.
   std::function<void()> OnRefreshed;

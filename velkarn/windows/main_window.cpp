@@ -46,9 +46,9 @@ void MainWindow::FormKeyDown(int key) {
 void MainWindow::SetMainState(MainState state) {
   const RepresentationKind representation = document_.Representation;
   ControlState* realize[] = {&Realization, &ButtonRealize};
-  ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
-                                  &PrintSetup,   &ExportDiagram, &ButtonSave,
-                                  &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};
+  ControlState* projectSaves[] = {&SaveProject,   &SaveProjectAs, &Print,        &PrintSetup,
+                                  &ExportDiagram, &ButtonSave,    &ButtonZoomIn, &ButtonZoomOut,
+                                  &ButtonPrint,   &ButtonSimulate};
   auto setAll = [](auto& items, bool on) {
     for (ControlState* item : items) item->Enabled = on;
   };

@@ -45,6 +45,8 @@ class MainWindow {
   // Tool bar.
   ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
       ButtonZoomOut, ButtonPrint;
+  // The diagram view's Simulate mode, available with the diagram.
+  ControlState ButtonSimulate;
   // The view of the function and its diagram, the zoom strip above it (never shown),
   // and the zoom level in the status bar while a diagram is shown.
   ControlState Panel1, Panel2{true, false}, ZoomLevel;

@@ -245,6 +245,30 @@ TEST_F(VelkarnCli, ExportWritesThePictureTheExtensionNames) {
   EXPECT_FALSE(fs::exists(dir / "f.bmp"));
 }
 
+TEST_F(VelkarnCli, SimulateExportsTheDiagramWithItsWiresColouredByValue) {
+  const char* const tree = "--function x3x1+~x3x0+x3~x1x0 --structure tree --size 4";
+  const Outcome run =
+      Cli(std::string("simulate ") + tree + " --inputs 0b1010 --export " + Path("s.svg"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "F = 1\nelement 1 (multiplexer): 1\n");
+  ASSERT_EQ(Cli(std::string("realize ") + tree + " --export " + Path("r.svg")).status, 0);
+  const std::string simulated = Read(dir / "s.svg"), plain = Read(dir / "r.svg");
+  for (const char* colour : {"#d55e00", "#0072b2"}) {  // 1 and 0
+    EXPECT_NE(simulated.find(colour), std::string::npos) << colour;
+    EXPECT_EQ(plain.find(colour), std::string::npos) << colour;
+  }
+  EXPECT_NE(simulated.find("= 1"), std::string::npos);
+
+  ASSERT_EQ(Cli(std::string("simulate ") + tree + " --inputs 3 --export " + Path("s.bmp")).status,
+            0);
+  EXPECT_EQ(Read(dir / "s.bmp").substr(0, 2), "BM");
+  const Outcome page =
+      Cli(std::string("simulate ") + tree + " --inputs 3 --page --export " + Path("p.bmp"));
+  EXPECT_EQ(page.status, 2);
+  EXPECT_EQ(page.err, "velkarn-cli: --page: a simulation exports the diagram alone\n");
+  EXPECT_FALSE(fs::exists(dir / "p.bmp"));
+}
+
 // velkarn-cli itself must start without Qt: batch minimization starts one process a
 // function. Its dynamic section names no Qt library.
 TEST_F(VelkarnCli, EachProgramNamesItselfInItsHelp) {

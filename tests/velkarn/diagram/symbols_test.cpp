@@ -167,11 +167,11 @@ TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
 
 TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   Circuit model;
-  SOutputGroup group;
+  SOutputGroup& group = model.OutputGroups[1];
   group.Direct = 1;
   group.Used[1] = 1;
   RecordingCanvas canvas;
-  const Point end = DrawOutputGroupGate(canvas, model, 10, 200, 100, 2, group, 4);
+  const Point end = DrawOutputGroupGate(canvas, model, 10, 200, 100, 2, 1, 4);
   // One output: no gate, the sense flips, so an inverter is drawn.
   EXPECT_EQ(Starting(canvas.Shapes(), "Arc").size(), 0u);
   EXPECT_TRUE(HasRun(canvas.Shapes(),

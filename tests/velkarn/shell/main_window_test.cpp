@@ -38,6 +38,7 @@ const Item kStateTable[] = {
     {"ButtonZoomIn", &MainWindow::ButtonZoomIn, false, "00100"},
     {"ButtonZoomOut", &MainWindow::ButtonZoomOut, false, "00100"},
     {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
+    {"ButtonSimulate", &MainWindow::ButtonSimulate, false, "00100"},
     // The view shows the function wherever there is one, its diagram once realized.
     {"Panel1", &MainWindow::Panel1, true, "01111"},
     {"ZoomLevel", &MainWindow::ZoomLevel, true, "00100"},

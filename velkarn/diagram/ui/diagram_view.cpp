@@ -7,6 +7,7 @@
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
 #include "velkarn/windows/diagram_view_logic.h"
 
@@ -51,8 +52,13 @@ void DiagramView::paintEvent(QPaintEvent* event) {
   if (!logic_.DiagramShown) return;
   painter.translate(0, logic_.DiagramTop);
   const QRect local = exposed.translated(0, -logic_.DiagramTop);
-  PaintPicture(painter, engine_.DiagramPicture(),
-               Rect{local.left(), local.top(), local.right() + 1, local.bottom() + 1});
+  const Rect clip{local.left(), local.top(), local.right() + 1, local.bottom() + 1};
+  if (logic_.Simulation.Active) {
+    platform::qt::PainterCanvas canvas(painter);
+    DrawSimulation(engine_.DiagramRecording, logic_.Simulation.Values, canvas, clip);
+  } else {
+    PaintPicture(painter, engine_.DiagramPicture(), clip);
+  }
 }
 
 }  // namespace velkarn::diagram::ui

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/ui/diagram_view.h"
+#include "velkarn/diagram/ui/simulation_bar.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
@@ -28,7 +30,22 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindo
   view_ = new DiagramView(*logic_, engine);
   window.ScrollBox()->setWidgetResizable(false);
   window.ScrollBox()->setWidget(view_);
-  logic_->OnRefreshed = [this] { view_->Sync(); };
+  QAction* simulate = window.Action("ButtonSimulate");
+  bar_ = new SimulationBar(logic_->Simulation, [this, simulate] {
+    view_->update();
+    simulate->setChecked(logic_->Simulation.Active);
+  });
+  // Between the zoom strip and the scroll box.
+  static_cast<QVBoxLayout*>(window.DiagramPanel()->layout())->insertWidget(1, bar_);
+  bar_->Sync();
+  logic_->OnRefreshed = [this, simulate] {
+    view_->Sync();
+    bar_->Sync();
+    simulate->setChecked(logic_->Simulation.Active);
+  };
+  QObject::connect(simulate, &QAction::triggered, view_, [this, &window](bool on) {
+    window.Run([this, on] { logic_->SetSimulating(on); });
+  });
 
   QObject::connect(window.Action("ButtonZoomIn"), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });

@@ -14,6 +14,7 @@ class MainWindowView;
 namespace velkarn::diagram::ui {
 
 class DiagramView;
+class SimulationBar;
 
 // Puts the diagram into the main window: the view logic that the realization runs
 // refresh (MainWindow::DiagramView), its widget in the scroll box, the bundled font's
@@ -26,13 +27,15 @@ class MainWindowDiagram {
 
   DiagramViewLogic& Logic() { return *logic_; }
   DiagramView& View() { return *view_; }
+  SimulationBar& Bar() { return *bar_; }
 
  private:
   ProgramParts& parts_;
   QtFontMetrics metrics_;
   QtPictureBackend backend_;
   std::unique_ptr<DiagramViewLogic> logic_;
-  DiagramView* view_ = nullptr;  // owned by the scroll box
+  DiagramView* view_ = nullptr;   // owned by the scroll box
+  SimulationBar* bar_ = nullptr;  // owned by the diagram panel
 };
 
 }  // namespace velkarn::diagram::ui

@@ -52,12 +52,15 @@ void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows,
     painter.translate(0, -y0);
     PaintPicture(painter, picture, Rect{0, y0, width, y0 + rows});
   }
-  // Only black and white occur: one channel is the grey value.
+  // A black-and-white picture has its grey value in any channel; a coloured one is
+  // converted to grey.
   gray.resize(static_cast<std::size_t>(width) * rows);
   for (int r = 0; r < rows; ++r) {
     const QRgb* line = reinterpret_cast<const QRgb*>(band_.constScanLine(r));
     std::uint8_t* out = gray.data() + static_cast<std::size_t>(r) * width;
-    for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(line[x] & 0xFF);
+    for (int x = 0; x < width; ++x) {
+      out[x] = static_cast<std::uint8_t>(picture.colour ? qGray(line[x]) : line[x] & 0xFF);
+    }
   }
 }
 
@@ -67,6 +70,15 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
   const Rect all{0, 0, width, height};
   switch (format) {
     case PictureFormat::Png: {
+      QImageWriter writer(ToQString(path), "png");
+      if (picture.colour) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintPicture(painter, picture, all);
+        painter.end();
+        return writer.write(image);
+      }
       QImage image(width, height, QImage::Format_Grayscale8);
       std::vector<std::uint8_t> gray;
       for (int y0 = 0; y0 < height; y0 += kBandRows) {
@@ -75,7 +87,6 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
         for (int r = 0; r < rows; ++r)
           std::memcpy(image.scanLine(y0 + r), gray.data() + std::size_t(r) * width, width);
       }
-      QImageWriter writer(ToQString(path), "png");
       return writer.write(image);
     }
     case PictureFormat::Svg: {

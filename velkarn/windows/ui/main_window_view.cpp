@@ -138,6 +138,11 @@ void MainWindowView::BuildToolBar() {
     action->setToolTip(tr(button.hint));
     bar->addAction(action);
   }
+  bar->addSeparator();
+  QAction* simulate = AddAction("ButtonSimulate", tr("Simulate"), form_.ButtonSimulate);
+  simulate->setCheckable(true);
+  simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
+  bar->addAction(simulate);
 }
 
 void MainWindowView::AddShortcuts() {

@@ -1,0 +1,135 @@
+#include "velkarn/cli/simulate_command.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "velkarn/engine/circuit_simulator.h"
+
+namespace velkarn::cli {
+
+namespace {
+
+constexpr unsigned kCombinations = 1024;
+
+const char* KindName(int kind) {
+  switch (kind) {
+    case KindMultiplexer:
+      return "multiplexer";
+    case KindAnd:
+      return "AND";
+    case KindOr:
+      return "OR";
+    case KindNand:
+      return "NAND";
+    case KindNor:
+      return "NOR";
+    default:
+      return "element";
+  }
+}
+
+// The demultiplexer's outputs (active low) and the groups' values, of the structures
+// that have them.
+std::vector<int> DemultiplexerOutputs(const CircuitValues& values, int outputs) {
+  std::vector<int> list;
+  for (int k = 0; k < outputs; ++k)
+    list.push_back(values.Value({NetKind::DemultiplexerOutput, k}).value_or(true) ? 1 : 0);
+  return list;
+}
+
+std::vector<int> GroupOutputs(const CircuitValues& values, CircuitKind kind) {
+  // The other structure numbers its groups from 1.
+  const std::size_t first = kind == CircuitKind::MuxAndDmux ? 1 : 0;
+  std::vector<int> list;
+  for (std::size_t g = first; g < values.GroupOutputs.size(); ++g)
+    list.push_back(values.GroupOutputs[g] ? 1 : 0);
+  return list;
+}
+
+void PrintJson(const Circuit& circuit, CircuitKind kind, const CircuitValues& values,
+               std::ostream& out) {
+  nlohmann::ordered_json json{{"inputs", values.Assignment}, {"F", values.F ? 1 : 0}};
+  nlohmann::ordered_json outputs = nlohmann::ordered_json::array();
+  if (kind == CircuitKind::ElementList) {
+    for (bool value : values.ElementOutputs) outputs.push_back(value ? 1 : 0);
+  }
+  json["outputs"] = outputs;
+  if (kind != CircuitKind::ElementList) {
+    const int n =
+        kind == CircuitKind::Demultiplexer ? circuit.Dmux.OutputCount : circuit.MdDmux.OutputCount;
+    json["demultiplexer_outputs"] = DemultiplexerOutputs(values, n);
+    json["group_outputs"] = GroupOutputs(values, kind);
+  }
+  out << json.dump() << '\n';
+}
+
+void PrintText(const Circuit& circuit, CircuitKind kind, const CircuitValues& values,
+               std::ostream& out) {
+  out << "F = " << (values.F ? 1 : 0) << '\n';
+  if (kind == CircuitKind::ElementList) {
+    for (int n = 0; n < circuit.ElementCount; ++n) {
+      out << "element " << n + 1 << " (" << KindName(circuit.Elements[n].Kind)
+          << "): " << (values.ElementOutputs[n] ? 1 : 0) << '\n';
+    }
+    return;
+  }
+  out << "demultiplexer: output " << values.SelectedOutput << " selected (outputs active low)\n";
+  const std::vector<int> groups = GroupOutputs(values, kind);
+  const int first = kind == CircuitKind::MuxAndDmux ? 1 : 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    out << (kind == CircuitKind::MuxAndDmux ? "group " + std::to_string(g + first)
+                                            : std::string("output gate"))
+        << ": " << groups[g] << '\n';
+  }
+}
+
+}  // namespace
+
+std::optional<unsigned> ParseInputCombination(const std::string& text) {
+  const bool binary = text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B');
+  const std::size_t start = binary ? 2 : 0;
+  if (text.size() <= start || text.size() - start > 10) return std::nullopt;
+  unsigned value = 0;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > (binary ? '1' : '9')) return std::nullopt;
+    value = value * (binary ? 2 : 10) + static_cast<unsigned>(c - '0');
+  }
+  if (value >= kCombinations) return std::nullopt;
+  return value;
+}
+
+int RunSimulate(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
+  const std::optional<unsigned> inputs = ParseInputCombination(options.inputs);
+  if (!inputs) {
+    err << "velkarn-cli: --inputs \"" << options.inputs
+        << "\" is no input combination: give a number from 0 to 1023 (bit k is xk), in "
+           "decimal or as 0b followed by binary digits\n";
+    return kRefused;
+  }
+  if (options.exportTo.page) {
+    err << "velkarn-cli: --page: a simulation exports the diagram alone\n";
+    return kRefused;
+  }
+  Realization w(err);
+  if (!RealizeWithOptions(w, options, err)) return kRefused;
+  const CircuitKind kind = CircuitKindOf(w.design.Structure);
+  CircuitValues values;
+  try {
+    values = SimulateCircuit(w.diagram, kind, *inputs);
+  } catch (const CircuitFault& fault) {
+    err << "velkarn-cli: the circuit cannot be evaluated: " << fault.what() << '\n';
+    return kRefused;
+  }
+  if (options.json) {
+    PrintJson(w.diagram, kind, values, out);
+  } else {
+    PrintText(w.diagram, kind, values, out);
+  }
+  if (options.exportTo.path.empty()) return 0;
+  ExportOptions exportTo = options.exportTo;
+  exportTo.simulatedInputs = *inputs;
+  return ExportDiagram(w, exportTo, err);
+}
+
+}  // namespace velkarn::cli

@@ -1,0 +1,184 @@
+#include "velkarn/windows/diagram_simulation.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "velkarn/engine/sum_of_products.h"
+
+namespace velkarn {
+
+namespace {
+
+int HighestBit(unsigned bits) {
+  int highest = -1;
+  for (int k = 0; k < 32; ++k) {
+    if ((bits >> k) & 1u) highest = k;
+  }
+  return highest;
+}
+
+bool Contains(const TextList& terms, unsigned value) {
+  return std::any_of(terms.begin(), terms.end(), [value](const std::string& term) {
+    unsigned parsed = 0;
+    const auto [end, error] = std::from_chars(term.data(), term.data() + term.size(), parsed);
+    return error == std::errc() && end == term.data() + term.size() && parsed == value;
+  });
+}
+
+unsigned TermBits(const TextList& terms) {
+  unsigned bits = 0;
+  for (const std::string& term : terms) {
+    unsigned parsed = 0;
+    std::from_chars(term.data(), term.data() + term.size(), parsed);
+    bits |= parsed;
+  }
+  return bits;
+}
+
+}  // namespace
+
+DiagramSimulation::DiagramSimulation(std::function<const Circuit*()> circuit,
+                                     std::function<StructureKind()> structure,
+                                     std::function<const FunctionDocument*()> function)
+    : circuit_(std::move(circuit)),
+      structure_(std::move(structure)),
+      function_(std::move(function)) {}
+
+void DiagramSimulation::SetActive(bool on) {
+  StopWalk();
+  Active = on;
+  Status.clear();
+  if (on) CircuitChanged();
+}
+
+void DiagramSimulation::CircuitChanged() {
+  if (!Active) return;
+  const Circuit* circuit = circuit_();
+  if (!circuit) {
+    Active = false;
+    Status = "There is no circuit to simulate.";
+    return;
+  }
+  // The toggles reach the highest variable that the circuit or the function names.
+  unsigned variables = CircuitVariables(*circuit, CircuitKindOf(structure_()));
+  if (const FunctionDocument* function = function_()) {
+    variables |= ParseSumOfProducts(function->FunctionText).Variables;
+    if (function->Representation == RepDecimal) {
+      variables |=
+          TermBits(function->Ones) | TermBits(function->Zeros) | TermBits(function->DontCares);
+    }
+  }
+  InputCount = std::min(HighestBit(variables) + 1, 10);
+  Inputs &= Combinations() - 1;
+  Simulate();
+}
+
+bool DiagramSimulation::Simulate() {
+  try {
+    Values = SimulateCircuit(*circuit_(), CircuitKindOf(structure_()), Inputs);
+  } catch (const CircuitFault& fault) {
+    Active = false;
+    Walking = false;
+    Strip.clear();
+    Status = std::string("The circuit cannot be simulated: ") + fault.what() + ".";
+    return false;
+  }
+  Strip.clear();
+  if (Inputs > 0) Strip.push_back(RowFor(Inputs - 1));
+  Strip.push_back(RowFor(Inputs));
+  Strip.back().Current = true;
+  if (Inputs + 1 < Combinations()) Strip.push_back(RowFor(Inputs + 1));
+  return true;
+}
+
+SimulationRow DiagramSimulation::RowFor(unsigned inputs) const {
+  SimulationRow row;
+  row.Inputs = inputs;
+  row.Circuit = inputs == Inputs
+                    ? Values.F
+                    : EvaluateCircuit(*circuit_(), CircuitKindOf(structure_()), inputs);
+  row.Function = FunctionValue(inputs);
+  return row;
+}
+
+char DiagramSimulation::FunctionValue(unsigned inputs) const {
+  const FunctionDocument* function = function_();
+  if (!function) return '-';
+  // A canonical function is its own three groups; the others are their text.
+  if (function->Representation == RepDecimal) {
+    if (Contains(function->Ones, inputs)) return '1';
+    if (Contains(function->DontCares, inputs)) return '-';
+    return '0';
+  }
+  const ParsedSum sum = ParseSumOfProducts(function->FunctionText);
+  if (!sum.Ok()) return '-';
+  return EvaluateSum(sum.Products, inputs) ? '1' : '0';
+}
+
+void DiagramSimulation::ToggleInput(int variable) {
+  if (!Active || variable < 0 || variable >= InputCount) return;
+  StopWalk();
+  Status.clear();
+  Inputs ^= 1u << variable;
+  Simulate();
+}
+
+bool DiagramSimulation::TypeKey(char key) {
+  if (!Active || key < '0' || key > '9') return false;
+  ToggleInput(key - '0');
+  return true;
+}
+
+void DiagramSimulation::StartWalk() {
+  if (!Active) return;
+  Inputs = 0;
+  Walking = true;
+  Status = "Walking through all " + std::to_string(Combinations()) + " input combinations...";
+  if (Simulate()) StopIfDisagrees();
+}
+
+void DiagramSimulation::StopIfDisagrees() {
+  for (const SimulationRow& row : Strip) {
+    if (!row.Current || row.Agrees()) continue;
+    Walking = false;
+    Status = "Stopped: the circuit gives F = " + std::string(row.Circuit ? "1" : "0") +
+             " where the function is " + row.Function + " (" + DescribeInputs(Inputs) + ").";
+  }
+}
+
+void DiagramSimulation::StopWalk() { Walking = false; }
+
+void DiagramSimulation::ToggleWalk() {
+  if (Walking) {
+    StopWalk();
+  } else {
+    StartWalk();
+  }
+}
+
+void DiagramSimulation::WalkStep() {
+  if (!Walking || !Active) return;
+  if (Inputs + 1 >= Combinations()) {
+    Walking = false;
+    Status =
+        "All " + std::to_string(Combinations()) + " input combinations agree with the function.";
+    return;
+  }
+  ++Inputs;
+  if (Simulate()) StopIfDisagrees();
+}
+
+void DiagramSimulation::SetWalkInterval(int milliseconds) {
+  WalkInterval = std::clamp(milliseconds, kFastestStep, kSlowestStep);
+}
+
+std::string DiagramSimulation::DescribeInputs(unsigned inputs) const {
+  std::string text;
+  for (int k = InputCount - 1; k >= 0; --k) {
+    if (!text.empty()) text += ' ';
+    text += "x" + std::to_string(k) + "=" + std::to_string((inputs >> k) & 1u);
+  }
+  return text;
+}
+
+}  // namespace velkarn
