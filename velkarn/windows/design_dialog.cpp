@@ -2,6 +2,7 @@
 
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/term_text.h"
 #include "velkarn/windows/main_window.h"
 
@@ -108,9 +109,8 @@ void DesignDialog::AcceptDesign() {
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
-      forms_.ui->MessageBox(
-          "Realization impossible in the multiplexer and demultiplexer structure.   ",
-          "Information!", Icon::Information, Buttons::Ok);
+      forms_.ui->MessageBox(kMdStructureImpossibleMessage, "Information!", Icon::Information,
+                            Buttons::Ok);
       return;
     }
     if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
