@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "velkarn/cli/compare_command.h"
 #include "velkarn/cli/minimize_command.h"
 #include "velkarn/cli/open_command.h"
 #include "velkarn/cli/realize_command.h"
@@ -30,6 +31,8 @@ int RunCli(int argc, char** argv, std::string_view program) {
           "(--export)\n"
           "  verify    simulate the realized circuit over every input combination against the "
           "function\n"
+          "  compare   realize a function in every structure and size and compare the circuits' "
+          "cost\n"
           "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
       std::string(program)};
   app.require_subcommand(0, 1);
@@ -38,6 +41,7 @@ int RunCli(int argc, char** argv, std::string_view program) {
                        std::filesystem::path(argv[0]).filename().string() + " " VR_VERSION);
   AddMinimizeCommand(app);
   AddRealizeCommands(app);
+  AddCompareCommand(app);
   AddOpenCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (app.get_subcommands().empty()) {

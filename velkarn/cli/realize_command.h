@@ -40,11 +40,23 @@ struct RealizeOptions {
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 
+// Enters the function of the options as the entry that gives it does: the text as it
+// is, or minimized from the literal or the canonical entry (which keeps the three
+// groups). False after the entry's message on `err`.
+bool EnterFunction(const RealizeOptions& options, FunctionDocument& function, std::ostream& err);
+
 // Realizes the windows' function in their design; false after the refusal's message.
 bool RealizeFunction(CliWindows& windows, std::ostream& err);
 
 // The recorded model of realized windows as one JSON object (one line).
 std::string ModelJsonText(const CliWindows& windows);
+
+// Adds the function options: --function TEXT, the canonical --ones/--zeros/--dc and
+// --literal, each exclusive of --function.
+void AddFunctionOptions(CLI::App& command, RealizeOptions& options);
+// Sets the options' source from what the parsed command line gave; a validation error
+// when it gave no function.
+void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options);
 
 // Adds "--export FILE [--zoom Z] [--page]" to a command.
 void AddExportOptions(CLI::App& command, ExportOptions& options);

@@ -117,7 +117,6 @@ StructureComparison CompareStructures(const std::string& functionText) {
       row.Realizable = true;
       row.Cost = CostOf(circuit, CircuitKindOf(design.Structure));
     }
-    row.StructureName = result.StructureName;
     comparison.Rows.push_back(std::move(row));
   }
   return comparison;

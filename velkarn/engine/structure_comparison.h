@@ -13,9 +13,8 @@ namespace velkarn {
 struct ComparisonRow {
   Design Choice;  // the dialog's record that realizes this row
   bool Realizable = false;
-  std::string StructureName;  // "Multiplexer Tree" ... as the main window names it
-  std::string Reason;         // why it cannot be realized, on one line
-  CircuitCost Cost;           // of a realizable row
+  std::string Reason;  // why it cannot be realized, on one line
+  CircuitCost Cost;    // of a realizable row
 };
 
 struct StructureComparison {

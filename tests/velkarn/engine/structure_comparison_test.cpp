@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "velkarn/engine/circuit_simulator.h"
+#include "velkarn/engine/comparison_table.h"
 #include "velkarn/engine/design_realization.h"
 
 namespace velkarn {
@@ -38,7 +41,6 @@ TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
                                                   "2/2", "2/4", "2/8", "3/2+4", "3/4+2"));
   EXPECT_EQ(c.Rows[0].Reason,
             "Realization impossible! The number of supplied address inputs is not sufficient!");
-  EXPECT_EQ(c.Rows[1].StructureName, "Multiplexer");
   EXPECT_EQ(c.Rows[1].Cost.Multiplexers.at(4), 1);
 }
 
@@ -95,6 +97,56 @@ TEST(StructureComparison, NothingToCompareSaysWhy) {
     EXPECT_EQ(comparison.Messages[0].Text, c.message);
   }
   EXPECT_EQ(CompareStructures("x1+").Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velkarn
+
+namespace velkarn {
+namespace {
+
+ComparisonRow CostRow(StructureKind structure, int packages, int depth) {
+  ComparisonRow row;
+  row.Choice.Structure = structure;
+  row.Realizable = true;
+  row.Cost.Packages = packages;
+  row.Cost.Depth = depth;
+  return row;
+}
+
+TEST(ComparisonTable, CellsOfARealizedAndARefusedRow) {
+  const StructureComparison c = CompareStructures("x3x1x0+~x3x2+~x3x1");
+  const auto nand = std::find_if(c.Rows.begin(), c.Rows.end(), [](const ComparisonRow& r) {
+    return r.Choice.UseGates && r.Choice.Gates == NandOnly && StructureSize(r.Choice) == 2;
+  });
+  ASSERT_NE(nand, c.Rows.end());
+  std::vector<std::string> cells;
+  for (int k = 0; k < kCompareColumnCount; ++k)
+    cells.push_back(CellText(*nand, static_cast<CompareColumn>(k)));
+  EXPECT_THAT(cells,
+              ::testing::ElementsAre("Multiplexer and Gates (NANDs only)", "2", "1\u00d7MUX2", "-",
+                                     "2\u00d7NAND2", "3", "10", "3", "3"));
+  ComparisonRow refused;
+  refused.Choice.Structure = MultiplexerAndDemultiplexer;
+  EXPECT_EQ(CellText(refused, CompareColumn::Size), "");
+  EXPECT_EQ(CellText(refused, CompareColumn::Packages), "");
+  refused.Choice.MdMuxAddressInputs = 1;
+  refused.Choice.MdDmuxAddressInputs = 3;
+  EXPECT_EQ(CellText(refused, CompareColumn::Size), "2 + 8");
+}
+
+TEST(ComparisonTable, CheapestRowsTieAndSortingPutsRefusedRowsLast) {
+  ComparisonRow refused;
+  refused.Choice.Structure = Demultiplexer;
+  const std::vector<ComparisonRow> rows = {CostRow(MultiplexerTree, 3, 2), refused,
+                                           CostRow(Multiplexer, 2, 4),
+                                           CostRow(MultiplexerAndDemultiplexer, 2, 3)};
+  EXPECT_THAT(CheapestRows(rows, CompareColumn::Packages), ::testing::ElementsAre(2, 3));
+  EXPECT_THAT(CheapestRows(rows, CompareColumn::Depth), ::testing::ElementsAre(0));
+  EXPECT_TRUE(CheapestRows({refused}, CompareColumn::Depth).empty());
+  EXPECT_THAT(SortedRows(rows, CompareColumn::Packages, true), ::testing::ElementsAre(2, 3, 0, 1));
+  EXPECT_THAT(SortedRows(rows, CompareColumn::Packages, false), ::testing::ElementsAre(0, 2, 3, 1));
+  EXPECT_THAT(SortedRows(rows, CompareColumn::Structure, true), ::testing::ElementsAre(2, 0, 3, 1));
 }
 
 }  // namespace
