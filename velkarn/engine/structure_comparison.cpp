@@ -45,6 +45,28 @@ int PairedDmuxSize(const Design& design) {
   return design.Structure == MultiplexerAndDemultiplexer ? SizeOf(design.MdDmuxAddressInputs) : 0;
 }
 
+Design WithChosenDesign(Design kept, const Design& choice) {
+  kept.Structure = choice.Structure;
+  switch (choice.Structure) {
+    case Multiplexer:
+      kept.MuxAddressInputs = choice.MuxAddressInputs;
+      kept.UseGates = choice.UseGates;
+      if (choice.UseGates) kept.Gates = choice.Gates;
+      break;
+    case Demultiplexer:
+      kept.DmuxAddressInputs = choice.DmuxAddressInputs;
+      break;
+    case MultiplexerTree:
+      kept.TreeAddressInputs = choice.TreeAddressInputs;
+      break;
+    case MultiplexerAndDemultiplexer:
+      kept.MdMuxAddressInputs = choice.MdMuxAddressInputs;
+      kept.MdDmuxAddressInputs = choice.MdDmuxAddressInputs;
+      break;
+  }
+  return kept;
+}
+
 std::vector<Design> ComparedDesigns(int variables) {
   const int largest = std::clamp(variables, 1, 4);
   std::vector<Design> designs;

@@ -33,6 +33,11 @@ std::vector<Design> ComparedDesigns(int variables);
 // circuits.
 StructureComparison CompareStructures(const std::string& functionText);
 
+// The design dialog's record `kept` after a compared design was chosen: the chosen
+// structure with its size and gates; the other structures keep their own sizes, and a
+// plain multiplexer keeps the gate family for the next time gates are used.
+Design WithChosenDesign(Design kept, const Design& choice);
+
 // The size of the design's structure as the dialog shows it (2, 4, 8 or 16: the
 // multiplexer's of the mux-dmux pair), and the pair's demultiplexer size (else 0); 0
 // for a size not chosen.

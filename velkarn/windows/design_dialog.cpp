@@ -120,6 +120,10 @@ void DesignDialog::AcceptDesign() {
     }
   }
   Close(ModalResult::Ok);
+  ConfirmDesign();
+}
+
+void DesignDialog::ConfirmDesign() {
   // A new structure draws at the starting zoom, and the project now differs
   // from its file.
   if (forms_.mainWindow != nullptr) forms_.mainWindow->Zoom = kConfirmedZoom;

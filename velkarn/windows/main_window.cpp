@@ -37,7 +37,7 @@ void MainWindow::FormKeyDown(int key) {
 void MainWindow::SetMainState(MainState state) {
   RepresentationKind representation =
       forms_.document != nullptr ? forms_.document->Representation : RepNone;
-  ControlState* realize[] = {&Realization, &ButtonRealize};
+  ControlState* realize[] = {&Realization, &ButtonRealize, &CompareStructures};
   ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
                                   &PrintSetup,   &ExportDiagram, &ButtonSave,
                                   &ButtonZoomIn, &ButtonZoomOut, &ButtonPrint};

@@ -3,10 +3,11 @@
 namespace velkarn {
 
 ProgramParts::ProgramParts(platform::Ui& ui, platform::Clock& clock)
-    : forms{&ui, &clock}, aboutBox(ui, [this] { mainWindow.ShowHelp(); }) {
+    : forms{&ui, &clock}, aboutBox(ui, [this] { mainWindow.ShowHelp(); }), compareDialog(ui) {
   forms.diagramEngine = &diagramEngine;
   forms.progressDialog = &progressDialog;
   files.RunRealization = [this] { mainWindow.RunRealization(); };
+  mainWindow.Comparison = &compareDialog;
   aboutBox.FormCreate();
 }
 

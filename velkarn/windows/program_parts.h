@@ -4,6 +4,7 @@
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/windows/about_box.h"
+#include "velkarn/windows/compare_dialog.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/forms.h"
@@ -32,6 +33,7 @@ class ProgramParts {
   AboutBox aboutBox;
   ProgressDialog progressDialog;
   FileCommands files{forms};
+  CompareDialog compareDialog;
   FunctionDocument& document = inputDialog.Document;
 };
 
