@@ -73,7 +73,10 @@ CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
   table_->horizontalHeader()->setSortIndicatorShown(true);
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setHighlightSections(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1 + static_cast<int>(CompareColumn::Structure),
+                                                   QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   layout->addWidget(table_, 1);
   connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (section == kMarkColumn) {
@@ -112,6 +115,7 @@ void CompareDialogView::Register(platform::qt::QtUi& ui) {
       CompareDialog::kWindowName,
       [this] {
         Sync();
+        table_->scrollToTop();
         table_->setFocus();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
       },
@@ -161,7 +165,6 @@ void CompareDialogView::Sync() {
     }
     if (!data.Realizable) table_->setSpan(row, firstCost, 1, kCompareColumnCount + 1 - firstCost);
   }
-  table_->resizeColumnsToContents();
   table_->horizontalHeader()->setSortIndicator(
       1 + static_cast<int>(form_.SortColumn),
       form_.SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
