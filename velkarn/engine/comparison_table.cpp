@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <vector>
 
 namespace velkarn {
 
@@ -21,6 +22,29 @@ std::string CountsText(const std::map<Key, int>& counts, Name name) {
   for (auto it = counts.rbegin(); it != counts.rend(); ++it) {
     if (!text.empty()) text += ' ';
     text += std::to_string(it->second) + "\u00d7" + name(it->first);
+  }
+  return text.empty() ? "-" : text;
+}
+
+// "NAND8" as ("NAND", 8).
+std::pair<std::string, int> KindAndInputs(const std::string& gate) {
+  const std::size_t digits = gate.find_first_of("0123456789");
+  if (digits == std::string::npos) return {gate, 0};
+  return {gate.substr(0, digits), std::stoi(gate.substr(digits))};
+}
+
+// Gates by kind, the widest of each kind first: "2×NAND16 5×NAND8 1×OR3".
+std::string GatesText(const std::map<std::string, int>& gates) {
+  std::vector<std::pair<std::string, int>> sorted(gates.begin(), gates.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    const auto [kindA, inputsA] = KindAndInputs(a.first);
+    const auto [kindB, inputsB] = KindAndInputs(b.first);
+    return kindA != kindB ? kindA < kindB : inputsA > inputsB;
+  });
+  std::string text;
+  for (const auto& [gate, count] : sorted) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(count) + "\u00d7" + gate;
   }
   return text.empty() ? "-" : text;
 }
@@ -86,7 +110,7 @@ std::string CellText(const ComparisonRow& row, CompareColumn column) {
     case CompareColumn::Demultiplexers:
       return CountsText(c.Demultiplexers, [](int size) { return "DMUX" + std::to_string(size); });
     case CompareColumn::Gates:
-      return CountsText(c.Gates, [](const std::string& name) { return name; });
+      return GatesText(c.Gates);
     default:
       return std::to_string(*CostValue(row, column));
   }

@@ -126,6 +126,11 @@ TEST(ComparisonTable, CellsOfARealizedAndARefusedRow) {
   EXPECT_THAT(cells,
               ::testing::ElementsAre("Multiplexer and Gates (NANDs only)", "2", "1\u00d7MUX2", "-",
                                      "2\u00d7NAND2", "3", "10", "3", "3"));
+  ComparisonRow gates;
+  gates.Realizable = true;
+  gates.Cost.Gates = {{"NAND16", 2}, {"NAND8", 5}, {"OR3", 1}, {"AND2", 4}};
+  EXPECT_EQ(CellText(gates, CompareColumn::Gates),
+            "4\u00d7AND2 2\u00d7NAND16 5\u00d7NAND8 1\u00d7OR3");
   ComparisonRow refused;
   refused.Choice.Structure = MultiplexerAndDemultiplexer;
   EXPECT_EQ(CellText(refused, CompareColumn::Size), "");
