@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "velkarn/engine/logic_packages.h"
+#include "velkarn/engine/term_text.h"
 
 namespace velkarn {
 
@@ -11,11 +12,9 @@ namespace {
 
 // "x3" gives 3, "~x3" gives 3 with `negated`; -1 for a constant or anything else.
 int LiteralVariable(const std::string& label, bool& negated) {
-  negated = !label.empty() && label[0] == '~';
-  const std::size_t x = negated ? 1 : 0;
-  if (label.size() != x + 2 || label[x] != 'x' || label[x + 1] < '0' || label[x + 1] > '9')
-    return -1;
-  return label[x + 1] - '0';
+  if (!IsSingleLiteral(label)) return -1;
+  negated = label[0] == '~';
+  return label.back() - '0';
 }
 
 unsigned SelectVariables(const std::array<std::string, 4>& labels, int count) {
