@@ -3,9 +3,7 @@
 namespace velkarn {
 
 ProgramParts::ProgramParts(platform::Ui& ui, platform::Clock& clock)
-    : forms{&ui, &clock}, aboutBox(ui, [this] { mainWindow.ShowHelp(); }), compareDialog(ui) {
-  forms.diagramEngine = &diagramEngine;
-  forms.progressDialog = &progressDialog;
+    : ui(ui), clock(clock), aboutBox(ui, [this] { mainWindow.ShowHelp(); }), compareDialog(ui) {
   files.RunRealization = [this] { mainWindow.RunRealization(); };
   mainWindow.Comparison = &compareDialog;
   aboutBox.FormCreate();

@@ -7,17 +7,15 @@
 namespace velkarn {
 
 void MainWindow::ShowStructureComparison() {
-  if (Comparison == nullptr || forms_.document == nullptr) return;
-  if (const std::optional<Design> choice =
-          Comparison->ChooseStructure(forms_.document->FunctionText)) {
+  if (Comparison == nullptr) return;
+  if (const std::optional<Design> choice = Comparison->ChooseStructure(document_.FunctionText)) {
     RealizeChosenDesign(*choice);
   }
 }
 
 void MainWindow::RealizeChosenDesign(const Design& choice) {
-  DesignDialog& dialog = *forms_.designDialog;
-  dialog.ChosenDesign = WithChosenDesign(dialog.ChosenDesign, choice);
-  dialog.ConfirmDesign();
+  designDialog_.ChosenDesign = WithChosenDesign(designDialog_.ChosenDesign, choice);
+  designDialog_.ConfirmDesign();
   RunRealization();
 }
 

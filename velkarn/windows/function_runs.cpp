@@ -1,0 +1,62 @@
+#include "velkarn/windows/function_runs.h"
+
+#include <cstdint>
+
+#include "velkarn/engine/function_minimization.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
+#include "velkarn/windows/progress_dialog.h"
+#include "velkarn/windows/progress_display.h"
+
+namespace velkarn {
+
+FunctionRuns::FunctionRuns(platform::Ui& ui, platform::Clock& clock, FunctionDocument& document,
+                           ProgressDialog& progressDialog, MainWindow& mainWindow)
+    : ui_(ui),
+      clock_(clock),
+      document_(document),
+      progressDialog_(progressDialog),
+      mainWindow_(mainWindow) {}
+
+void FunctionRuns::MinimizeCanonical() {
+  document_.Representation = RepDecimal;
+  Minimize();
+}
+
+void FunctionRuns::Minimize() {
+  FunctionDocument& function = document_;
+  ProgressDialog& dialog = progressDialog_;
+  dialog.SetLabels("Progress of minimization:", "Minimization time:");
+  dialog.SetStopEnabled(true);
+  if (function.Representation == RepNone) return;
+  function.FunctionModified = 1;
+  const std::int64_t start = clock_.Seconds();
+  ProgressDisplay progress(&dialog, ui_, clock_);
+
+  ShowNotices(ui_, CompleteZeros(function, progress));
+  const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+  if (outcome.end == MinimizationEnd::Minimized) mainWindow_.SetMainState(MainState::FunctionReady);
+  ShowNotices(ui_, outcome.notices);
+  if (outcome.end == MinimizationEnd::One) {
+    mainWindow_.SetMainState(MainState::FunctionReady);
+    mainWindow_.SetMainState(MainState::ConstantFunction);
+  }
+  if (outcome.end != MinimizationEnd::Minimized && outcome.end != MinimizationEnd::One) return;
+
+  std::int64_t elapsed = clock_.Seconds() - start;
+  if (elapsed < 0) elapsed += 24 * 60 * 60;  // the run went past midnight
+  dialog.SetLabels("Progress of minimization: FINISHED!",
+                   "Minimization time: " + std::to_string(elapsed) + "s");
+  dialog.SetStopEnabled(false);
+}
+
+int FunctionRuns::ExpandLiteral(const std::string& text) {
+  ProgressDisplay progress(&progressDialog_, ui_, clock_);
+  Notices notices;
+  const bool stopped =
+      velkarn::ExpandLiteral(document_, text, MintermTable, ColumnScratch, progress, notices);
+  ShowNotices(ui_, notices);
+  return stopped ? 1 : 0;
+}
+
+}  // namespace velkarn
