@@ -20,9 +20,11 @@ struct ViewLabel {
 // The labels with the function and the structure above the diagram, stacked from the
 // top of the view. The project picture places its heading by them as well.
 struct ViewLabels {
+  static constexpr const char* kStructureCaption = "Realized in the structure:";
+
   ViewLabel Label1Real{"", 24, 16};
   ViewLabel Label1Fun{"", 24, 32, 0, true};
-  ViewLabel Label1{"Realized in the structure:"};
+  ViewLabel Label1{kStructureCaption};
   ViewLabel Label2Design{"", 24, 0, 0, true};
   ViewLabel Label3Additional;
 

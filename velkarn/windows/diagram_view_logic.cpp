@@ -39,11 +39,15 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
       labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
 void DiagramViewLogic::ShowFunctionLabels() {
-  LayOut(document_.FunctionText, document_.CheckBoxEnableMin, mainWindow_.StructureName,
-         mainWindow_.AdditionalText, *labelMetrics_);
+  // Before a realization, or after a refused one, the function stands alone.
+  Label1.Caption = DiagramShown ? kStructureCaption : "";
+  LayOut(document_.FunctionText, document_.CheckBoxEnableMin,
+         DiagramShown ? mainWindow_.StructureName : std::string(),
+         DiagramShown ? mainWindow_.AdditionalText : std::string(), *labelMetrics_);
 }
 
 void DiagramViewLogic::RefreshDiagramView() {
+  DiagramShown = true;
   ShowFunctionLabels();
   // The label tops are content coordinates already: no scroll position to add.
   DiagramTop = DiagramTopBelow();
@@ -52,6 +56,15 @@ void DiagramViewLogic::RefreshDiagramView() {
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   PictureWidth = engine.Image1Width;
   PictureHeight = engine.Image1Height + DiagramTop;
+  if (OnRefreshed) OnRefreshed();
+}
+
+void DiagramViewLogic::ShowFunction() {
+  DiagramShown = false;
+  ShowFunctionLabels();
+  DiagramTop = Label1Fun.Top + Label1Fun.Height + 20;
+  PictureWidth = 0;
+  PictureHeight = DiagramTop;
   if (OnRefreshed) OnRefreshed();
 }
 
