@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -23,6 +24,7 @@
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/compare_dialog_view.h"
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
@@ -276,6 +278,38 @@ TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
     progress->close();
     QTRY_VERIFY(!progress->isVisible());
   }
+}
+
+// Compare structures on screen: the cheapest rows are tinted and starred, and a row
+// chosen with the keyboard is drawn in the main window.
+TEST_F(VelkarnOnScreen, ComparedStructureChosenWithTheKeyboardIsDrawn) {
+  EnterCanonical({"1", "3", "5", "7", "6"}, {});
+  ASSERT_EQ(program.inputDialog().Document.FunctionText, "x0+x2x1");
+  bool shown = false;
+  WhenModal<CompareDialogView>([&](CompareDialogView* dialog) {
+    QTableWidget* table = dialog->Table();
+    ASSERT_GE(table->rowCount(), 2);
+    // Row 0 is the 4-to-1 multiplexer: one package, so it is among the cheapest.
+    ASSERT_EQ(table->item(0, CompareDialogView::kMarkColumn)->text(), QStringLiteral("\u2605"));
+    const QRect size = table->visualItemRect(table->item(0, 2));
+    const QPoint blank(size.right() - 3, size.center().y());
+    EXPECT_TRUE(display_test::Soon([&] {
+      return display_test::Near(display_test::ScreenPixel(*table->viewport(), blank),
+                                QColor(0xE3, 0xF4, 0xDC));
+    })) << display_test::ScreenPixel(*table->viewport(), blank).name().toStdString();
+    shown = true;
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_TRUE(dialog->RealizeButton()->isEnabled());
+    QTest::keyClick(table, Qt::Key_Return);
+  });
+  Trigger("CompareStructures");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer");
+  EXPECT_EQ(program.designDialog().ChosenDesign.MuxAddressInputs, 2);
+  MainWindowView& view = program.MainView();
+  EXPECT_TRUE(display_test::Soon([&] { return DarkPixels(*view.DiagramPanel()) > 500; }));
 }
 
 }  // namespace

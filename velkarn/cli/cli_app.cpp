@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/console/standard_output.h"
+#include "velkarn/cli/compare_command.h"
 #include "velkarn/cli/minimize_command.h"
 #include "velkarn/cli/open_command.h"
 #include "velkarn/cli/realize_command.h"
@@ -36,6 +37,8 @@ int RunCommand(int argc, char** argv, std::string_view program) {
           "  simulate  simulate the realized circuit for one input combination (--inputs); prints "
           "F and\n"
           "            every element's output, exports the diagram coloured by the values\n"
+          "  compare   realize a function in every structure and size and compare the circuits' "
+          "cost\n"
           "  open      open a function (.vkf) or project (.vkp) file; print, export or realize it",
       std::string(program)};
   app.require_subcommand(0, 1);
@@ -44,6 +47,7 @@ int RunCommand(int argc, char** argv, std::string_view program) {
                        std::filesystem::path(argv[0]).filename().string() + " " VR_VERSION);
   AddMinimizeCommand(app);
   AddRealizeCommands(app);
+  AddCompareCommand(app);
   AddOpenCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (app.get_subcommands().empty()) {

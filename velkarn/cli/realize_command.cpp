@@ -73,13 +73,9 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
   return true;
 }
 
-// Realizes the function of the options; false when the function or
-// the realization was refused (the message is on err). The function is kept as the
-// entry that gave it: the three groups of a canonical one, the text of the others.
 }  // namespace
 
-bool RealizeWithOptions(Realization& w, const RealizeOptions& options, std::ostream& err) {
-  FunctionDocument& function = w.function;
+bool EnterFunction(const RealizeOptions& options, FunctionDocument& function, std::ostream& err) {
   if (options.source == FunctionSource::Canonical) {
     std::ostringstream minimized;
     FunctionDocument entered;
@@ -93,6 +89,11 @@ bool RealizeWithOptions(Realization& w, const RealizeOptions& options, std::ostr
     if (!FunctionText(options, function.FunctionText, err)) return false;
     function.Representation = RepLiteral;
   }
+  return true;
+}
+
+bool RealizeWithOptions(Realization& w, const RealizeOptions& options, std::ostream& err) {
+  if (!EnterFunction(options, w.function, err)) return false;
   w.design = DesignFor(options);
   return RealizeFunction(w, err);
 }
@@ -229,13 +230,7 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
                        int (*run)(const RealizeOptions&, std::ostream&, std::ostream&)) {
   auto options = std::make_shared<RealizeOptions>();
   CLI::App* command = app.add_subcommand(name, description);
-  CLI::Option* function = command->add_option("--function", options->function,
-                                              "the function text as it is, e.g. x3x1+~x3x0");
-  AddCanonicalOptions(*command, options->canonical);
-  AddLiteralOptions(*command, options->literal);
-  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"}) {
-    function->excludes(command->get_option(other));
-  }
+  AddFunctionOptions(*command, *options);
   command->add_option("--structure", options->structure, "the design structure")
       ->required()
       ->check(CLI::IsMember({"mux", "mux-gates", "dmux", "tree", "mux-dmux"}));
@@ -264,16 +259,7 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
     AddExportOptions(*command, options->exportTo);
   }
   command->callback([options, command, run] {
-    if (command->count("--function") > 0) {
-      options->source = FunctionSource::Text;
-    } else if (command->count("--literal") > 0) {
-      options->source = FunctionSource::Literal;
-    } else if (command->count("--ones") > 0 || command->count("--zeros") > 0 ||
-               command->count("--dc") > 0) {
-      options->source = FunctionSource::Canonical;
-    } else {
-      throw CLI::ValidationError("the function", "give --function, --literal or --ones");
-    }
+    ChooseFunctionSource(*command, *options);
     if (options->dmuxSize != 0 && options->structure != "mux-dmux") {
       throw CLI::ValidationError("--dmux-size",
                                  "only the mux-dmux structure has a demultiplexer size");
@@ -284,6 +270,29 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
 }
 
 }  // namespace
+
+void AddFunctionOptions(CLI::App& command, RealizeOptions& options) {
+  CLI::Option* function = command.add_option("--function", options.function,
+                                             "the function text as it is, e.g. x3x1+~x3x0");
+  AddCanonicalOptions(command, options.canonical);
+  AddLiteralOptions(command, options.literal);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"}) {
+    function->excludes(command.get_option(other));
+  }
+}
+
+void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options) {
+  if (command.count("--function") > 0) {
+    options.source = FunctionSource::Text;
+  } else if (command.count("--literal") > 0) {
+    options.source = FunctionSource::Literal;
+  } else if (command.count("--ones") > 0 || command.count("--zeros") > 0 ||
+             command.count("--dc") > 0) {
+    options.source = FunctionSource::Canonical;
+  } else {
+    throw CLI::ValidationError("the function", "give --function, --literal or --ones");
+  }
+}
 
 void AddExportOptions(CLI::App& command, ExportOptions& options) {
   CLI::Option* path = command.add_option(

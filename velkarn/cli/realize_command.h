@@ -41,6 +41,11 @@ struct RealizeOptions {
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 
+// Enters the function of the options as the entry that gives it does: the text as it
+// is, or minimized from the literal or the canonical entry (which keeps the three
+// groups). False after the entry's message on `err`.
+bool EnterFunction(const RealizeOptions& options, FunctionDocument& function, std::ostream& err);
+
 // Realizes the function of the options; false when the function or the realization was
 // refused (the message is on err).
 bool RealizeWithOptions(Realization& realization, const RealizeOptions& options, std::ostream& err);
@@ -50,6 +55,13 @@ bool RealizeFunction(Realization& realization, std::ostream& err);
 
 // The recorded model of a realization as one JSON object (one line).
 std::string ModelJsonText(const Realization& realization);
+
+// Adds the function options: --function TEXT, the canonical --ones/--zeros/--dc and
+// --literal, each exclusive of --function.
+void AddFunctionOptions(CLI::App& command, RealizeOptions& options);
+// Sets the options' source from what the parsed command line gave; a validation error
+// when it gave no function.
+void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options);
 
 // Adds "--export FILE [--zoom Z] [--page]" to a command.
 void AddExportOptions(CLI::App& command, ExportOptions& options);

@@ -28,4 +28,32 @@ struct Design {
   bool operator==(const Design&) const = default;
 };
 
+// The structure's name as the main window shows it under the function.
+inline const char* StructureNameOf(const Design& design) {
+  switch (design.Structure) {
+    case Multiplexer:
+      return design.UseGates ? "Multiplexer and Gates" : "Multiplexer";
+    case Demultiplexer:
+      return "Demultiplexer";
+    case MultiplexerTree:
+      return "Multiplexer Tree";
+    case MultiplexerAndDemultiplexer:
+      return "Multiplexer and Demultiplexer";
+  }
+  return "";
+}
+
+// The gate family as the design dialog names it.
+inline const char* GateFamilyName(GateFamily family) {
+  switch (family) {
+    case NandOnly:
+      return "NANDs only";
+    case NorOnly:
+      return "NORs only";
+    case AndOrNot:
+      return "ANDs + ORs + NOTs";
+  }
+  return "";
+}
+
 }  // namespace velkarn

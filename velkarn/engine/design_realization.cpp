@@ -43,22 +43,22 @@ RealizationResult RealizeStructure(const std::string& text, Design& design, Circ
       if (design.UseGates) {
         RealizeMuxWithGates(table, circuit, text, design.MuxAddressInputs, kGateInputs,
                             design.Gates);
-        return Realized("Multiplexer and Gates");
+        return Realized(StructureNameOf(design));
       }
       if (!SingleMuxSuffices(table, text, design.MuxAddressInputs)) return TooFewAddressInputs();
       circuit.ClearElements();
       RealizeMuxTree(table, circuit, text, design.MuxAddressInputs, 0);
-      return Realized("Multiplexer");
+      return Realized(StructureNameOf(design));
     case Demultiplexer:
       if (design.DmuxAddressInputs < variables) return TooFewAddressInputs();
       Lower(design.DmuxAddressInputs, variables);
       RealizeDemultiplexer(table, circuit, text, design.DmuxAddressInputs);
-      return Realized("Demultiplexer");
+      return Realized(StructureNameOf(design));
     case MultiplexerTree:
       Lower(design.TreeAddressInputs, variables);
       circuit.ClearElements();
       RealizeMuxTree(table, circuit, text, design.TreeAddressInputs, 0);
-      return Realized("Multiplexer Tree");
+      return Realized(StructureNameOf(design));
     case MultiplexerAndDemultiplexer:
       // The dialog lets OK through with one size chosen, and a project file can carry
       // any pair: the table has exactly one column per variable to share.
@@ -67,7 +67,7 @@ RealizationResult RealizeStructure(const std::string& text, Design& design, Circ
       circuit.ClearOutputGroups();
       RealizeMuxAndDmux(table, fullTable, circuit, text, design.MdMuxAddressInputs,
                         design.MdDmuxAddressInputs);
-      return Realized("Multiplexer and Demultiplexer");
+      return Realized(StructureNameOf(design));
   }
   return TooFewAddressInputs();
 }

@@ -8,6 +8,8 @@ namespace velkarn {
 inline constexpr const char* kNoTermsMessage = "No terms entered!   ";
 inline constexpr const char* kTooFewAddressInputsMessage =
     "Realization impossible! \n\rThe number of supplied address inputs is not sufficient!   ";
+inline constexpr const char* kMdStructureImpossibleMessage =
+    "Realization impossible in the multiplexer and demultiplexer structure.   ";
 inline constexpr const char* kConstantFunctionMessage =
     "Realization impossible! \n\rThe function is constant: it needs no circuit.   ";
 

@@ -2,6 +2,7 @@
 
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/term_text.h"
 #include "velkarn/windows/main_window.h"
 
@@ -108,8 +109,7 @@ void DesignDialog::AcceptDesign() {
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
-      ui_.MessageBox("Realization impossible in the multiplexer and demultiplexer structure.   ",
-                     "Information!", Icon::Information, Buttons::Ok);
+      ui_.MessageBox(kMdStructureImpossibleMessage, "Information!", Icon::Information, Buttons::Ok);
       return;
     }
     if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
@@ -119,6 +119,10 @@ void DesignDialog::AcceptDesign() {
     }
   }
   Close(ModalResult::Ok);
+  ConfirmDesign();
+}
+
+void DesignDialog::ConfirmDesign() {
   // A new structure draws at the starting zoom, and the project now differs
   // from its file.
   mainWindow_.Zoom = kConfirmedZoom;

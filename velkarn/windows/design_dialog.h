@@ -50,6 +50,9 @@ class DesignDialog {
   void GroupBoxMuxMDEnter() { ActiveSizeGroup = SizeGroup::Multiplexer; }
   void GroupBoxDmuxMDEnter() { ActiveSizeGroup = SizeGroup::Demultiplexer; }
   void AcceptDesign();
+  // What confirming a design does besides closing the dialog: the diagram starts at
+  // its first zoom, and the project differs from its file.
+  void ConfirmDesign();
   void CancelDesign();
   // Enter confirms, Escape cancels, F1 opens the help.
   void FormKeyDown(int key);

@@ -45,7 +45,7 @@ void MainWindow::FormKeyDown(int key) {
 
 void MainWindow::SetMainState(MainState state) {
   const RepresentationKind representation = document_.Representation;
-  ControlState* realize[] = {&Realization, &ButtonRealize};
+  ControlState* realize[] = {&Realization, &ButtonRealize, &CompareStructures};
   ControlState* projectSaves[] = {&SaveProject,   &SaveProjectAs, &Print,        &PrintSetup,
                                   &ExportDiagram, &ButtonSave,    &ButtonZoomIn, &ButtonZoomOut,
                                   &ButtonPrint,   &ButtonSimulate};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files/recent_files.h"
+#include "velkarn/engine/design.h"
 #include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/main_state.h"
 
@@ -41,7 +42,7 @@ class MainWindow {
   ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
       NewCanonicalRepresentation, NewLiteralRepresentation, OpenFunction, ChangeFunction,
       SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
-      Realization, ProgramHelp1, About1;
+      Realization, CompareStructures, ProgramHelp1, About1;
   // Tool bar.
   ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
       ButtonZoomOut, ButtonPrint;
@@ -122,6 +123,16 @@ class MainWindow {
   StringGrid termTable_;
   StringGrid fullTermTable_;
   // ---- end of the Realization command ----
+
+ public:
+  // ---- Compare structures (structure_comparison_command.cpp) ----
+  // Compares every design of the design dialog for the function; the row the user
+  // chooses is realized as the design dialog's OK would realize it.
+  void ShowStructureComparison();
+  void RealizeChosenDesign(const Design& choice);
+  // The comparison dialog; null where there is none (the command-line program).
+  class CompareDialog* Comparison = nullptr;
+  // ---- end of Compare structures ----
 
  public:
   // ---- Print command (print_command.cpp) ----

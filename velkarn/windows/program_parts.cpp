@@ -3,8 +3,9 @@
 namespace velkarn {
 
 ProgramParts::ProgramParts(platform::Ui& ui, platform::Clock& clock)
-    : ui(ui), clock(clock), aboutBox(ui, [this] { mainWindow.ShowHelp(); }) {
+    : ui(ui), clock(clock), aboutBox(ui, [this] { mainWindow.ShowHelp(); }), compareDialog(ui) {
   files.RunRealization = [this] { mainWindow.RunRealization(); };
+  mainWindow.Comparison = &compareDialog;
   aboutBox.FormCreate();
 }
 

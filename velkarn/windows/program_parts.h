@@ -5,6 +5,7 @@
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/about_box.h"
+#include "velkarn/windows/compare_dialog.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/function_runs.h"
@@ -40,6 +41,7 @@ class ProgramParts {
                             designDialog, progressDialog, runs};
   AboutBox aboutBox;
   FileCommands files{ui, document, mainWindow, designDialog};
+  CompareDialog compareDialog;
 };
 
 }  // namespace velkarn

@@ -309,4 +309,18 @@ TEST_F(VelkarnCli, AnEmptyListIsTheEmptyGroup) {
   EXPECT_EQ(emptyZeros.status, 0) << emptyZeros.err;
 }
 
+// compare takes realize's function options; its cheapest column is checked.
+TEST_F(VelkarnCli, CompareParsesTheFunctionOptions) {
+  Outcome run = Cli("compare --literal \"x1 + x1x0\" --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json rows = nlohmann::json::parse(run.out);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0]["structure"], "mux");
+  run = Cli("compare --ones 1,3 --zeros 0 --cheapest depth");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("* cheapest by Depth"), std::string::npos) << run.out;
+  EXPECT_NE(Cli("compare --ones 1 --cheapest price").status, 0);
+  EXPECT_NE(Cli("compare --json").status, 0);
+}
+
 }  // namespace

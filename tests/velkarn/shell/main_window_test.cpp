@@ -23,6 +23,7 @@ struct Item {
 const Item kStateTable[] = {
     {"Realization", &MainWindow::Realization, false, "011-0"},
     {"ButtonRealize", &MainWindow::ButtonRealize, false, "011-0"},
+    {"CompareStructures", &MainWindow::CompareStructures, false, "011-0"},
     {"ChangeFunction", &MainWindow::ChangeFunction, false, "01---"},
     {"SaveFunction", &MainWindow::SaveFunction, false, "011--"},
     {"SaveFunctionAs", &MainWindow::SaveFunctionAs, false, "011--"},

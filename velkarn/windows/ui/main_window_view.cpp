@@ -100,7 +100,11 @@ void MainWindowView::BuildMenus() {
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
-  menuBar()->addAction(AddAction("Realization", tr("Realization"), form_.Realization));
+  QMenu* realization = menuBar()->addMenu(tr("Realization"));
+  realization->addAction(AddAction("Realization", tr("Design realization..."), form_.Realization));
+  Action("Realization")->setIcon(MakeToolIcon(ToolIcon::Realize));
+  realization->addAction(AddAction("CompareStructures", QStringLiteral("Compare structures\u2026"),
+                                   form_.CompareStructures));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
   help->addAction(AddAction("ProgramHelp1", tr("Program Help"), form_.ProgramHelp1));

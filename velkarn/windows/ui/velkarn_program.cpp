@@ -18,6 +18,7 @@
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/progress_dialog.h"
 #include "velkarn/windows/ui/about_box_view.h"
+#include "velkarn/windows/ui/compare_dialog_view.h"
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/literal_panel_view.h"
@@ -52,6 +53,8 @@ VelkarnProgram::VelkarnProgram() {
       new LiteralPanelView(parts_.literalEntry, parts_.document, parts_.inputDialog));
   designView_ = std::make_unique<DesignDialogView>(parts_.designDialog, mainView_.get());
   designView_->Register(ui_);
+  compareView_ = std::make_unique<CompareDialogView>(parts_.compareDialog, mainView_.get());
+  compareView_->Register(ui_);
   progressView_ = std::make_unique<ProgressDialogView>(parts_.progressDialog, mainView_.get());
   aboutBox_ = std::make_unique<AboutBoxView>(parts_.aboutBox, mainView_.get());
   ui_.RegisterModal(
@@ -97,6 +100,7 @@ void VelkarnProgram::ConnectCommands() {
   on("ButtonEdit", [&form] { form.OpenLiteralEntry(); });
   on("Realization", [&form] { form.ChooseDesignAndRealize(); });
   on("ButtonRealize", [&form] { form.ChooseDesignAndRealize(); });
+  on("CompareStructures", [&form] { form.ShowStructureComparison(); });
   on("About1", [&form] { form.ShowAboutBox(); });
   on("Print", [&form] { form.PrintDiagram(); });
   on("ButtonPrint", [&form] { form.PrintDiagram(); });

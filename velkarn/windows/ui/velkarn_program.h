@@ -17,6 +17,7 @@ class MainWindowDiagram;
 namespace velkarn::ui {
 
 class AboutBoxView;
+class CompareDialogView;
 class DesignDialogView;
 class InputDialogView;
 class MainWindowView;
@@ -62,6 +63,7 @@ class VelkarnProgram {
   std::unique_ptr<ProgressDialogView> progressView_;
   std::unique_ptr<AboutBoxView> aboutBox_;
   std::unique_ptr<DesignDialogView> designView_;
+  std::unique_ptr<CompareDialogView> compareView_;
 };
 
 }  // namespace velkarn::ui

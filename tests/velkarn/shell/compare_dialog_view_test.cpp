@@ -1,0 +1,81 @@
+#include "velkarn/windows/ui/compare_dialog_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "velkarn/engine/function_document.h"
+#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/velkarn_program.h"
+
+namespace velkarn::ui {
+namespace {
+
+QString Cell(QTableWidget* table, int row, CompareColumn column) {
+  return table->item(row, 1 + static_cast<int>(column))->text();
+}
+
+// The Realization menu's command opens the dialog over the main window; a header click
+// sorts, the cheapest rows carry the mark, a refused row spans its reason, and a double
+// click draws the row's circuit.
+TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
+  VelkarnProgram program;
+  program.Show();
+  program.Parts().document.FunctionText = "x2x1+x0";
+  program.mainWindow().SetMainState(MainState::FunctionReady);
+  program.MainView().Sync();
+  QAction* command = program.MainView().Action("CompareStructures");
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(command->isEnabled());
+  EXPECT_EQ(command->text().toStdString(), "Compare structures\u2026");
+
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    QTableWidget* table = view->Table();
+    ASSERT_EQ(table->rowCount(), 20);
+    EXPECT_FALSE(view->RealizeButton()->isEnabled());
+    const int last = table->rowCount() - 1;
+    EXPECT_EQ(table->columnSpan(last, 1 + static_cast<int>(CompareColumn::Multiplexers)),
+              kCompareColumnCount - static_cast<int>(CompareColumn::Multiplexers));
+    EXPECT_TRUE(Cell(table, last, CompareColumn::Multiplexers).startsWith("refused: "));
+
+    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(CompareColumn::Depth));
+    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(CompareColumn::Depth));
+    EXPECT_EQ(Cell(table, 0, CompareColumn::Depth), "3");  // descending
+    view->CheapestBy()->setCurrentIndex(view->CheapestBy()->findText("Depth"));
+    EXPECT_EQ(table->item(0, CompareDialogView::kMarkColumn)->text(), "");
+    const int shallow = table->rowCount() - 4;  // above the refused rows: depth 1
+    EXPECT_EQ(Cell(table, shallow, CompareColumn::Depth), "1");
+    EXPECT_EQ(table->item(shallow, CompareDialogView::kMarkColumn)->text(), "\u2605");
+
+    const int tree = [&] {
+      for (int row = 0; row < table->rowCount(); ++row) {
+        if (Cell(table, row, CompareColumn::Structure) == "Multiplexer Tree" &&
+            Cell(table, row, CompareColumn::Size) == "2")
+          return row;
+      }
+      return -1;
+    }();
+    ASSERT_GE(tree, 0);
+    table->cellDoubleClicked(tree, 1);
+    checked = true;
+  });
+  command->trigger();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer Tree");
+  EXPECT_EQ(program.designDialog().ChosenDesign.TreeAddressInputs, 1);
+  EXPECT_TRUE(program.MainView().DiagramPanel()->isVisible());
+}
+
+}  // namespace
+}  // namespace velkarn::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ports/ui.h"
+#include "velkarn/engine/comparison_table.h"
+
+namespace velkarn {
+
+// The "Compare structures" dialog: every design of the design dialog realized for the
+// current function, with its cost, sortable by any column, the cheapest rows by the
+// chosen cost marked. Choosing a realizable row closes it with that row's design.
+class CompareDialog {
+ public:
+  static constexpr const char* kWindowName = "CompareDialog";
+
+  explicit CompareDialog(platform::Ui& ui);
+
+  std::string Caption = "Compare structures";
+  std::string FunctionLabel;        // "Function: x2x1+x0"
+  std::vector<ComparisonRow> Rows;  // in the dialog's order of the designs
+  std::vector<std::size_t> Order;   // the shown order: row k shows Rows[Order[k]]
+  CompareColumn SortColumn = CompareColumn::Structure;
+  bool SortAscending = true;
+  CompareColumn CheapestBy = CompareColumn::Packages;
+  std::optional<std::size_t> Selected;  // a shown row
+  bool ChooseEnabled = false;           // the selected row can be realized
+
+  // Compares the designs for the function and shows the dialog modally. Returns the
+  // chosen row's design; nothing when the dialog was closed, or when there was nothing
+  // to compare (after the message that says why).
+  std::optional<Design> ChooseStructure(const std::string& functionText);
+
+  // Sorts by the column; the same column again reverses the order. The selection
+  // stays on its row.
+  void SortBy(CompareColumn column);
+  // The cost that marks the cheapest rows: any cost column.
+  void ChooseCheapestBy(CompareColumn column);
+  void SelectRow(std::size_t shownRow);
+  // Choose (the button, Enter, a double click): closes with the selected row when it
+  // can be realized.
+  void ChooseSelected();
+  void CloseDialog();
+
+  // What the view shows for a shown row.
+  const ComparisonRow& ShownRow(std::size_t shownRow) const { return Rows[Order[shownRow]]; }
+  std::string Cell(std::size_t shownRow, CompareColumn column) const;
+  bool IsCheapest(std::size_t shownRow) const;
+  // The cost columns the cheapest rows can be chosen by, in column order.
+  static std::vector<CompareColumn> CostColumns();
+
+ private:
+  void Sort();
+
+  platform::Ui& ui_;
+  std::vector<std::size_t> cheapest_;  // indices into Rows
+  std::optional<Design> chosen_;
+};
+
+}  // namespace velkarn

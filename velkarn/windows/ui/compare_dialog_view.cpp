@@ -1,0 +1,192 @@
+#include "velkarn/windows/ui/compare_dialog_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/qt/qt_ui.h"
+#include "velkarn/windows/compare_dialog.h"
+
+namespace velkarn::ui {
+
+using platform::ModalResult;
+using platform::qt::ToQString;
+
+namespace {
+
+// The marker of a cheapest row: a shape as well as a colour, for every eye.
+const QString kCheapestMark = QStringLiteral("\u2605");
+const QColor kCheapestBackground(0xE3, 0xF4, 0xDC);
+const QColor kRefusedText(0x70, 0x70, 0x70);
+
+}  // namespace
+
+CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
+    : QDialog(mainWindow), form_(form) {
+  setWindowTitle(ToQString(form.Caption));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+
+  function_ = new QLabel(this);
+  function_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  function_->setWordWrap(true);
+  layout->addWidget(function_);
+
+  auto* cheapestRow = new QHBoxLayout;
+  auto* cheapestLabel = new QLabel(QStringLiteral("&Cheapest by:"), this);
+  cheapestBy_ = new QComboBox(this);
+  cheapestLabel->setBuddy(cheapestBy_);
+  for (const CompareColumn column : CompareDialog::CostColumns()) {
+    cheapestBy_->addItem(QString::fromUtf8(ColumnTitle(column)), static_cast<int>(column));
+  }
+  cheapestRow->addWidget(cheapestLabel);
+  cheapestRow->addWidget(cheapestBy_);
+  cheapestRow->addStretch();
+  auto* hint = new QLabel(
+      kCheapestMark + QStringLiteral(" marks the cheapest; click a heading to sort"), this);
+  hint->setForegroundRole(QPalette::PlaceholderText);
+  cheapestRow->addWidget(hint);
+  layout->addLayout(cheapestRow);
+  connect(cheapestBy_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (syncing_ || index < 0) return;
+    const auto column = static_cast<CompareColumn>(cheapestBy_->itemData(index).toInt());
+    Run([this, column] { form_.ChooseCheapestBy(column); });
+  });
+
+  table_ = new QTableWidget(0, kCompareColumnCount + 1, this);
+  QStringList titles{QString()};
+  for (int k = 0; k < kCompareColumnCount; ++k)
+    titles << QString::fromUtf8(ColumnTitle(static_cast<CompareColumn>(k)));
+  table_->setHorizontalHeaderLabels(titles);
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setAlternatingRowColors(false);
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setSortIndicatorShown(true);
+  table_->horizontalHeader()->setSectionsClickable(true);
+  table_->horizontalHeader()->setHighlightSections(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1 + static_cast<int>(CompareColumn::Structure),
+                                                   QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  layout->addWidget(table_, 1);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+    if (section == kMarkColumn) {
+      Sync();  // the mark column does not sort: show the logic's indicator again
+      return;
+    }
+    Run([this, section] { form_.SortBy(static_cast<CompareColumn>(section - 1)); });
+  });
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!syncing_ && row >= 0) Run([this, row] { form_.SelectRow(static_cast<std::size_t>(row)); });
+  });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    Run([this, row] {
+      form_.SelectRow(static_cast<std::size_t>(row));
+      form_.ChooseSelected();
+    });
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  realize_ = new QPushButton(QStringLiteral("&Realize"), this);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  realize_->setAutoDefault(false);
+  close->setAutoDefault(false);
+  buttons->addWidget(realize_);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(realize_, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.ChooseSelected(); }); });
+  connect(close, &QPushButton::clicked, this, [this] { Run([this] { form_.CloseDialog(); }); });
+  resize(980, 620);
+}
+
+void CompareDialogView::Register(platform::qt::QtUi& ui) {
+  ui.RegisterModal(
+      CompareDialog::kWindowName,
+      [this] {
+        Sync();
+        table_->scrollToTop();
+        table_->setFocus();
+        return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+      },
+      [this](ModalResult result) {
+        done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
+      });
+}
+
+void CompareDialogView::Run(const std::function<void()>& handler) {
+  handler();
+  if (isVisible()) Sync();
+}
+
+void CompareDialogView::Sync() {
+  syncing_ = true;
+  function_->setText(ToQString(form_.FunctionLabel));
+  cheapestBy_->setCurrentIndex(cheapestBy_->findData(static_cast<int>(form_.CheapestBy)));
+  table_->clearSpans();
+  table_->setRowCount(static_cast<int>(form_.Order.size()));
+  const int firstCost = 1 + static_cast<int>(CompareColumn::Multiplexers);
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const auto shown = static_cast<std::size_t>(row);
+    const ComparisonRow& data = form_.ShownRow(shown);
+    const bool cheapest = form_.IsCheapest(shown);
+    for (int column = 0; column <= kCompareColumnCount; ++column) {
+      QString text;
+      if (column == kMarkColumn) {
+        text = cheapest ? kCheapestMark : QString();
+      } else if (!data.Realizable && column == firstCost) {
+        text = QStringLiteral("refused: ") + ToQString(data.Reason);
+      } else {
+        text = ToQString(form_.Cell(shown, static_cast<CompareColumn>(column - 1)));
+      }
+      auto* item = new QTableWidgetItem(text);
+      const bool number = column > firstCost + 2 && data.Realizable;
+      item->setTextAlignment(Qt::AlignVCenter |
+                             (number || column == kMarkColumn ? Qt::AlignHCenter : Qt::AlignLeft));
+      if (cheapest) {
+        item->setBackground(kCheapestBackground);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+      }
+      if (!data.Realizable) item->setForeground(kRefusedText);
+      if (!data.Realizable && column == firstCost) item->setToolTip(ToQString(data.Reason));
+      table_->setItem(row, column, item);
+    }
+    if (!data.Realizable) table_->setSpan(row, firstCost, 1, kCompareColumnCount + 1 - firstCost);
+  }
+  table_->horizontalHeader()->setSortIndicator(
+      1 + static_cast<int>(form_.SortColumn),
+      form_.SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  if (form_.Selected) {
+    table_->setCurrentCell(static_cast<int>(*form_.Selected), 1);
+  } else {
+    table_->setCurrentCell(-1, -1);
+  }
+  realize_->setEnabled(form_.ChooseEnabled);
+  syncing_ = false;
+}
+
+void CompareDialogView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Run([this] { form_.ChooseSelected(); });
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CompareDialogView::reject() {
+  Run([this] { form_.CloseDialog(); });
+}
+
+}  // namespace velkarn::ui
