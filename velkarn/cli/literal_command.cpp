@@ -14,7 +14,8 @@ constexpr int kRefused = 2;
 
 }  // namespace
 
-int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err) {
+int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err,
+                       FunctionDocument* result) {
   EntryWindows windows(err);
   InputDialog& form3 = windows.form3;
   FunctionDocument& function = form3.Document;
@@ -27,6 +28,7 @@ int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::os
   // Only an accepted text makes the function a literal one.
   if (function.Representation != RepLiteral) return kRefused;
   out << function.FunctionText << '\n';
+  if (result != nullptr) *result = function;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
@@ -68,10 +69,16 @@ void DiagramViewLogic::ShowFunctionLabels() {
       (!function || function->CheckBoxEnableMin) ? "Function after minimization:" : "Function:";
   Label3Additional.Caption = forms_.mainWindow ? forms_.mainWindow->AdditionalText : std::string();
   Label2Design.Caption = forms_.mainWindow ? forms_.mainWindow->StructureName : std::string();
+  const MainWindow* main = forms_.mainWindow;
+  const bool exact =
+      main && main->ExactCover && function && main->ExactCover->text == function->FunctionText;
+  Label1Exact.Caption = exact ? DescribeExactCover(*main->ExactCover) : std::string();
   for (ViewLabel* label : {&Label1Real, &Label1Fun, &Label1, &Label2Design, &Label3Additional}) {
     label->Height = LabelHeight(*label);
   }
-  Label1.Top = Label1Fun.Top + Label1Fun.Height + 10;
+  Label1Exact.Top = Label1Fun.Top + Label1Fun.Height;
+  Label1Exact.Height = exact ? LabelHeight(Label1Exact) : 0;
+  Label1.Top = Label1Exact.Top + Label1Exact.Height + 10;
   Label2Design.Top = Label1.Top + Label1.Height;
   Label3Additional.Top = Label2Design.Top + Label2Design.Height + 5;
 }

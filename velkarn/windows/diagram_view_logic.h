@@ -31,6 +31,9 @@ class DiagramViewLogic {
 
   ViewLabel Label1Real{"", 24, 16};
   ViewLabel Label1Fun{"", 24, 32, 0, true};
+  // Below the function, what an exact minimization proved of it; empty and of no
+  // height otherwise.
+  ViewLabel Label1Exact;
   ViewLabel Label1{"Realized in the structure:"};
   ViewLabel Label2Design{"", 24, 0, 0, true};
   ViewLabel Label3Additional;

@@ -3,14 +3,33 @@
 #include <cstdint>
 
 #include "platform/ports/clock.h"
+#include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/engine/function_minimization.h"
+#include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/progress_dialog.h"
 #include "velkarn/windows/progress_display.h"
 
 namespace velkarn {
+
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string DescribeExactCover(const ExactMinimum& cover) {
+  std::string text = cover.proven ? "Exact minimum: " : "Best cover found, minimum not proven: ";
+  text += Count(cover.products, "product", "products");
+  if (!cover.proven) text += " (at least " + std::to_string(cover.lowerBound) + " needed)";
+  text += ", " + Count(cover.literals, "literal", "literals");
+  text += "; the specified cover has " + Count(cover.specifiedProducts, "product", "products");
+  return text;
+}
 
 void MinimizeLB(Forms& forms) {
   forms.document->Representation = RepDecimal;
@@ -32,7 +51,19 @@ void Minimize(Forms& forms) {
   ProgressDisplay progress(dialog, *forms.ui, clock);
 
   ShowNotices(*forms.ui, CompleteZeros(function, progress));
+  if (forms.mainWindow != nullptr) forms.mainWindow->ExactCover.reset();
   const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+  if (outcome.end == MinimizationEnd::Minimized && forms.inputDialog != nullptr &&
+      forms.inputDialog->ExactMinimum) {
+    if (dialog != nullptr)
+      dialog->SetLabels("Searching for the exact minimum:", "Minimization time:");
+    progress.Resume();
+    const ExactMinimum exact = MinimizeExactly(function, progress);
+    if (forms.mainWindow != nullptr) {
+      forms.mainWindow->ExactCover = exact;
+      forms.mainWindow->ShowStatus(DescribeExactCover(exact));
+    }
+  }
   auto setMainState = [&forms](MainState state) {
     if (forms.mainWindow != nullptr) forms.mainWindow->SetMainState(state);
   };

@@ -1,5 +1,6 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -130,6 +131,12 @@ void InputDialogView::BuildPanel1() {
   buttons->addWidget(buttonLBOK_);
   buttons->addWidget(buttonLBCancel_);
   buttons->addWidget(clearAll1_);
+  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), panel1_);
+  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
+    if (!syncing_) form_.ExactMinimum = checked;
+  });
+  buttons->addWidget(exactMinimum_);
   grid->addLayout(buttons, 4, 0, 1, 3);
 }
 
@@ -188,6 +195,8 @@ void InputDialogView::Sync() {
       if (item->isSelected() != selected[row]) item->setSelected(selected[row]);
     }
   }
+  if (exactMinimum_->isChecked() != form_.ExactMinimum)
+    exactMinimum_->setChecked(form_.ExactMinimum);
   if (edit1_->text() != ToQString(form_.TermText)) edit1_->setText(ToQString(form_.TermText));
   if (form_.SelectedGroup >= 0 && form_.SelectedGroup < 3) {
     radioItems_[form_.SelectedGroup]->setChecked(true);

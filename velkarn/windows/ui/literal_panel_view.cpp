@@ -33,6 +33,9 @@ LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(pare
   checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label8), this), 2, 0);
+  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
+  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
   connect(buttonEditOK_, &QPushButton::clicked, this,
           [this] { Run([this] { AcceptLiteralEntry(forms_); }); });
@@ -40,6 +43,9 @@ LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(pare
           [this] { Run([this] { CancelLiteralEntry(forms_); }); });
   connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
           [this](bool checked) { forms_.document->CheckBoxEnableMin = checked; });
+  connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
+    if (forms_.inputDialog != nullptr) forms_.inputDialog->ExactMinimum = checked;
+  });
   connect(edit2_, &QLineEdit::textEdited, this,
           [this](const QString& text) { forms_.document->FunctionText = FromQString(text); });
 }
@@ -47,6 +53,7 @@ LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(pare
 void LiteralPanelView::Run(const std::function<void()>& handler) {
   forms_.document->FunctionText = FromQString(edit2_->text());
   forms_.document->CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
+  if (forms_.inputDialog != nullptr) forms_.inputDialog->ExactMinimum = exactMinimum_->isChecked();
   handler();
   Sync();
 }
@@ -57,6 +64,10 @@ void LiteralPanelView::Sync() {
   if (edit2_->text() != text) edit2_->setText(text);
   if (checkBoxEnableMin_->isChecked() != function.CheckBoxEnableMin) {
     checkBoxEnableMin_->setChecked(function.CheckBoxEnableMin);
+  }
+  if (forms_.inputDialog != nullptr &&
+      exactMinimum_->isChecked() != forms_.inputDialog->ExactMinimum) {
+    exactMinimum_->setChecked(forms_.inputDialog->ExactMinimum);
   }
   if (forms_.inputDialog != nullptr && forms_.inputDialog->ActiveControl == "FunctionText" &&
       isVisible())
