@@ -23,9 +23,17 @@ std::string Count(int n, const char* one, const char* many) {
 }  // namespace
 
 std::string DescribeExactCover(const ExactMinimum& cover) {
-  std::string text = cover.proven ? "Exact minimum: " : "Best cover found, minimum not proven: ";
-  text += Count(cover.products, "product", "products");
-  if (!cover.proven) text += " (at least " + std::to_string(cover.lowerBound) + " needed)";
+  std::string text;
+  if (cover.proven) {
+    text = "Exact minimum: " + Count(cover.products, "product", "products");
+  } else if (cover.lowerBound < cover.products) {
+    text = "Best cover found, minimum not proven: " + Count(cover.products, "product", "products") +
+           " (at least " + std::to_string(cover.lowerBound) + " needed)";
+  } else {
+    // Stopped while it looked for fewer literals.
+    text = "Fewest products, literals not proven minimal: " +
+           Count(cover.products, "product", "products");
+  }
   text += ", " + Count(cover.literals, "literal", "literals");
   text += "; the specified cover has " + Count(cover.specifiedProducts, "product", "products");
   return text;
