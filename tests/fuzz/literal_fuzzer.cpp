@@ -1,12 +1,10 @@
 // The input typed into the literal entry: the text is refused, or normalized and
 // expanded into minterms. Checks that the normalized text holds no empty product, reads
 // back as itself, and expands to exactly the values where one of its products is true.
-#include <sstream>
-
 #include "tests/fuzz/fuzz_support.h"
-#include "velkarn/cli/entry_windows.h"
-#include "velkarn/windows/literal_entry.h"
-#include "velkarn/windows/literal_expansion_run.h"
+#include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/literal_parser.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace {
 
@@ -20,15 +18,16 @@ struct Entered {
 // The one call into the program: the entry's check, then the expansion of an
 // accepted text.
 Entered EnterLiteral(const std::string& typed, bool expand) {
-  std::ostringstream err;
-  velkarn::cli::EntryWindows w(err);
-  velkarn::FunctionDocument& f = w.form3.Document;
+  velkarn::FunctionDocument f;
   f.FunctionText = typed;
+  velkarn::Notices notices;
   Entered entered;
-  entered.result = velkarn::CheckLiteralFunction(w.forms);
+  entered.result = velkarn::CheckLiteralFunction(f, notices);
   entered.text = f.FunctionText;
   if (expand && entered.result == 1 && !entered.text.empty()) {
-    velkarn::LiteralToCanonical(w.forms, entered.text);
+    velkarn::StringGrid table, scratch;
+    velkarn::UnwatchedRun progress;
+    velkarn::ExpandLiteral(f, entered.text, table, scratch, progress, notices);
     entered.variables.assign(f.VariableNames.begin(),
                              f.VariableNames.begin() + f.VariableNameCount);
     entered.minterms = f.Ones;

@@ -6,16 +6,11 @@
 
 #include "platform/console/console_ui.h"
 #include "platform/files/text_file.h"
+#include "velkarn/cli/cli_realization.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
 
 namespace velkarn::cli {
-
-namespace {
-
-constexpr int kRefused = 2;
-
-}  // namespace
 
 void PrintNotice(std::ostream& err, const Notice& notice) {
   err << (notice.IsPlain() ? "" : notice.Caption + ": ") << platform::console::OneLine(notice.Text)

@@ -3,30 +3,35 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
-#include "velkarn/cli/entry_windows.h"
-#include "velkarn/windows/literal_entry.h"
+#include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/cli_realization.h"
+#include "velkarn/cli/minimize_command.h"
+#include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/literal_parser.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn::cli {
 
-namespace {
-
-constexpr int kRefused = 2;
-
-}  // namespace
-
 int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err,
                        FunctionDocument* result) {
-  EntryWindows windows(err);
-  InputDialog& form3 = windows.form3;
-  FunctionDocument& function = form3.Document;
-
-  form3.PrepareInputDialog(RepLiteral);
+  FunctionDocument function;
   function.FunctionTextBackup = function.FunctionText;
   function.FunctionText = options.text;
-  function.CheckBoxEnableMin = !options.noMinimize;
-  AcceptLiteralEntry(windows.forms);
-  // Only an accepted text makes the function a literal one.
-  if (function.Representation != RepLiteral) return kRefused;
+  Notices notices;
+  const int checked = CheckLiteralFunction(function, notices);
+  PrintNotices(err, notices);
+  if (checked == -1) return kRefused;
+  AdoptLiteralText(function);
+  // One product is minimal as it stands.
+  if (!options.noMinimize && function.FunctionText.find('+') != std::string::npos) {
+    StringGrid table, scratch;
+    UnwatchedRun progress;
+    Notices expansion;
+    const bool stopped =
+        ExpandLiteral(function, function.FunctionText, table, scratch, progress, expansion);
+    PrintNotices(err, expansion);
+    if (!stopped) MinimizeEntered(function, err);
+  }
   out << function.FunctionText << '\n';
   if (result != nullptr) *result = function;
   return 0;

@@ -18,10 +18,10 @@ struct LiteralOptions {
   bool noMinimize = false;
 };
 
-// Types the text into the literal entry and presses its OK, "Minimize" checked
-// unless noMinimize; writes the resulting function text as one line on `out`.
-// A refusal's message goes to `err`. Returns the exit status: 0, or 2 when the
-// text is refused. With `result`, the accepted function is copied there.
+// Checks the text as the literal entry's OK does and, "Minimize" checked unless
+// noMinimize, expands and minimizes a sum of products; writes the resulting function text as one
+// line on `out`. A refusal's message goes to `err`. Returns the exit status: 0, or 2 when the text
+// is refused. With `result`, the accepted function is copied there.
 int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err,
                        FunctionDocument* result = nullptr);
 

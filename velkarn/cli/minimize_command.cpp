@@ -6,15 +6,17 @@
 #include <memory>
 #include <sstream>
 
-#include "velkarn/cli/entry_windows.h"
+#include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
+#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn::cli {
 
 namespace {
-
-constexpr int kRefused = 2;
 
 std::vector<std::string> SplitTerms(const std::string& list) {
   std::vector<std::string> terms;
@@ -31,33 +33,43 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 
 }  // namespace
 
+void MinimizeEntered(FunctionDocument& function, std::ostream& err) {
+  function.FunctionModified = 1;
+  UnwatchedRun progress;
+  PrintNotices(err, CompleteZeros(function, progress));
+  PrintNotices(err, MinimizeCompleted(function, progress).notices);
+}
+
 int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream& err,
                 FunctionDocument* result) {
-  EntryWindows windows(err);
-  InputDialog& form3 = windows.form3;
-  form3.PrepareInputDialog(RepDecimal);
-
+  FunctionDocument function;
+  TermLookup lookup = GroupLookup(function);
   const std::pair<int, const std::string*> groups[] = {
       {0, &options.ones}, {1, &options.zeros}, {2, &options.dontCares}};
   const char* const optionNames[] = {"--ones", "--zeros", "--dc"};
   for (const auto& [group, list] : groups) {
     const std::vector<std::string> terms = SplitTerms(*list);
     const auto empty = std::find(terms.begin(), terms.end(), std::string());
-    form3.SelectedGroup = group;
-    if (!form3.AddTerms(std::vector<std::string>(terms.begin(), empty))) return kRefused;
+    for (auto term = terms.begin(); term != empty; ++term) {
+      const TermAddition addition = AddTerm(function, lookup, group, *term);
+      PrintNotices(err, addition.notices);
+      if (addition.result != TermAdded::Added) return kRefused;
+    }
     if (empty != terms.end()) {
       err << "Empty term in " << optionNames[group] << ": \"" << *list << "\"\n";
       return kRefused;
     }
   }
 
-  const int messagesBefore = windows.ui.messageCount;
-  form3.AcceptCanonicalEntry();
-  if (form3.Document.Representation != RepDecimal && windows.ui.messageCount != messagesBefore) {
+  function.FunctionText.clear();
+  if (const std::optional<Notice> refusal = TermCountRefusal(function)) {
+    PrintNotice(err, *refusal);
     return kRefused;
   }
-  out << form3.Document.FunctionText << '\n';
-  if (result != nullptr) *result = form3.Document;
+  function.Representation = RepDecimal;
+  MinimizeEntered(function, err);
+  out << function.FunctionText << '\n';
+  if (result != nullptr) *result = function;
   return 0;
 }
 

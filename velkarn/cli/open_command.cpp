@@ -37,10 +37,10 @@ void TakeFunction(const FunctionData& data, FunctionDocument& function) {
   function.FunctionText = data.FunctionText;
 }
 
-// Reads the file into the windows' function (and a project's design) and realizes a
+// Reads the file into the function (and a project's design) and realizes a
 // project; false after the message when the file cannot be opened or realized, or is a
 // function file opened as a project.
-bool Open(CliWindows& w, const std::string& path, bool project, std::ostream& err) {
+bool Open(Realization& w, const std::string& path, bool project, std::ostream& err) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     PrintNotice(err, {"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
@@ -55,7 +55,7 @@ bool Open(CliWindows& w, const std::string& path, bool project, std::ostream& er
     TakeFunction(read.Function, w.function);
     return true;
   }
-  const ProjectRead read = ReadProjectFile(in, w.form2.ChosenDesign);
+  const ProjectRead read = ReadProjectFile(in, w.design);
   if (read.Error) {
     PrintNotice(err, read.Error->Message);
     return false;
@@ -63,14 +63,14 @@ bool Open(CliWindows& w, const std::string& path, bool project, std::ostream& er
   PrintNotices(err, read.Warnings);
   if (!read.HasDesign) return false;
   TakeFunction(read.Function, w.function);
-  w.form2.ChosenDesign = read.ChosenDesign;
+  w.design = read.ChosenDesign;
   return RealizeFunction(w, err);
 }
 
 }  // namespace
 
 int RunOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
-  CliWindows w(err);
+  Realization w(err);
   const bool project = IsProjectFile(options.file);
   if (!options.exportTo.path.empty() && !project) {
     err << "velkarn-cli: only a project (.vkp) has a diagram to export\n";

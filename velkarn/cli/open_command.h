@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "velkarn/cli/cli_windows.h"
+#include "velkarn/cli/cli_realization.h"
 
 namespace CLI {
 class App;

@@ -1,33 +1,30 @@
 #include "velkarn/cli/qt_export.h"
 
+#include "velkarn/cli/cli_files.h"
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
-#include "velkarn/windows/diagram_view_logic.h"
-#include "velkarn/windows/notice_display.h"
+#include "velkarn/diagram/view_labels.h"
 
 namespace velkarn::cli {
 
-int ExportWithQt(CliWindows& w, const ExportOptions& options) {
+int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err) {
   diagram::ui::QtFontMetrics metrics;
   diagram::ui::QtPictureBackend backend;
-  DiagramEngine& engine = w.form5;
+  DiagramEngine& engine = r.diagram;
   engine.SetFontMetrics(&metrics);
   engine.SetPictureBackend(&backend);
-  DiagramViewLogic view(
-      w.forms,
-      [&w] {
-        return diagram::DiagramStructure{w.form2.ChosenDesign.Structure,
-                                         w.form2.ChosenDesign.UseGates};
-      },
-      &metrics);
-  w.form1.Zoom = options.zoom;
-  view.RefreshDiagramView();
+  ViewLabels labels;
+  labels.LayOut(r.function.FunctionText, r.function.CheckBoxEnableMin, r.structureName, "",
+                metrics);
+  engine.Zoom = options.zoom;
+  engine.DrawDiagram({r.design.Structure, r.design.UseGates});
   const std::optional<Notice> refusal =
-      options.page ? engine.ExportProjectTo(options.path, view.PictureForExport())
+      options.page ? engine.ExportProjectTo(options.path, {r.function.FunctionText, r.structureName,
+                                                           labels.DiagramTopBelow()})
                    : engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
-  if (refusal) ShowNotice(*w.forms.ui, *refusal);
+  if (refusal) PrintNotice(err, *refusal);
   return refusal ? kRefused : 0;
 }
 

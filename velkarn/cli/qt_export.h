@@ -1,12 +1,14 @@
 #pragma once
 
-#include "velkarn/cli/cli_windows.h"
+#include <iosfwd>
+
+#include "velkarn/cli/cli_realization.h"
 
 namespace velkarn::cli {
 
 // Draws the realized diagram at the zoom with the bundled fonts' metrics, as the main
-// window's view does, and writes it (or the project page) through the diagram engine's
-// export; 0, or 2 after its message.
-int ExportWithQt(CliWindows& windows, const ExportOptions& options);
+// window's view does, and writes it (or the project page, its heading placed as the
+// view's labels) through the diagram engine's export; 0, or 2 after its message.
+int ExportWithQt(Realization& realization, const ExportOptions& options, std::ostream& err);
 
 }  // namespace velkarn::cli

@@ -73,10 +73,10 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
   return true;
 }
 
-// Realizes the function of the options in the windows; false when the function or
+// Realizes the function of the options; false when the function or
 // the realization was refused (the message is on err). The function is kept as the
 // entry that gave it: the three groups of a canonical one, the text of the others.
-bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
+bool Realize(Realization& w, const RealizeOptions& options, std::ostream& err) {
   FunctionDocument& function = w.function;
   if (options.source == FunctionSource::Canonical) {
     std::ostringstream minimized;
@@ -92,7 +92,7 @@ bool Realize(CliWindows& w, const RealizeOptions& options, std::ostream& err) {
     if (!FunctionText(options, function.FunctionText, err)) return false;
     function.Representation = RepLiteral;
   }
-  w.form2.ChosenDesign = DesignFor(options);
+  w.design = DesignFor(options);
   return RealizeFunction(w, err);
 }
 
@@ -104,8 +104,8 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
   return array;
 }
 
-nlohmann::ordered_json ModelJson(const CliWindows& r) {
-  const Circuit& m = r.form5;
+nlohmann::ordered_json ModelJson(const Realization& r) {
+  const Circuit& m = r.diagram;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
     const SElem& e = m.Elements[n];
@@ -128,7 +128,7 @@ nlohmann::ordered_json ModelJson(const CliWindows& r) {
     groups.push_back(
         {{"Direct", m.OutputGroups[g].Direct}, {"Used", Array(m.OutputGroups[g].Used)}});
   }
-  return {{"structure", r.form1.StructureName},
+  return {{"structure", r.structureName},
           {"function", r.function.FunctionText},
           {"elements", elements},
           {"Dmux",
@@ -151,10 +151,10 @@ nlohmann::ordered_json ModelJson(const CliWindows& r) {
 }
 
 // One line per recorded part, for reading in a terminal.
-void PrintSummary(const CliWindows& r, std::ostream& out) {
-  const Circuit& m = r.form5;
-  out << r.form1.StructureName << ": " << r.function.FunctionText << '\n';
-  switch (CircuitKindOf(r.form2.ChosenDesign.Structure)) {
+void PrintSummary(const Realization& r, std::ostream& out) {
+  const Circuit& m = r.diagram;
+  out << r.structureName << ": " << r.function.FunctionText << '\n';
+  switch (CircuitKindOf(r.design.Structure)) {
     case CircuitKind::ElementList:
       out << m.ElementCount << (m.ElementCount == 1 ? " element" : " elements") << '\n';
       break;
@@ -172,21 +172,21 @@ void PrintSummary(const CliWindows& r, std::ostream& out) {
 
 }  // namespace
 
-std::string ModelJsonText(const CliWindows& windows) {
-  return ModelJson(windows).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string ModelJsonText(const Realization& realization) {
+  return ModelJson(realization).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool RealizeFunction(CliWindows& w, std::ostream& err) {
-  const RealizationResult result = RealizeDesign(w.function.FunctionText, w.form2.ChosenDesign,
-                                                 w.form5, w.termTable, w.fullTermTable);
+bool RealizeFunction(Realization& w, std::ostream& err) {
+  const RealizationResult result =
+      RealizeDesign(w.function.FunctionText, w.design, w.diagram, w.termTable, w.fullTermTable);
   PrintNotices(err, result.Messages);
   if (result.Outcome != RealizationOutcome::Realized) return false;
-  w.form1.StructureName = result.StructureName;
+  w.structureName = result.StructureName;
   return true;
 }
 
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
-  CliWindows r(err);
+  Realization r(err);
   if (!Realize(r, options, err)) return kRefused;
   if (options.json) {
     out << ModelJsonText(r) << '\n';
@@ -194,8 +194,7 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
     PrintSummary(r, out);
   }
   if (!options.save.empty()) {
-    if (const int status =
-            SaveFile(options.save, options.overwrite, r.function, r.form2.ChosenDesign, err);
+    if (const int status = SaveFile(options.save, options.overwrite, r.function, r.design, err);
         status != 0) {
       return status;
     }
@@ -205,11 +204,11 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
 }
 
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
-  CliWindows r(err);
+  Realization r(err);
   if (!Realize(r, options, err)) return kRefused;
   try {
-    const auto mismatch = VerifyCircuit(r.form5, CircuitKindOf(r.form2.ChosenDesign.Structure),
-                                        r.function.FunctionText);
+    const auto mismatch =
+        VerifyCircuit(r.diagram, CircuitKindOf(r.design.Structure), r.function.FunctionText);
     if (!mismatch) {
       out << "ok\n";
       return 0;

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "velkarn/cli/cli_windows.h"
+#include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
@@ -34,7 +34,7 @@ struct RealizeOptions {
   ExportOptions exportTo;  // the diagram, when its path is given
 };
 
-// Realizes the function through the main window's Realization run. `realize` prints
+// Realizes the function through RealizeDesign. `realize` prints
 // the recorded model (as one JSON object with json); `verify` simulates the circuit
 // over every combination and prints "ok" or the first combination where it differs
 // from the function. Returns 0; 1 for a circuit that differs; 2 when the function or
@@ -42,11 +42,11 @@ struct RealizeOptions {
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err);
 
-// Realizes the windows' function in their design; false after the refusal's message.
-bool RealizeFunction(CliWindows& windows, std::ostream& err);
+// Realizes the function in its design; false after the refusal's message.
+bool RealizeFunction(Realization& realization, std::ostream& err);
 
-// The recorded model of realized windows as one JSON object (one line).
-std::string ModelJsonText(const CliWindows& windows);
+// The recorded model of a realization as one JSON object (one line).
+std::string ModelJsonText(const Realization& realization);
 
 // Adds "--export FILE [--zoom Z] [--page]" to a command.
 void AddExportOptions(CLI::App& command, ExportOptions& options);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/cli/cli_windows.h"
+#include "velkarn/cli/cli_realization.h"
 
 namespace velkarn::cli {
 

@@ -3,7 +3,7 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "velkarn/cli/cli_app.h"
-#include "velkarn/cli/cli_windows.h"
+#include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/qt_export.h"
 
 // velkarn-render: velkarn-cli with pictures. It takes the same command lines; velkarn-cli

@@ -159,6 +159,16 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& n
   return 0;
 }
 
+void AdoptLiteralText(FunctionDocument& function) {
+  function.FunctionTextBackup = function.FunctionText;
+  function.Ones.clear();
+  function.Zeros.clear();
+  function.DontCares.clear();
+  function.OnesNegMasks.clear();
+  function.DontCaresNegMasks.clear();
+  function.Representation = RepLiteral;
+}
+
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
   if (function.FunctionText.empty()) return 0;
   ClearGroups(function);

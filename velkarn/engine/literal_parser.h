@@ -21,6 +21,10 @@ inline constexpr const char* kEmptyProductMessage =
 // Ones and OnesNegMasks hold PosMask and NegMask of each distinct term.
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices);
 
+// The literal entry's OK after an accepted check: the text becomes the function and
+// its backup, the canonical lists are emptied, and the function is a literal one.
+void AdoptLiteralText(FunctionDocument& function);
+
 std::string RemoveSpaces(const std::string& text);
 // Drops trailing "+" (leaving at least one character), then refuses any
 // character other than "x", a digit, "~" and "+". False after the notice.

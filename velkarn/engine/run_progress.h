@@ -29,4 +29,16 @@ class RunProgress {
   virtual void StageDone(RunStage stage) = 0;
 };
 
+// A run nobody watches: it shows nothing and is never stopped.
+class UnwatchedRun final : public RunProgress {
+ public:
+  void Resume() override {}
+  void Begin(RunStage, int) override {}
+  bool Step(RunStage) override { return true; }
+  bool KeepGoing() override { return true; }
+  bool StopRequested() override { return false; }
+  void Stopped(RunStage) override {}
+  void StageDone(RunStage) override {}
+};
+
 }  // namespace velkarn

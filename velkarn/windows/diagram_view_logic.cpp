@@ -35,58 +35,22 @@ DiagramViewLogic::DiagramViewLogic(Forms& forms,
       structure_(std::move(structure)),
       labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
-platform::Font DiagramViewLogic::LabelFont(bool bold) {
-  return {"MS Sans Serif", 8, bold ? platform::FontBold : platform::FontRegular};
-}
-
-std::string DiagramViewLogic::FunctionDisplayText(const std::string& functionText) {
-  std::string shown;
-  int c = 1;
-  for (char ch : functionText) {
-    if (c <= 50) {
-      shown += ch == '+' ? std::string(" + ") : std::string(1, ch);
-    } else if (ch == '+') {
-      shown += "+\n\r";
-      c -= 50;
-    } else {
-      shown += ch;
-    }
-    ++c;
-  }
-  return shown;
-}
-
-int DiagramViewLogic::LabelHeight(const ViewLabel& label) const {
-  const int lines =
-      1 + static_cast<int>(std::count(label.Caption.begin(), label.Caption.end(), '\n'));
-  return lines * labelMetrics_->LineHeight(LabelFont(label.Bold));
-}
-
 void DiagramViewLogic::ShowFunctionLabels() {
   const FunctionDocument* function = forms_.document;
-  Label1Fun.Caption = FunctionDisplayText(function ? function->FunctionText : std::string());
-  Label1Real.Caption =
-      (!function || function->CheckBoxEnableMin) ? "Function after minimization:" : "Function:";
-  Label3Additional.Caption = forms_.mainWindow ? forms_.mainWindow->AdditionalText : std::string();
-  Label2Design.Caption = forms_.mainWindow ? forms_.mainWindow->StructureName : std::string();
   const MainWindow* main = forms_.mainWindow;
+  // The exact cover is described while the function still has its text.
   const bool exact =
       main && main->ExactCover && function && main->ExactCover->text == function->FunctionText;
-  Label1Exact.Caption = exact ? DescribeExactCover(*main->ExactCover) : std::string();
-  for (ViewLabel* label : {&Label1Real, &Label1Fun, &Label1, &Label2Design, &Label3Additional}) {
-    label->Height = LabelHeight(*label);
-  }
-  Label1Exact.Top = Label1Fun.Top + Label1Fun.Height;
-  Label1Exact.Height = exact ? LabelHeight(Label1Exact) : 0;
-  Label1.Top = Label1Exact.Top + Label1Exact.Height + 10;
-  Label2Design.Top = Label1.Top + Label1.Height;
-  Label3Additional.Top = Label2Design.Top + Label2Design.Height + 5;
+  LayOut(function ? function->FunctionText : std::string(),
+         !function || function->CheckBoxEnableMin, main ? main->StructureName : std::string(),
+         main ? main->AdditionalText : std::string(), *labelMetrics_,
+         exact ? DescribeExactCover(*main->ExactCover) : std::string());
 }
 
 void DiagramViewLogic::RefreshDiagramView() {
   ShowFunctionLabels();
   // The label tops are content coordinates already: no scroll position to add.
-  DiagramTop = Label3Additional.Top + 20;
+  DiagramTop = DiagramTopBelow();
   DiagramEngine& engine = *forms_.diagramEngine;
   engine.Zoom = forms_.mainWindow ? forms_.mainWindow->Zoom : 17;
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});

@@ -2,35 +2,22 @@
 
 #include <cctype>
 
-#include "velkarn/engine/term_lookup.h"
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/engine/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
 
-using platform::Buttons;
-using platform::Icon;
 using platform::ModalResult;
-
-const std::array<const char*, 3> InputDialog::kGroupCaptions = {"Ones", "Zeros", "Don't cares"};
 
 InputDialog::InputDialog(Forms& forms) : forms_(forms) {
   forms_.inputDialog = this;
   forms_.document = &Document;
 }
 
-TextList& InputDialog::GroupList(int group) {
-  switch (group) {
-    case 1:
-      return Document.Zeros;
-    case 2:
-      return Document.DontCares;
-    default:
-      return Document.Ones;
-  }
-}
+TextList& InputDialog::GroupList(int group) { return GroupTerms(Document, group); }
 
 void InputDialog::SyncSelection(int group) {
   Selected[group].resize(GroupList(group).size(), false);
@@ -67,38 +54,7 @@ ModalResult InputDialog::ShowCanonical() {
   return forms_.ui->ShowModal(kWindowName);
 }
 
-bool InputDialog::CheckTermText(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') {
-      forms_.ui->MessageBox("Only digits are allowed!", "Warning", Icon::Warning, Buttons::Ok);
-      return false;
-    }
-  }
-  if (text.size() >= 5) {
-    forms_.ui->ShowMessage("The number you have entered is too long!");
-    return false;
-  }
-  if (std::stoi(text) >= kMaxTerms) {
-    forms_.ui->MessageBox("Number entered exceeds the range of allowed values! ", "Warning",
-                          Icon::Warning, Buttons::Ok);
-    return false;
-  }
-  return true;
-}
-
-bool InputDialog::HasLeadingZero(const std::string& text) {
-  if (text.size() > 1 && text[0] == '0') {
-    forms_.ui->MessageBox("Remove zero preciding the number! ", "Warning", Icon::Warning,
-                          Buttons::Ok);
-    return true;
-  }
-  return false;
-}
-
-TermLookup InputDialog::Lookup() const {
-  return TermLookup({&Document.Ones, &Document.Zeros, &Document.DontCares});
-}
+TermLookup InputDialog::Lookup() const { return GroupLookup(Document); }
 
 void InputDialog::AddTypedTerm() {
   TermLookup lookup = Lookup();
@@ -115,33 +71,25 @@ bool InputDialog::AddTerms(const std::vector<std::string>& terms) {
 }
 
 bool InputDialog::AddTerm(TermLookup& lookup) {
-  const std::string text = TermText;
-  if (!CheckTermText(text) || HasLeadingZero(text)) {
-    ActiveControl = "TermText";
-    return false;
-  }
-  if (Document.Ones.size() + Document.DontCares.size() + 1 > kMaxTerms) {
-    forms_.ui->ShowMessage("Too many terms entered! Delete one if you want to add another");
-    return false;
-  }
-  const int holder = lookup.Holder(text);
-  if (holder < 0) {
-    const int group = SelectedGroup >= 0 && SelectedGroup < 3 ? SelectedGroup : 0;
-    TextList& list = GroupList(group);
-    SyncSelection(group);
-    const int value = TermValue(text);
-    const int index = lookup.InsertionIndex(group, value);
-    list.insert(list.begin() + index, text);
-    Selected[group].insert(Selected[group].begin() + index, false);
-    lookup.Inserted(group, index, text, value);
-  } else {
-    forms_.ui->MessageBox(
-        std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
-        "Warning!", Icon::Information, Buttons::Ok);
+  const int group = SelectedGroup >= 0 && SelectedGroup < 3 ? SelectedGroup : 0;
+  SyncSelection(group);
+  const TermAddition addition = velkarn::AddTerm(Document, lookup, group, TermText);
+  ShowNotices(*forms_.ui, addition.notices);
+  switch (addition.result) {
+    case TermAdded::Added:
+      Selected[group].insert(Selected[group].begin() + addition.index, false);
+      break;
+    case TermAdded::BadText:
+      ActiveControl = "TermText";
+      return false;
+    case TermAdded::TooMany:
+      return false;
+    case TermAdded::Duplicate:
+      break;
   }
   TermText.clear();
   ActiveControl = "TermText";
-  return holder < 0;
+  return addition.result == TermAdded::Added;
 }
 
 void InputDialog::FocusGroupList(int group) {
@@ -198,9 +146,8 @@ void InputDialog::CloseDialog(ModalResult result) { forms_.ui->CloseWindow(kWind
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
   Document.FunctionText.clear();
-  if (Document.Ones.size() + Document.DontCares.size() > kMaxTerms) {
-    forms_.ui->ShowMessage("There is too much of terms written!\nMaximal number of terms is " +
-                           std::to_string(kMaxTerms));
+  if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {
+    ShowNotice(*forms_.ui, *refusal);
     return;
   }
   Document.Representation = RepDecimal;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ports/ui.h"
+#include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/forms.h"
@@ -18,12 +19,9 @@ inline constexpr int VK_DELETE = 46;
 
 // The input data dialog: owns the function and its canonical entry panel (three
 // term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
-class TermLookup;
-
 class InputDialog {
  public:
   static constexpr const char* kWindowName = "InputDialog";
-  static constexpr int kMaxTerms = 1024;
 
   explicit InputDialog(Forms& forms);
 
@@ -53,9 +51,6 @@ class InputDialog {
   StringGrid MintermTable;
   StringGrid ColumnScratch;
 
-  // The group captions, in group order.
-  static const std::array<const char*, 3> kGroupCaptions;
-
   TextList& GroupList(int group);
   const std::vector<bool>& Selection(int group);
 
@@ -69,8 +64,6 @@ class InputDialog {
   // one is refused; the lists are looked up once for the whole batch. Returns
   // whether every term was added.
   bool AddTerms(const std::vector<std::string>& terms);
-  bool CheckTermText(const std::string& text);
-  bool HasLeadingZero(const std::string& text);
   // A click on a group list: the clicked list's group becomes the chosen
   // one, and only that list keeps selected lines.
   void FocusGroupList(int group);

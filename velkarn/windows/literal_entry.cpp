@@ -84,13 +84,7 @@ void CancelLiteralEntry(Forms& forms) {
 void AcceptLiteralEntry(Forms& forms) {
   FunctionDocument& function = *forms.document;
   if (CheckLiteralFunction(forms) == -1) return;
-  function.FunctionTextBackup = function.FunctionText;
-  function.Ones.clear();
-  function.Zeros.clear();
-  function.DontCares.clear();
-  function.OnesNegMasks.clear();
-  function.DontCaresNegMasks.clear();
-  function.Representation = RepLiteral;
+  AdoptLiteralText(function);
   SetMainState(forms, MainState::FunctionReady);
 
   bool closed = false;

@@ -68,10 +68,18 @@ std::string NoWindowsRule(const Include& include) {
   return IsQtHeader(include) ? "Qt" : "";
 }
 
+// The command line calls the engine, the files and the diagram (velkarn-render with Qt's
+// fonts and rasterizer), never the window logic or the Ui port that windows show through.
+std::string CommandLineRule(const Include& include) {
+  if (IsWindowLogic(include)) return "window logic";
+  return include.name == "platform/ports/ui.h" ? "the Ui port" : "";
+}
+
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
     {"velkarn/files", NoWindowsRule},
     {"velkarn/diagram", NoWindowsRule, "ui"},
+    {"velkarn/cli", CommandLineRule},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -156,6 +164,22 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
   }
   EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/forms.h", "platform/ports/ui.h",
                                                "QPainter"}));
+}
+
+TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {
+  std::istringstream source(
+      "#include \"velkarn/engine/canonical_entry.h\"\n"
+      "#include \"velkarn/diagram/ui/qt_font_metrics.h\"\n"
+      "#include <QApplication>\n"
+      "#include <CLI/CLI.hpp>\n"
+      "#include \"velkarn/windows/input_dialog.h\"\n"
+      "#include \"platform/ports/ui.h\"\n");
+  std::vector<std::string> refused;
+  for (const Include& include : IncludesOf(source)) {
+    if (!CommandLineRule(include).empty()) refused.push_back(include.name);
+  }
+  EXPECT_EQ(refused,
+            (std::vector<std::string>{"velkarn/windows/input_dialog.h", "platform/ports/ui.h"}));
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ void InputDialogView::BuildPanel1() {
           [this] { Run([this] { form_.DeleteSelectedTerms(); }); });
 
   for (int group = 0; group < 3; ++group) {
-    grid->addWidget(new QLabel(QString::fromUtf8(InputDialog::kGroupCaptions[group]), panel1_), 1,
-                    group);
+    grid->addWidget(new QLabel(QString::fromUtf8(kGroupCaptions[group]), panel1_), 1, group);
     auto* list = new QListWidget(panel1_);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFixedHeight(193);
@@ -106,8 +105,7 @@ void InputDialogView::BuildPanel1() {
   radioGroup1_ = new QGroupBox(QStringLiteral("Select"), panel1_);
   auto* radios = new QHBoxLayout(radioGroup1_);
   for (int group = 0; group < 3; ++group) {
-    radioItems_[group] =
-        new QRadioButton(QString::fromUtf8(InputDialog::kGroupCaptions[group]), radioGroup1_);
+    radioItems_[group] = new QRadioButton(QString::fromUtf8(kGroupCaptions[group]), radioGroup1_);
     radios->addWidget(radioItems_[group]);
     connect(radioItems_[group], &QRadioButton::toggled, this, [this, group](bool on) {
       if (on && !syncing_) form_.SelectedGroup = group;

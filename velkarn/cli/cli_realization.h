@@ -1,0 +1,45 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/engine/design.h"
+#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/string_grid.h"
+
+namespace velkarn::cli {
+
+// A function realized in a design: what a realization's output, its saved project and
+// its diagram export read.
+struct Realization {
+  // A circuit past the diagram's limits is recorded in part, after a warning on `err`.
+  explicit Realization(std::ostream& err);
+
+  FunctionDocument function;
+  Design design;
+  DiagramEngine diagram;                // the recorded circuit, and its drawing
+  StringGrid termTable, fullTermTable;  // the realization's term tables
+  std::string structureName;            // as the main window names the structure
+};
+
+// How a diagram is exported: the file (its extension picks the format), the grid unit,
+// and the diagram alone or the project page with its heading.
+struct ExportOptions {
+  std::string path;
+  int zoom = 17;
+  bool page = false;
+};
+
+// Exports the realized diagram; 0, or 2 after the message on `err`. Exporting draws
+// text and rasters, which only velkarn-render can: it installs the exporter,
+// velkarn-cli hands every --export over to it.
+using DiagramExporter = int (*)(Realization& realization, const ExportOptions& options,
+                                std::ostream& err);
+void SetDiagramExporter(DiagramExporter exporter);
+int ExportDiagram(Realization& realization, const ExportOptions& options, std::ostream& err);
+
+// The exit status of a refusal (the message is on standard error).
+inline constexpr int kRefused = 2;
+
+}  // namespace velkarn::cli

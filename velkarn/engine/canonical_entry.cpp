@@ -1,0 +1,80 @@
+#include "velkarn/engine/canonical_entry.h"
+
+#include "velkarn/engine/zero_generation.h"
+
+namespace velkarn {
+
+TextList& GroupTerms(FunctionDocument& function, int group) {
+  switch (group) {
+    case 1:
+      return function.Zeros;
+    case 2:
+      return function.DontCares;
+    default:
+      return function.Ones;
+  }
+}
+
+bool IsTermText(const std::string& text, Notices& notices) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      notices.push_back({"Only digits are allowed!", "Warning", NoticeIcon::Warning});
+      return false;
+    }
+  }
+  if (text.size() >= 5) {
+    notices.push_back(Notice::Plain("The number you have entered is too long!"));
+    return false;
+  }
+  if (std::stoi(text) >= kMaxTerms) {
+    notices.push_back(
+        {"Number entered exceeds the range of allowed values! ", "Warning", NoticeIcon::Warning});
+    return false;
+  }
+  if (text.size() > 1 && text[0] == '0') {
+    notices.push_back({"Remove zero preciding the number! ", "Warning", NoticeIcon::Warning});
+    return false;
+  }
+  return true;
+}
+
+TermLookup GroupLookup(const FunctionDocument& function) {
+  return TermLookup({&function.Ones, &function.Zeros, &function.DontCares});
+}
+
+TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
+                     const std::string& text) {
+  TermAddition addition;
+  if (!IsTermText(text, addition.notices)) return addition;
+  if (function.Ones.size() + function.DontCares.size() + 1 > kMaxTerms) {
+    addition.result = TermAdded::TooMany;
+    addition.notices.push_back(
+        Notice::Plain("Too many terms entered! Delete one if you want to add another"));
+    return addition;
+  }
+  const int holder = lookup.Holder(text);
+  if (holder >= 0) {
+    addition.result = TermAdded::Duplicate;
+    addition.notices.push_back(
+        {std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
+         "Warning!", NoticeIcon::Information});
+    return addition;
+  }
+  if (group < 0 || group > 2) group = 0;
+  TextList& list = GroupTerms(function, group);
+  const int value = TermValue(text);
+  addition.result = TermAdded::Added;
+  addition.index = lookup.InsertionIndex(group, value);
+  list.insert(list.begin() + addition.index, text);
+  lookup.Inserted(group, addition.index, text, value);
+  return addition;
+}
+
+std::optional<Notice> TermCountRefusal(const FunctionDocument& function) {
+  if (function.Ones.size() + function.DontCares.size() <= kMaxTerms) return std::nullopt;
+  return Notice::Plain("There is too much of terms written!\nMaximal number of terms is " +
+                       std::to_string(kMaxTerms));
+}
+
+}  // namespace velkarn
