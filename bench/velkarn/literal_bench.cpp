@@ -7,10 +7,9 @@
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/engine/literal_parser.h"
-#include "velkarn/windows/forms.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
-#include "velkarn/windows/literal_expansion_run.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
@@ -43,20 +42,19 @@ struct Windows {
   platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
-  Forms& forms = parts.forms;
   InputDialog& form3 = parts.inputDialog;
 };
 
 void BM_LiteralToCanonical(benchmark::State& state) {
   Windows w;
   w.form3.Document.FunctionText = ShortProducts(static_cast<int>(state.range(0)), 17);
-  CheckLiteralFunction(w.forms);
+  w.parts.literalEntry.CheckText();
   const std::string text = w.form3.Document.FunctionText;
   for (auto _ : state) {
-    LiteralToCanonical(w.forms, text);
+    w.parts.runs.ExpandLiteral(text);
     benchmark::DoNotOptimize(w.form3.Document.Ones.data());
   }
-  state.counters["rows"] = w.form3.MintermTable.RowCount() - 1;
+  state.counters["rows"] = w.parts.runs.MintermTable.RowCount() - 1;
   state.counters["minterms"] = static_cast<double>(w.form3.Document.Ones.size());
 }
 BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
@@ -67,7 +65,7 @@ void BM_LiteralOk(benchmark::State& state) {
   for (auto _ : state) {
     Windows w;
     w.form3.Document.FunctionText = text;
-    AcceptLiteralEntry(w.forms);
+    w.parts.literalEntry.Accept();
     benchmark::DoNotOptimize(w.form3.Document.FunctionText.data());
   }
 }

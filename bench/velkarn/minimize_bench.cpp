@@ -6,8 +6,8 @@
 #include "bench/velkarn/minimize_suite.h"
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
-#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
@@ -39,12 +39,11 @@ class QuietUi : public platform::Ui {
   void SetStatusText(const std::string&) override {}
 };
 
-// The canonical OK path without the dialog: stores in, MinimizeLB, FunctionText out.
+// The canonical OK path without the dialog: stores in, the minimization run, FunctionText out.
 void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
   QuietUi ui;
   platform::SystemClock clock;
   ProgramParts parts(ui, clock);
-  Forms& forms = parts.forms;
   FunctionDocument& function = parts.document;
   std::size_t textLength = 0;
   for (auto _ : state) {
@@ -52,7 +51,7 @@ void BM_Minimize(benchmark::State& state, const MinimizeCase& c) {
     function.Zeros = c.zeros;
     function.DontCares = c.dontCares;
     function.FunctionText.clear();
-    MinimizeLB(forms);
+    parts.runs.MinimizeCanonical();
     textLength = function.FunctionText.size();
     benchmark::DoNotOptimize(function.FunctionText.data());
   }

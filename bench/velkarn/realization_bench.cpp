@@ -8,9 +8,9 @@
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/term_text.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
@@ -25,7 +25,6 @@ struct Windows {
   platform::console::ConsoleUi ui{messages};
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
-  Forms& forms = parts.forms;
   MainWindow& form1 = parts.mainWindow;
   DesignDialog& form2 = parts.designDialog;
   InputDialog& form3 = parts.inputDialog;
@@ -35,7 +34,7 @@ struct Windows {
     form3.Document.Ones = c.ones;
     form3.Document.Zeros = c.zeros;
     form3.Document.DontCares = c.dontCares;
-    MinimizeLB(forms);
+    parts.runs.MinimizeCanonical();
   }
 };
 

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "velkarn/cli/open_command.h"
-#include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/file_commands.h"
-#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace fuzzing {
 
@@ -24,13 +23,12 @@ int OpenAsCli(const std::string& path, std::string& printed) {
 
 OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, bool project) {
   platform::testing::ScriptedUi ui;
-  velkarn::FunctionDocument function;
-  velkarn::Forms forms;
-  forms.ui = &ui;
-  forms.document = &function;
-  velkarn::MainWindow mainWindow(forms);
-  velkarn::DesignDialog designDialog(forms);
-  velkarn::FileCommands files(forms);
+  platform::testing::FakeClock clock;
+  velkarn::ProgramParts parts(ui, clock);
+  velkarn::FunctionDocument& function = parts.document;
+  velkarn::MainWindow& mainWindow = parts.mainWindow;
+  velkarn::DesignDialog& designDialog = parts.designDialog;
+  velkarn::FileCommands& files = parts.files;
   files.RunRealization = nullptr;
   ui.dialogAnswers = {from, to};
   OpenAndSaveOutcome outcome;

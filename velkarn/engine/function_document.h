@@ -40,8 +40,6 @@ struct FunctionDocument {
   std::string FunctionFileName, ProjectFileName;
   std::string FunctionFilePath, ProjectFilePath;
 
-  TextList FileLines;  // line buffer for reading and writing files
-
   void ClearVariableNames();
   void AddVariableName(const std::string& name);
 };

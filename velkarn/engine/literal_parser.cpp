@@ -161,11 +161,7 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& n
 
 void AdoptLiteralText(FunctionDocument& function) {
   function.FunctionTextBackup = function.FunctionText;
-  function.Ones.clear();
-  function.Zeros.clear();
-  function.DontCares.clear();
-  function.OnesNegMasks.clear();
-  function.DontCaresNegMasks.clear();
+  ClearGroups(function);
   function.Representation = RepLiteral;
 }
 

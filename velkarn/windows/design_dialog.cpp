@@ -20,15 +20,15 @@ bool ValidSize(int addressInputs) { return addressInputs >= 1 && addressInputs <
 
 }  // namespace
 
-DesignDialog::DesignDialog(Forms& forms) : forms_(forms) { forms_.designDialog = this; }
+DesignDialog::DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+                           DiagramEngine& diagramEngine)
+    : ui_(ui), document_(document), mainWindow_(mainWindow), diagramEngine_(diagramEngine) {}
 
-int DesignDialog::FunctionVariables() const {
-  return forms_.document != nullptr ? CountVariables(forms_.document->FunctionText) : 0;
-}
+int DesignDialog::FunctionVariables() const { return CountVariables(document_.FunctionText); }
 
 ModalResult DesignDialog::ShowDesignDialog() {
   FormShow();
-  return forms_.ui->ShowModal(kWindowName);
+  return ui_.ShowModal(kWindowName);
 }
 
 void DesignDialog::FormShow() {
@@ -108,23 +108,22 @@ void DesignDialog::AcceptDesign() {
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
-      forms_.ui->MessageBox(
-          "Realization impossible in the multiplexer and demultiplexer structure.   ",
-          "Information!", Icon::Information, Buttons::Ok);
+      ui_.MessageBox("Realization impossible in the multiplexer and demultiplexer structure.   ",
+                     "Information!", Icon::Information, Buttons::Ok);
       return;
     }
     if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
-      forms_.ui->MessageBox("Select the size of multiplexer and demultiplexer.   ", "Warning!",
-                            Icon::Warning, Buttons::Ok);
+      ui_.MessageBox("Select the size of multiplexer and demultiplexer.   ", "Warning!",
+                     Icon::Warning, Buttons::Ok);
       return;
     }
   }
   Close(ModalResult::Ok);
   // A new structure draws at the starting zoom, and the project now differs
   // from its file.
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->Zoom = kConfirmedZoom;
-  if (forms_.diagramEngine != nullptr) forms_.diagramEngine->Zoom = kConfirmedZoom;
-  if (forms_.document != nullptr) forms_.document->ProjectModified = 1;
+  mainWindow_.Zoom = kConfirmedZoom;
+  diagramEngine_.Zoom = kConfirmedZoom;
+  document_.ProjectModified = 1;
 }
 
 void DesignDialog::CancelDesign() {
@@ -139,7 +138,7 @@ void DesignDialog::FormKeyDown(int key) {
   } else if (key == kVK_ESCAPE) {
     CancelDesign();
   } else if (key == VK_F1) {
-    if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
+    mainWindow_.ShowHelp();
   }
 }
 
@@ -156,6 +155,6 @@ void DesignDialog::SetMdDmuxSize(int addressInputs) {
   if (ValidSize(addressInputs)) ChosenDesign.MdDmuxAddressInputs = addressInputs;
 }
 
-void DesignDialog::Close(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }
+void DesignDialog::Close(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
 
 }  // namespace velkarn

@@ -5,9 +5,12 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/windows/forms.h"
 
 namespace velkarn {
+
+class DiagramEngine;
+class MainWindow;
+struct FunctionDocument;
 
 // The size group of the fourth page that the keyboard focus entered last.
 enum class SizeGroup { None, Multiplexer, Demultiplexer };
@@ -19,7 +22,8 @@ class DesignDialog {
   static constexpr const char* kWindowName = "DesignDialog";
   static constexpr int kConfirmedZoom = 17;
 
-  explicit DesignDialog(Forms& forms);
+  DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+               DiagramEngine& diagramEngine);
 
   std::string Caption = "Design structure";
   Design ChosenDesign;
@@ -76,7 +80,10 @@ class DesignDialog {
   int FunctionVariables() const;
   void Close(platform::ModalResult result);
 
-  Forms& forms_;
+  platform::Ui& ui_;
+  FunctionDocument& document_;
+  MainWindow& mainWindow_;
+  DiagramEngine& diagramEngine_;
 };
 
 }  // namespace velkarn

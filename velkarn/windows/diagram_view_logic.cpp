@@ -4,8 +4,8 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
@@ -28,31 +28,32 @@ platform::FileDialogOptions ExportDialog(const char* title, const std::string& f
 
 }  // namespace
 
-DiagramViewLogic::DiagramViewLogic(Forms& forms,
+DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& document,
+                                   MainWindow& mainWindow, DiagramEngine& diagramEngine,
                                    std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : forms_(forms),
+    : ui_(ui),
+      document_(document),
+      mainWindow_(mainWindow),
+      diagramEngine_(diagramEngine),
       structure_(std::move(structure)),
       labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
 void DiagramViewLogic::ShowFunctionLabels() {
-  const FunctionDocument* function = forms_.document;
-  const MainWindow* main = forms_.mainWindow;
   // The exact cover is described while the function still has its text.
-  const bool exact =
-      main && main->ExactCover && function && main->ExactCover->text == function->FunctionText;
-  LayOut(function ? function->FunctionText : std::string(),
-         !function || function->CheckBoxEnableMin, main ? main->StructureName : std::string(),
-         main ? main->AdditionalText : std::string(), *labelMetrics_,
-         exact ? DescribeExactCover(*main->ExactCover) : std::string());
+  const std::optional<ExactMinimum>& exact = mainWindow_.ExactCover;
+  const bool described = exact && exact->text == document_.FunctionText;
+  LayOut(document_.FunctionText, document_.CheckBoxEnableMin, mainWindow_.StructureName,
+         mainWindow_.AdditionalText, *labelMetrics_,
+         described ? DescribeExactCover(*exact) : std::string());
 }
 
 void DiagramViewLogic::RefreshDiagramView() {
   ShowFunctionLabels();
   // The label tops are content coordinates already: no scroll position to add.
   DiagramTop = DiagramTopBelow();
-  DiagramEngine& engine = *forms_.diagramEngine;
-  engine.Zoom = forms_.mainWindow ? forms_.mainWindow->Zoom : 17;
+  DiagramEngine& engine = diagramEngine_;
+  engine.Zoom = mainWindow_.Zoom;
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   PictureWidth = engine.Image1Width;
   PictureHeight = engine.Image1Height + DiagramTop;
@@ -60,7 +61,7 @@ void DiagramViewLogic::RefreshDiagramView() {
 }
 
 void DiagramViewLogic::ZoomIn() {
-  MainWindow& form = *forms_.mainWindow;
+  MainWindow& form = mainWindow_;
   form.Zoom = std::min(form.Zoom + kZoomStep, kZoomMax);
   RefreshDiagramView();
   if (form.Zoom < kZoomMax) {
@@ -72,7 +73,7 @@ void DiagramViewLogic::ZoomIn() {
 }
 
 void DiagramViewLogic::ZoomOut() {
-  MainWindow& form = *forms_.mainWindow;
+  MainWindow& form = mainWindow_;
   form.Zoom = std::max(form.Zoom - kZoomStep, kZoomMin);
   RefreshDiagramView();
   if (form.Zoom > kZoomMin + 1) {
@@ -85,26 +86,26 @@ void DiagramViewLogic::ZoomOut() {
 
 MainWindowPicture DiagramViewLogic::PictureForExport() const {
   MainWindowPicture picture;
-  picture.FunctionText = forms_.document ? forms_.document->FunctionText : std::string();
-  picture.StructureName = forms_.mainWindow ? forms_.mainWindow->StructureName : std::string();
+  picture.FunctionText = document_.FunctionText;
+  picture.StructureName = mainWindow_.StructureName;
   picture.Top = DiagramTop;
   return picture;
 }
 
 void DiagramViewLogic::ExportDiagramPicture() {
-  auto path = forms_.ui->SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
+  auto path = ui_.SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
   if (!path) return;
-  if (auto refusal = forms_.diagramEngine->ExportDiagramTo(*path, diagram::DiagramExportOrder()))
-    ShowNotice(*forms_.ui, *refusal);
+  if (auto refusal = diagramEngine_.ExportDiagramTo(*path, diagram::DiagramExportOrder()))
+    ShowNotice(ui_, *refusal);
 }
 
 void DiagramViewLogic::ExportProjectPicture() {
-  auto path = forms_.ui->SavePictureDialog(
-      ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
+  auto path =
+      ui_.SavePictureDialog(ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
   if (!path) return;
   lastProjectFile_ = *path;
-  if (auto refusal = forms_.diagramEngine->ExportProjectTo(*path, PictureForExport()))
-    ShowNotice(*forms_.ui, *refusal);
+  if (auto refusal = diagramEngine_.ExportProjectTo(*path, PictureForExport()))
+    ShowNotice(ui_, *refusal);
 }
 
 }  // namespace velkarn

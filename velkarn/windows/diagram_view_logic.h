@@ -7,9 +7,15 @@
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/view_labels.h"
-#include "velkarn/windows/forms.h"
+
+namespace platform {
+class Ui;
+}
 
 namespace velkarn {
+
+struct FunctionDocument;
+class MainWindow;
 
 // The main window's view of a realization: the labels with the function and the
 // structure above the diagram, the diagram itself (drawn by the diagram engine and
@@ -18,7 +24,9 @@ namespace velkarn {
 class DiagramViewLogic : public ViewLabels {
  public:
   // `structure` tells the confirmed design page and "use gates" (the design dialog's).
-  DiagramViewLogic(Forms& forms, std::function<diagram::DiagramStructure()> structure,
+  DiagramViewLogic(platform::Ui& ui, const FunctionDocument& document, MainWindow& mainWindow,
+                   DiagramEngine& diagramEngine,
+                   std::function<diagram::DiagramStructure()> structure,
                    diagram::FontMetrics* labelMetrics);
 
   // Where the diagram starts below the labels, and the size of the whole view picture.
@@ -42,7 +50,10 @@ class DiagramViewLogic : public ViewLabels {
   void ExportProjectPicture();
 
  private:
-  Forms& forms_;
+  platform::Ui& ui_;
+  const FunctionDocument& document_;
+  MainWindow& mainWindow_;
+  DiagramEngine& diagramEngine_;
   std::function<diagram::DiagramStructure()> structure_;
   diagram::FontMetrics* labelMetrics_;
   diagram::AverageFontMetrics fallback_;

@@ -19,20 +19,19 @@ const char kProjectFilter[] = "Project files (*.vkp) | *.vkp";
 
 }  // namespace
 
-FileCommands::FileCommands(Forms& forms) : forms_(forms) { forms_.files = this; }
+FileCommands::FileCommands(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+                           DesignDialog& designDialog)
+    : ui_(ui), document_(document), mainWindow_(mainWindow), designDialog_(designDialog) {}
 
-FunctionDocument& FileCommands::Function() { return *forms_.document; }
+FunctionDocument& FileCommands::Function() { return document_; }
 
-void FileCommands::SetMainState(MainState state) {
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(state);
-}
+void FileCommands::SetMainState(MainState state) { mainWindow_.SetMainState(state); }
 
 void FileCommands::SetTitleFromPath(const std::string& path) {
-  if (forms_.mainWindow != nullptr)
-    forms_.mainWindow->Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
+  mainWindow_.Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
 }
 
-void FileCommands::Message(const Notice& notice) { ShowNotice(*forms_.ui, notice); }
+void FileCommands::Message(const Notice& notice) { ShowNotice(ui_, notice); }
 
 bool FileCommands::CheckWritable(const std::string& path) {
   if (!platform::files::IsReadOnly(path)) return true;
@@ -42,9 +41,9 @@ bool FileCommands::CheckWritable(const std::string& path) {
 
 bool FileCommands::ConfirmReplace(const std::string& path) {
   if (!platform::files::FileExists(path)) return true;
-  return forms_.ui->MessageBox(
-             "File \"" + path + "\" already exists. \n\rDo you want to replace it?", "Warning",
-             platform::Icon::Warning, platform::Buttons::OkCancel) == platform::Answer::Ok;
+  return ui_.MessageBox("File \"" + path + "\" already exists. \n\rDo you want to replace it?",
+                        "Warning", platform::Icon::Warning,
+                        platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
 std::optional<std::string> FileCommands::ChooseFile(const std::string& title,
@@ -56,7 +55,7 @@ std::optional<std::string> FileCommands::ChooseFile(const std::string& title,
   options.defaultExt = extension;
   options.filter = filter;
   options.fileName = lastName;
-  std::optional<std::string> path = forms_.ui->OpenDialog(options);
+  std::optional<std::string> path = ui_.OpenDialog(options);
   if (path) lastName = *path;
   return path;
 }
@@ -78,9 +77,7 @@ bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
   return true;
 }
 
-void FileCommands::NoteFileUsed(const std::string& path) {
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->RecentFiles.Add(path);
-}
+void FileCommands::NoteFileUsed(const std::string& path) { mainWindow_.RecentFiles.Add(path); }
 
 void FileCommands::TakeFunction(const FunctionData& data) {
   FunctionDocument& f = Function();
@@ -131,20 +128,16 @@ void FileCommands::OpenProjectPath(const std::string& path) {
   OpenProjectDialogName = path;
   std::ifstream in;
   if (!LoadFile(path, in)) return;
-  DesignDialog* designDialog = forms_.designDialog;
-  const ProjectRead read =
-      ReadProjectFile(in, designDialog != nullptr ? designDialog->ChosenDesign : Design{});
+  const ProjectRead read = ReadProjectFile(in, designDialog_.ChosenDesign);
   TakeFunction(read.Function);
-  if (designDialog != nullptr) {
-    designDialog->ChosenDesign = read.ChosenDesign;
-    if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == Multiplexer)
-      designDialog->SetUseGates(read.ChosenDesign.UseGates);
-  }
+  designDialog_.ChosenDesign = read.ChosenDesign;
+  if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == Multiplexer)
+    designDialog_.SetUseGates(read.ChosenDesign.UseGates);
   if (read.Error) {
     Message(read.Error->Message);
     return;
   }
-  ShowNotices(*forms_.ui, read.Warnings);
+  ShowNotices(ui_, read.Warnings);
   FunctionDocument& f = Function();
   f.ProjectModified = 0;
   f.ProjectFileName = path;
@@ -152,15 +145,14 @@ void FileCommands::OpenProjectPath(const std::string& path) {
   f.ProjectHasFile = 1;
   f.ProjectFilePath = path;
   NoteFileUsed(path);
-  if (read.HasDesign && designDialog != nullptr && RunRealization) RunRealization();
+  if (read.HasDesign && RunRealization) RunRealization();
 }
 
 bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
   FunctionDocument& f = Function();
   const FunctionData data = FunctionData::Of(f);
   std::ostringstream content;
-  const Design design =
-      forms_.designDialog != nullptr ? forms_.designDialog->ChosenDesign : Design{};
+  const Design& design = designDialog_.ChosenDesign;
   const std::optional<FileError> error = kind == FileKind::Project
                                              ? WriteProjectFile(content, data, design)
                                              : WriteFunctionFile(content, data);
@@ -175,7 +167,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
         {"File saving error! \n\rThe file cannot been saved!  ", "Warning!", NoticeIcon::Warning});
     return false;
   }
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowStatus("File saved!");
+  mainWindow_.ShowStatus("File saved!");
   saveOk = 1;
   (kind == FileKind::Project ? f.ProjectModified : f.FunctionModified) = 0;
   return true;
@@ -200,7 +192,7 @@ void FileCommands::SaveAs(FileKind kind) {
   options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)|*.vkf";
   // The function's dialog offers its last name; the project's starts empty.
   if (!project) options.fileName = SaveFunctionDialogName;
-  std::optional<std::string> path = forms_.ui->SaveDialog(options);
+  std::optional<std::string> path = ui_.SaveDialog(options);
   if (!path) return;
   if (!project) SaveFunctionDialogName = *path;
   if (!CheckWritable(*path) || !ConfirmReplace(*path)) return;

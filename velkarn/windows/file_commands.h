@@ -7,20 +7,22 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/notice.h"
-#include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_state.h"
 
 namespace velkarn {
 
 struct FunctionDocument;
 struct FunctionData;
+class DesignDialog;
+class MainWindow;
 
 // The commands that open and save function and project files: the file dialogs and
 // questions, the messages, the main window's caption and state. The formats are read
 // and written by velkarn/files; the dialogs' last file names live here between commands.
 class FileCommands {
  public:
-  explicit FileCommands(Forms& forms);  // registers itself in forms
+  FileCommands(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+               DesignDialog& designDialog);
 
   // Open function: the dialog, then OpenFunctionPath.
   void OpenFunction();
@@ -72,7 +74,10 @@ class FileCommands {
   // Save As: the save dialog, the checks, the file, then the kind's file state.
   void SaveAs(FileKind kind);
 
-  Forms& forms_;
+  platform::Ui& ui_;
+  FunctionDocument& document_;
+  MainWindow& mainWindow_;
+  DesignDialog& designDialog_;
 };
 
 }  // namespace velkarn

@@ -4,18 +4,21 @@
 
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
 
 using platform::ModalResult;
 
-InputDialog::InputDialog(Forms& forms) : forms_(forms) {
-  forms_.inputDialog = this;
-  forms_.document = &Document;
-}
+InputDialog::InputDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+                         DesignDialog& designDialog, FunctionRuns& runs)
+    : Document(document),
+      ui_(ui),
+      mainWindow_(mainWindow),
+      designDialog_(designDialog),
+      runs_(runs) {}
 
 TextList& InputDialog::GroupList(int group) { return GroupTerms(Document, group); }
 
@@ -51,7 +54,7 @@ ModalResult InputDialog::ShowCanonical() {
   Document.ZerosBackup = Document.Zeros;
   Document.DontCaresBackup = Document.DontCares;
   for (int group = 0; group < 3; ++group) Selected[group].assign(GroupList(group).size(), false);
-  return forms_.ui->ShowModal(kWindowName);
+  return ui_.ShowModal(kWindowName);
 }
 
 TermLookup InputDialog::Lookup() const { return GroupLookup(Document); }
@@ -74,7 +77,7 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
   const int group = SelectedGroup >= 0 && SelectedGroup < 3 ? SelectedGroup : 0;
   SyncSelection(group);
   const TermAddition addition = velkarn::AddTerm(Document, lookup, group, TermText);
-  ShowNotices(*forms_.ui, addition.notices);
+  ShowNotices(ui_, addition.notices);
   switch (addition.result) {
     case TermAdded::Added:
       Selected[group].insert(Selected[group].begin() + addition.index, false);
@@ -141,24 +144,24 @@ void InputDialog::ClearAllTerms() {
   }
 }
 
-void InputDialog::CloseDialog(ModalResult result) { forms_.ui->CloseWindow(kWindowName, result); }
+void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
 
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
   Document.FunctionText.clear();
   if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {
-    ShowNotice(*forms_.ui, *refusal);
+    ShowNotice(ui_, *refusal);
     return;
   }
   Document.Representation = RepDecimal;
   CloseDialog(ModalResult::Ok);
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(MainState::FunctionReady);
-  MinimizeLB();
+  mainWindow_.SetMainState(MainState::FunctionReady);
+  runs_.MinimizeCanonical(ExactMinimum);
   if (Document.FunctionText == "1" || Document.FunctionText == "0") {
-    if (forms_.mainWindow != nullptr) forms_.mainWindow->SetMainState(MainState::ConstantFunction);
+    mainWindow_.SetMainState(MainState::ConstantFunction);
   }
   // The multiplexer-and-demultiplexer sizes depend on the number of variables.
-  if (forms_.designDialog != nullptr) forms_.designDialog->ClearMdSizes();
+  designDialog_.ClearMdSizes();
 }
 
 void InputDialog::CancelCanonicalEntry() {
@@ -174,11 +177,7 @@ void InputDialog::CancelLiteralEntry() {
   CloseDialog(ModalResult::Cancel);
 }
 
-void InputDialog::MinimizeLB() { velkarn::MinimizeLB(forms_); }
-
-void InputDialog::ProgramHelp() {
-  if (forms_.mainWindow != nullptr) forms_.mainWindow->ShowHelp();
-}
+void InputDialog::ProgramHelp() { mainWindow_.ShowHelp(); }
 
 char InputDialog::TermTextKeyPress(char key) {
   const bool digit = key >= '0' && key <= '9';

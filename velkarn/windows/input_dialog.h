@@ -7,8 +7,6 @@
 #include "platform/ports/ui.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_document.h"
-#include "velkarn/engine/string_grid.h"
-#include "velkarn/windows/forms.h"
 
 namespace velkarn {
 
@@ -17,15 +15,20 @@ inline constexpr int VK_RETURN = 13;
 inline constexpr int VK_ESCAPE = 27;
 inline constexpr int VK_DELETE = 46;
 
-// The input data dialog: owns the function and its canonical entry panel (three
+class DesignDialog;
+class FunctionRuns;
+class MainWindow;
+
+// The input data dialog: the function's canonical entry panel (three
 // term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
 class InputDialog {
  public:
   static constexpr const char* kWindowName = "InputDialog";
 
-  explicit InputDialog(Forms& forms);
+  InputDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
+              DesignDialog& designDialog, FunctionRuns& runs);
 
-  FunctionDocument Document;
+  FunctionDocument& Document;
 
   std::string Caption = "Input data";
   int Width = 420;
@@ -45,11 +48,6 @@ class InputDialog {
   std::array<std::vector<bool>, 3> Selected;
   // The control that has the focus, by name ("TermText", "GroupList2" ...).
   std::string ActiveControl = "TermText";
-
-  // The term table of an expanded literal text and the scratch of its columns, kept
-  // between expansions so that their storage is reused.
-  StringGrid MintermTable;
-  StringGrid ColumnScratch;
 
   TextList& GroupList(int group);
   const std::vector<bool>& Selection(int group);
@@ -82,8 +80,6 @@ class InputDialog {
   void GroupListKeyDown(int group, int key);
   void FormKeyDown(int key);
 
-  void MinimizeLB();
-
  private:
   // Add on the text of TermText; true when the term went into a list.
   bool AddTerm(TermLookup& lookup);
@@ -92,7 +88,10 @@ class InputDialog {
   void ProgramHelp();
   void CloseDialog(platform::ModalResult result);
 
-  Forms& forms_;
+  platform::Ui& ui_;
+  MainWindow& mainWindow_;
+  DesignDialog& designDialog_;
+  FunctionRuns& runs_;
 };
 
 }  // namespace velkarn

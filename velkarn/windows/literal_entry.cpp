@@ -2,10 +2,9 @@
 
 #include "velkarn/engine/literal_parser.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
-#include "velkarn/windows/literal_expansion_run.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/minimization_run.h"
 #include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/progress_dialog.h"
 
@@ -19,43 +18,41 @@ constexpr char kCopy = 3;
 constexpr char kCut = 24;
 constexpr char kPaste = 22;
 
-void SetMainState(Forms& forms, MainState state) {
-  if (forms.mainWindow != nullptr) forms.mainWindow->SetMainState(state);
-}
-
-void CloseDialog(Forms& forms, ModalResult result) {
-  forms.ui->CloseWindow(InputDialog::kWindowName, result);
-}
-
 }  // namespace
 
-int CheckLiteralFunction(Forms& forms) {
+LiteralEntry::LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
+                           MainWindow& mainWindow, DesignDialog& designDialog,
+                           ProgressDialog& progressDialog, FunctionRuns& runs)
+    : ui_(ui),
+      document_(document),
+      inputDialog_(inputDialog),
+      mainWindow_(mainWindow),
+      designDialog_(designDialog),
+      progressDialog_(progressDialog),
+      runs_(runs) {}
+
+int LiteralEntry::CheckText() {
   Notices notices;
-  const int result = CheckLiteralFunction(*forms.document, notices);
-  ShowNotices(*forms.ui, notices);
-  if (result == -1 && forms.inputDialog != nullptr)
-    forms.inputDialog->ActiveControl = "FunctionText";
+  const int result = CheckLiteralFunction(document_, notices);
+  ShowNotices(ui_, notices);
+  if (result == -1) inputDialog_.ActiveControl = "FunctionText";
   return result;
 }
 
-ModalResult OpenLiteralEntry(Forms& forms) {
-  if (forms.inputDialog != nullptr) {
-    forms.inputDialog->PrepareInputDialog(RepLiteral);
-    forms.inputDialog->ActiveControl = "FunctionText";
-  } else {
-    forms.document->CheckBoxEnableMin = true;
-  }
-  forms.document->FunctionTextBackup = forms.document->FunctionText;
-  return forms.ui->ShowModal(InputDialog::kWindowName);
+ModalResult LiteralEntry::Open() {
+  inputDialog_.PrepareInputDialog(RepLiteral);
+  inputDialog_.ActiveControl = "FunctionText";
+  document_.FunctionTextBackup = document_.FunctionText;
+  return ui_.ShowModal(InputDialog::kWindowName);
 }
 
-char FunctionTextKeyPress(Forms& forms, char key) {
+char LiteralEntry::FunctionTextKeyPress(char key) {
   if (key == VK_RETURN) {
-    AcceptLiteralEntry(forms);
+    Accept();
     return 0;
   }
   if (key == VK_ESCAPE) {
-    CancelLiteralEntry(forms);
+    Cancel();
     return 0;
   }
   const bool allowed = key == 'x' || key == 'X' || key == '+' || key == '~' ||
@@ -64,45 +61,38 @@ char FunctionTextKeyPress(Forms& forms, char key) {
   return allowed ? key : 0;
 }
 
-void FunctionTextKeyDown(Forms& forms, int key) {
+void LiteralEntry::FunctionTextKeyDown(int key) {
   if (key == VK_F1) {
-    if (forms.mainWindow != nullptr) forms.mainWindow->ShowHelp();
+    mainWindow_.ShowHelp();
   } else if (key == VK_ESCAPE) {
-    CancelLiteralEntry(forms);
+    Cancel();
   }
 }
 
-void CancelLiteralEntry(Forms& forms) {
-  if (forms.inputDialog != nullptr) {
-    forms.inputDialog->CancelLiteralEntry();
-  } else {
-    forms.document->FunctionText = forms.document->FunctionTextBackup;
-    CloseDialog(forms, ModalResult::Cancel);
-  }
-}
+void LiteralEntry::Cancel() { inputDialog_.CancelLiteralEntry(); }
 
-void AcceptLiteralEntry(Forms& forms) {
-  FunctionDocument& function = *forms.document;
-  if (CheckLiteralFunction(forms) == -1) return;
+void LiteralEntry::Accept() {
+  FunctionDocument& function = document_;
+  if (CheckText() == -1) return;
   AdoptLiteralText(function);
-  SetMainState(forms, MainState::FunctionReady);
+  mainWindow_.SetMainState(MainState::FunctionReady);
 
   bool closed = false;
   if (function.CheckBoxEnableMin) {
-    if (forms.progressDialog != nullptr)
-      forms.progressDialog->SetLabels("Progress of minimization:", "Minimization time:");
+    progressDialog_.SetLabels("Progress of minimization:", "Minimization time:");
     if (function.FunctionText.find('+') != std::string::npos) {
-      if (forms.progressDialog != nullptr) forms.progressDialog->SetStopEnabled(true);
+      progressDialog_.SetStopEnabled(true);
       // The dialog makes way for the progress dialog of the long run.
-      CloseDialog(forms, ModalResult::Ok);
+      ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
       closed = true;
-      if (LiteralToCanonical(forms, function.FunctionText) == 0) Minimize(forms);
+      if (runs_.ExpandLiteral(function.FunctionText) == 0)
+        runs_.Minimize(inputDialog_.ExactMinimum);
     }
   }
   function.FunctionModified = 1;
-  if (function.FunctionText == "1") SetMainState(forms, MainState::ConstantFunction);
-  if (forms.designDialog != nullptr) forms.designDialog->ClearMdSizes();
-  if (!closed) CloseDialog(forms, ModalResult::Ok);
+  if (function.FunctionText == "1") mainWindow_.SetMainState(MainState::ConstantFunction);
+  designDialog_.ClearMdSizes();
+  if (!closed) ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
 }
 
 }  // namespace velkarn

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/ports/ui.h"
-#include "velkarn/windows/forms.h"
+#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 
-// The literal entry panel of the input dialog, driven on the
-// function of forms.document.
+class DesignDialog;
+class FunctionRuns;
+class InputDialog;
+class MainWindow;
+class ProgressDialog;
+
+// The texts of the literal entry panel of the input dialog.
 struct LiteralPanelTexts {
   static constexpr const char* Label7 = "Enter the function in literal form:";
   static constexpr const char* ButtonEditOK = "OK";
@@ -16,20 +21,38 @@ struct LiteralPanelTexts {
   static constexpr int FunctionTextWidth = 313;
 };
 
-// Checks and normalizes the function text (see the engine's CheckLiteralFunction),
-// showing the reason of a refusal; the literal panel keeps the focus then.
-int CheckLiteralFunction(Forms& forms);
-// Opens the input data dialog on its literal panel, "Minimize" checked and
-// FunctionTextBackup holding the text at opening.
-platform::ModalResult OpenLiteralEntry(Forms& forms);
-// Returns the character as it passes on to FunctionText, 0 when it is dropped. Enter
-// runs OK and Escape runs Cancel, both swallowed.
-char FunctionTextKeyPress(Forms& forms, char key);
-// F1 opens the help; Escape cancels and closes the dialog.
-void FunctionTextKeyDown(Forms& forms, int key);
-// Validates and normalizes FunctionText; with "Minimize" checked and two or more
-// product terms, expands and minimizes it. A refusal keeps the dialog open.
-void AcceptLiteralEntry(Forms& forms);
-void CancelLiteralEntry(Forms& forms);
+// The literal entry panel of the input dialog, on the function's FunctionText and its
+// "Minimize" check box.
+class LiteralEntry {
+ public:
+  LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
+               MainWindow& mainWindow, DesignDialog& designDialog, ProgressDialog& progressDialog,
+               FunctionRuns& runs);
+
+  // Checks and normalizes the function text (see the engine's CheckLiteralFunction),
+  // showing the reason of a refusal; the literal panel keeps the focus then.
+  int CheckText();
+  // Opens the input data dialog on its literal panel, "Minimize" checked and
+  // FunctionTextBackup holding the text at opening.
+  platform::ModalResult Open();
+  // Returns the character as it passes on to FunctionText, 0 when it is dropped. Enter
+  // runs OK and Escape runs Cancel, both swallowed.
+  char FunctionTextKeyPress(char key);
+  // F1 opens the help; Escape cancels and closes the dialog.
+  void FunctionTextKeyDown(int key);
+  // Validates and normalizes FunctionText; with "Minimize" checked and two or more
+  // product terms, expands and minimizes it. A refusal keeps the dialog open.
+  void Accept();
+  void Cancel();
+
+ private:
+  platform::Ui& ui_;
+  FunctionDocument& document_;
+  InputDialog& inputDialog_;
+  MainWindow& mainWindow_;
+  DesignDialog& designDialog_;
+  ProgressDialog& progressDialog_;
+  FunctionRuns& runs_;
+};
 
 }  // namespace velkarn

@@ -13,7 +13,16 @@ void Enable(bool on, std::initializer_list<ControlState*> items) {
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : forms_(forms) { forms_.mainWindow = this; }
+MainWindow::MainWindow(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
+                       LiteralEntry& literalEntry, DesignDialog& designDialog,
+                       DiagramEngine& diagramEngine, FileCommands& files)
+    : ui_(ui),
+      document_(document),
+      inputDialog_(inputDialog),
+      literalEntry_(literalEntry),
+      designDialog_(designDialog),
+      diagramEngine_(diagramEngine),
+      files_(files) {}
 
 void MainWindow::FormCreate(const std::string& programDirectory) {
   HelpFile = programDirectory + "help.hlp";
@@ -22,8 +31,7 @@ void MainWindow::FormCreate(const std::string& programDirectory) {
 }
 
 void MainWindow::FormShow() {
-  if (forms_.document == nullptr) return;
-  FunctionDocument& function = *forms_.document;
+  FunctionDocument& function = document_;
   function.FunctionFilePath.clear();
   function.ProjectFilePath.clear();
   function.FunctionFileName.clear();
@@ -35,8 +43,7 @@ void MainWindow::FormKeyDown(int key) {
 }
 
 void MainWindow::SetMainState(MainState state) {
-  RepresentationKind representation =
-      forms_.document != nullptr ? forms_.document->Representation : RepNone;
+  const RepresentationKind representation = document_.Representation;
   ControlState* realize[] = {&Realization, &ButtonRealize};
   ControlState* projectSaves[] = {&SaveProject,  &SaveProjectAs, &Print,
                                   &PrintSetup,   &ExportDiagram, &ButtonSave,
@@ -98,19 +105,19 @@ void MainWindow::Timer1Timer() {
   Timer1Enabled = false;
 }
 
-void MainWindow::ShowHelp() { forms_.ui->OpenHelp(HelpFile); }
+void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }
 
-void MainWindow::ShowAboutBox() { forms_.ui->ShowModal("AboutBox"); }
+void MainWindow::ShowAboutBox() { ui_.ShowModal("AboutBox"); }
 
 void MainWindow::SetUpPrinter() {
-  if (!forms_.ui->PrintSetupDialog()) {
-    forms_.ui->MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,
-                          platform::Buttons::Ok);
+  if (!ui_.PrintSetupDialog()) {
+    ui_.MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,
+                   platform::Buttons::Ok);
   }
 }
 
 void MainWindow::CriticalErrorHandler() {
-  forms_.ui->MessageBox(
+  ui_.MessageBox(
       "Critical error occured! Application may behave unstable.\r\nSave the project and restart "
       "the application",
       "Error!", platform::Icon::Error, platform::Buttons::Ok);

@@ -7,14 +7,21 @@
 #include "platform/files/recent_files.h"
 #include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/string_grid.h"
-#include "velkarn/windows/forms.h"
 #include "velkarn/windows/main_state.h"
 
 namespace platform {
 class Printer;
-}
+class Ui;
+}  // namespace platform
 
 namespace velkarn {
+
+struct FunctionDocument;
+class DesignDialog;
+class DiagramEngine;
+class FileCommands;
+class InputDialog;
+class LiteralEntry;
 
 // Enabled and visible flags of one menu item, button or panel.
 struct ControlState {
@@ -28,7 +35,9 @@ inline constexpr int VK_F1 = 112;
 // The main window: its commands' enable states, title, status bar and help.
 class MainWindow {
  public:
-  explicit MainWindow(Forms& forms);
+  MainWindow(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
+             LiteralEntry& literalEntry, DesignDialog& designDialog, DiagramEngine& diagramEngine,
+             FileCommands& files);
 
   // Main menu.
   ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
@@ -124,7 +133,13 @@ class MainWindow {
   // ---- end of the Print command ----
 
  private:
-  Forms& forms_;
+  platform::Ui& ui_;
+  FunctionDocument& document_;
+  InputDialog& inputDialog_;
+  LiteralEntry& literalEntry_;
+  DesignDialog& designDialog_;
+  DiagramEngine& diagramEngine_;
+  FileCommands& files_;
 };
 
 }  // namespace velkarn

@@ -10,27 +10,25 @@
 namespace velkarn {
 
 void MainWindow::PrintDiagram() {
-  const Design& design = forms_.designDialog->ChosenDesign;
+  const Design& design = designDialog_.ChosenDesign;
   const bool network =
       (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
-  if (network && HasWideLevel(*forms_.diagramEngine)) {
-    forms_.ui->MessageBox(kWideStructurePrintNotice, "Information", platform::Icon::None,
-                          platform::Buttons::Ok);
+  if (network && HasWideLevel(diagramEngine_)) {
+    ui_.MessageBox(kWideStructurePrintNotice, "Information", platform::Icon::None,
+                   platform::Buttons::Ok);
   }
   MainWindowPicture main;
   if (DiagramView != nullptr) {
     main = DiagramView->PictureForExport();
   } else {
-    main.FunctionText = forms_.document->FunctionText;
+    main.FunctionText = document_.FunctionText;
     main.StructureName = StructureName;
   }
   if (Printer1 == nullptr) {
-    forms_.ui->MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning,
-                          platform::Buttons::Ok);
+    ui_.MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
     return;
   }
-  if (auto refusal = forms_.diagramEngine->PrintDiagram(*Printer1, main))
-    ShowNotice(*forms_.ui, *refusal);
+  if (auto refusal = diagramEngine_.PrintDiagram(*Printer1, main)) ShowNotice(ui_, *refusal);
 }
 
 }  // namespace velkarn

@@ -3,9 +3,7 @@
 namespace velkarn {
 
 ProgramParts::ProgramParts(platform::Ui& ui, platform::Clock& clock)
-    : forms{&ui, &clock}, aboutBox(ui, [this] { mainWindow.ShowHelp(); }) {
-  forms.diagramEngine = &diagramEngine;
-  forms.progressDialog = &progressDialog;
+    : ui(ui), clock(clock), aboutBox(ui, [this] { mainWindow.ShowHelp(); }) {
   files.RunRealization = [this] { mainWindow.RunRealization(); };
   aboutBox.FormCreate();
 }

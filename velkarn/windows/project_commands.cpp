@@ -21,10 +21,10 @@ const std::string& NameForQuestion(std::string& field) {
 
 // Asks whether to save unsaved work first. Yes runs `save` and lets the command go on only
 // when `saved` holds afterwards; No lets it go on; Cancel stops it.
-bool AskToSave(Forms& forms, const std::string& question, const std::string& caption,
+bool AskToSave(platform::Ui& ui, const std::string& question, const std::string& caption,
                const std::function<void()>& save, const std::function<bool()>& saved) {
-  Answer answer = forms.ui->MessageBox(question, caption, platform::Icon::Question,
-                                       platform::Buttons::YesNoCancel);
+  Answer answer =
+      ui.MessageBox(question, caption, platform::Icon::Question, platform::Buttons::YesNoCancel);
   if (answer == Answer::Yes) {
     save();
     return saved();
@@ -36,7 +36,7 @@ bool AskToSave(Forms& forms, const std::string& question, const std::string& cap
 
 void MainWindow::ResetProject() {
   SetMainState(MainState::NoFunction);
-  FunctionDocument& f = *forms_.document;
+  FunctionDocument& f = document_;
   f.Ones.clear();
   f.Zeros.clear();
   f.DontCares.clear();
@@ -54,11 +54,11 @@ void MainWindow::ResetProject() {
 }
 
 bool MainWindow::StartNewProject() {
-  FunctionDocument& f = *forms_.document;
-  FileCommands& files = *forms_.files;
+  FunctionDocument& f = document_;
+  FileCommands& files = files_;
   if (f.ProjectModified == 1) {
     if (AskToSave(
-            forms_,
+            ui_,
             "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
             "Save", [&files] { files.SaveProjectAs(); },
             [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
@@ -67,7 +67,7 @@ bool MainWindow::StartNewProject() {
     }
   } else if (f.FunctionModified == 1) {
     if (AskToSave(
-            forms_,
+            ui_,
             "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
                 "\" before closing?",
             "Close", [&files] { files.SaveFunctionAs(); },
@@ -91,20 +91,20 @@ void MainWindow::StartLiteralFunction() {
   if (StartNewProject()) OpenLiteralEntry();
 }
 
-void MainWindow::OpenCanonicalEntry() { forms_.inputDialog->ShowCanonical(); }
+void MainWindow::OpenCanonicalEntry() { inputDialog_.ShowCanonical(); }
 
-void MainWindow::OpenLiteralEntry() { velkarn::OpenLiteralEntry(forms_); }
+void MainWindow::OpenLiteralEntry() { literalEntry_.Open(); }
 
 void MainWindow::OpenFunctionFile() {
-  OpenFunctionAfterAsking([this] { forms_.files->OpenFunction(); });
+  OpenFunctionAfterAsking([this] { files_.OpenFunction(); });
 }
 
 void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
-  FunctionDocument& f = *forms_.document;
-  FileCommands& files = *forms_.files;
+  FunctionDocument& f = document_;
+  FileCommands& files = files_;
   if (f.FunctionModified != 1 ||
       AskToSave(
-          forms_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
+          ui_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
           "Save", [&files] { files.SaveFunction(); },
           [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
     open();
@@ -112,7 +112,7 @@ void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
 }
 
 void MainWindow::ReopenFunctionEntry() {
-  switch (forms_.document->Representation) {
+  switch (document_.Representation) {
     case RepDecimal:
       OpenCanonicalEntry();
       break;
@@ -124,22 +124,22 @@ void MainWindow::ReopenFunctionEntry() {
   }
 }
 
-void MainWindow::SaveFunctionFile() { forms_.files->SaveFunction(); }
+void MainWindow::SaveFunctionFile() { files_.SaveFunction(); }
 
-void MainWindow::SaveFunctionFileAs() { forms_.files->SaveFunctionAs(); }
+void MainWindow::SaveFunctionFileAs() { files_.SaveFunctionAs(); }
 
 void MainWindow::OpenProjectFile() {
-  OpenProjectAfterAsking([this] { forms_.files->OpenProject(); });
+  OpenProjectAfterAsking([this] { files_.OpenProject(); });
 }
 
 void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
-  FunctionDocument& f = *forms_.document;
-  FileCommands& files = *forms_.files;
+  FunctionDocument& f = document_;
+  FileCommands& files = files_;
   f.ProjectHasFile = 0;
   if (f.ProjectModified != 1) {
     open();
   } else if (AskToSave(
-                 forms_,
+                 ui_,
                  "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
                      "\" before closing?",
                  "Save project?", [&files] { files.SaveProject(); },
@@ -151,8 +151,8 @@ void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
 
 namespace {
 
-void SavingNotice(Forms& forms) {
-  forms.ui->MessageBox(
+void SavingNotice(platform::Ui& ui) {
+  ui.MessageBox(
       "Selected option enables you to save function and design structure definitions only.\r\n"
       "If you want to obtain file in WMF format use the \"Export diagram\" option!",
       "Information", platform::Icon::None, platform::Buttons::Ok);
@@ -161,23 +161,23 @@ void SavingNotice(Forms& forms) {
 }  // namespace
 
 void MainWindow::SaveProjectFile() {
-  SavingNotice(forms_);
-  forms_.files->SaveProject();
+  SavingNotice(ui_);
+  files_.SaveProject();
 }
 
 void MainWindow::SaveProjectFileAs() {
-  SavingNotice(forms_);
-  forms_.files->SaveProjectAs();
+  SavingNotice(ui_);
+  files_.SaveProjectAs();
 }
 
-void MainWindow::SaveProjectWithoutNotice() { forms_.files->SaveProjectAs(); }
+void MainWindow::SaveProjectWithoutNotice() { files_.SaveProjectAs(); }
 
 bool MainWindow::FormCloseQuery() {
-  FunctionDocument& f = *forms_.document;
-  FileCommands& files = *forms_.files;
+  FunctionDocument& f = document_;
+  FileCommands& files = files_;
   if (f.ProjectModified == 1) {
     return AskToSave(
-        forms_,
+        ui_,
         "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
             "\" before closing?",
         "Close", [&files] { files.SaveProjectAs(); },
@@ -185,7 +185,7 @@ bool MainWindow::FormCloseQuery() {
   }
   if (f.FunctionModified == 1) {
     return AskToSave(
-        forms_,
+        ui_,
         "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
             "\" before closing?",
         "Close", [&files] { files.SaveFunctionAs(); },

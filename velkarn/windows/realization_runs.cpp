@@ -10,18 +10,17 @@
 namespace velkarn {
 
 void MainWindow::ChooseDesignAndRealize() {
-  if (forms_.designDialog->ShowDesignDialog() == platform::ModalResult::Ok) RunRealization();
+  if (designDialog_.ShowDesignDialog() == platform::ModalResult::Ok) RunRealization();
 }
 
 void MainWindow::RunRealization() {
   // A circuit past the diagram's limits is drawn in part, after a warning.
-  forms_.diagramEngine->ReportLimit = [this](const std::string& message) {
-    forms_.ui->MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+  diagramEngine_.ReportLimit = [this](const std::string& message) {
+    ui_.MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
   };
-  const RealizationResult result =
-      RealizeDesign(forms_.document->FunctionText, forms_.designDialog->ChosenDesign,
-                    *forms_.diagramEngine, termTable_, fullTermTable_);
-  ShowNotices(*forms_.ui, result.Messages);
+  const RealizationResult result = RealizeDesign(document_.FunctionText, designDialog_.ChosenDesign,
+                                                 diagramEngine_, termTable_, fullTermTable_);
+  ShowNotices(ui_, result.Messages);
   switch (result.Outcome) {
     case RealizationOutcome::Realized:
       StructureName = result.StructureName;

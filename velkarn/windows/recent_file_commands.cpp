@@ -21,7 +21,7 @@ bool IsProjectPath(const std::string& path) {
 }  // namespace
 
 void MainWindow::OpenFileByPath(const std::string& path) {
-  FileCommands& files = *forms_.files;
+  FileCommands& files = files_;
   if (IsProjectPath(path))
     OpenProjectAfterAsking([&files, path] { files.OpenProjectPath(path); });
   else
@@ -31,7 +31,7 @@ void MainWindow::OpenFileByPath(const std::string& path) {
 void MainWindow::OpenRecentFile(const std::string& path) {
   if (!platform::files::FileExists(path)) {
     RecentFiles.Remove(path);
-    forms_.ui->MessageBox(
+    ui_.MessageBox(
         "The file \"" + path + "\" no longer exists.\nIt has been removed from the recent files.",
         "Recent files", platform::Icon::Warning, platform::Buttons::Ok);
     return;

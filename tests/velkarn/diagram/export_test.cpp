@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
@@ -11,6 +12,7 @@
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
 namespace {
@@ -29,29 +31,24 @@ std::string ReadFile(const fs::path& path) {
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
-    forms_.ui = &ui_;
-    forms_.document = &function_;
-    form1_ = std::make_unique<MainWindow>(forms_);
-    form5_ = std::make_unique<DiagramEngine>();
-    forms_.diagramEngine = form5_.get();
-    form5_->SetFontMetrics(&metrics_);
-    form5_->SetPictureBackend(&backend_);
+    form5_.SetFontMetrics(&metrics_);
+    form5_.SetPictureBackend(&backend_);
     SElem mux;
     mux.SelectCount = 1;
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
-    form5_->AddElement(mux);
-    form5_->DrawDiagram({Multiplexer, false});
+    form5_.AddElement(mux);
+    form5_.DrawDiagram({Multiplexer, false});
     // The main window's view exports; its heading and band are those of Main().
     view_ = std::make_unique<DiagramViewLogic>(
-        forms_,
+        ui_, function_, form1_, form5_,
         [] {
           return diagram::DiagramStructure{Multiplexer, false};
         },
         &metrics_);
     function_.FunctionText = "x1x0+~x1~x0";
-    form1_->StructureName = "Multiplexer";
+    form1_.StructureName = "Multiplexer";
     view_->DiagramTop = 90;
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
@@ -68,10 +65,11 @@ class ExportTest : public ::testing::Test {
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
   platform::testing::ScriptedUi ui_;
-  FunctionDocument function_;
-  Forms forms_;
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<DiagramEngine> form5_;
+  platform::testing::FakeClock clock_;
+  ProgramParts parts_{ui_, clock_};
+  FunctionDocument& function_ = parts_.document;
+  MainWindow& form1_ = parts_.mainWindow;
+  DiagramEngine& form5_ = parts_.diagramEngine;
   std::unique_ptr<DiagramViewLogic> view_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
@@ -131,11 +129,11 @@ TEST_F(ExportTest, DiagramFilesCarryTheirFormat) {
   EXPECT_EQ(ReadFile(dir_ / "d.JPG").substr(0, 2), "\xFF\xD8");
   const std::string bmp = ReadFile(dir_ / "d.bmp");
   EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_->Image1Width);
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_.Image1Width);
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "d.wmf"));
   ASSERT_FALSE(emf.empty());
-  EXPECT_EQ(emf[0].Field(2), form5_->Image1Width - 1);
-  EXPECT_EQ(emf[0].Field(3), form5_->Image1Height - 1);
+  EXPECT_EQ(emf[0].Field(2), form5_.Image1Width - 1);
+  EXPECT_EQ(emf[0].Field(3), form5_.Image1Height - 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
@@ -172,9 +170,9 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
 }
 
 TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
-  const int W = form5_->Image1Width, H = form5_->Image1Height;
+  const int W = form5_.Image1Width, H = form5_.Image1Height;
   // The metafile: the diagram's size, wider by the longest function line, the heading at 10.
-  const diagram::Picture wmf = form5_->ProjectPicture(Main(), PictureFormat::Wmf);
+  const diagram::Picture wmf = form5_.ProjectPicture(Main(), PictureFormat::Wmf);
   // Font size 10 of the fixed font: 7 pixels a character, 14 a line. "x1x0" 28, " + " 7·1.5 + 7,
   // "~x1~x0" 42: the widest x is 10 + 28 + 17 + 42 = 97.
   EXPECT_EQ(wmf.width, W + 97);
@@ -185,7 +183,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_DOUBLE_EQ(wmf.layers[2].sy, static_cast<double>(H - 73) / H);
   EXPECT_DOUBLE_EQ(wmf.layers[2].sx, static_cast<double>(W * (H - 73) / H) / W);
 
-  const diagram::Picture raster = form5_->ProjectPicture(Main(), PictureFormat::Jpeg);
+  const diagram::Picture raster = form5_.ProjectPicture(Main(), PictureFormat::Jpeg);
   EXPECT_EQ(raster.width, W);
   EXPECT_EQ(raster.height, H + 90 + 250);
   // Margin 20: the heading ends at 83; the diagram band fills down to H + T.
@@ -213,14 +211,14 @@ class ViewLogicTest : public ExportTest {
  protected:
   ViewLogicTest()
       : logic_(
-            forms_,
+            ui_, function_, form1_, form5_,
             [] {
               return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
     function_.FunctionText = std::string(55, 'x');
     function_.FunctionText[52] = '+';
-    form1_->StructureName = "Multiplexer";
+    form1_.StructureName = "Multiplexer";
   }
   DiagramViewLogic logic_;
 };
@@ -236,7 +234,7 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
   EXPECT_EQ(logic_.Label2Design.Caption, "Multiplexer");
   EXPECT_EQ(logic_.Label3Additional.Top, 75 + 11 + 5);
   EXPECT_EQ(logic_.DiagramTop, 91 + 20);
-  EXPECT_EQ(logic_.PictureHeight, form5_->Image1Height + 111);
+  EXPECT_EQ(logic_.PictureHeight, form5_.Image1Height + 111);
   EXPECT_EQ(logic_.PictureForExport().Top, 111);
   function_.CheckBoxEnableMin = true;
   logic_.ShowFunctionLabels();
@@ -244,29 +242,29 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
-  form1_->Zoom = 17;
+  form1_.Zoom = 17;
   std::vector<int> in;
-  while (form1_->Zoom < 30) {
+  while (form1_.Zoom < 30) {
     logic_.ZoomIn();
-    in.push_back(form1_->Zoom);
-    EXPECT_EQ(form5_->Zoom, form1_->Zoom);
+    in.push_back(form1_.Zoom);
+    EXPECT_EQ(form5_.Zoom, form1_.Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
-  EXPECT_FALSE(form1_->ButtonZoomIn.Enabled);
-  EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
-  EXPECT_EQ(form5_->DiagramFont.FontSize, 12);
+  EXPECT_FALSE(form1_.ButtonZoomIn.Enabled);
+  EXPECT_TRUE(form1_.ButtonZoomOut.Enabled);
+  EXPECT_EQ(form5_.DiagramFont.FontSize, 12);
 
-  form1_->Zoom = 17;
+  form1_.Zoom = 17;
   std::vector<int> out;
-  while (form1_->ButtonZoomOut.Enabled) {
+  while (form1_.ButtonZoomOut.Enabled) {
     logic_.ZoomOut();
-    out.push_back(form1_->Zoom);
+    out.push_back(form1_.Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
-  EXPECT_TRUE(form1_->ButtonZoomIn.Enabled);
-  EXPECT_EQ(form5_->DiagramFont.FontSize, 7);
+  EXPECT_TRUE(form1_.ButtonZoomIn.Enabled);
+  EXPECT_EQ(form5_.DiagramFont.FontSize, 7);
   logic_.ZoomIn();
-  EXPECT_TRUE(form1_->ButtonZoomOut.Enabled);
+  EXPECT_TRUE(form1_.ButtonZoomOut.Enabled);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
@@ -17,6 +18,7 @@
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/ui/main_window_view.h"
 
 namespace velkarn::diagram::ui {
@@ -25,52 +27,47 @@ namespace {
 class MainWindowDiagramTest : public ::testing::Test {
  protected:
   MainWindowDiagramTest() {
-    forms_.ui = &ui_;
-    forms_.document = &function_;
-    form1_ = std::make_unique<MainWindow>(forms_);
-    form2_ = std::make_unique<DesignDialog>(forms_);
-    form5_ = std::make_unique<DiagramEngine>();
-    forms_.diagramEngine = form5_.get();
-    window_ = std::make_unique<velkarn::ui::MainWindowView>(*form1_);
-    diagram_ = std::make_unique<MainWindowDiagram>(forms_, *window_);
+    window_ = std::make_unique<velkarn::ui::MainWindowView>(form1_);
+    diagram_ = std::make_unique<MainWindowDiagram>(parts_, *window_);
     window_->resize(900, 700);
     function_.FunctionText = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
   }
   void Realized(const char* name) {
-    form1_->StructureName = name;
-    form1_->DiagramView->RefreshDiagramView();
-    form1_->SetMainState(MainState::Realized);
+    form1_.StructureName = name;
+    form1_.DiagramView->RefreshDiagramView();
+    form1_.SetMainState(MainState::Realized);
     window_->Sync();
   }
 
   platform::testing::ScriptedUi ui_;
-  FunctionDocument function_;
-  Forms forms_;
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<DesignDialog> form2_;
-  std::unique_ptr<DiagramEngine> form5_;
+  platform::testing::FakeClock clock_;
+  ProgramParts parts_{ui_, clock_};
+  FunctionDocument& function_ = parts_.document;
+  MainWindow& form1_ = parts_.mainWindow;
+  DesignDialog& form2_ = parts_.designDialog;
+  DiagramEngine& form5_ = parts_.diagramEngine;
   std::unique_ptr<velkarn::ui::MainWindowView> window_;
   std::unique_ptr<MainWindowDiagram> diagram_;
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  form2_->ChosenDesign.Structure = MultiplexerTree;
-  samples::Tree(*form5_, 4);
+  form2_.ChosenDesign.Structure = MultiplexerTree;
+  samples::Tree(form5_, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Label(3)->text(), QStringLiteral("Multiplexer Tree"));
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  const int height17 = form5_->Image1Height;
+  const int height17 = form5_.Image1Height;
 
   window_->Action("ButtonZoomIn")->trigger();
-  EXPECT_EQ(form1_->Zoom, 19);
-  EXPECT_EQ(form5_->Zoom, 19);
-  EXPECT_GT(form5_->Image1Height, height17);
+  EXPECT_EQ(form1_.Zoom, 19);
+  EXPECT_EQ(form5_.Zoom, 19);
+  EXPECT_GT(form5_.Image1Height, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
   window_->Action("ButtonZoomOut")->trigger();
   window_->Action("ButtonZoomOut")->trigger();
-  EXPECT_EQ(form1_->Zoom, 15);
+  EXPECT_EQ(form1_.Zoom, 15);
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
     window_->show();
@@ -83,8 +80,8 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  form2_->ChosenDesign.Structure = Demultiplexer;
-  samples::Demultiplexer(*form5_);
+  form2_.ChosenDesign.Structure = Demultiplexer;
+  samples::Demultiplexer(form5_);
   Realized("Demultiplexer");
   window_->Action("ExportDiagram")->trigger();
   window_->Action("ExportProject")->trigger();

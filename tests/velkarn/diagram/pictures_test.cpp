@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/qt/painter_canvas.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
@@ -24,6 +25,7 @@
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -162,13 +164,8 @@ TEST(QtFontMetricsTest, MatchesTheBundledFont) {
 class PicturesTest : public ::testing::Test {
  protected:
   PicturesTest() {
-    forms_.ui = &ui_;
-    forms_.document = &function_;
-    form1_ = std::make_unique<MainWindow>(forms_);
-    form5_ = std::make_unique<DiagramEngine>();
-    forms_.diagramEngine = form5_.get();
-    form5_->SetFontMetrics(&metrics_);
-    form5_->SetPictureBackend(&backend_);
+    form5_.SetFontMetrics(&metrics_);
+    form5_.SetPictureBackend(&backend_);
   }
 
   struct Sample {
@@ -203,10 +200,11 @@ class PicturesTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui_;
-  FunctionDocument function_;
-  Forms forms_;
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<DiagramEngine> form5_;
+  platform::testing::FakeClock clock_;
+  ProgramParts parts_{ui_, clock_};
+  FunctionDocument& function_ = parts_.document;
+  MainWindow& form1_ = parts_.mainWindow;
+  DiagramEngine& form5_ = parts_.diagramEngine;
   ui::QtFontMetrics metrics_;
   ui::QtPictureBackend backend_;
 };
@@ -217,19 +215,19 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
     for (int zoom : {10, 17, 30}) {
-      form5_->ClearElements();
-      sample.record(*form5_);
-      form5_->Zoom = zoom;
-      form5_->DrawDiagram(sample.structure);
+      form5_.ClearElements();
+      sample.record(form5_);
+      form5_.Zoom = zoom;
+      form5_.DrawDiagram(sample.structure);
       const std::string base =
           (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
       SCOPED_TRACE(base);
-      const QImage direct = Render(form5_->DiagramPicture());
+      const QImage direct = Render(form5_.DiagramPicture());
       EXPECT_GT(BlackPixels(direct), 200);
       direct.save(QString::fromStdString(base + ".png"));
 
       for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
-        EXPECT_EQ(form5_->ExportDiagramTo(base + extension, DiagramExportOrder()), std::nullopt)
+        EXPECT_EQ(form5_.ExportDiagramTo(base + extension, DiagramExportOrder()), std::nullopt)
             << extension;
       }
       // The bitmap, read back by Qt, is the picture pixel for pixel.
@@ -243,8 +241,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::vector<EmfRecordView> records = ParseEmf(emf);
       ASSERT_FALSE(records.empty());
-      EXPECT_EQ(records[0].Field(2), form5_->Image1Width - 1);
-      EXPECT_EQ(records[0].Field(3), form5_->Image1Height - 1);
+      EXPECT_EQ(records[0].Field(2), form5_.Image1Width - 1);
+      EXPECT_EQ(records[0].Field(3), form5_.Image1Height - 1);
       if (haveEmf2Svg) {
         // An independent reader draws the metafile as the bitmap shows it: nothing
         // missing (no white boxes over lines), nothing added.
@@ -262,35 +260,35 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir();
-  samples::MultiplexerWithGates(*form5_);
-  form5_->Zoom = 17;
-  form5_->DrawDiagram({Multiplexer, true});
+  samples::MultiplexerWithGates(form5_);
+  form5_.Zoom = 17;
+  form5_.DrawDiagram({Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
-    EXPECT_EQ(form5_->ExportProjectTo(path, main), std::nullopt) << extension;
+    EXPECT_EQ(form5_.ExportProjectTo(path, main), std::nullopt) << extension;
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
-  EXPECT_EQ(bmp.width(), form5_->Image1Width);
-  EXPECT_EQ(bmp.height(), form5_->Image1Height + 111 + 250);
-  const Picture wmf = form5_->ProjectPicture(main, PictureFormat::Wmf);
+  EXPECT_EQ(bmp.width(), form5_.Image1Width);
+  EXPECT_EQ(bmp.height(), form5_.Image1Height + 111 + 250);
+  const Picture wmf = form5_.ProjectPicture(main, PictureFormat::Wmf);
   Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   function_.FunctionText = "x2x1+~x2x0";
-  form1_->StructureName = "Multiplexer Tree";
-  samples::Tree(*form5_, 3);
+  form1_.StructureName = "Multiplexer Tree";
+  samples::Tree(form5_, 3);
   DiagramViewLogic logic(
-      forms_,
+      ui_, function_, form1_, form5_,
       [] {
         return DiagramStructure{MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();
-  ui::DiagramView view(logic, *form5_);
+  ui::DiagramView view(logic, form5_);
   view.Sync();
   EXPECT_EQ(view.height(), logic.PictureHeight);
   EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));
@@ -302,8 +300,8 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(alone, whole.copy(part));
   // Below the labels, the view shows the diagram picture.
-  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_->Image1Width, form5_->Image1Height),
-            Render(form5_->DiagramPicture()));
+  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_.Image1Width, form5_.Image1Height),
+            Render(form5_.DiagramPicture()));
 }
 
 }  // namespace

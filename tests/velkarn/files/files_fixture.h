@@ -7,11 +7,9 @@
 #include <string>
 
 #include "platform/files/text_file.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/file_commands.h"
-#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn::testing {
 
@@ -19,9 +17,7 @@ namespace velkarn::testing {
 // fresh folder for the files of one test.
 class FilesFixture : public ::testing::Test {
  protected:
-  FilesFixture() : form1(forms), form2(forms), files(forms) {
-    forms.ui = &ui;
-    forms.document = &function;
+  FilesFixture() {
     folder = std::filesystem::temp_directory_path() /
              ("velkarn-files-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -44,11 +40,12 @@ class FilesFixture : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui;
-  FunctionDocument function;
-  Forms forms;
-  MainWindow form1;
-  DesignDialog form2;
-  FileCommands files;
+  platform::testing::FakeClock clock;
+  ProgramParts parts{ui, clock};
+  FunctionDocument& function = parts.document;
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
+  FileCommands& files = parts.files;
   std::filesystem::path folder;
 };
 

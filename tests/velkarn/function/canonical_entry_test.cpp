@@ -184,7 +184,7 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
-  DesignDialog form2(windows.forms);
+  DesignDialog& form2 = windows.parts.designDialog;
   form2.ChosenDesign.MdMuxAddressInputs = 2;
   form2.ChosenDesign.MdDmuxAddressInputs = 3;
   function.FunctionText = "old";

@@ -18,6 +18,14 @@ const std::vector<int> kFiveForFour = {0, 1, 3, 5, 8, 12, 13, 14};
 
 class ExactMinimumWindows : public ::testing::Test {
  protected:
+  // Fills the Ones and presses the canonical entry's OK.
+  std::string EnterCanonical(const std::vector<int>& ones) {
+    windows.function.Ones = Lines(ones);
+    windows.function.Zeros.clear();
+    windows.function.DontCares.clear();
+    windows.form3.AcceptCanonicalEntry();
+    return windows.function.FunctionText;
+  }
   // The labels above the diagram, as the main window shows them now.
   DiagramViewLogic& View() {
     view.ShowFunctionLabels();
@@ -25,18 +33,19 @@ class ExactMinimumWindows : public ::testing::Test {
   }
 
   FunctionWindows windows;
-  DiagramViewLogic view{windows.forms, nullptr, nullptr};
+  DiagramViewLogic view{windows.ui, windows.function, windows.form1, windows.parts.diagramEngine,
+                        nullptr,    nullptr};
 };
 
 TEST_F(ExactMinimumWindows, TheCanonicalEntryMinimizesExactlyAndTheMainWindowSaysSo) {
   const int ordinaryLabelTop = View().Label1.Top;
-  EXPECT_NE(windows.MinimizeCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
+  EXPECT_NE(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
   EXPECT_FALSE(windows.form1.ExactCover.has_value());
   EXPECT_EQ(View().Label1Exact.Caption, "");
   EXPECT_EQ(View().Label1.Top, ordinaryLabelTop);
 
   windows.form3.ExactMinimum = true;
-  EXPECT_EQ(windows.MinimizeCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
+  EXPECT_EQ(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
   const std::string said =
       "Exact minimum: 4 products, 12 literals; the specified cover has 5 products";
   EXPECT_EQ(windows.form1.StatusBar1, said);
@@ -56,7 +65,7 @@ TEST_F(ExactMinimumWindows, TheCanonicalEntryMinimizesExactlyAndTheMainWindowSay
 TEST_F(ExactMinimumWindows, TheLiteralEntryMinimizesExactlyWithItsNames) {
   windows.form3.ExactMinimum = true;
   windows.function.FunctionText = "x9x7~x2 + x9x7~x4 + ~x9~x7x2 + x7~x4x2 + ~x7~x4~x2";
-  AcceptLiteralEntry(windows.forms);
+  windows.parts.literalEntry.Accept();
   EXPECT_EQ(windows.function.FunctionText, "x9x7~x2+~x9~x7x2+x7~x4x2+~x7~x4~x2");
   ASSERT_TRUE(windows.form1.ExactCover.has_value());
   EXPECT_TRUE(windows.form1.ExactCover->proven);
@@ -78,7 +87,7 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
       windows.form7.StopProcess();
   };
   windows.form3.ExactMinimum = true;
-  const std::string text = windows.MinimizeCanonical(ones);
+  const std::string text = EnterCanonical(ones);
   ASSERT_EQ(searching, 25) << "the search ended before the stop";
   EXPECT_TRUE(windows.ui.messages.empty());
   ASSERT_TRUE(windows.form1.ExactCover.has_value());

@@ -1,6 +1,6 @@
 #include "tests/velkarn/function/function_fixture.h"
 
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
 
@@ -13,7 +13,7 @@ std::string FunctionWindows::MinimizeCanonical(const std::vector<int>& ones,
   function.Zeros = Lines(zeros);
   function.DontCares = Lines(dontCares);
   function.FunctionText.clear();
-  MinimizeLB(forms);
+  parts.runs.MinimizeCanonical();
   return function.FunctionText;
 }
 

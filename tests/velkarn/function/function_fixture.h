@@ -5,7 +5,6 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
@@ -21,7 +20,6 @@ struct FunctionWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  Forms& forms = parts.forms;
   MainWindow& form1 = parts.mainWindow;
   InputDialog& form3 = parts.inputDialog;
   ProgressDialog& form7 = parts.progressDialog;

@@ -17,10 +17,10 @@ class LiteralEntryTest : public ::testing::Test {
     w.ui.modalHandlers["InputDialog"] = [&, text, minimize] {
       w.function.FunctionText = text;
       w.function.CheckBoxEnableMin = minimize;
-      AcceptLiteralEntry(w.forms);
+      w.parts.literalEntry.Accept();
       return ModalResult::Ok;
     };
-    OpenLiteralEntry(w.forms);
+    w.parts.literalEntry.Open();
   }
   bool ClosedWithOk() const {
     return !w.ui.windowsClosed.empty() &&
@@ -42,7 +42,7 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
     EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
   };
-  EXPECT_EQ(OpenLiteralEntry(w.forms), ModalResult::Cancel);
+  EXPECT_EQ(w.parts.literalEntry.Open(), ModalResult::Cancel);
   EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"InputDialog"});
 }
 
@@ -115,13 +115,13 @@ TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   w.function.FunctionModified = 0;
   w.ui.modalHandlers["InputDialog"] = [&] {
     w.function.FunctionText = "x3 + x12";
-    AcceptLiteralEntry(w.forms);
+    w.parts.literalEntry.Accept();
     EXPECT_TRUE(w.ui.windowsClosed.empty());
     EXPECT_EQ(w.function.FunctionTextBackup, "x3+x2");
-    FunctionTextKeyDown(w.forms, VK_ESCAPE);
+    w.parts.literalEntry.FunctionTextKeyDown(VK_ESCAPE);
     return ModalResult::Cancel;
   };
-  OpenLiteralEntry(w.forms);
+  w.parts.literalEntry.Open();
   EXPECT_EQ(w.function.FunctionText, "x3+x2");
   EXPECT_EQ(w.function.FunctionModified, 0);
   EXPECT_EQ(w.ui.windowsClosed.back(),
@@ -143,23 +143,23 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
 
 TEST_F(LiteralEntryTest, KeyFilter) {
   for (char key : {'x', 'X', '+', '~', '0', '9', '\b', char(3), char(22), char(24)}) {
-    EXPECT_EQ(FunctionTextKeyPress(w.forms, key), key) << int(key);
+    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), key) << int(key);
   }
   for (char key : {'y', ' ', '-', '*', 'a', char(1)})
-    EXPECT_EQ(FunctionTextKeyPress(w.forms, key), 0) << key;
+    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), 0) << key;
   EXPECT_TRUE(w.ui.windowsClosed.empty());
 
   w.function.FunctionText = "x2x2";
-  EXPECT_EQ(FunctionTextKeyPress(w.forms, '\r'), 0);  // OK
+  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress('\r'), 0);  // OK
   EXPECT_EQ(w.function.FunctionText, "x2");
   EXPECT_TRUE(ClosedWithOk());
 
   w.function.FunctionTextBackup = "x4";
-  EXPECT_EQ(FunctionTextKeyPress(w.forms, 27), 0);  // Cancel
+  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(27), 0);  // Cancel
   EXPECT_EQ(w.function.FunctionText, "x4");
 
   w.form1.HelpFile = "help.hlp";
-  FunctionTextKeyDown(w.forms, VK_F1);
+  w.parts.literalEntry.FunctionTextKeyDown(VK_F1);
   EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
 }
 

@@ -4,8 +4,8 @@
 
 #include "literal_fixture.h"
 #include "velkarn/engine/literal_parser.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/literal_entry.h"
-#include "velkarn/windows/literal_expansion_run.h"
 
 namespace velkarn {
 namespace {
@@ -16,19 +16,19 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   // x9~x7x3~x0 + ~x7x4 over x9 x7 x4 x3 x0: the first term is 1 0 - 1 0, the
   // second - 0 1 - -; five columns, although the highest variable is x9.
   LiteralWindows w;
-  EXPECT_EQ(LiteralToCanonical(w.forms, "x9~x7x3~x0+~x7x4"), 0);
+  EXPECT_EQ(w.parts.runs.ExpandLiteral("x9~x7x3~x0+~x7x4"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x9", "x7", "x4", "x3", "x0"}));
   EXPECT_EQ(w.function.Ones, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
-  EXPECT_EQ(w.form3.MintermTable.ColCount(), 5);
+  EXPECT_EQ(w.parts.runs.MintermTable.ColCount(), 5);
   // 2 + 8 minterms, of which x9~x7x4x3~x0 is in both products and is kept once.
-  EXPECT_EQ(w.form3.MintermTable.RowCount(), 1 + 9);
+  EXPECT_EQ(w.parts.runs.MintermTable.RowCount(), 1 + 9);
   EXPECT_TRUE(w.function.OnesNegMasks.empty());
   EXPECT_FALSE(w.form7.Visible);
 }
 
 TEST(LiteralExpansionTest, AnEmptyTermIsEveryCombination) {
   LiteralWindows w;
-  EXPECT_EQ(LiteralToCanonical(w.forms, "+x1"), 0);
+  EXPECT_EQ(w.parts.runs.ExpandLiteral("+x1"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x1"}));
   EXPECT_EQ(w.function.Ones, (TextList{"0", "1"}));
 }
@@ -42,7 +42,7 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   w.ui.onProcessEvents = [&] {
     if (++steps == 3) w.form7.StopProcess();
   };
-  EXPECT_EQ(LiteralToCanonical(w.forms, w.function.FunctionTextBackup), 1);
+  EXPECT_EQ(w.parts.runs.ExpandLiteral(w.function.FunctionTextBackup), 1);
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
   EXPECT_EQ(w.function.FunctionText, w.function.FunctionTextBackup);
   EXPECT_FALSE(w.form7.Visible);
@@ -52,7 +52,7 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
 TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
   LiteralWindows w;
   w.clock.stepPerReading = 5;
-  EXPECT_EQ(LiteralToCanonical(w.forms, "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
+  EXPECT_EQ(w.parts.runs.ExpandLiteral("x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
   EXPECT_TRUE(w.form7.Visible);
   EXPECT_EQ(w.form7.ProgressBar1.Position, 1023);
   EXPECT_EQ(w.function.Ones.size(), 1023u);
@@ -90,9 +90,9 @@ TEST(LiteralExpansionTest, MintermsAreWhereTheTypedFunctionIsOne) {
     if (round % 10 == 0) text += " +";
     LiteralWindows w;
     w.function.FunctionText = text;
-    ASSERT_EQ(CheckLiteralFunction(w.forms), 1) << text;
+    ASSERT_EQ(w.parts.literalEntry.CheckText(), 1) << text;
     if (w.function.FunctionText.find('+') == std::string::npos) continue;
-    ASSERT_EQ(LiteralToCanonical(w.forms, w.function.FunctionText), 0);
+    ASSERT_EQ(w.parts.runs.ExpandLiteral(w.function.FunctionText), 0);
 
     const std::vector<std::string> names = w.Names();
     int used = 0;

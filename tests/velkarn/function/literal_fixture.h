@@ -6,7 +6,6 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
@@ -22,7 +21,6 @@ struct LiteralWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  Forms& forms = parts.forms;
   MainWindow& form1 = parts.mainWindow;
   DesignDialog& form2 = parts.designDialog;
   InputDialog& form3 = parts.inputDialog;

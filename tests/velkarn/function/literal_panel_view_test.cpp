@@ -14,7 +14,7 @@ namespace {
 
 TEST(LiteralPanelViewTest, TheKeyFilterDropsWhatTheTextCannotHold) {
   testing::LiteralWindows w;
-  LiteralPanelView view(w.forms);
+  LiteralPanelView view(w.parts.literalEntry, w.parts.document, w.parts.inputDialog);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   QTest::keyClicks(view.FunctionText(), "X1 y+ ~x2*");
@@ -28,7 +28,7 @@ TEST(LiteralPanelViewTest, TheKeyFilterDropsWhatTheTextCannotHold) {
 // edit keeps its usual meaning.
 TEST(LiteralPanelViewTest, EditingKeysWorkAsInAnyLineEdit) {
   testing::LiteralWindows w;
-  LiteralPanelView view(w.forms);
+  LiteralPanelView view(w.parts.literalEntry, w.parts.document, w.parts.inputDialog);
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -61,7 +61,7 @@ TEST(LiteralPanelViewTest, EditingKeysWorkAsInAnyLineEdit) {
 TEST(LiteralPanelViewTest, EnterRunsOkAndEscapeCancels) {
   testing::LiteralWindows w;
   w.function.FunctionTextBackup = "x4";
-  LiteralPanelView view(w.forms);
+  LiteralPanelView view(w.parts.literalEntry, w.parts.document, w.parts.inputDialog);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   view.CheckBoxEnableMin()->setChecked(false);

@@ -48,7 +48,7 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
   for (const Refusal& c : cases) {
     LiteralWindows w;
     w.function.FunctionText = c.input;
-    EXPECT_EQ(CheckLiteralFunction(w.forms), -1) << c.input;
+    EXPECT_EQ(w.parts.literalEntry.CheckText(), -1) << c.input;
     EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message}) << c.input;
     EXPECT_TRUE(w.ui.messages[0].plain);
     EXPECT_EQ(w.function.FunctionText, c.edit2After) << c.input;
@@ -59,7 +59,7 @@ TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   LiteralWindows w;
   w.form3.ActiveControl = "ButtonEditOK";
   w.function.FunctionText = "x1 + x12";
-  EXPECT_EQ(CheckLiteralFunction(w.forms), -1);
+  EXPECT_EQ(w.parts.literalEntry.CheckText(), -1);
   EXPECT_EQ(w.form3.ActiveControl, "FunctionText");
   EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
 }
@@ -69,7 +69,7 @@ TEST(LiteralCheckTest, AnEmptyProductIsRefusedNotReadAsTheConstantOne) {
   for (const char* input : {"+x1", "+", " + x1", "++x2~x1", "+x1+x2+"}) {
     LiteralWindows w;
     w.function.FunctionText = input;
-    EXPECT_EQ(CheckLiteralFunction(w.forms), -1) << input;
+    EXPECT_EQ(w.parts.literalEntry.CheckText(), -1) << input;
     EXPECT_EQ(w.Messages(), std::vector<std::string>{"An empty product term has been used!\n"
                                                      "Every product term must contain a variable "
                                                      "from x0 to x9!"})
@@ -95,7 +95,7 @@ TEST(LiteralCheckTest, NormalizedTexts) {
   for (const auto& [input, normalized] : cases) {
     LiteralWindows w;
     w.function.FunctionText = input;
-    EXPECT_EQ(CheckLiteralFunction(w.forms), 1) << input;
+    EXPECT_EQ(w.parts.literalEntry.CheckText(), 1) << input;
     EXPECT_EQ(w.function.FunctionText, normalized) << input;
     EXPECT_TRUE(w.ui.messages.empty()) << input;
   }
@@ -105,7 +105,7 @@ TEST(LiteralCheckTest, TheListsHoldTheMasksOfTheDistinctTerms) {
   LiteralWindows w;
   w.function.DontCares = {"7"};
   w.function.FunctionText = "x9~x7x3~x0 + x4~x7 + ~x7x4";
-  EXPECT_EQ(CheckLiteralFunction(w.forms), 1);
+  EXPECT_EQ(w.parts.literalEntry.CheckText(), 1);
   EXPECT_EQ(w.function.Ones, (TextList{"520", "16"}));
   EXPECT_EQ(w.function.OnesNegMasks, (TextList{"129", "128"}));
   EXPECT_TRUE(w.function.DontCares.empty());
@@ -116,7 +116,7 @@ TEST(LiteralCheckTest, AnEmptyOrBlankTextIsTheEmptyFunction) {
     LiteralWindows w;
     w.function.Ones = {"3"};
     w.function.FunctionText = input;
-    EXPECT_EQ(CheckLiteralFunction(w.forms), 0);
+    EXPECT_EQ(w.parts.literalEntry.CheckText(), 0);
     EXPECT_EQ(w.function.FunctionText, "");
     EXPECT_TRUE(w.ui.messages.empty());
   }

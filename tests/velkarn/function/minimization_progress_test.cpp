@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
 namespace {
@@ -124,7 +124,7 @@ TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
   function.Ones = Lines(Range(0, 150));
   function.FunctionTextBackup = "~x7~x6+~x7x6~x5";
   function.FunctionText = "~x7~x6+~x7x6~x5";
-  Minimize(windows.forms);
+  windows.parts.runs.Minimize();
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Process stopped!"));
   EXPECT_EQ(function.FunctionText, "~x7~x6+~x7x6~x5");
 }

@@ -6,7 +6,7 @@
 
 #include "tests/velkarn/function/function_fixture.h"
 #include "tests/velkarn/function/minimize_oracle.h"
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "tests/velkarn/function/function_fixture.h"
 #include "tests/velkarn/function/minimize_oracle.h"
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
 namespace {
@@ -108,7 +108,7 @@ TEST(MinimizationOracle, RepeatedAndUnorderedTermsMatchTheTranscription) {
     FunctionWindows windows;
     windows.function.Ones = Lines(ones);
     windows.function.DontCares = Lines(dontCares);
-    MinimizeLB(windows.forms);
+    windows.parts.runs.MinimizeCanonical();
     SCOPED_TRACE("round " + std::to_string(round));
     ASSERT_EQ(windows.function.FunctionText, OracleMinimize(ones, dontCares, width));
   }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
 namespace {
@@ -157,7 +157,7 @@ TEST(Minimization, OnlyDontCaresMinimizeToZero) {
   FunctionWindows windows;
   windows.function.FunctionText = "old";
   windows.function.DontCares = {"2", "5"};
-  MinimizeLB(windows.forms);
+  windows.parts.runs.MinimizeCanonical();
   EXPECT_EQ(windows.function.FunctionText, "0");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '0'!\n\rF=0"));
   EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "3", "4", "6", "7"}));
@@ -173,14 +173,14 @@ TEST(Minimization, NoTermsLeaveTheTextAndAddTheZeroZero) {
   FunctionWindows onlyZeros;
   onlyZeros.function.FunctionText = "x1";
   onlyZeros.function.Zeros = {"6"};
-  MinimizeLB(onlyZeros.forms);
+  onlyZeros.parts.runs.MinimizeCanonical();
   EXPECT_EQ(onlyZeros.function.FunctionText, "x1");
 }
 
 TEST(Minimization, NothingEnteredSinceStartDoesNothing) {
   FunctionWindows windows;
   windows.function.Ones = {"3"};
-  Minimize(windows.forms);
+  windows.parts.runs.Minimize();
   EXPECT_TRUE(windows.function.Zeros.empty());
   EXPECT_EQ(windows.function.FunctionModified, 0);
   EXPECT_EQ(windows.form7.Label1, "Progress of minimization:");
@@ -194,7 +194,7 @@ TEST(Minimization, LiteralFunctionsAreWrittenWithTheirVariableNames) {
   function.AddVariableName("x1");
   function.AddVariableName("x0");
   function.Ones = {"0", "1"};
-  Minimize(windows.forms);
+  windows.parts.runs.Minimize();
   EXPECT_EQ(function.FunctionText, "~x1");
 
   // x9~x7x3~x0 + x4~x7 over (x9, x7, x4, x3, x0): bit 4 is x9, bit 0 is x0.
@@ -208,7 +208,7 @@ TEST(Minimization, LiteralFunctionsAreWrittenWithTheirVariableNames) {
     if ((x9 && !x7 && x3 && !x0) || (x4 && !x7)) minterms.push_back(m);
   }
   five.Ones = Lines(minterms);
-  Minimize(named.forms);
+  named.parts.runs.Minimize();
   EXPECT_EQ(five.FunctionText, "~x7x4+x9~x7x3~x0");
   EXPECT_EQ(five.Representation, RepLiteral);
 }
@@ -218,14 +218,14 @@ TEST(Minimization, TermsThatDoNotFitTheEngineAreRefusedWithAMessage) {
   // reach the engine.
   FunctionWindows windows;
   windows.function.Ones = {"3", "abc"};
-  MinimizeLB(windows.forms);
+  windows.parts.runs.MinimizeCanonical();
   EXPECT_EQ(windows.function.FunctionText, "");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Error with minimization!"));
 
   FunctionWindows unsorted;
   unsorted.function.Ones = {"6", "1"};
   unsorted.function.FunctionText.clear();
-  MinimizeLB(unsorted.forms);
+  unsorted.parts.runs.MinimizeCanonical();
   EXPECT_EQ(unsorted.function.FunctionText, "~x2~x1x0+x2x1~x0");
 }
 

@@ -155,15 +155,15 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
       "#include \"platform/ports/canvas.h\"\n"
       "#include <jpeglib.h>\n"
       "#include <vector>\n"
-      "#include \"velkarn/windows/forms.h\"\n"
+      "#include \"velkarn/windows/main_window.h\"\n"
       "#include \"platform/ports/ui.h\"\n"
       "#include <QPainter>\n");
   std::vector<std::string> refused;
   for (const Include& include : IncludesOf(source)) {
     if (!NoWindowsRule(include).empty()) refused.push_back(include.name);
   }
-  EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/forms.h", "platform/ports/ui.h",
-                                               "QPainter"}));
+  EXPECT_EQ(refused, (std::vector<std::string>{"velkarn/windows/main_window.h",
+                                               "platform/ports/ui.h", "QPainter"}));
 }
 
 TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {

@@ -209,9 +209,6 @@ void Levels(DiagramEngine& model, const std::vector<int>& levels) {
 }
 
 TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
-  platform::testing::ScriptedUi ui;
-  Forms forms;
-  forms.ui = &ui;
   DiagramEngine model;
   struct Case {
     std::vector<int> levels;

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
 namespace {
@@ -24,11 +23,6 @@ std::string FunctionOf(int v) {
 
 class DesignDialogTest : public ::testing::Test {
  protected:
-  DesignDialogTest() {
-    forms.ui = &ui;
-    forms.document = &function;
-  }
-
   // Opens the dialog on the fourth page for a function of v variables.
   void OpenFourthPage(int v) {
     function.FunctionText = FunctionOf(v);
@@ -37,10 +31,11 @@ class DesignDialogTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui;
-  FunctionDocument function;
-  Forms forms;
-  MainWindow form1{forms};
-  DesignDialog form2{forms};
+  platform::testing::FakeClock clock;
+  ProgramParts parts{ui, clock};
+  FunctionDocument& function = parts.document;
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
 };
 
 TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
@@ -54,7 +49,6 @@ TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
   EXPECT_EQ(d.MdMuxAddressInputs, 0);
   EXPECT_EQ(d.MdDmuxAddressInputs, 0);
   EXPECT_EQ(form2.Caption, "Design structure");
-  EXPECT_EQ(forms.designDialog, &form2);
 }
 
 TEST_F(DesignDialogTest, FourthPageEnablesTheSizesThatShareAllVariables) {
@@ -151,8 +145,7 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
-  DiagramEngine form5;
-  forms.diagramEngine = &form5;
+  DiagramEngine& form5 = parts.diagramEngine;
   form5.Zoom = 25;
   form1.Zoom = 25;
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {

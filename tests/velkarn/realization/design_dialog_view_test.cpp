@@ -13,26 +13,20 @@
 #include <QTimer>
 
 #include "platform/qt/qt_ui.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn::ui {
 namespace {
 
 class DesignDialogViewTest : public ::testing::Test {
  protected:
-  DesignDialogViewTest() {
-    forms.ui = &ui;
-    forms.document = &function;
-    view.Register(ui);
-  }
+  DesignDialogViewTest() { view.Register(ui); }
 
   platform::qt::QtUi ui{"Velkarn"};
-  FunctionDocument function;
-  Forms forms;
-  MainWindow form1{forms};
-  DesignDialog form2{forms};
+  platform::SystemClock clock;
+  ProgramParts parts{ui, clock};
+  FunctionDocument& function = parts.document;
+  DesignDialog& form2 = parts.designDialog;
   DesignDialogView view{form2, nullptr};
 };
 

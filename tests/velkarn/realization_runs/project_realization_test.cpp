@@ -15,7 +15,6 @@ namespace {
 class ProjectRealizationTest : public ::testing::Test, public testing::RealizationWindows {
  protected:
   ProjectRealizationTest() {
-    files.RunRealization = [this] { form1.RunRealization(); };
     path = std::filesystem::temp_directory_path() /
            ("velkarn-project-" + std::to_string(::getpid()) + ".vkp");
   }
@@ -30,7 +29,7 @@ class ProjectRealizationTest : public ::testing::Test, public testing::Realizati
     files.OpenProject();
   }
 
-  FileCommands files{forms};
+  FileCommands& files = parts.files;
   std::filesystem::path path;
 };
 

@@ -5,7 +5,7 @@
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/term_text.h"
-#include "velkarn/windows/minimization_run.h"
+#include "velkarn/windows/function_runs.h"
 
 namespace velkarn {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(RealizationPropertyTest, RandomMinimizedFunctionsAreRealizedCorrectly) {
       function.Ones = ones;
       function.Zeros.clear();
       function.DontCares.clear();
-      MinimizeLB(forms);
+      parts.runs.MinimizeCanonical();
       if (CountVariables(function.FunctionText) < 1) continue;
       RealizeEverywhere(function.FunctionText);
     }

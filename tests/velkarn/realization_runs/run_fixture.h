@@ -8,7 +8,6 @@
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/diagram_view_logic.h"
-#include "velkarn/windows/forms.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
@@ -24,7 +23,6 @@ struct RealizationWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  Forms& forms = parts.forms;
   MainWindow& form1 = parts.mainWindow;
   DesignDialog& form2 = parts.designDialog;
   InputDialog& form3 = parts.inputDialog;
@@ -32,7 +30,10 @@ struct RealizationWindows {
   ProgressDialog& form7 = parts.progressDialog;
   FunctionDocument& function = form3.Document;
   DiagramViewLogic view{
-      forms,
+      ui,
+      function,
+      form1,
+      form5,
       [this] {
         return diagram::DiagramStructure{form2.ChosenDesign.Structure, form2.ChosenDesign.UseGates};
       },

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
 namespace {
@@ -54,11 +56,6 @@ const unsigned kCodes[] = {7, 1, 2, 9, 10};
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() : form1(forms) {
-    forms.ui = &ui;
-    forms.document = &function;
-  }
-
   void SetEveryItem(bool on) {
     for (const Item& item : kStateTable) {
       (form1.*item.member).Enabled = on;
@@ -68,9 +65,10 @@ class MainWindowTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui;
-  FunctionDocument function;
-  Forms forms;
-  MainWindow form1;
+  platform::testing::FakeClock clock;
+  ProgramParts parts{ui, clock};
+  FunctionDocument& function = parts.document;
+  MainWindow& form1 = parts.mainWindow;
 };
 
 TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/windows/design_dialog.h"
-#include "velkarn/windows/file_commands.h"
-#include "velkarn/windows/input_dialog.h"
-#include "velkarn/windows/main_window.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
 namespace {
@@ -14,14 +12,7 @@ using platform::Icon;
 
 class ProjectCommandsTest : public ::testing::Test {
  protected:
-  ProjectCommandsTest() : form1(WithUi()), form2(forms), form3(forms), files(forms) {
-    forms.document = &form3.Document;
-    form1.FormCreate("/opt/velkarn/");
-  }
-  Forms& WithUi() {
-    forms.ui = &ui;
-    return forms;
-  }
+  ProjectCommandsTest() { form1.FormCreate("/opt/velkarn/"); }
 
   FunctionDocument& Function() { return form3.Document; }
   void EnterFunction() {
@@ -44,11 +35,12 @@ class ProjectCommandsTest : public ::testing::Test {
   }
 
   platform::testing::ScriptedUi ui;
-  Forms forms;
-  MainWindow form1;
-  DesignDialog form2;
-  InputDialog form3;
-  FileCommands files;
+  platform::testing::FakeClock clock;
+  ProgramParts parts{ui, clock};
+  MainWindow& form1 = parts.mainWindow;
+  DesignDialog& form2 = parts.designDialog;
+  InputDialog& form3 = parts.inputDialog;
+  FileCommands& files = parts.files;
 };
 
 TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {

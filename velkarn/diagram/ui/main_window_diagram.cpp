@@ -11,19 +11,19 @@
 
 namespace velkarn::diagram::ui {
 
-MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window)
-    : forms_(forms) {
-  DiagramEngine& engine = *forms_.diagramEngine;
+MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindowView& window)
+    : parts_(parts) {
+  DiagramEngine& engine = parts_.diagramEngine;
   engine.SetFontMetrics(&metrics_);
   engine.SetPictureBackend(&backend_);
   logic_ = std::make_unique<DiagramViewLogic>(
-      forms_,
+      parts_.ui, parts_.document, parts_.mainWindow, engine,
       [this] {
-        const Design& design = forms_.designDialog->ChosenDesign;
+        const Design& design = parts_.designDialog.ChosenDesign;
         return DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);
-  forms_.mainWindow->DiagramView = logic_.get();
+  parts_.mainWindow.DiagramView = logic_.get();
 
   view_ = new DiagramView(*logic_, engine);
   window.ScrollBox()->setWidgetResizable(false);
@@ -41,10 +41,9 @@ MainWindowDiagram::MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& 
 }
 
 MainWindowDiagram::~MainWindowDiagram() {
-  if (forms_.mainWindow && forms_.mainWindow->DiagramView == logic_.get())
-    forms_.mainWindow->DiagramView = nullptr;
-  if (forms_.diagramEngine) forms_.diagramEngine->SetPictureBackend(nullptr);
-  if (forms_.diagramEngine) forms_.diagramEngine->SetFontMetrics(nullptr);
+  if (parts_.mainWindow.DiagramView == logic_.get()) parts_.mainWindow.DiagramView = nullptr;
+  parts_.diagramEngine.SetPictureBackend(nullptr);
+  parts_.diagramEngine.SetFontMetrics(nullptr);
 }
 
 }  // namespace velkarn::diagram::ui

@@ -5,7 +5,7 @@
 #include "velkarn/diagram/ui/qt_font_metrics.h"
 #include "velkarn/diagram/ui/qt_picture_backend.h"
 #include "velkarn/windows/diagram_view_logic.h"
-#include "velkarn/windows/forms.h"
+#include "velkarn/windows/program_parts.h"
 
 namespace velkarn::ui {
 class MainWindowView;
@@ -21,14 +21,14 @@ class DiagramView;
 // two export commands.
 class MainWindowDiagram {
  public:
-  MainWindowDiagram(Forms& forms, velkarn::ui::MainWindowView& window);
+  MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindowView& window);
   ~MainWindowDiagram();
 
   DiagramViewLogic& Logic() { return *logic_; }
   DiagramView& View() { return *view_; }
 
  private:
-  Forms& forms_;
+  ProgramParts& parts_;
   QtFontMetrics metrics_;
   QtPictureBackend backend_;
   std::unique_ptr<DiagramViewLogic> logic_;

@@ -18,7 +18,9 @@ namespace velkarn::ui {
 using platform::qt::FromQString;
 using platform::qt::ToQString;
 
-LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms) {
+LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& document,
+                                   InputDialog& inputDialog, QWidget* parent)
+    : QWidget(parent), entry_(entry), document_(document), inputDialog_(inputDialog) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label7), this), 0, 0, 1, 2);
   edit2_ = new QLineEdit(this);
@@ -37,41 +39,36 @@ LiteralPanelView::LiteralPanelView(Forms& forms, QWidget* parent) : QWidget(pare
   exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
-  connect(buttonEditOK_, &QPushButton::clicked, this,
-          [this] { Run([this] { AcceptLiteralEntry(forms_); }); });
+  connect(buttonEditOK_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });
   connect(buttonEditCancel_, &QPushButton::clicked, this,
-          [this] { Run([this] { CancelLiteralEntry(forms_); }); });
+          [this] { Run([this] { entry_.Cancel(); }); });
   connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
-          [this](bool checked) { forms_.document->CheckBoxEnableMin = checked; });
-  connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
-    if (forms_.inputDialog != nullptr) forms_.inputDialog->ExactMinimum = checked;
-  });
+          [this](bool checked) { document_.CheckBoxEnableMin = checked; });
+  connect(exactMinimum_, &QCheckBox::toggled, this,
+          [this](bool checked) { inputDialog_.ExactMinimum = checked; });
   connect(edit2_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { forms_.document->FunctionText = FromQString(text); });
+          [this](const QString& text) { document_.FunctionText = FromQString(text); });
 }
 
 void LiteralPanelView::Run(const std::function<void()>& handler) {
-  forms_.document->FunctionText = FromQString(edit2_->text());
-  forms_.document->CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
-  if (forms_.inputDialog != nullptr) forms_.inputDialog->ExactMinimum = exactMinimum_->isChecked();
+  document_.FunctionText = FromQString(edit2_->text());
+  document_.CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
+  inputDialog_.ExactMinimum = exactMinimum_->isChecked();
   handler();
   Sync();
 }
 
 void LiteralPanelView::Sync() {
-  const FunctionDocument& function = *forms_.document;
+  const FunctionDocument& function = document_;
   const QString text = ToQString(function.FunctionText);
   if (edit2_->text() != text) edit2_->setText(text);
   if (checkBoxEnableMin_->isChecked() != function.CheckBoxEnableMin) {
     checkBoxEnableMin_->setChecked(function.CheckBoxEnableMin);
   }
-  if (forms_.inputDialog != nullptr &&
-      exactMinimum_->isChecked() != forms_.inputDialog->ExactMinimum) {
-    exactMinimum_->setChecked(forms_.inputDialog->ExactMinimum);
+  if (exactMinimum_->isChecked() != inputDialog_.ExactMinimum) {
+    exactMinimum_->setChecked(inputDialog_.ExactMinimum);
   }
-  if (forms_.inputDialog != nullptr && forms_.inputDialog->ActiveControl == "FunctionText" &&
-      isVisible())
-    edit2_->setFocus();
+  if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) edit2_->setFocus();
 }
 
 void LiteralPanelView::showEvent(QShowEvent* event) {
@@ -85,14 +82,14 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_F1:
-      Run([this] { FunctionTextKeyDown(forms_, VK_F1); });
+      Run([this] { entry_.FunctionTextKeyDown(VK_F1); });
       return true;
     case Qt::Key_Escape:
-      Run([this] { FunctionTextKeyDown(forms_, VK_ESCAPE); });
+      Run([this] { entry_.FunctionTextKeyDown(VK_ESCAPE); });
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { FunctionTextKeyPress(forms_, VK_RETURN); });
+      Run([this] { entry_.FunctionTextKeyPress(VK_RETURN); });
       return true;
     default:
       break;
@@ -107,7 +104,7 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
   }
   const char character = typed.size() == 1 && first < 127 ? static_cast<char>(first) : 0;
   if (character == 0) return true;  // not a character the filter lets through
-  return FunctionTextKeyPress(forms_, character) == 0;
+  return entry_.FunctionTextKeyPress(character) == 0;
 }
 
 }  // namespace velkarn::ui

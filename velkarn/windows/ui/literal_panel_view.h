@@ -8,8 +8,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace velkarn {
-struct Forms;
-}
+struct FunctionDocument;
+class InputDialog;
+class LiteralEntry;
+}  // namespace velkarn
 
 namespace velkarn::ui {
 
@@ -20,7 +22,8 @@ class LiteralPanelView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LiteralPanelView(Forms& forms, QWidget* parent = nullptr);
+  LiteralPanelView(LiteralEntry& entry, FunctionDocument& document, InputDialog& inputDialog,
+                   QWidget* parent = nullptr);
 
   void Sync();
 
@@ -38,7 +41,9 @@ class LiteralPanelView : public QWidget {
   // Takes the widgets' state into the logic, runs the handler, shows the result.
   void Run(const std::function<void()>& handler);
 
-  Forms& forms_;
+  LiteralEntry& entry_;
+  FunctionDocument& document_;
+  InputDialog& inputDialog_;
   QLineEdit* edit2_ = nullptr;
   QPushButton* buttonEditOK_ = nullptr;
   QPushButton* buttonEditCancel_ = nullptr;

@@ -45,10 +45,11 @@ VelkarnProgram::VelkarnProgram() {
   });
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
-  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(parts_.forms, *mainView_);
+  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(parts_, *mainView_);
   inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());
   inputView_->Register(ui_);
-  inputView_->SetLiteralPanel(new LiteralPanelView(parts_.forms));
+  inputView_->SetLiteralPanel(
+      new LiteralPanelView(parts_.literalEntry, parts_.document, parts_.inputDialog));
   designView_ = std::make_unique<DesignDialogView>(parts_.designDialog, mainView_.get());
   designView_->Register(ui_);
   progressView_ = std::make_unique<ProgressDialogView>(parts_.progressDialog, mainView_.get());
