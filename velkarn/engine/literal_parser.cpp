@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
@@ -118,34 +119,24 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& n
     notices.push_back(Notice::Plain(VariableError(term)));
     return -1;
   }
-  std::string token;
-  for (std::size_t k = 0; k < term.size(); ++k) {
-    const char c = term[k];
-    if (c != 'x' && c != '~') {
-      token += c;
-      continue;
-    }
-    if (!token.empty()) {
-      if (ParseLiteral(token, positive, negative, notices) == -1) return -1;
-      token.clear();
-    }
-    if (c == 'x') {
-      token = "x";
-    } else {
-      if (k + 1 == term.size() || IsDigit(term[k + 1])) {
-        notices.push_back(Notice::Plain(VariableError(term)));
-        return -1;
-      }
-      token = "~x";
-      ++k;
-    }
-  }
-  if (token.size() > 1) {
-    if (ParseLiteral(token, positive, negative, notices) == -1) return -1;
-  } else if (token.size() == 1) {
-    notices.push_back(Notice::Plain(VariableError(token)));
-    return -1;
-  }
+  const bool split = SplitProduct(
+      term,
+      [&](const std::string& token, bool last) {
+        // A lone "x" in the middle names nothing; at the end it is refused.
+        if (last && token.size() == 1) {
+          notices.push_back(Notice::Plain(VariableError(token)));
+          return false;
+        }
+        return ParseLiteral(token, positive, negative, notices) != -1;
+      },
+      [&](std::size_t k) {
+        if (k + 1 == term.size() || IsDigit(term[k + 1])) {
+          notices.push_back(Notice::Plain(VariableError(term)));
+          return false;
+        }
+        return true;
+      });
+  if (!split) return -1;
 
   posMask = 0;
   negMask = 0;

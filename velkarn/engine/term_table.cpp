@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/term_text.h"
 
 namespace velkarn {
@@ -60,22 +61,13 @@ std::string DataProduct(const StringGrid& table, int row, int first, int end) {
 
 void FillTermRow(StringGrid& table, const std::string& term, int row) {
   LiteralFlags positive{}, negative{};
-  std::string token;
-  for (std::size_t k = 0; k < term.size(); ++k) {
-    const char c = term[k];
-    if (c == 'x' || c == '~') {
-      if (!token.empty()) MarkLiteral(token, positive, negative);
-      if (c == 'x') {
-        token = "x";
-      } else {
-        token = "~x";
-        ++k;
-      }
-    } else {
-      token += c;
-    }
-  }
-  if (!token.empty()) MarkLiteral(token, positive, negative);
+  SplitProduct(
+      term,
+      [&](const std::string& token, bool) {
+        MarkLiteral(token, positive, negative);
+        return true;
+      },
+      [](std::size_t) { return true; });
 
   const int cols = table.ColCount();
   for (int k = 0; k < kVariableColumns; ++k) {
