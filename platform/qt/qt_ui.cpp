@@ -162,9 +162,15 @@ void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEven
 void QtUi::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
 
 bool QtUi::PrintSetupDialog() {
-  if (QPrinterInfo::availablePrinters().isEmpty()) return false;
   QPrinter fallback;
-  QPageSetupDialog dialog(printer_ != nullptr ? printer_ : &fallback, QApplication::activeWindow());
+  QPrinter& printer = printer_ != nullptr ? *printer_ : fallback;
+  // Without a printer of the system the page is set up for printing to a PDF file,
+  // which the print dialog offers in any case.
+  if (printer.outputFormat() == QPrinter::NativeFormat &&
+      QPrinterInfo::availablePrinters().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+  }
+  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
   dialog.exec();
   return true;
 }

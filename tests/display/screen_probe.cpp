@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <memory>
 
 namespace display_test {
 
@@ -46,9 +47,10 @@ bool Near(const QColor& actual, const QColor& expected, int tolerance) {
          std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer, int timeoutMs) {
-  auto* poll = new QTimer;
-  auto* clock = new QElapsedTimer;
+void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer, int timeoutMs,
+                      QObject* owner) {
+  auto* poll = new QTimer(owner);
+  auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   QObject::connect(poll, &QTimer::timeout, [=] {
     QWidget* modal = QApplication::activePopupWidget();
@@ -58,7 +60,6 @@ void WhenModalAppears(const char* className, std::function<void(QWidget*)> answe
     if (!shown && clock->elapsed() < timeoutMs) return;
     poll->stop();
     poll->deleteLater();
-    delete clock;
     if (shown) answer(modal);
   });
   poll->start(20);

@@ -24,14 +24,17 @@ QColor ScreenPixel(const QWidget& widget, QPoint point);
 bool Near(const QColor& actual, const QColor& expected, int tolerance = 8);
 // Answers the next modal dialog or pop-up menu of a class from inside its own event loop: a timer
 // looks for it every 20 ms, so no wait blocks below the dialog's exec(). The answer
-// runs once the dialog is on screen; nothing runs when none appears within the timeout.
+// runs once the dialog is on screen; nothing runs when none appears within the timeout,
+// or once `owner` (when given) is gone, so that a test's unused answer never reaches
+// the next test's dialogs.
 void WhenModalAppears(const char* className, std::function<void(QWidget*)> answer,
-                      int timeoutMs = 5000);
+                      int timeoutMs = 5000, QObject* owner = nullptr);
 template <typename Dialog>
-void WhenModalAppears(std::function<void(Dialog*)> answer, int timeoutMs = 5000) {
+void WhenModalAppears(std::function<void(Dialog*)> answer, int timeoutMs = 5000,
+                      QObject* owner = nullptr) {
   WhenModalAppears(
       Dialog::staticMetaObject.className(),
-      [answer](QWidget* dialog) { answer(static_cast<Dialog*>(dialog)); }, timeoutMs);
+      [answer](QWidget* dialog) { answer(static_cast<Dialog*>(dialog)); }, timeoutMs, owner);
 }
 
 }  // namespace display_test

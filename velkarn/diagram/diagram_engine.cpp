@@ -1,5 +1,7 @@
 #include "velkarn/diagram/diagram_engine.h"
 
+#include <algorithm>
+
 #include "velkarn/diagram/geometry.h"
 #include "velkarn/diagram/heading.h"
 
@@ -58,13 +60,13 @@ Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureForm
     const int width = H > 0 ? static_cast<int>(static_cast<long long>(W) * height / H) : 0;
     layer.sx = W > 0 ? static_cast<double>(width) / W : 1;
     layer.sy = H > 0 ? static_cast<double>(height) / H : 1;
-    picture.width = W + end.widest;
+    picture.width = std::max(W + end.widest, end.right + margin);
     picture.height = H;
   } else {
     // The main window's picture is the labels band and the diagram; its diagram band
     // is stretched into what is left below the heading, on a page 250 higher.
     layer.sy = H > 0 ? static_cast<double>(H + main.Top - y) / H : 1;
-    picture.width = W;
+    picture.width = std::max(W, end.right + margin);  // a small diagram keeps the heading whole
     picture.height = H + main.Top + 250;
   }
   layer.dy = y;

@@ -14,9 +14,11 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
   bold.style |= platform::FontBold;
 
   const int lh = canvas.TextHeight("1");
-  canvas.TextOut(left, top, "Function after minimization:");
-  canvas.SetFont(bold);
   HeadingEnd end;
+  const char* const functionCaption = "Function after minimization:";
+  canvas.TextOut(left, top, functionCaption);
+  end.right = left + canvas.TextWidth(functionCaption);
+  canvas.SetFont(bold);
   int x = left, y = top + lh;
   int c = 1;
   for (char ch : functionText) {
@@ -24,14 +26,17 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
     const int cw = canvas.TextWidth(one);
     if (c <= 50) {
       if (ch == '+') {
-        canvas.TextOut(x, y, " + ");
-        x = T(x + 1.5 * cw) + cw;
+        // The same space on either side of the plus.
+        const int room = T(x + 1.5 * cw) + cw - x;
+        canvas.TextOut(x + (room - cw) / 2, y, "+");
+        x += room;
       } else {
         canvas.TextOut(x, y, one);
         x += cw;
       }
     } else if (ch == '+') {
       canvas.TextOut(x, y, "+");
+      end.right = std::max(end.right, x + cw);
       y += lh;
       x = left;
       c -= 50;
@@ -41,14 +46,18 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
     }
     ++c;
     end.widest = std::max(end.widest, x);
+    end.right = std::max(end.right, x);
   }
   end.x = x;
   canvas.SetFont(regular);
   y = T(y + 1.5 * lh);
-  canvas.TextOut(left, y, "Realized in the structure:");
+  const char* const structureCaption = "Realized in the structure:";
+  canvas.TextOut(left, y, structureCaption);
+  end.right = std::max(end.right, left + canvas.TextWidth(structureCaption));
   canvas.SetFont(bold);
   y += lh;
   canvas.TextOut(left, y, structureName);
+  end.right = std::max(end.right, left + canvas.TextWidth(structureName));
   y += lh;
   canvas.SetFont(regular);
   end.y = y;

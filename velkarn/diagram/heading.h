@@ -10,12 +10,13 @@ struct HeadingEnd {
   int y = 0;       // the height reached below the heading
   int x = 0;       // where the last character of the function text ended
   int widest = 0;  // the largest x reached after any character of the function text
+  int right = 0;   // the right end of the widest heading line, texts included
 };
 
-// Writes "Function after minimization:", the function text in bold (a "+" shown as
-// " + "; past every 50 characters the line breaks after the next "+"), then "Realized
-// in the structure:" and the structure name in bold, from (left, top) in the canvas's
-// current font.
+// Writes "Function after minimization:", the function text in bold (a "+" in the middle
+// of a room 2.5 times its width; past every 50 characters the line breaks after the
+// next "+"), then "Realized in the structure:" and the structure name in bold, from
+// (left, top) in the canvas's current font.
 HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText,
                         const std::string& structureName, int left, int top);
 

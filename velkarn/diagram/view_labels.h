@@ -20,12 +20,14 @@ struct ViewLabel {
 // The labels with the function and the structure above the diagram, stacked from the
 // top of the view. The project picture places its heading by them as well.
 struct ViewLabels {
+  static constexpr const char* kStructureCaption = "Realized in the structure:";
+
   ViewLabel Label1Real{"", 24, 16};
   ViewLabel Label1Fun{"", 24, 32, 0, true};
   // Below the function, a line on its cover (what an exact minimization proved of it);
   // without one, empty and of no height.
   ViewLabel Label1Exact;
-  ViewLabel Label1{"Realized in the structure:"};
+  ViewLabel Label1{kStructureCaption};
   ViewLabel Label2Design{"", 24, 0, 0, true};
   ViewLabel Label3Additional;
 

@@ -40,15 +40,19 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
       labelMetrics_(labelMetrics ? labelMetrics : &fallback_) {}
 
 void DiagramViewLogic::ShowFunctionLabels() {
+  // Before a realization, or after a refused one, the function stands alone.
+  Label1.Caption = DiagramShown ? kStructureCaption : "";
   // The exact cover is described while the function still has its text.
   const std::optional<ExactMinimum>& exact = mainWindow_.ExactCover;
   const bool described = exact && exact->text == document_.FunctionText;
-  LayOut(document_.FunctionText, document_.CheckBoxEnableMin, mainWindow_.StructureName,
-         mainWindow_.AdditionalText, *labelMetrics_,
+  LayOut(document_.FunctionText, document_.CheckBoxEnableMin,
+         DiagramShown ? mainWindow_.StructureName : std::string(),
+         DiagramShown ? mainWindow_.AdditionalText : std::string(), *labelMetrics_,
          described ? DescribeExactCover(*exact) : std::string());
 }
 
 void DiagramViewLogic::RefreshDiagramView() {
+  DiagramShown = true;
   ShowFunctionLabels();
   // The label tops are content coordinates already: no scroll position to add.
   DiagramTop = DiagramTopBelow();
@@ -57,6 +61,15 @@ void DiagramViewLogic::RefreshDiagramView() {
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   PictureWidth = engine.Image1Width;
   PictureHeight = engine.Image1Height + DiagramTop;
+  if (OnRefreshed) OnRefreshed();
+}
+
+void DiagramViewLogic::ShowFunction() {
+  DiagramShown = false;
+  ShowFunctionLabels();
+  DiagramTop = Label1Fun.Top + Label1Fun.Height + 20;
+  PictureWidth = 0;
+  PictureHeight = DiagramTop;
   if (OnRefreshed) OnRefreshed();
 }
 

@@ -35,7 +35,13 @@ class DiagramViewLogic : public ViewLabels {
   int PictureHeight = 0;
 
   void ShowFunctionLabels();
+  // The labels and the diagram of the last realization.
   void RefreshDiagramView();
+  // The function alone, before a realization or when there is none to show: after an
+  // entry, an opened function file, a constant result or a refused realization.
+  void ShowFunction();
+  // Whether the view shows a diagram below the labels (after RefreshDiagramView).
+  bool DiagramShown = false;
   void ZoomIn();
   void ZoomOut();
 

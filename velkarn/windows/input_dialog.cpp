@@ -1,6 +1,7 @@
 #include "velkarn/windows/input_dialog.h"
 
 #include <cctype>
+#include <utility>
 
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
@@ -81,6 +82,7 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
   switch (addition.result) {
     case TermAdded::Added:
       Selected[group].insert(Selected[group].begin() + addition.index, false);
+      addedLine_ = {group, addition.index};
       break;
     case TermAdded::BadText:
       ActiveControl = "TermText";
@@ -94,6 +96,8 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
   ActiveControl = "TermText";
   return addition.result == TermAdded::Added;
 }
+
+InputDialog::ListLine InputDialog::TakeAddedLine() { return std::exchange(addedLine_, {}); }
 
 void InputDialog::FocusGroupList(int group) {
   SelectedGroup = group;

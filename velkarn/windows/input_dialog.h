@@ -49,6 +49,15 @@ class InputDialog {
   // The control that has the focus, by name ("TermText", "GroupList2" ...).
   std::string ActiveControl = "TermText";
 
+  // A line of one of the three lists.
+  struct ListLine {
+    int group = -1;  // -1: none
+    int line = -1;
+    bool operator==(const ListLine&) const = default;
+  };
+  // The line that the last Add put into its list, once: the view brings it into sight.
+  ListLine TakeAddedLine();
+
   TextList& GroupList(int group);
   const std::vector<bool>& Selection(int group);
 
@@ -92,6 +101,7 @@ class InputDialog {
   MainWindow& mainWindow_;
   DesignDialog& designDialog_;
   FunctionRuns& runs_;
+  ListLine addedLine_;
 };
 
 }  // namespace velkarn

@@ -2,6 +2,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/diagram_view_logic.h"
 
 namespace velkarn {
 
@@ -58,7 +59,6 @@ void MainWindow::SetMainState(MainState state) {
       setAll(projectSaves, false);
       Enable(false, {&ChangeFunction, &SaveFunction, &SaveFunctionAs, &ExportProject});
       Enable(true, {&OpenProject, &OpenFunction, &ButtonLB, &ButtonEdit});
-      Panel1.Visible = false;
       break;
     case MainState::FunctionReady:
       setAll(realize, true);
@@ -67,31 +67,32 @@ void MainWindow::SetMainState(MainState state) {
       ExportProject.Enabled = false;
       if (representation != RepDecimal) ButtonLB.Enabled = false;
       if (representation == RepDecimal) ButtonEdit.Enabled = false;
-      Panel1.Visible = false;
       break;
     case MainState::Realized:
       setAll(realize, true);
       setAll(projectSaves, true);
       Enable(true, {&SaveFunction, &SaveFunctionAs, &ExportProject});
-      Panel1.Visible = true;
       Panel2.Visible = false;
       break;
     case MainState::RealizationRefused:
       setAll(projectSaves, false);
       OpenProject.Enabled = true;
-      Panel1.Visible = false;
       Panel2.Visible = false;
       break;
     case MainState::ConstantFunction:
       setAll(realize, false);
       setAll(projectSaves, false);
       OpenProject.Enabled = true;
-      Panel1.Visible = false;
       Panel2.Visible = false;
       break;
     default:
-      break;
+      return;
   }
+  // Wherever there is a function, the view shows it, with the diagram once realized.
+  Panel1.Visible = state != MainState::NoFunction;
+  ZoomLevel.Visible = state == MainState::Realized;
+  if (DiagramView != nullptr && Panel1.Visible && state != MainState::Realized)
+    DiagramView->ShowFunction();
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

@@ -47,14 +47,17 @@ class MainWindow {
   // Tool bar.
   ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
       ButtonZoomOut, ButtonPrint;
-  // Diagram view and the zoom strip above it.
-  ControlState Panel1, Panel2;
+  // The view of the function and its diagram, the zoom strip above it (never shown),
+  // and the zoom level in the status bar while a diagram is shown.
+  ControlState Panel1, Panel2{true, false}, ZoomLevel;
 
   std::string Caption;
   std::string StatusBar1;
   bool Timer1Enabled = true;
   int Timer1Interval = 3000;
   int Zoom = 17;
+  // The text of ZoomLevel: the grid unit of the diagram in pixels, 10 to 30.
+  std::string ZoomCaption() const { return "Zoom: " + std::to_string(Zoom); }
   std::string StructureName;
   std::string AdditionalText;
   // The last minimization's exact cover, when "Exact minimum" was chosen; the view

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,9 @@ struct Outcome {
 };
 
 struct VelkarnCli : ::testing::Test {
+  // The process id keeps apart runs of the same test from several checkouts at once.
   fs::path dir = fs::temp_directory_path() /
-                 ("velkarn_cli_" +
+                 ("velkarn_cli_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(dir);

@@ -183,8 +183,11 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_DOUBLE_EQ(wmf.layers[2].sy, static_cast<double>(H - 73) / H);
   EXPECT_DOUBLE_EQ(wmf.layers[2].sx, static_cast<double>(W * (H - 73) / H) / W);
 
+  // The raster page is as wide as the diagram, or as the heading with the margin on
+  // either side where that is wider: here "Function after minimization:", 20 + 196 + 20.
   const diagram::Picture raster = form5_.ProjectPicture(Main(), PictureFormat::Jpeg);
-  EXPECT_EQ(raster.width, W);
+  ASSERT_LT(W, 236);
+  EXPECT_EQ(raster.width, 236);
   EXPECT_EQ(raster.height, H + 90 + 250);
   // Margin 20: the heading ends at 83; the diagram band fills down to H + T.
   EXPECT_EQ(raster.layers[2].dy, 83);
@@ -195,6 +198,25 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
   ASSERT_FALSE(emf.empty());
   EXPECT_EQ(emf[0].Field(2), W + 97 - 1);
+}
+
+// At a small zoom the diagram is narrower than the heading; the raster page widens to
+// hold the heading's longest line and its margin on the right too.
+TEST_F(ExportTest, ProjectPictureOfASmallDiagramHoldsTheWholeHeading) {
+  form5_.Zoom = 10;
+  form5_.DrawDiagram({Multiplexer, false});
+  const int W = form5_.Image1Width;
+  // 20 characters, the "+" (17 pixels), 27 characters: 20 + 140 + 17 + 189 = 366.
+  const MainWindowPicture main{"x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1", "Multiplexer",
+                               90};
+  ASSERT_LT(W, 366);
+  for (PictureFormat format : {PictureFormat::Bmp, PictureFormat::Jpeg, PictureFormat::Png}) {
+    const diagram::Picture page = form5_.ProjectPicture(main, format);
+    EXPECT_EQ(page.width, 366 + 20);
+    EXPECT_EQ(page.layers[2].sx, 1);  // the diagram keeps its size
+  }
+  // The metafile is wider than its diagram by the longest function line already.
+  EXPECT_EQ(form5_.ProjectPicture(main, PictureFormat::Wmf).width, W + 356);
 }
 
 TEST(FunctionDisplayTextTest, BreaksAfterThePlusPastEachFiftyCharacters) {

@@ -271,8 +271,18 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
-  EXPECT_EQ(bmp.width(), form5_.Image1Width);
   EXPECT_EQ(bmp.height(), form5_.Image1Height + 111 + 250);
+  // The first heading line is wider than the diagram: the page widens so that the line
+  // ends about one margin (20) before the right edge instead of being cut.
+  EXPECT_GT(bmp.width(), form5_.Image1Width);
+  int inkRight = 0;
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < bmp.width(); ++x) {
+      if (qGray(bmp.pixel(x, y)) < 128) inkRight = std::max(inkRight, x + 1);
+    }
+  }
+  EXPECT_LE(inkRight, bmp.width() - 20);
+  EXPECT_GE(inkRight, bmp.width() - 24);
   const Picture wmf = form5_.ProjectPicture(main, PictureFormat::Wmf);
   Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
 }

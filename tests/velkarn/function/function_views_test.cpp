@@ -45,6 +45,41 @@ TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
   EXPECT_EQ(windows.ui.windowsClosed.back().second, platform::ModalResult::Ok);
 }
 
+// A term added to a long list is scrolled into sight wherever its place in the order is.
+TEST(InputDialogView, AnAddedTermIsScrolledIntoSight) {
+  FunctionWindows windows;
+  for (int value = 100; value < 140; ++value)
+    windows.function.Ones.push_back(std::to_string(value));
+  ui::InputDialogView view(windows.form3, nullptr);
+  view.show();
+  QListWidget* ones = view.GroupListWidget(0);
+  auto inSight = [ones](const char* term) {
+    const QList<QListWidgetItem*> found = ones->findItems(QLatin1String(term), Qt::MatchExactly);
+    return found.size() == 1 && ones->viewport()->rect().contains(ones->visualItemRect(found[0]));
+  };
+  ASSERT_TRUE(inSight("100"));
+  for (const char* term : {"999", "5", "141"}) {
+    QTest::keyClicks(view.TermText(), term);
+    QTest::keyClick(view.TermText(), Qt::Key_Return);
+    EXPECT_TRUE(inSight(term)) << term;
+  }
+  EXPECT_FALSE(inSight("5"));  // the list is longer than its box
+  EXPECT_TRUE(windows.ui.messages.empty());
+}
+
+TEST(InputDialog, TheAddedLineIsToldOnce) {
+  FunctionWindows windows;
+  windows.function.Ones = {"1", "9"};
+  windows.form3.SelectedGroup = 0;
+  windows.form3.TermText = "5";
+  windows.form3.AddTypedTerm();
+  EXPECT_EQ(windows.form3.TakeAddedLine(), (InputDialog::ListLine{0, 1}));
+  EXPECT_EQ(windows.form3.TakeAddedLine(), InputDialog::ListLine{});
+  windows.form3.TermText = "9";  // already there: nothing added
+  windows.form3.AddTypedTerm();
+  EXPECT_EQ(windows.form3.TakeAddedLine(), InputDialog::ListLine{});
+}
+
 TEST(InputDialogView, ClickingAListLineChoosesItsGroupAndDeleteKeyRemovesIt) {
   FunctionWindows windows;
   windows.function.Ones = {"1", "2"};

@@ -60,20 +60,12 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
   };
   const int y1 = T0 + 16;
   const std::vector<std::string> texts = {
-      at(L, T0, "Function after minimization:"),
-      at(L, y1, "x"),
-      at(L + 8, y1, "1"),
-      at(L + 16, y1, "x"),
-      at(L + 24, y1, "0"),
-      at(L + 32, y1, " + "),  // x becomes t(32 + 1.5 * 8) + 8 further on
-      at(L + 52, y1, "~"),
-      at(L + 60, y1, "x"),
-      at(L + 68, y1, "1"),
-      at(L + 76, y1, "~"),
-      at(L + 84, y1, "x"),
-      at(L + 92, y1, "0"),
-      at(L, y1 + 24, "Realized in the structure:"),
-      at(L, y1 + 40, "Multiplexer Tree")};
+      at(L, T0, "Function after minimization:"), at(L, y1, "x"), at(L + 8, y1, "1"),
+      at(L + 16, y1, "x"), at(L + 24, y1, "0"),
+      // The "+" takes t(32 + 1.5 * 8) + 8 - 32 = 20 pixels and stands in their middle.
+      at(L + 38, y1, "+"), at(L + 52, y1, "~"), at(L + 60, y1, "x"), at(L + 68, y1, "1"),
+      at(L + 76, y1, "~"), at(L + 84, y1, "x"), at(L + 92, y1, "0"),
+      at(L, y1 + 24, "Realized in the structure:"), at(L, y1 + 40, "Multiplexer Tree")};
   EXPECT_EQ(Texts(), texts);
 
   // The picture at the largest whole scale beside xl = x / 4 and below the heading,
@@ -98,7 +90,9 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
   struct Case {
     std::vector<int> plusAt;
     int length;
-    std::vector<std::string> plusTexts;  // what each "+" prints, in order
+    // Each "+" in order: " + " when it has room on either side, "+" when the line
+    // breaks after it.
+    std::vector<std::string> plusTexts;
     int lines;
   };
   const Case cases[] = {
@@ -117,12 +111,19 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
     std::vector<std::string> plusTexts;
     std::vector<int> rows;
     const int T0 = printer.height / 20;
+    // Where the character before ended on the same line (8 pixels each), or the margin.
+    const int left = printer.width / 10;
+    int previousRight = left, previousY = -1;
     for (const std::string& call : Texts()) {
       const auto first = call.find(','), second = call.find(',', first + 1);
+      const int x = std::stoi(call.substr(8, first - 8));
       const int y = std::stoi(call.substr(first + 1, second - first - 1));
       const std::string shown = call.substr(second + 1, call.size() - second - 2);
-      if (shown.find('+') != std::string::npos) plusTexts.push_back(shown);
-      if (shown == "a" || shown.find('+') != std::string::npos) rows.push_back(y);
+      if (y != previousY) previousRight = left;
+      previousY = y;
+      if (shown == "+") plusTexts.push_back(x > previousRight ? " + " : "+");
+      if (shown == "a" || shown == "+") rows.push_back(y);
+      previousRight = x + 8;
     }
     SCOPED_TRACE(text);
     EXPECT_EQ(plusTexts, c.plusTexts);

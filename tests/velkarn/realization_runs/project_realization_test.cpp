@@ -48,7 +48,7 @@ TEST_F(ProjectRealizationTest, CorruptOrConstantFunctionTextsEndInAMessage) {
       SCOPED_TRACE(std::string(text) + " " + structure);
       Open(text, structure);
       ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_FALSE(form1.Panel1.Visible);
+      EXPECT_FALSE(view.DiagramShown);
     }
   }
 }

@@ -68,7 +68,7 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
   function.FunctionText.clear();
   form1.ChooseDesignAndRealize();
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
-  EXPECT_FALSE(form1.Panel1.Visible);
+  EXPECT_FALSE(view.DiagramShown);
   EXPECT_EQ(form1.StructureName, "");
   EXPECT_EQ(form5.ElementCount, 0);
 }
@@ -98,6 +98,42 @@ TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
   EXPECT_EQ(form2.ChosenDesign.DmuxAddressInputs, 3);
   EXPECT_EQ(form5.Dmux.SelectCount, 3);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// The main window shows the function as soon as there is one; the structure and the
+// diagram join it when a realization draws them, and leave when it is refused.
+TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt) {
+  auto expectFunctionAlone = [this](const std::string& shown) {
+    EXPECT_TRUE(form1.Panel1.Visible);
+    EXPECT_FALSE(view.DiagramShown);
+    EXPECT_FALSE(form1.ZoomLevel.Visible);
+    EXPECT_EQ(view.Label1Real.Caption, "Function after minimization:");
+    EXPECT_EQ(view.Label1Fun.Caption, shown);
+    EXPECT_EQ(view.Label1.Caption, "");
+    EXPECT_EQ(view.Label2Design.Caption, "");
+    EXPECT_EQ(view.PictureHeight, view.DiagramTop);
+  };
+  function.FunctionText = "x2~x0+x1x0";
+  form1.SetMainState(MainState::FunctionReady);
+  expectFunctionAlone("x2~x0 + x1x0");
+
+  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
+  EXPECT_TRUE(Realized());
+  EXPECT_TRUE(form1.ZoomLevel.Visible);
+  EXPECT_EQ(view.Label1.Caption, "Realized in the structure:");
+  EXPECT_EQ(view.Label2Design.Caption, "Demultiplexer");
+  EXPECT_GT(view.PictureHeight, view.DiagramTop);
+
+  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
+  ASSERT_TRUE(Refused());
+  expectFunctionAlone("x2~x0 + x1x0");
+
+  function.FunctionText = "1";
+  form1.SetMainState(MainState::ConstantFunction);
+  expectFunctionAlone("1");
+
+  form1.SetMainState(MainState::NoFunction);
+  EXPECT_FALSE(form1.Panel1.Visible);
 }
 
 TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {

@@ -46,10 +46,14 @@ struct RealizationWindows {
     form1.RunRealization();
   }
   // The realized state: the diagram shown and the project commands enabled.
-  bool Realized() const { return form1.Panel1.Visible && form1.SaveProject.Enabled; }
-  // The refused state: the view hidden, the project commands off, Realization still on.
+  bool Realized() const {
+    return form1.Panel1.Visible && view.DiagramShown && form1.SaveProject.Enabled;
+  }
+  // The refused state: the function shown without a diagram, the project commands off,
+  // Realization still on.
   bool Refused() const {
-    return !form1.Panel1.Visible && !form1.SaveProject.Enabled && form1.Realization.Enabled;
+    return form1.Panel1.Visible && !view.DiagramShown && !form1.SaveProject.Enabled &&
+           form1.Realization.Enabled;
   }
 };
 

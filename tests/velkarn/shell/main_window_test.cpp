@@ -38,7 +38,9 @@ const Item kStateTable[] = {
     {"ButtonZoomIn", &MainWindow::ButtonZoomIn, false, "00100"},
     {"ButtonZoomOut", &MainWindow::ButtonZoomOut, false, "00100"},
     {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
-    {"Panel1", &MainWindow::Panel1, true, "00100"},
+    // The view shows the function wherever there is one, its diagram once realized.
+    {"Panel1", &MainWindow::Panel1, true, "01111"},
+    {"ZoomLevel", &MainWindow::ZoomLevel, true, "00100"},
     {"Panel2", &MainWindow::Panel2, true, "--000"},
     // Never governed by the state.
     {"NewProject", &MainWindow::NewProject, false, "-----"},
@@ -141,6 +143,7 @@ TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   EXPECT_FALSE(form1.Realization.Enabled);
   EXPECT_FALSE(form1.SaveFunction.Enabled);
   EXPECT_FALSE(form1.Panel1.Visible);
+  EXPECT_FALSE(form1.Panel2.Visible);  // the zoom strip, shown by no state
   EXPECT_TRUE(function.FunctionFileName.empty());
   EXPECT_TRUE(function.ProjectFilePath.empty());
 }

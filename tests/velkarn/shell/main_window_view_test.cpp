@@ -78,6 +78,30 @@ TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
 }
 
+// The function shows in the main window as soon as it is there; the zoom level joins
+// the status bar with the diagram and follows the zoom.
+TEST(MainWindowViewTest, ShowsTheFunctionThenTheDiagramWithItsZoomLevel) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainView();
+  auto label = [&view](const char* name) {
+    return view.findChild<QLabel*>(QLatin1String(name))->text().toStdString();
+  };
+  program.inputDialog().Document.FunctionText = "x2x1+~x2x0";
+  view.Run([&] { program.mainWindow().SetMainState(MainState::FunctionReady); });
+  EXPECT_TRUE(view.DiagramPanel()->isVisible());
+  EXPECT_EQ(label("Label1Fun"), "x2x1 + ~x2x0");
+  EXPECT_EQ(label("Label1"), "");
+  EXPECT_FALSE(view.ZoomLabel()->isVisible());
+
+  view.Run([&] { program.mainWindow().RunRealization(); });
+  EXPECT_EQ(label("Label2Design"), "Multiplexer");
+  EXPECT_TRUE(view.ZoomLabel()->isVisible());
+  EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 17");
+  view.Action("ButtonZoomIn")->trigger();
+  EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 19");
+}
+
 TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   VelkarnProgram program;
   program.Show();

@@ -49,6 +49,7 @@ void DiagramView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
   painter.fillRect(exposed, Qt::white);
+  if (!logic_.DiagramShown) return;
   painter.translate(0, logic_.DiagramTop);
   const QRect local = exposed.translated(0, -logic_.DiagramTop);
   PaintPicture(painter, engine_.DiagramPicture(),

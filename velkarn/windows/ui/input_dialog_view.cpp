@@ -195,6 +195,11 @@ void InputDialogView::Sync() {
   }
   if (exactMinimum_->isChecked() != form_.ExactMinimum)
     exactMinimum_->setChecked(form_.ExactMinimum);
+  const InputDialog::ListLine added = form_.TakeAddedLine();
+  if (added.group >= 0) {
+    if (QListWidgetItem* item = listBoxes_[added.group]->item(added.line))
+      listBoxes_[added.group]->scrollToItem(item);
+  }
   if (edit1_->text() != ToQString(form_.TermText)) edit1_->setText(ToQString(form_.TermText));
   if (form_.SelectedGroup >= 0 && form_.SelectedGroup < 3) {
     radioItems_[form_.SelectedGroup]->setChecked(true);

@@ -30,6 +30,10 @@ MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
 
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
+  zoomLabel_ = new QLabel(this);
+  zoomLabel_->setObjectName(QStringLiteral("ZoomLevel"));
+  zoomLabel_->setToolTip(tr("Grid unit of the diagram in pixels, 10 to 30"));
+  statusBar()->addPermanentWidget(zoomLabel_);
   statusBar()->setSizeGripEnabled(true);
   statusBar()->setFixedHeight(19);
 
@@ -216,6 +220,8 @@ void MainWindowView::Sync() {
   panel1_->setVisible(form_.Panel1.Visible);
   panel2_->setVisible(form_.Panel2.Visible);
   trackBar1_->setValue(form_.Zoom);
+  zoomLabel_->setVisible(form_.ZoomLevel.Visible);
+  zoomLabel_->setText(ToQString(form_.ZoomCaption()));
   SyncRecentFiles();
   statusLabel_->setText(ToQString(form_.StatusBar1));
   // Enabling a running timer does not restart it: a second message is cleared by the

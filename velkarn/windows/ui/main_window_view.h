@@ -39,6 +39,7 @@ class MainWindowView : public QMainWindow {
   void StatusTimerFired();
 
   QLabel* StatusLabel() const { return statusLabel_; }
+  QLabel* ZoomLabel() const { return zoomLabel_; }
   QTimer* StatusTimer() const { return timer_; }
   QWidget* DiagramPanel() const { return panel1_; }
   QScrollArea* ScrollBox() const { return scrollBox_; }
@@ -66,6 +67,7 @@ class MainWindowView : public QMainWindow {
   QSlider* trackBar1_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
   QTimer* timer_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   std::vector<std::string> shownRecentFiles_;
