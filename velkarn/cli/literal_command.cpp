@@ -12,7 +12,8 @@
 
 namespace velkarn::cli {
 
-int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err) {
+int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::ostream& err,
+                       FunctionDocument* result) {
   FunctionDocument function;
   function.FunctionTextBackup = function.FunctionText;
   function.FunctionText = options.text;
@@ -32,6 +33,7 @@ int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::os
     if (!stopped) MinimizeEntered(function, err);
   }
   out << function.FunctionText << '\n';
+  if (result != nullptr) *result = function;
   return 0;
 }
 

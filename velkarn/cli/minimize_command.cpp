@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "velkarn/cli/cli_files.h"
 #include "velkarn/cli/cli_realization.h"
+#include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_minimization.h"
@@ -87,11 +89,24 @@ void AddMinimizeCommand(CLI::App& app) {
   AddCanonicalOptions(*command, *options);
   auto literal = std::make_shared<LiteralOptions>();
   AddLiteralOptions(*command, *literal);
-  command->callback([options, literal, command] {
-    const int status = command->count("--literal") > 0
-                           ? RunLiteralMinimize(*literal, std::cout, std::cerr)
-                           : RunMinimize(*options, std::cout, std::cerr);
+  auto exact = std::make_shared<ExactOptions>();
+  AddExactOptions(*command, *exact, true);
+  command->get_option("--exact")->excludes(command->get_option("--no-minimize"));
+  command->callback([options, literal, exact, command] {
+    const bool isLiteral = command->count("--literal") > 0;
+    if (!exact->exact) {
+      const int status = isLiteral ? RunLiteralMinimize(*literal, std::cout, std::cerr)
+                                   : RunMinimize(*options, std::cout, std::cerr);
+      if (status != 0) throw CLI::RuntimeError(status);
+      return;
+    }
+    // The ordinary cover is not printed: the exact one replaces it.
+    std::ostringstream ordinary;
+    FunctionDocument function;
+    const int status = isLiteral ? RunLiteralMinimize(*literal, ordinary, std::cerr, &function)
+                                 : RunMinimize(*options, ordinary, std::cerr, &function);
     if (status != 0) throw CLI::RuntimeError(status);
+    PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
   });
 }
 

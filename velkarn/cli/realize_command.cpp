@@ -67,9 +67,10 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
     return true;
   }
   std::ostringstream minimized;
-  if (RunLiteralMinimize(options.literal, minimized, err) != 0) return false;
-  text = minimized.str();
-  if (!text.empty() && text.back() == '\n') text.pop_back();
+  FunctionDocument function;
+  if (RunLiteralMinimize(options.literal, minimized, err, &function) != 0) return false;
+  if (options.exact.exact) FindExactMinimum(function, options.exact.timeLimit);
+  text = function.FunctionText;
   return true;
 }
 
@@ -80,6 +81,7 @@ bool EnterFunction(const RealizeOptions& options, FunctionDocument& function, st
     std::ostringstream minimized;
     FunctionDocument entered;
     if (RunMinimize(options.canonical, minimized, err, &entered) != 0) return false;
+    if (options.exact.exact) FindExactMinimum(entered, options.exact.timeLimit);
     function.Representation = RepDecimal;
     function.Ones = entered.Ones;
     function.Zeros = entered.Zeros;
@@ -276,9 +278,11 @@ void AddFunctionOptions(CLI::App& command, RealizeOptions& options) {
                                              "the function text as it is, e.g. x3x1+~x3x0");
   AddCanonicalOptions(command, options.canonical);
   AddLiteralOptions(command, options.literal);
-  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"}) {
+  AddExactOptions(command, options.exact, false);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal", "--exact"}) {
     function->excludes(command.get_option(other));
   }
+  command.get_option("--exact")->excludes(command.get_option("--no-minimize"));
 }
 
 void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options) {

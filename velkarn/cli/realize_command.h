@@ -4,6 +4,7 @@
 #include <string>
 
 #include "velkarn/cli/cli_realization.h"
+#include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
 
@@ -22,6 +23,7 @@ struct RealizeOptions {
   std::string function;
   LiteralOptions literal;
   MinimizeOptions canonical;
+  ExactOptions exact;     // the minimized cover replaced by an exact minimum one
   std::string structure;  // mux, mux-gates, dmux, tree, mux-dmux
   int size = 0;           // 2, 4, 8, 16; 0 keeps the design dialog's default
   int dmuxSize = 0;       // mux-dmux: the demultiplexer's

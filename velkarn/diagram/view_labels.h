@@ -24,6 +24,9 @@ struct ViewLabels {
 
   ViewLabel Label1Real{"", 24, 16};
   ViewLabel Label1Fun{"", 24, 32, 0, true};
+  // Below the function, a line on its cover (what an exact minimization proved of it);
+  // without one, empty and of no height.
+  ViewLabel Label1Exact;
   ViewLabel Label1{kStructureCaption};
   ViewLabel Label2Design{"", 24, 0, 0, true};
   ViewLabel Label3Additional;
@@ -37,7 +40,8 @@ struct ViewLabels {
   // Fills the captions (`minimized` picks "Function after minimization:") and stacks
   // the labels by their heights in `metrics`.
   void LayOut(const std::string& functionText, bool minimized, const std::string& structureName,
-              const std::string& additionalText, diagram::FontMetrics& metrics);
+              const std::string& additionalText, diagram::FontMetrics& metrics,
+              const std::string& coverNote = {});
   // Where the diagram starts below the labels.
   int DiagramTopBelow() const { return Label3Additional.Top + 20; }
 };

@@ -5,6 +5,7 @@
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
 
@@ -45,9 +46,13 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
 void DiagramViewLogic::ShowFunctionLabels() {
   // Before a realization, or after a refused one, the function stands alone.
   Label1.Caption = DiagramShown ? kStructureCaption : "";
+  // The exact cover is described while the function still has its text.
+  const std::optional<ExactMinimum>& exact = mainWindow_.ExactCover;
+  const bool described = exact && exact->text == document_.FunctionText;
   LayOut(document_.FunctionText, document_.CheckBoxEnableMin,
          DiagramShown ? mainWindow_.StructureName : std::string(),
-         DiagramShown ? mainWindow_.AdditionalText : std::string(), *labelMetrics_);
+         DiagramShown ? mainWindow_.AdditionalText : std::string(), *labelMetrics_,
+         described ? DescribeExactCover(*exact) : std::string());
 }
 
 void DiagramViewLogic::RefreshDiagramView() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function_minimization.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
@@ -18,12 +19,37 @@ FunctionRuns::FunctionRuns(platform::Ui& ui, platform::Clock& clock, FunctionDoc
       progressDialog_(progressDialog),
       mainWindow_(mainWindow) {}
 
-void FunctionRuns::MinimizeCanonical() {
-  document_.Representation = RepDecimal;
-  Minimize();
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
-void FunctionRuns::Minimize() {
+}  // namespace
+
+std::string DescribeExactCover(const ExactMinimum& cover) {
+  std::string text;
+  if (cover.proven) {
+    text = "Exact minimum: " + Count(cover.products, "product", "products");
+  } else if (cover.lowerBound < cover.products) {
+    text = "Best cover found, minimum not proven: " + Count(cover.products, "product", "products") +
+           " (at least " + std::to_string(cover.lowerBound) + " needed)";
+  } else {
+    // Stopped while it looked for fewer literals.
+    text = "Fewest products, literals not proven minimal: " +
+           Count(cover.products, "product", "products");
+  }
+  text += ", " + Count(cover.literals, "literal", "literals");
+  text += "; the specified cover has " + Count(cover.specifiedProducts, "product", "products");
+  return text;
+}
+
+void FunctionRuns::MinimizeCanonical(bool exactMinimum) {
+  document_.Representation = RepDecimal;
+  Minimize(exactMinimum);
+}
+
+void FunctionRuns::Minimize(bool exactMinimum) {
   FunctionDocument& function = document_;
   ProgressDialog& dialog = progressDialog_;
   dialog.SetLabels("Progress of minimization:", "Minimization time:");
@@ -34,7 +60,15 @@ void FunctionRuns::Minimize() {
   ProgressDisplay progress(&dialog, ui_, clock_);
 
   ShowNotices(ui_, CompleteZeros(function, progress));
+  mainWindow_.ExactCover.reset();
   const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+  if (outcome.end == MinimizationEnd::Minimized && exactMinimum) {
+    dialog.SetLabels("Searching for the exact minimum:", "Minimization time:");
+    progress.Resume();
+    const ExactMinimum exact = MinimizeExactly(function, progress);
+    mainWindow_.ExactCover = exact;
+    mainWindow_.ShowStatus(DescribeExactCover(exact));
+  }
   if (outcome.end == MinimizationEnd::Minimized) mainWindow_.SetMainState(MainState::FunctionReady);
   ShowNotices(ui_, outcome.notices);
   if (outcome.end == MinimizationEnd::One) {

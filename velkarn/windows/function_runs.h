@@ -11,6 +11,7 @@ namespace velkarn {
 
 class MainWindow;
 class ProgressDialog;
+struct ExactMinimum;
 
 // The long runs on the function, shown in the progress dialog with their messages: the
 // minimization and the expansion of a literal text into minterms.
@@ -21,10 +22,11 @@ class FunctionRuns {
 
   // Minimizes the function into its FunctionText: completes the Zeros, rebuilds the mask
   // lists, shows the run in the progress dialog, its messages, and sets the main
-  // window's state.
-  void Minimize();
+  // window's state. With `exactMinimum` the cover is then replaced by an exact minimum
+  // one (a stop keeps the best found so far), which the main window keeps in ExactCover.
+  void Minimize(bool exactMinimum = false);
   // Minimize as a canonical function.
-  void MinimizeCanonical();
+  void MinimizeCanonical(bool exactMinimum = false);
 
   // Expands a normalized literal text into Ones, its distinct minterms in ascending
   // order over VariableNames (VariableNames[0] the most significant bit). Above 200
@@ -44,5 +46,9 @@ class FunctionRuns {
   ProgressDialog& progressDialog_;
   MainWindow& mainWindow_;
 };
+
+// One line on an exact cover for the main window: proven or not, its size, and the
+// size of the cover the ordinary minimization chose.
+std::string DescribeExactCover(const ExactMinimum& cover);
 
 }  // namespace velkarn

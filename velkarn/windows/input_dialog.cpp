@@ -161,7 +161,7 @@ void InputDialog::AcceptCanonicalEntry() {
   Document.Representation = RepDecimal;
   CloseDialog(ModalResult::Ok);
   mainWindow_.SetMainState(MainState::FunctionReady);
-  runs_.MinimizeCanonical();
+  runs_.MinimizeCanonical(ExactMinimum);
   if (Document.FunctionText == "1" || Document.FunctionText == "0") {
     mainWindow_.SetMainState(MainState::ConstantFunction);
   }

@@ -40,6 +40,10 @@ class InputDialog {
   std::string TermText;  // the term being typed
   static constexpr int TermTextMaxLength = 4;
   int SelectedGroup = 0;  // 0 Ones, 1 Zeros, 2 Don't cares
+  // "Exact minimum", on both entry panels and kept with the program's settings: the
+  // minimization then looks for a cover with the fewest products.
+  bool ExactMinimum = false;
+  static constexpr const char* kExactMinimumCaption = "Exact minimum";
   // Selected lines of Ones..DontCares; kept as long as its list.
   std::array<std::vector<bool>, 3> Selected;
   // The control that has the focus, by name ("TermText", "GroupList2" ...).

@@ -85,7 +85,8 @@ void LiteralEntry::Accept() {
       // The dialog makes way for the progress dialog of the long run.
       ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
       closed = true;
-      if (runs_.ExpandLiteral(function.FunctionText) == 0) runs_.Minimize();
+      if (runs_.ExpandLiteral(function.FunctionText) == 0)
+        runs_.Minimize(inputDialog_.ExactMinimum);
     }
   }
   function.FunctionModified = 1;

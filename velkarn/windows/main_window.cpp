@@ -54,6 +54,7 @@ void MainWindow::SetMainState(MainState state) {
   };
   switch (state) {
     case MainState::NoFunction:
+      ExactCover.reset();
       setAll(realize, false);
       setAll(projectSaves, false);
       Enable(false, {&ChangeFunction, &SaveFunction, &SaveFunctionAs, &ExportProject});

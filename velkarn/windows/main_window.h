@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/files/recent_files.h"
 #include "velkarn/engine/design.h"
+#include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/main_state.h"
 
@@ -61,6 +63,9 @@ class MainWindow {
   std::string ZoomCaption() const { return "Zoom: " + std::to_string(Zoom); }
   std::string StructureName;
   std::string AdditionalText;
+  // The last minimization's exact cover, when "Exact minimum" was chosen; the view
+  // describes it while FunctionText is still that cover.
+  std::optional<ExactMinimum> ExactCover;
   std::string HelpFile;
   unsigned Panel3Color = 0xFFFFFF;
   // The File menu's "Recent files": function and project files opened or saved.

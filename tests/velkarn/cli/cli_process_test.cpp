@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -321,6 +322,76 @@ TEST_F(VelkarnCli, CompareParsesTheFunctionOptions) {
   EXPECT_NE(run.out.find("* cheapest by Depth"), std::string::npos) << run.out;
   EXPECT_NE(Cli("compare --ones 1 --cheapest price").status, 0);
   EXPECT_NE(Cli("compare --json").status, 0);
+}
+
+// Four variables whose ordinary cover takes 5 products where 4 suffice.
+const char* const kFiveForFour = "--ones 0,1,3,5,8,12,13,14";
+const char* const kFourProducts = "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0";
+
+TEST_F(VelkarnCli, ExactPrintsTheMinimumCoverAndItsFigures) {
+  Outcome run = Cli(std::string("minimize ") + kFiveForFour);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '+'), 4) << run.out;
+
+  run = Cli(std::string("minimize ") + kFiveForFour + " --exact");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kFourProducts) + "\n");
+
+  run = Cli(std::string("minimize ") + kFiveForFour + " --exact --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"text\":\"x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0\",\"products\":4,\"literals\":12,"
+            "\"proven\":true,\"lower_bound\":4,\"specified_products\":5}\n");
+
+  // The same function as a sum of products, written with other names.
+  run = Cli(
+      "minimize --exact --literal \"x9x7~x2 + x9x7~x4 + ~x9~x7x2 + x7~x4x2 + ~x7~x4~x2\" --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["text"], "x9x7~x2+~x9~x7x2+x7~x4x2+~x7~x4~x2");
+  EXPECT_EQ(json["products"], 4);
+
+  // Constants and single products are their own minimum.
+  run = Cli("minimize --ones 0,1,2,3 --exact --json");
+  EXPECT_EQ(run.out,
+            "{\"text\":\"1\",\"products\":1,\"literals\":0,\"proven\":true,"
+            "\"lower_bound\":1,\"specified_products\":1}\n");
+}
+
+TEST_F(VelkarnCli, ExactRefusesWhatItCannotMinimize) {
+  for (const char* arguments : {
+           "minimize --ones 1,3 --json",
+           "minimize --literal x1+x2 --no-minimize --exact",
+           "minimize --ones 1,3 --time-limit 1",
+           "minimize --ones 1,3 --exact --time-limit 0",
+           "realize --function x1+x2 --exact --structure mux",
+       }) {
+    const Outcome run = Cli(arguments);
+    EXPECT_NE(run.status, 0) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_NE(run.err, "") << arguments;
+  }
+  // A refused term keeps its message and status.
+  const Outcome refused = Cli("minimize --ones 1,x --exact");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("Only digits are allowed!"), std::string::npos) << refused.err;
+}
+
+TEST_F(VelkarnCli, AProjectRealizedFromAnExactCoverSavesAndOpensItsText) {
+  const std::string project = Path("exact.vkp");
+  Outcome run = Cli(std::string("realize ") + kFiveForFour +
+                    " --exact --structure mux-gates --size 4 --json --save " + project);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["function"], kFourProducts);
+  EXPECT_NE(Read(project).find(std::string("\r\n") + kFourProducts + "\r\n"), std::string::npos)
+      << Read(project);
+  const Outcome opened = Cli("open " + project + " --json");
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.out, run.out);
+
+  run = Cli(std::string("verify ") + kFiveForFour + " --exact --structure tree --size 2");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "ok\n");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "velkarn/engine/exact_minimization.h"
+
 namespace velkarn {
 namespace {
 
@@ -143,6 +145,70 @@ TEST(FunctionMinimization, AStoppedExpansionKeepsTheMintermsSeen) {
   EXPECT_THAT(notices, ElementsAre(Notice::Plain("Process stopped!")));
   EXPECT_EQ(function.FunctionText, "x2 + x1");
   EXPECT_THAT(stopping.calls, ElementsAre("resume", "stopped expanding"));
+}
+
+// Four variables where the ordinary cover takes 5 products and 4 suffice: each One
+// lies in exactly two primes of two combinations.
+const std::vector<std::string> kFiveForFour = {"0", "1", "3", "5", "8", "12", "13", "14"};
+
+FunctionDocument Minimized(FunctionDocument function) {
+  ScriptedProgress progress;
+  CompleteZeros(function, progress);
+  MinimizeCompleted(function, progress);
+  return function;
+}
+
+TEST(ExactMinimization, ReplacesTheCoverByAMinimumOneInTheDocumentedOrder) {
+  FunctionDocument canonical = Minimized(Canonical(kFiveForFour));
+  ASSERT_EQ(CountCover(canonical.FunctionText).products, 5);
+  ScriptedProgress progress;
+  const ExactMinimum exact = MinimizeExactly(canonical, progress);
+  EXPECT_EQ(canonical.FunctionText, "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
+  EXPECT_EQ(exact.text, canonical.FunctionText);
+  EXPECT_EQ(exact.products, 4);
+  EXPECT_EQ(exact.literals, 12);
+  EXPECT_TRUE(exact.proven);
+  EXPECT_EQ(exact.lowerBound, 4);
+  EXPECT_EQ(exact.specifiedProducts, 5);
+
+  // A literal function writes its terms with its own names, highest variable first.
+  FunctionDocument literal;
+  literal.Representation = RepLiteral;
+  literal.Ones = kFiveForFour;
+  for (const char* name : {"x9", "x7", "x4", "x2"}) literal.AddVariableName(name);
+  literal = Minimized(literal);
+  ScriptedProgress again;
+  EXPECT_EQ(MinimizeExactly(literal, again).text, "x9x7~x2+~x9~x7x2+x7~x4x2+~x7~x4~x2");
+}
+
+TEST(ExactMinimization, ConstantsAndSingleProductsStayAsTheyAre) {
+  struct Case {
+    std::string text;
+    int products, literals;
+  };
+  for (const Case& c : {Case{"0", 0, 0}, Case{"1", 1, 0}, Case{"x3~x1", 1, 2}}) {
+    FunctionDocument function;
+    function.FunctionText = c.text;
+    ScriptedProgress progress;
+    const ExactMinimum exact = MinimizeExactly(function, progress);
+    EXPECT_EQ(function.FunctionText, c.text);
+    EXPECT_EQ(exact.products, c.products) << c.text;
+    EXPECT_EQ(exact.literals, c.literals) << c.text;
+    EXPECT_TRUE(exact.proven) << c.text;
+    EXPECT_EQ(exact.specifiedProducts, c.products) << c.text;
+  }
+}
+
+TEST(ExactMinimization, AStopBeforeAnyBetterCoverKeepsTheOrdinaryOneUnproven) {
+  FunctionDocument function = Minimized(Canonical(kFiveForFour));
+  const std::string ordinary = function.FunctionText;
+  ScriptedProgress progress;
+  progress.stopAtPoll = 1;
+  const ExactMinimum exact = MinimizeExactly(function, progress);
+  EXPECT_EQ(function.FunctionText, ordinary);
+  EXPECT_EQ(exact.products, 5);
+  EXPECT_FALSE(exact.proven);
+  EXPECT_LE(exact.lowerBound, 4);
 }
 
 }  // namespace

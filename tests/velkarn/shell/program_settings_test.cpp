@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/velkarn_program.h"
@@ -41,10 +42,11 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
   WriteRaw("ranges.ini",
            "[MainWindow]\nzoom=31\ngeometry=nonsense\n"
            "[Design]\nstructure=4\nmuxInputs=0\nuseGates=2\ngates=-1\ndmuxInputs=5\n"
-           "treeInputs=x\nmdMuxInputs=9\nmdDmuxInputs=-3\n");
+           "treeInputs=x\nmdMuxInputs=9\nmdDmuxInputs=-3\n[Minimization]\nexact=2\n");
   StoredSettings read = ProgramSettings(PathOf("ranges.ini")).Read();
   EXPECT_EQ(read.zoom, 17);
   EXPECT_EQ(read.design, Design{});
+  EXPECT_FALSE(read.exactMinimum);
 
   // Garbage geometry leaves the window centred at its first size.
   VelkarnProgram program;
@@ -61,6 +63,7 @@ TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
     first.MainView().resize(640, 480);
     first.mainWindow().Zoom = 23;
     first.designDialog().ChosenDesign = design;
+    first.inputDialog().ExactMinimum = true;
     first.mainWindow().RecentFiles.Assign({"/data/a.vkf", "/data/b.vkp"});
     first.Ui().SetLastFolders({{"vkf", "/data"}, {"picture", "/pictures"}});
     ASSERT_TRUE(settings.Store(first));
@@ -71,6 +74,7 @@ TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
   EXPECT_EQ(second.MainView().size(), QSize(640, 480));
   EXPECT_EQ(second.mainWindow().Zoom, 23);
   EXPECT_EQ(second.designDialog().ChosenDesign, design);
+  EXPECT_TRUE(second.inputDialog().ExactMinimum);
   EXPECT_EQ(second.mainWindow().RecentFiles.Paths(),
             (std::vector<std::string>{"/data/a.vkf", "/data/b.vkp"}));
   EXPECT_EQ(second.Ui().LastFolders(),

@@ -17,7 +17,8 @@ DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget
     : QWidget(parent), logic_(logic), engine_(engine) {
   setObjectName(QStringLiteral("Image1"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const char* names[] = {"Label1Real", "Label1Fun", "Label1", "Label2Design", "Label3Additional"};
+  const char* names[] = {"Label1Real",   "Label1Fun",        "Label1",
+                         "Label2Design", "Label3Additional", "Label1Exact"};
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(names[i]));
@@ -27,8 +28,8 @@ DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget
 }
 
 void DiagramView::Sync() {
-  const ViewLabel* shown[] = {&logic_.Label1Real, &logic_.Label1Fun, &logic_.Label1,
-                              &logic_.Label2Design, &logic_.Label3Additional};
+  const ViewLabel* shown[] = {&logic_.Label1Real,   &logic_.Label1Fun,        &logic_.Label1,
+                              &logic_.Label2Design, &logic_.Label3Additional, &logic_.Label1Exact};
   int width = logic_.PictureWidth;
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     QString text = platform::qt::ToQString(shown[i]->Caption);

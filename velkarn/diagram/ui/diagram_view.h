@@ -32,7 +32,7 @@ class DiagramView : public QWidget {
  private:
   DiagramViewLogic& logic_;
   DiagramEngine& engine_;
-  std::array<QLabel*, 5> labels_{};
+  std::array<QLabel*, 6> labels_{};
 };
 
 }  // namespace velkarn::diagram::ui

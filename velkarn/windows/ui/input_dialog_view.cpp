@@ -1,5 +1,6 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,6 +129,12 @@ void InputDialogView::BuildPanel1() {
   buttons->addWidget(buttonLBOK_);
   buttons->addWidget(buttonLBCancel_);
   buttons->addWidget(clearAll1_);
+  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), panel1_);
+  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
+    if (!syncing_) form_.ExactMinimum = checked;
+  });
+  buttons->addWidget(exactMinimum_);
   grid->addLayout(buttons, 4, 0, 1, 3);
 }
 
@@ -186,6 +193,8 @@ void InputDialogView::Sync() {
       if (item->isSelected() != selected[row]) item->setSelected(selected[row]);
     }
   }
+  if (exactMinimum_->isChecked() != form_.ExactMinimum)
+    exactMinimum_->setChecked(form_.ExactMinimum);
   const InputDialog::ListLine added = form_.TakeAddedLine();
   if (added.group >= 0) {
     if (QListWidgetItem* item = listBoxes_[added.group]->item(added.line))

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ class InputDialogView : public QDialog {
   QPushButton* ButtonLBOK() const { return buttonLBOK_; }
   QPushButton* ButtonLBCancel() const { return buttonLBCancel_; }
   QPushButton* ClearAll1() const { return clearAll1_; }
+  QCheckBox* ExactMinimum() const { return exactMinimum_; }
   QMenu* PopupMenu1() const { return popupMenu1_; }
 
  protected:
@@ -68,6 +70,7 @@ class InputDialogView : public QDialog {
   QPushButton* buttonLBOK_ = nullptr;
   QPushButton* buttonLBCancel_ = nullptr;
   QPushButton* clearAll1_ = nullptr;
+  QCheckBox* exactMinimum_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   bool syncing_ = false;
 };

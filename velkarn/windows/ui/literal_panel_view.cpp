@@ -35,12 +35,17 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label8), this), 2, 0);
+  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
+  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
   connect(buttonEditOK_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });
   connect(buttonEditCancel_, &QPushButton::clicked, this,
           [this] { Run([this] { entry_.Cancel(); }); });
   connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
           [this](bool checked) { document_.CheckBoxEnableMin = checked; });
+  connect(exactMinimum_, &QCheckBox::toggled, this,
+          [this](bool checked) { inputDialog_.ExactMinimum = checked; });
   connect(edit2_, &QLineEdit::textEdited, this,
           [this](const QString& text) { document_.FunctionText = FromQString(text); });
 }
@@ -48,6 +53,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
 void LiteralPanelView::Run(const std::function<void()>& handler) {
   document_.FunctionText = FromQString(edit2_->text());
   document_.CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
+  inputDialog_.ExactMinimum = exactMinimum_->isChecked();
   handler();
   Sync();
 }
@@ -58,6 +64,9 @@ void LiteralPanelView::Sync() {
   if (edit2_->text() != text) edit2_->setText(text);
   if (checkBoxEnableMin_->isChecked() != function.CheckBoxEnableMin) {
     checkBoxEnableMin_->setChecked(function.CheckBoxEnableMin);
+  }
+  if (exactMinimum_->isChecked() != inputDialog_.ExactMinimum) {
+    exactMinimum_->setChecked(inputDialog_.ExactMinimum);
   }
   if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) edit2_->setFocus();
 }

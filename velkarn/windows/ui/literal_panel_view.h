@@ -31,6 +31,7 @@ class LiteralPanelView : public QWidget {
   QPushButton* ButtonEditOK() const { return buttonEditOK_; }
   QPushButton* ButtonEditCancel() const { return buttonEditCancel_; }
   QCheckBox* CheckBoxEnableMin() const { return checkBoxEnableMin_; }
+  QCheckBox* ExactMinimum() const { return exactMinimum_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +48,7 @@ class LiteralPanelView : public QWidget {
   QPushButton* buttonEditOK_ = nullptr;
   QPushButton* buttonEditCancel_ = nullptr;
   QCheckBox* checkBoxEnableMin_ = nullptr;
+  QCheckBox* exactMinimum_ = nullptr;
 };
 
 }  // namespace velkarn::ui

@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/design_dialog.h"
+#include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/velkarn_program.h"
@@ -75,6 +76,7 @@ StoredSettings ProgramSettings::Read() const {
   file.endGroup();
   settings.zoom = ReadInt(file, "MainWindow/zoom", settings.zoom, 10, 30);
   settings.design = ReadDesign(file);
+  settings.exactMinimum = ReadInt(file, "Minimization/exact", 0, 0, 1) == 1;
   for (const QString& path : file.value("RecentFiles/paths").toStringList())
     settings.recentFiles.push_back(FromQString(path));
   return settings;
@@ -88,6 +90,7 @@ bool ProgramSettings::Write(const StoredSettings& settings) const {
   for (const auto& [kind, folder] : settings.lastFolders)
     file.setValue("Folders/" + ToQString(kind), ToQString(folder));
   WriteDesign(file, settings.design);
+  file.setValue("Minimization/exact", settings.exactMinimum ? 1 : 0);
   QStringList recent;
   for (const std::string& path : settings.recentFiles) recent.append(ToQString(path));
   file.setValue("RecentFiles/paths", recent);
@@ -101,6 +104,7 @@ void ProgramSettings::Restore(VelkarnProgram& program) const {
   program.Ui().SetLastFolders(settings.lastFolders);
   program.mainWindow().Zoom = settings.zoom;
   program.designDialog().ChosenDesign = settings.design;
+  program.inputDialog().ExactMinimum = settings.exactMinimum;
   program.mainWindow().RecentFiles.Assign(settings.recentFiles);
   program.MainView().Sync();
 }
@@ -111,6 +115,7 @@ bool ProgramSettings::Store(VelkarnProgram& program) const {
   settings.lastFolders = program.Ui().LastFolders();
   settings.zoom = program.mainWindow().Zoom;
   settings.design = program.designDialog().ChosenDesign;
+  settings.exactMinimum = program.inputDialog().ExactMinimum;
   settings.recentFiles = program.mainWindow().RecentFiles.Paths();
   return Write(settings);
 }

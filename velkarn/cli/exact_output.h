@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "velkarn/engine/exact_minimization.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velkarn::cli {
+
+// "--exact": the minimized function's cover is replaced by an exact minimum one.
+struct ExactOptions {
+  bool exact = false;
+  bool json = false;     // minimize: the cover's figures as one JSON object
+  double timeLimit = 0;  // seconds the search may take; 0: until it is proven
+};
+
+// Adds "--exact [--time-limit SECONDS]" to a command, and with `json` "--json".
+void AddExactOptions(CLI::App& command, ExactOptions& options, bool json);
+
+// Searches the minimized function's exact minimum cover, to the end or for at most
+// `timeLimit` seconds (when above 0), and puts its text into FunctionText.
+ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit);
+
+// The cover's text as one line, or with `json` one object: {"text", "products",
+// "literals", "proven", "lower_bound", "specified_products"}.
+void PrintExactMinimum(const ExactMinimum& cover, bool json, std::ostream& out);
+
+}  // namespace velkarn::cli
