@@ -27,12 +27,12 @@ using namespace velkarn;
 
 struct Program {
   Program() {
-    form5.SetFontMetrics(&metrics);
-    form5.SetPictureBackend(&backend);
+    diagram.SetFontMetrics(&metrics);
+    diagram.SetPictureBackend(&backend);
     function.FunctionText = "x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1~x0";
-    form1.StructureName = "Multiplexer Tree";
+    mainWindow.StructureName = "Multiplexer Tree";
     logic = std::make_unique<DiagramViewLogic>(
-        ui, function, form1, form5,
+        ui, function, mainWindow, diagram,
         [] {
           return diagram::DiagramStructure{MultiplexerTree, false};
         },
@@ -45,7 +45,7 @@ struct Program {
     QPainter painter(&window);
     painter.translate(0, logic->DiagramTop - top);
     diagram::ui::PaintPicture(
-        painter, form5.DiagramPicture(),
+        painter, diagram.DiagramPicture(),
         diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
   }
 
@@ -53,8 +53,8 @@ struct Program {
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
   FunctionDocument& function = parts.document;
-  MainWindow& form1 = parts.mainWindow;
-  DiagramEngine& form5 = parts.diagramEngine;
+  MainWindow& mainWindow = parts.mainWindow;
+  DiagramEngine& diagram = parts.diagramEngine;
   diagram::ui::QtFontMetrics metrics;
   diagram::ui::QtPictureBackend backend;
   std::unique_ptr<DiagramViewLogic> logic;
@@ -75,14 +75,14 @@ void ReportPeakMemory(benchmark::State& state) {
 void BM_DrawAndShowLargestTree(benchmark::State& state) {
   Program& p = TheProgram();
   for (auto _ : state) {
-    diagram::samples::Tree(p.form5, 9);
-    p.form1.Zoom = 17;
+    diagram::samples::Tree(p.diagram, 9);
+    p.mainWindow.Zoom = 17;
     p.logic->RefreshDiagramView();
     p.PaintViewport();
   }
-  state.counters["elements"] = p.form5.ElementCount;
-  state.counters["height_px"] = p.form5.Image1Height;
-  state.counters["ops"] = static_cast<double>(p.form5.DiagramRecording.Ops().size());
+  state.counters["elements"] = p.diagram.ElementCount;
+  state.counters["height_px"] = p.diagram.DiagramHeight;
+  state.counters["ops"] = static_cast<double>(p.diagram.DiagramRecording.Ops().size());
   ReportPeakMemory(state);
 }
 BENCHMARK(BM_DrawAndShowLargestTree)->Unit(benchmark::kMillisecond);
@@ -90,8 +90,8 @@ BENCHMARK(BM_DrawAndShowLargestTree)->Unit(benchmark::kMillisecond);
 // One zoom step (in, then out on the next iteration), redrawn and shown.
 void BM_ZoomStep(benchmark::State& state) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.form5, 9);
-  p.form1.Zoom = 17;
+  diagram::samples::Tree(p.diagram, 9);
+  p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   bool in = true;
   for (auto _ : state) {
@@ -109,8 +109,8 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 // Painting a screen deep inside the tree while scrolling.
 void BM_ScrollPaint(benchmark::State& state) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.form5, 9);
-  p.form1.Zoom = 17;
+  diagram::samples::Tree(p.diagram, 9);
+  p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   int top = 0;
   for (auto _ : state) {
@@ -122,12 +122,12 @@ BENCHMARK(BM_ScrollPaint)->Unit(benchmark::kMillisecond);
 
 void ExportBench(benchmark::State& state, const char* name) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.form5, 9);
-  p.form1.Zoom = 17;
+  diagram::samples::Tree(p.diagram, 9);
+  p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   for (auto _ : state) {
-    if (p.form5.ExportDiagramTo(path, diagram::DiagramExportOrder()))
+    if (p.diagram.ExportDiagramTo(path, diagram::DiagramExportOrder()))
       state.SkipWithError("export failed");
   }
   state.counters["file_MB"] =

@@ -42,20 +42,20 @@ struct Windows {
   platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
-  InputDialog& form3 = parts.inputDialog;
+  InputDialog& inputDialog = parts.inputDialog;
 };
 
 void BM_LiteralToCanonical(benchmark::State& state) {
   Windows w;
-  w.form3.Document.FunctionText = ShortProducts(static_cast<int>(state.range(0)), 17);
+  w.inputDialog.Document.FunctionText = ShortProducts(static_cast<int>(state.range(0)), 17);
   w.parts.literalEntry.CheckText();
-  const std::string text = w.form3.Document.FunctionText;
+  const std::string text = w.inputDialog.Document.FunctionText;
   for (auto _ : state) {
     w.parts.runs.ExpandLiteral(text);
-    benchmark::DoNotOptimize(w.form3.Document.Ones.data());
+    benchmark::DoNotOptimize(w.inputDialog.Document.Ones.data());
   }
   state.counters["rows"] = w.parts.runs.MintermTable.RowCount() - 1;
-  state.counters["minterms"] = static_cast<double>(w.form3.Document.Ones.size());
+  state.counters["minterms"] = static_cast<double>(w.inputDialog.Document.Ones.size());
 }
 BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
@@ -64,9 +64,9 @@ void BM_LiteralOk(benchmark::State& state) {
   const std::string text = ShortProducts(static_cast<int>(state.range(0)), 17);
   for (auto _ : state) {
     Windows w;
-    w.form3.Document.FunctionText = text;
+    w.inputDialog.Document.FunctionText = text;
     w.parts.literalEntry.Accept();
-    benchmark::DoNotOptimize(w.form3.Document.FunctionText.data());
+    benchmark::DoNotOptimize(w.inputDialog.Document.FunctionText.data());
   }
 }
 BENCHMARK(BM_LiteralOk)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -25,15 +25,15 @@ struct Windows {
   platform::console::ConsoleUi ui{messages};
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
-  MainWindow& form1 = parts.mainWindow;
-  DesignDialog& form2 = parts.designDialog;
-  InputDialog& form3 = parts.inputDialog;
-  DiagramEngine& form5 = parts.diagramEngine;
+  MainWindow& mainWindow = parts.mainWindow;
+  DesignDialog& designDialog = parts.designDialog;
+  InputDialog& inputDialog = parts.inputDialog;
+  DiagramEngine& diagram = parts.diagramEngine;
 
   explicit Windows(const MinimizeCase& c) {
-    form3.Document.Ones = c.ones;
-    form3.Document.Zeros = c.zeros;
-    form3.Document.DontCares = c.dontCares;
+    inputDialog.Document.Ones = c.ones;
+    inputDialog.Document.Zeros = c.zeros;
+    inputDialog.Document.DontCares = c.dontCares;
     parts.runs.MinimizeCanonical();
   }
 };
@@ -42,13 +42,13 @@ struct Windows {
 void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
   Windows w(c);
   for (auto _ : state) {
-    w.form2.ChosenDesign = design;
-    w.form1.RunRealization();
-    benchmark::DoNotOptimize(w.form5.ElementCount);
+    w.designDialog.ChosenDesign = design;
+    w.mainWindow.RunRealization();
+    benchmark::DoNotOptimize(w.diagram.ElementCount);
   }
   if (w.ui.messageCount != 0) state.SkipWithError(w.messages.str().c_str());
-  state.counters["variables"] = CountVariables(w.form3.Document.FunctionText);
-  state.counters["elements"] = w.form5.ElementCount;
+  state.counters["variables"] = CountVariables(w.inputDialog.Document.FunctionText);
+  state.counters["elements"] = w.diagram.ElementCount;
 }
 
 Design Tree(int addressInputs) {

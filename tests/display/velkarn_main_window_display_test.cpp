@@ -206,15 +206,15 @@ TEST_F(VelkarnMainWindowOnScreen, ExportsTheDiagramAndThePageThroughTheSaveDialo
   Trigger("ExportDiagram");
   EXPECT_EQ(title, "Export diagram to BMP, JPEG or WMF");
   const QImage diagram(Path("diagram.png"));
-  EXPECT_EQ(diagram.size(), QSize(engine.Image1Width, engine.Image1Height));
+  EXPECT_EQ(diagram.size(), QSize(engine.DiagramWidth, engine.DiagramHeight));
   EXPECT_GT(DarkPixels(diagram, diagram.height()), 300);
 
   AnswerFileDialog(Path("page.bmp"), &title);
   Trigger("ExportProject");
   EXPECT_EQ(title, "Export project to BMP, JPEG or WMF");
   const QImage page(Path("page.bmp"));
-  EXPECT_GE(page.width(), engine.Image1Width);
-  EXPECT_GT(page.height(), engine.Image1Height);
+  EXPECT_GE(page.width(), engine.DiagramWidth);
+  EXPECT_GT(page.height(), engine.DiagramHeight);
   EXPECT_GT(DarkPixels(page, 70), 200);  // the heading
 
   QFile::resize(Path("diagram.png"), 0);

@@ -31,16 +31,16 @@ void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
   DiagramRecording.Clear();
   const diagram::PictureSize size = diagram::RenderDiagram(*this, structure, DiagramRecording);
   DiagramRecording.SetSize(size.width, size.height);
-  Image1Width = size.width;
-  Image1Height = size.height;
+  DiagramWidth = size.width;
+  DiagramHeight = size.height;
 }
 
 Picture DiagramEngine::DiagramPicture() const {
-  return Picture{Image1Width, Image1Height, {{&DiagramRecording}}};
+  return Picture{DiagramWidth, DiagramHeight, {{&DiagramRecording}}};
 }
 
 Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureFormat format) {
-  const int W = Image1Width, H = Image1Height;
+  const int W = DiagramWidth, H = DiagramHeight;
   const bool metafileLayout =
       format == PictureFormat::Wmf || format == PictureFormat::Svg || format == PictureFormat::Pdf;
   const int margin = metafileLayout ? 10 : 20;
@@ -103,7 +103,7 @@ std::optional<Notice> DiagramEngine::ExportDiagramTo(const std::string& path,
 std::optional<Notice> DiagramEngine::ExportSimulationTo(const std::string& path,
                                                         const CircuitValues& values) {
   const diagram::PictureSize size = diagram::RecordSimulation(
-      DiagramRecording, {Image1Width, Image1Height}, Zoom, values, simulation_);
+      DiagramRecording, {DiagramWidth, DiagramHeight}, Zoom, values, simulation_);
   Picture picture{size.width, size.height, {{&simulation_}}};
   picture.colour = true;
   return Save(picture, diagram::ChooseFormat(path, diagram::DiagramExportOrder()), path);

@@ -63,8 +63,8 @@ class DiagramEngine : public Circuit {
   diagram::Picture ProjectPicture(const MainWindowPicture& main, diagram::PictureFormat format);
 
   diagram::DisplayList DiagramRecording;
-  int Image1Width = 0;  // size of the diagram picture
-  int Image1Height = 0;
+  int DiagramWidth = 0;  // size of the diagram picture
+  int DiagramHeight = 0;
   diagram::DiagramStructure DrawnStructure;
 
  private:

@@ -69,7 +69,8 @@ std::optional<Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
     if (!printer.PrintDialog()) return std::nullopt;
     if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
     begun = true;
-    diagram::PrintPage(printer, main, DiagramRecording, Image1Width, Image1Height, DrawnStructure);
+    diagram::PrintPage(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
+                       DrawnStructure);
     printer.EndDoc();
     return std::nullopt;
   } catch (const std::exception&) {

@@ -28,22 +28,22 @@ std::string ViewLabels::FunctionDisplayText(const std::string& functionText) {
 void ViewLabels::LayOut(const std::string& functionText, bool minimized,
                         const std::string& structureName, const std::string& additionalText,
                         diagram::FontMetrics& metrics, const std::string& coverNote) {
-  Label1Fun.Caption = FunctionDisplayText(functionText);
-  Label1Real.Caption = minimized ? "Function after minimization:" : "Function:";
-  Label3Additional.Caption = additionalText;
-  Label2Design.Caption = structureName;
-  Label1Exact.Caption = coverNote;
-  for (ViewLabel* label :
-       {&Label1Real, &Label1Fun, &Label1Exact, &Label1, &Label2Design, &Label3Additional}) {
+  FunctionLabel.Caption = FunctionDisplayText(functionText);
+  FunctionCaption.Caption = minimized ? "Function after minimization:" : "Function:";
+  AdditionalLabel.Caption = additionalText;
+  StructureLabel.Caption = structureName;
+  ExactCoverLabel.Caption = coverNote;
+  for (ViewLabel* label : {&FunctionCaption, &FunctionLabel, &ExactCoverLabel, &StructureCaption,
+                           &StructureLabel, &AdditionalLabel}) {
     const int lines =
         1 + static_cast<int>(std::count(label->Caption.begin(), label->Caption.end(), '\n'));
     label->Height = lines * metrics.LineHeight(LabelFont(label->Bold));
   }
-  if (coverNote.empty()) Label1Exact.Height = 0;
-  Label1Exact.Top = Label1Fun.Top + Label1Fun.Height;
-  Label1.Top = Label1Exact.Top + Label1Exact.Height + 10;
-  Label2Design.Top = Label1.Top + Label1.Height;
-  Label3Additional.Top = Label2Design.Top + Label2Design.Height + 5;
+  if (coverNote.empty()) ExactCoverLabel.Height = 0;
+  ExactCoverLabel.Top = FunctionLabel.Top + FunctionLabel.Height;
+  StructureCaption.Top = ExactCoverLabel.Top + ExactCoverLabel.Height + 10;
+  StructureLabel.Top = StructureCaption.Top + StructureCaption.Height;
+  AdditionalLabel.Top = StructureLabel.Top + StructureLabel.Height + 5;
 }
 
 }  // namespace velkarn

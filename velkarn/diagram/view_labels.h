@@ -22,14 +22,14 @@ struct ViewLabel {
 struct ViewLabels {
   static constexpr const char* kStructureCaption = "Realized in the structure:";
 
-  ViewLabel Label1Real{"", 24, 16};
-  ViewLabel Label1Fun{"", 24, 32, 0, true};
+  ViewLabel FunctionCaption{"", 24, 16};
+  ViewLabel FunctionLabel{"", 24, 32, 0, true};
   // Below the function, a line on its cover (what an exact minimization proved of it);
   // without one, empty and of no height.
-  ViewLabel Label1Exact;
-  ViewLabel Label1{kStructureCaption};
-  ViewLabel Label2Design{"", 24, 0, 0, true};
-  ViewLabel Label3Additional;
+  ViewLabel ExactCoverLabel;
+  ViewLabel StructureCaption{kStructureCaption};
+  ViewLabel StructureLabel{"", 24, 0, 0, true};
+  ViewLabel AdditionalLabel;
 
   // The function text with " + " and a line break after the first "+" past every
   // further 50 characters.
@@ -43,7 +43,7 @@ struct ViewLabels {
               const std::string& additionalText, diagram::FontMetrics& metrics,
               const std::string& coverNote = {});
   // Where the diagram starts below the labels.
-  int DiagramTopBelow() const { return Label3Additional.Top + 20; }
+  int DiagramTopBelow() const { return AdditionalLabel.Top + 20; }
 };
 
 }  // namespace velkarn

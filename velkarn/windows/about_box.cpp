@@ -9,10 +9,10 @@ AboutBox::AboutBox(platform::Ui& ui, std::function<void()> showHelp)
     : ui_(ui), showHelp_(std::move(showHelp)) {}
 
 void AboutBox::FormCreate() {
-  Label1 = std::string("Interactive educational program \n\r") +
-           "for computer assisted design \n\r" + "of switching circuits with \n\r" +
-           "Multiplexers and Demultiplexers";
-  Label3 = "Version 1.0";
+  Description = std::string("Interactive educational program \n\r") +
+                "for computer assisted design \n\r" + "of switching circuits with \n\r" +
+                "Multiplexers and Demultiplexers";
+  Version = "Version 1.0";
 }
 
 void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }

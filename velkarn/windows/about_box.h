@@ -18,14 +18,14 @@ class AboutBox {
   AboutBox(platform::Ui& ui, std::function<void()> showHelp);
 
   std::string Caption = "About Velkarn program";
-  std::string Label2 = "Velkarn";
-  std::string Label1;
-  std::string Label3;
-  static constexpr int Label1Top = 40;
+  std::string ProgramName = "Velkarn";
+  std::string Description;
+  std::string Version;
+  static constexpr int DescriptionTop = 40;
 
   void FormCreate();
-  // Label3 sits 10 pixels below the description, whatever its height.
-  static int Label3Top(int label1Height) { return Label1Top + label1Height + 10; }
+  // Version sits 10 pixels below the description, whatever its height.
+  static int VersionTop(int label1Height) { return DescriptionTop + label1Height + 10; }
 
   void CloseAboutBox();
   void FormKeyDown(int key);

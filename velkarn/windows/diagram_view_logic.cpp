@@ -45,7 +45,7 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
 
 void DiagramViewLogic::ShowFunctionLabels() {
   // Before a realization, or after a refused one, the function stands alone.
-  Label1.Caption = DiagramShown ? kStructureCaption : "";
+  StructureCaption.Caption = DiagramShown ? kStructureCaption : "";
   // The exact cover is described while the function still has its text.
   const std::optional<ExactMinimum>& exact = mainWindow_.ExactCover;
   const bool described = exact && exact->text == document_.FunctionText;
@@ -65,8 +65,8 @@ void DiagramViewLogic::RefreshDiagramView() {
   engine.DrawDiagram(structure_ ? structure_() : diagram::DiagramStructure{});
   Simulation.CircuitChanged();
   PictureWidth =
-      engine.Image1Width + (Simulation.Active ? diagram::SimulationMargin(engine.Zoom) : 0);
-  PictureHeight = engine.Image1Height + DiagramTop;
+      engine.DiagramWidth + (Simulation.Active ? diagram::SimulationMargin(engine.Zoom) : 0);
+  PictureHeight = engine.DiagramHeight + DiagramTop;
   if (OnRefreshed) OnRefreshed();
 }
 
@@ -79,7 +79,7 @@ void DiagramViewLogic::ShowFunction() {
   DiagramShown = false;
   Simulation.SetActive(false);  // nothing drawn to simulate
   ShowFunctionLabels();
-  DiagramTop = Label1Fun.Top + Label1Fun.Height + 20;
+  DiagramTop = FunctionLabel.Top + FunctionLabel.Height + 20;
   PictureWidth = 0;
   PictureHeight = DiagramTop;
   if (OnRefreshed) OnRefreshed();

@@ -72,26 +72,26 @@ void MainWindow::SetMainState(MainState state) {
       setAll(realize, true);
       setAll(projectSaves, true);
       Enable(true, {&SaveFunction, &SaveFunctionAs, &ExportProject});
-      Panel2.Visible = false;
+      ZoomPanel.Visible = false;
       break;
     case MainState::RealizationRefused:
       setAll(projectSaves, false);
       OpenProject.Enabled = true;
-      Panel2.Visible = false;
+      ZoomPanel.Visible = false;
       break;
     case MainState::ConstantFunction:
       setAll(realize, false);
       setAll(projectSaves, false);
       OpenProject.Enabled = true;
-      Panel2.Visible = false;
+      ZoomPanel.Visible = false;
       break;
     default:
       return;
   }
   // Wherever there is a function, the view shows it, with the diagram once realized.
-  Panel1.Visible = state != MainState::NoFunction;
+  DiagramPanel.Visible = state != MainState::NoFunction;
   ZoomLevel.Visible = state == MainState::Realized;
-  if (DiagramView != nullptr && Panel1.Visible && state != MainState::Realized)
+  if (DiagramView != nullptr && DiagramPanel.Visible && state != MainState::Realized)
     DiagramView->ShowFunction();
 }
 

@@ -52,7 +52,7 @@ class MainWindow {
   ControlState ButtonSimulate;
   // The view of the function and its diagram, the zoom strip above it (never shown),
   // and the zoom level in the status bar while a diagram is shown.
-  ControlState Panel1, Panel2{true, false}, ZoomLevel;
+  ControlState DiagramPanel, ZoomPanel{true, false}, ZoomLevel;
 
   std::string Caption;
   std::string StatusBar1;

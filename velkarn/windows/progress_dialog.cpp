@@ -34,7 +34,7 @@ void ProgressDialog::CloseIfIdle() {
 }
 
 void ProgressDialog::SetLabels(const std::string& first, const std::string& time) {
-  Label1 = first;
+  Heading = first;
   LabelMinTime = time;
   Changed();
 }

@@ -22,7 +22,7 @@ class ProgressDialog {
   };
 
   std::string Caption = "Progress";
-  std::string Label1 = "Progress of minimization:";
+  std::string Heading = "Progress of minimization:";
   Bar ProgressBar1;
   std::string LabelMinTime = "Minimization time:";
   Button BtnStopProcess{"Stop process"};

@@ -129,11 +129,11 @@ TEST_F(ExportTest, DiagramFilesCarryTheirFormat) {
   EXPECT_EQ(ReadFile(dir_ / "d.JPG").substr(0, 2), "\xFF\xD8");
   const std::string bmp = ReadFile(dir_ / "d.bmp");
   EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_.Image1Width);
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_.DiagramWidth);
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "d.wmf"));
   ASSERT_FALSE(emf.empty());
-  EXPECT_EQ(emf[0].Field(2), form5_.Image1Width - 1);
-  EXPECT_EQ(emf[0].Field(3), form5_.Image1Height - 1);
+  EXPECT_EQ(emf[0].Field(2), form5_.DiagramWidth - 1);
+  EXPECT_EQ(emf[0].Field(3), form5_.DiagramHeight - 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
 }
 
 TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
-  const int W = form5_.Image1Width, H = form5_.Image1Height;
+  const int W = form5_.DiagramWidth, H = form5_.DiagramHeight;
   // The metafile: the diagram's size, wider by the longest function line, the heading at 10.
   const diagram::Picture wmf = form5_.ProjectPicture(Main(), PictureFormat::Wmf);
   // Font size 10 of the fixed font: 7 pixels a character, 14 a line. "x1x0" 28, " + " 7·1.5 + 7,
@@ -205,7 +205,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 TEST_F(ExportTest, ProjectPictureOfASmallDiagramHoldsTheWholeHeading) {
   form5_.Zoom = 10;
   form5_.DrawDiagram({Multiplexer, false});
-  const int W = form5_.Image1Width;
+  const int W = form5_.DiagramWidth;
   // 20 characters, the "+" (17 pixels), 27 characters: 20 + 140 + 17 + 189 = 366.
   const MainWindowPicture main{"x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1", "Multiplexer",
                                90};
@@ -249,18 +249,18 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
   function_.CheckBoxEnableMin = false;
   logic_.RefreshDiagramView();
   // MS Sans Serif 8 of the fixed font: lines of 11 pixels; the function takes two lines.
-  EXPECT_EQ(logic_.Label1Real.Caption, "Function:");
-  EXPECT_EQ(logic_.Label1Fun.Top, 32);
-  EXPECT_EQ(logic_.Label1.Top, 32 + 22 + 10);
-  EXPECT_EQ(logic_.Label2Design.Top, 64 + 11);
-  EXPECT_EQ(logic_.Label2Design.Caption, "Multiplexer");
-  EXPECT_EQ(logic_.Label3Additional.Top, 75 + 11 + 5);
+  EXPECT_EQ(logic_.FunctionCaption.Caption, "Function:");
+  EXPECT_EQ(logic_.FunctionLabel.Top, 32);
+  EXPECT_EQ(logic_.StructureCaption.Top, 32 + 22 + 10);
+  EXPECT_EQ(logic_.StructureLabel.Top, 64 + 11);
+  EXPECT_EQ(logic_.StructureLabel.Caption, "Multiplexer");
+  EXPECT_EQ(logic_.AdditionalLabel.Top, 75 + 11 + 5);
   EXPECT_EQ(logic_.DiagramTop, 91 + 20);
-  EXPECT_EQ(logic_.PictureHeight, form5_.Image1Height + 111);
+  EXPECT_EQ(logic_.PictureHeight, form5_.DiagramHeight + 111);
   EXPECT_EQ(logic_.PictureForExport().Top, 111);
   function_.CheckBoxEnableMin = true;
   logic_.ShowFunctionLabels();
-  EXPECT_EQ(logic_.Label1Real.Caption, "Function after minimization:");
+  EXPECT_EQ(logic_.FunctionCaption.Caption, "Function after minimization:");
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {

@@ -58,12 +58,12 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Label(3)->text(), QStringLiteral("Multiplexer Tree"));
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  const int height17 = form5_.Image1Height;
+  const int height17 = form5_.DiagramHeight;
 
   window_->Action("ButtonZoomIn")->trigger();
   EXPECT_EQ(form1_.Zoom, 19);
   EXPECT_EQ(form5_.Zoom, 19);
-  EXPECT_GT(form5_.Image1Height, height17);
+  EXPECT_GT(form5_.DiagramHeight, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
   window_->Action("ButtonZoomOut")->trigger();
   window_->Action("ButtonZoomOut")->trigger();

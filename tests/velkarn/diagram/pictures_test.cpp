@@ -195,7 +195,7 @@ class PicturesTest : public ::testing::Test {
   // The diagram drawn afresh from the circuit straight onto a Qt painter, neither recorded
   // nor replayed: the picture that the recording and every writer must reproduce.
   QImage DrawnAfresh(const DiagramStructure& structure) {
-    QImage image(form5_.Image1Width, form5_.Image1Height, QImage::Format_RGB32);
+    QImage image(form5_.DiagramWidth, form5_.DiagramHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
@@ -256,8 +256,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::vector<EmfRecordView> records = ParseEmf(emf);
       ASSERT_FALSE(records.empty());
-      EXPECT_EQ(records[0].Field(2), form5_.Image1Width - 1);
-      EXPECT_EQ(records[0].Field(3), form5_.Image1Height - 1);
+      EXPECT_EQ(records[0].Field(2), form5_.DiagramWidth - 1);
+      EXPECT_EQ(records[0].Field(3), form5_.DiagramHeight - 1);
       if (haveEmf2Svg) {
         // An independent reader draws the metafile as the bitmap shows it: nothing
         // missing (no white boxes over lines), nothing added.
@@ -286,10 +286,10 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
-  EXPECT_EQ(bmp.height(), form5_.Image1Height + 111 + 250);
+  EXPECT_EQ(bmp.height(), form5_.DiagramHeight + 111 + 250);
   // The first heading line is wider than the diagram: the page widens so that the line
   // ends about one margin (20) before the right edge instead of being cut.
-  EXPECT_GT(bmp.width(), form5_.Image1Width);
+  EXPECT_GT(bmp.width(), form5_.DiagramWidth);
   int inkRight = 0;
   for (int y = 0; y < 90; ++y) {
     for (int x = 0; x < bmp.width(); ++x) {
@@ -325,7 +325,7 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(alone, whole.copy(part));
   // Below the labels, the view shows the diagram picture.
-  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_.Image1Width, form5_.Image1Height),
+  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_.DiagramWidth, form5_.DiagramHeight),
             Render(form5_.DiagramPicture()));
 }
 

@@ -43,8 +43,8 @@ class FilesFixture : public ::testing::Test {
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
   FunctionDocument& function = parts.document;
-  MainWindow& form1 = parts.mainWindow;
-  DesignDialog& form2 = parts.designDialog;
+  MainWindow& mainWindow = parts.mainWindow;
+  DesignDialog& designDialog = parts.designDialog;
   FileCommands& files = parts.files;
   std::filesystem::path folder;
 };

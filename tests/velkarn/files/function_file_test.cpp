@@ -37,9 +37,9 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkf");
   EXPECT_EQ(ui.dialogs[0].options.filter, "Velkarn Function Definition File (*.vkf)|*.vkf");
-  EXPECT_EQ(form1.Caption, "Velkarn (adder.vkf)");
-  EXPECT_EQ(form1.StatusBar1, "File saved!");
-  EXPECT_TRUE(form1.Timer1Enabled);
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
+  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
+  EXPECT_TRUE(mainWindow.Timer1Enabled);
   EXPECT_EQ(function.FunctionSaveOk, 1);
   EXPECT_EQ(function.FunctionModified, 0);
   EXPECT_EQ(function.FunctionHasFile, 1);
@@ -47,7 +47,7 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(function.FunctionFileName, PathOf("adder.vkf"));
 
   function = FunctionDocument{};
-  form1.Caption = "Velkarn (Untitled)";
+  mainWindow.Caption = "Velkarn (Untitled)";
   ui.dialogAnswers.push_back(PathOf("adder.vkf"));
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
@@ -58,8 +58,8 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(function.Zeros, (TextList{"0"}));
   EXPECT_TRUE(function.DontCares.empty());
   EXPECT_EQ(function.FunctionText, "x1x0+x2~x1x0");
-  EXPECT_EQ(form1.Caption, "Velkarn (adder.vkf)");
-  EXPECT_TRUE(form1.Realization.Enabled);
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
+  EXPECT_TRUE(mainWindow.Realization.Enabled);
   EXPECT_EQ(function.FunctionHasFile, 1);
 }
 
@@ -88,8 +88,8 @@ TEST_F(FunctionFileTest, MinimizedTextSplitOverLinesAndConstantsReadBack) {
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(function.FunctionText, "");
-  EXPECT_FALSE(form1.Realization.Enabled);  // state 10: a constant is not realized
-  EXPECT_TRUE(form1.OpenProject.Enabled);
+  EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 10: a constant is not realized
+  EXPECT_TRUE(mainWindow.OpenProject.Enabled);
 
   // Saved again, the constant is written as it was read, and reopens as a constant.
   ui.dialogAnswers.push_back(PathOf("one-again.vkf"));
@@ -124,14 +124,14 @@ TEST_F(FunctionFileTest, CorruptFilesGiveTheirMessageAndNeverCrash) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui.messages.clear();
-    form1.Caption = "Velkarn (Untitled)";
+    mainWindow.Caption = "Velkarn (Untitled)";
     function.FunctionHasFile = 0;
     WriteRaw("bad.vkf", c.content);
     ui.dialogAnswers.push_back(PathOf("bad.vkf"));
     files.OpenFunction();
     ExpectCorruptMessage();
     EXPECT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(form1.Caption, c.named ? "Velkarn (bad.vkf)" : "Velkarn (Untitled)");
+    EXPECT_EQ(mainWindow.Caption, c.named ? "Velkarn (bad.vkf)" : "Velkarn (Untitled)");
     EXPECT_EQ(function.FunctionHasFile, c.named ? 1 : 0);
   }
 }
@@ -148,7 +148,7 @@ TEST_F(FunctionFileTest, MissingFileAndCancelledDialog) {
   EXPECT_EQ(ui.LastMessage().text, "Cannot open the file!      ");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
-  EXPECT_FALSE(form1.Realization.Enabled);  // state 7 while loading
+  EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 7 while loading
 }
 
 TEST_F(FunctionFileTest, NothingToSave) {

@@ -19,17 +19,17 @@ class ProjectFileTest : public FilesFixture {
 
   // Saves the project as the given file and opens it again into a fresh design dialog.
   Design RoundTrip(const Design& design, std::string* content = nullptr) {
-    form2.ChosenDesign = design;
+    designDialog.ChosenDesign = design;
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
     ui.answers.push_back(platform::Answer::Ok);  // replace the file of an earlier round
     files.SaveProjectAs();
     if (content != nullptr) *content = ReadRaw("p.vkp");
-    form2.ChosenDesign = Design{};
-    form2.ChosenDesign.UseGates = true;  // a checked gate box before the open
+    designDialog.ChosenDesign = Design{};
+    designDialog.ChosenDesign.UseGates = true;  // a checked gate box before the open
     ui.answers.clear();
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
     files.OpenProject();
-    return form2.ChosenDesign;
+    return designDialog.ChosenDesign;
   }
 
   int realizations = 0;
@@ -83,7 +83,7 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
     }
   }
   EXPECT_EQ(realizations, 7);
-  EXPECT_EQ(form1.Caption, "Velkarn (p.vkp)");
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (p.vkp)");
   EXPECT_EQ(function.ProjectHasFile, 1);
   EXPECT_EQ(function.ProjectModified, 0);
 }
@@ -115,7 +115,7 @@ TEST_F(ProjectFileTest, SaveAsClearsBothModifiedFlagsAndSaveOnlyTheProjects) {
   EXPECT_EQ(function.FunctionModified, 0);
   EXPECT_EQ(function.ProjectModified, 0);
   EXPECT_EQ(function.ProjectSaveOk, 1);
-  EXPECT_EQ(form1.StatusBar1, "File saved!");
+  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
 
   function.FunctionModified = 1;
   function.ProjectModified = 1;
@@ -137,7 +137,7 @@ TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
   EXPECT_EQ(ui.messages[0].caption, "Warning");
   EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
   EXPECT_EQ(function.FunctionText, "x3~x1");
-  EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
   EXPECT_EQ(function.ProjectHasFile, 1);
   EXPECT_EQ(realizations, 0);
 }

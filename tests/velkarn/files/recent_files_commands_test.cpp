@@ -21,40 +21,41 @@ TEST_F(RecentFilesTest, FilesOpenedOrSavedInFullGoFirstOnTheList) {
   WriteRaw("f.vkf", kFunctionFile);
   WriteRaw("p.vkp", kProjectFile);
   WriteRaw("bad.vkf", "VELKARN\r\nDECIMAL\r\nx\r\n");
-  form1.OpenFileByPath(PathOf("f.vkf"));
-  EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
+  mainWindow.OpenFileByPath(PathOf("f.vkf"));
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
   EXPECT_EQ(function.FunctionText, "x1x0");
-  form1.OpenFileByPath(PathOf("p.vkp"));  // by its extension: a project, realized
-  EXPECT_EQ(form1.Caption, "Velkarn (p.vkp)");
+  mainWindow.OpenFileByPath(PathOf("p.vkp"));  // by its extension: a project, realized
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (p.vkp)");
   EXPECT_EQ(realizations, 1);
-  form1.OpenFileByPath(PathOf("bad.vkf"));  // corrupt: its message, not on the list
+  mainWindow.OpenFileByPath(PathOf("bad.vkf"));  // corrupt: its message, not on the list
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Unsupported file type or data is corrupted!");
-  EXPECT_EQ(form1.RecentFiles.Paths(), (Paths{PathOf("p.vkp"), PathOf("f.vkf")}));
+  EXPECT_EQ(mainWindow.RecentFiles.Paths(), (Paths{PathOf("p.vkp"), PathOf("f.vkf")}));
 
   function.Representation = RepLiteral;
   function.FunctionText = "x2";
   ui.dialogAnswers.push_back(PathOf("g.vkf"));
   files.SaveFunctionAs();
   files.SaveProject();  // the project has its file: saved without a dialog
-  EXPECT_EQ(form1.RecentFiles.Paths(), (Paths{PathOf("p.vkp"), PathOf("g.vkf"), PathOf("f.vkf")}));
+  EXPECT_EQ(mainWindow.RecentFiles.Paths(),
+            (Paths{PathOf("p.vkp"), PathOf("g.vkf"), PathOf("f.vkf")}));
 }
 
 TEST_F(RecentFilesTest, AnEntryWhoseFileHasGoneIsRemovedWithAMessage) {
   WriteRaw("f.vkf", kFunctionFile);
-  form1.RecentFiles.Assign({PathOf("gone.vkf"), PathOf("f.vkf")});
-  form1.OpenRecentFile(PathOf("gone.vkf"));
+  mainWindow.RecentFiles.Assign({PathOf("gone.vkf"), PathOf("f.vkf")});
+  mainWindow.OpenRecentFile(PathOf("gone.vkf"));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The file \"" + PathOf("gone.vkf") +
                                      "\" no longer exists.\nIt has been removed from the "
                                      "recent files.");
   EXPECT_EQ(ui.messages[0].caption, "Recent files");
   EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
-  EXPECT_EQ(form1.RecentFiles.Paths(), (Paths{PathOf("f.vkf")}));
-  EXPECT_EQ(form1.Caption, "");  // nothing opened
+  EXPECT_EQ(mainWindow.RecentFiles.Paths(), (Paths{PathOf("f.vkf")}));
+  EXPECT_EQ(mainWindow.Caption, "");  // nothing opened
 
-  form1.OpenRecentFile(PathOf("f.vkf"));
-  EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
+  mainWindow.OpenRecentFile(PathOf("f.vkf"));
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 
@@ -64,7 +65,7 @@ TEST_F(RecentFilesTest, OpeningByPathAsksAboutAModifiedFunctionFirst) {
   function.FunctionText = "x3";
   function.FunctionModified = 1;
   ui.answers.push_back(platform::Answer::Cancel);
-  form1.OpenRecentFile(PathOf("f.vkf"));
+  mainWindow.OpenRecentFile(PathOf("f.vkf"));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "Save");
   EXPECT_EQ(function.FunctionText, "x3");  // cancelled: nothing opened
@@ -73,12 +74,12 @@ TEST_F(RecentFilesTest, OpeningByPathAsksAboutAModifiedFunctionFirst) {
 TEST_F(RecentFilesTest, AnUnreadableFileGivesTheUsualMessageAndAnEmptyProgram) {
   function.Representation = RepLiteral;
   function.FunctionText = "x3";
-  form1.OpenFileByPath(PathOf("missing.vkf"));
+  mainWindow.OpenFileByPath(PathOf("missing.vkf"));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Cannot open the file!      ");
   EXPECT_EQ(function.FunctionText, "");
-  EXPECT_FALSE(form1.Realization.Enabled);
-  EXPECT_TRUE(form1.RecentFiles.Paths().empty());
+  EXPECT_FALSE(mainWindow.Realization.Enabled);
+  EXPECT_TRUE(mainWindow.RecentFiles.Paths().empty());
 }
 
 }  // namespace

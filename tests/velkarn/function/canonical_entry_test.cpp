@@ -16,13 +16,13 @@ class CanonicalEntry : public ::testing::Test {
  protected:
   // Types the text into TermText and presses Add.
   void Add(const std::string& text, int group = 0) {
-    form3.SelectedGroup = group;
-    form3.TermText = text;
-    form3.AddTypedTerm();
+    inputDialog.SelectedGroup = group;
+    inputDialog.TermText = text;
+    inputDialog.AddTypedTerm();
   }
 
   FunctionWindows windows;
-  InputDialog& form3 = windows.form3;
+  InputDialog& inputDialog = windows.inputDialog;
   FunctionDocument& function = windows.function;
 };
 
@@ -54,8 +54,8 @@ TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
     EXPECT_EQ(message.plain, std::string(refusal.caption).empty());
     EXPECT_EQ(message.caption, refusal.caption);
     EXPECT_EQ(message.icon, refusal.icon);
-    EXPECT_EQ(form3.TermText, refusal.typed);
-    EXPECT_EQ(form3.ActiveControl, "TermText");
+    EXPECT_EQ(inputDialog.TermText, refusal.typed);
+    EXPECT_EQ(inputDialog.ActiveControl, "TermText");
   }
   EXPECT_TRUE(function.Ones.empty());
 
@@ -73,7 +73,7 @@ TEST_F(CanonicalEntry, TermsAreInsertedInNumericOrder) {
   Add("0");
   Add("1023");
   EXPECT_EQ(function.Ones, TextList({"0", "3", "5", "9", "10", "1023"}));
-  EXPECT_EQ(form3.TermText, "");
+  EXPECT_EQ(inputDialog.TermText, "");
   Add("7", 1);
   Add("2", 2);
   EXPECT_EQ(function.Zeros, TextList({"7"}));
@@ -91,7 +91,7 @@ TEST_F(CanonicalEntry, ATermInAnyGroupIsRefusedWithThatGroupsCaption) {
   EXPECT_EQ(windows.ui.messages[0].caption, "Warning!");
   EXPECT_EQ(windows.ui.messages[0].icon, Icon::Information);
   EXPECT_EQ(windows.ui.messages[1].text, "Entered value exists in the group of: Don't cares!   ");
-  EXPECT_EQ(form3.TermText, "");
+  EXPECT_EQ(inputDialog.TermText, "");
   EXPECT_TRUE(function.Zeros.empty());
 }
 
@@ -107,13 +107,13 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("Too many terms entered! Delete one if you want to add another"));
   EXPECT_TRUE(windows.ui.messages[0].plain);
-  EXPECT_EQ(form3.TermText, "1023");
+  EXPECT_EQ(inputDialog.TermText, "1023");
 
   // Lists from a file may hold more: OK refuses and keeps the dialog open.
   windows.ui.messages.clear();
   function.Ones.push_back("1023");
   function.Ones.push_back("5");
-  form3.AcceptCanonicalEntry();
+  inputDialog.AcceptCanonicalEntry();
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("There is too much of terms written!\nMaximal number of terms is 1024"));
   EXPECT_TRUE(windows.ui.windowsClosed.empty());
@@ -121,41 +121,41 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
-  EXPECT_EQ(form3.TermTextKeyPress('7'), '7');
-  EXPECT_EQ(form3.TermTextKeyPress('a'), 0);
-  EXPECT_EQ(form3.TermTextKeyPress('-'), 0);
-  EXPECT_EQ(form3.TermTextKeyPress(VK_BACK), VK_BACK);
-  EXPECT_EQ(form3.TermTextKeyPress(VK_ESCAPE), 0);
-  form3.TermText = "12";
-  EXPECT_EQ(form3.TermTextKeyPress(VK_RETURN), 0);
+  EXPECT_EQ(inputDialog.TermTextKeyPress('7'), '7');
+  EXPECT_EQ(inputDialog.TermTextKeyPress('a'), 0);
+  EXPECT_EQ(inputDialog.TermTextKeyPress('-'), 0);
+  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_BACK), VK_BACK);
+  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_ESCAPE), 0);
+  inputDialog.TermText = "12";
+  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_RETURN), 0);
   EXPECT_EQ(function.Ones, TextList({"12"}));
 
-  form3.ShowCanonical();
+  inputDialog.ShowCanonical();
   Add("4");
-  form3.TermTextKeyDown(VK_ESCAPE);
+  inputDialog.TermTextKeyDown(VK_ESCAPE);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
 
-  form3.FormKeyDown(VK_F1);
-  EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.form1.HelpFile));
+  inputDialog.FormKeyDown(VK_F1);
+  EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
 }
 
 TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection) {
   function.Ones = {"1", "2", "3"};
   function.Zeros = {"4", "5", "6"};
-  form3.ClickLine(0, 1);
-  form3.ClickLine(1, 0);
-  form3.ClickLine(1, 2, true);
-  EXPECT_EQ(form3.SelectedGroup, 1);
-  EXPECT_THAT(form3.Selection(0), ElementsAre(false, false, false));
-  form3.GroupListKeyDown(1, VK_DELETE);
+  inputDialog.ClickLine(0, 1);
+  inputDialog.ClickLine(1, 0);
+  inputDialog.ClickLine(1, 2, true);
+  EXPECT_EQ(inputDialog.SelectedGroup, 1);
+  EXPECT_THAT(inputDialog.Selection(0), ElementsAre(false, false, false));
+  inputDialog.GroupListKeyDown(1, VK_DELETE);
   EXPECT_EQ(function.Zeros, TextList({"5"}));
   EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
-  form3.SelectedGroup = 0;
-  form3.SelectAllTerms();
-  form3.DeleteSelectedTerms();
+  inputDialog.SelectedGroup = 0;
+  inputDialog.SelectAllTerms();
+  inputDialog.DeleteSelectedTerms();
   EXPECT_TRUE(function.Ones.empty());
   EXPECT_EQ(function.Zeros, TextList({"5"}));
 }
@@ -166,16 +166,16 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   function.DontCares = {"7"};
   function.FunctionText = "x0";
   windows.ui.modalHandlers["InputDialog"] = [&] {
-    EXPECT_TRUE(form3.Panel1Visible);
-    EXPECT_FALSE(form3.Panel2Visible);
-    EXPECT_EQ(form3.Width, 420);
-    EXPECT_EQ(form3.Height, 330);
-    form3.ClearAllTerms();
+    EXPECT_TRUE(inputDialog.Panel1Visible);
+    EXPECT_FALSE(inputDialog.Panel2Visible);
+    EXPECT_EQ(inputDialog.Width, 420);
+    EXPECT_EQ(inputDialog.Height, 330);
+    inputDialog.ClearAllTerms();
     EXPECT_TRUE(function.Ones.empty());
-    form3.CancelCanonicalEntry();
+    inputDialog.CancelCanonicalEntry();
     return ModalResult::Cancel;
   };
-  EXPECT_EQ(form3.ShowCanonical(), ModalResult::Cancel);
+  EXPECT_EQ(inputDialog.ShowCanonical(), ModalResult::Cancel);
   EXPECT_EQ(function.Ones, TextList({"1", "3"}));
   EXPECT_EQ(function.Zeros, TextList({"0"}));
   EXPECT_EQ(function.DontCares, TextList({"7"}));
@@ -184,36 +184,36 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
-  DesignDialog& form2 = windows.parts.designDialog;
-  form2.ChosenDesign.MdMuxAddressInputs = 2;
-  form2.ChosenDesign.MdDmuxAddressInputs = 3;
+  DesignDialog& designDialog = windows.parts.designDialog;
+  designDialog.ChosenDesign.MdMuxAddressInputs = 2;
+  designDialog.ChosenDesign.MdDmuxAddressInputs = 3;
   function.FunctionText = "old";
   Add("1");
   Add("2");
-  form3.AcceptCanonicalEntry();
+  inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "x1~x0+~x1x0");
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("InputDialog"), ModalResult::Ok));
-  EXPECT_TRUE(windows.form1.Realization.Enabled);
-  EXPECT_EQ(form2.ChosenDesign.MdMuxAddressInputs, 0);
-  EXPECT_EQ(form2.ChosenDesign.MdDmuxAddressInputs, 0);
+  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);
+  EXPECT_EQ(designDialog.ChosenDesign.MdMuxAddressInputs, 0);
+  EXPECT_EQ(designDialog.ChosenDesign.MdDmuxAddressInputs, 0);
 }
 
 TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
-  form3.AcceptCanonicalEntry();
+  inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "0");
-  EXPECT_FALSE(windows.form1.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   function.FunctionText = "x3";
-  form3.AcceptCanonicalEntry();
+  inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
-  EXPECT_TRUE(windows.form1.Realization.Enabled);  // state 1; Realization answers itself
+  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);  // state 1; Realization answers itself
 }
 
 }  // namespace
@@ -240,25 +240,25 @@ TEST(CanonicalEntryBatch, AddTermsIsAddForEachTerm) {
         windows->function.Ones = {"1", "20"};
         windows->function.Zeros = {"50", "11", "x", "60"};  // as a file may give it
         windows->function.DontCares = {"40"};
-        windows->form3.SelectedGroup = group;
+        windows->inputDialog.SelectedGroup = group;
       }
       bool allAdded = true;
       for (const std::string& term : terms) {
-        const std::size_t before = oneByOne.form3.GroupList(group).size();
-        oneByOne.form3.TermText = term;
-        oneByOne.form3.AddTypedTerm();
-        if (oneByOne.form3.GroupList(group).size() == before) {
+        const std::size_t before = oneByOne.inputDialog.GroupList(group).size();
+        oneByOne.inputDialog.TermText = term;
+        oneByOne.inputDialog.AddTypedTerm();
+        if (oneByOne.inputDialog.GroupList(group).size() == before) {
           allAdded = false;
           break;
         }
       }
-      EXPECT_EQ(batch.form3.AddTerms(terms), allAdded);
+      EXPECT_EQ(batch.inputDialog.AddTerms(terms), allAdded);
       for (int list = 0; list < 3; ++list) {
-        EXPECT_EQ(batch.form3.GroupList(list), oneByOne.form3.GroupList(list)) << group;
-        EXPECT_EQ(batch.form3.Selection(list), oneByOne.form3.Selection(list));
+        EXPECT_EQ(batch.inputDialog.GroupList(list), oneByOne.inputDialog.GroupList(list)) << group;
+        EXPECT_EQ(batch.inputDialog.Selection(list), oneByOne.inputDialog.Selection(list));
       }
       EXPECT_EQ(batch.MessageTexts(), oneByOne.MessageTexts());
-      EXPECT_EQ(batch.form3.TermText, oneByOne.form3.TermText);
+      EXPECT_EQ(batch.inputDialog.TermText, oneByOne.inputDialog.TermText);
     }
   }
 }

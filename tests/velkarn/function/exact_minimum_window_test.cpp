@@ -23,7 +23,7 @@ class ExactMinimumWindows : public ::testing::Test {
     windows.function.Ones = Lines(ones);
     windows.function.Zeros.clear();
     windows.function.DontCares.clear();
-    windows.form3.AcceptCanonicalEntry();
+    windows.inputDialog.AcceptCanonicalEntry();
     return windows.function.FunctionText;
   }
   // The labels above the diagram, as the main window shows them now.
@@ -33,43 +33,44 @@ class ExactMinimumWindows : public ::testing::Test {
   }
 
   FunctionWindows windows;
-  DiagramViewLogic view{windows.ui, windows.function, windows.form1, windows.parts.diagramEngine,
-                        nullptr,    nullptr};
+  DiagramViewLogic view{
+      windows.ui, windows.function, windows.mainWindow, windows.parts.diagramEngine,
+      nullptr,    nullptr};
 };
 
 TEST_F(ExactMinimumWindows, TheCanonicalEntryMinimizesExactlyAndTheMainWindowSaysSo) {
-  const int ordinaryLabelTop = View().Label1.Top;
+  const int ordinaryLabelTop = View().StructureCaption.Top;
   EXPECT_NE(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
-  EXPECT_FALSE(windows.form1.ExactCover.has_value());
-  EXPECT_EQ(View().Label1Exact.Caption, "");
-  EXPECT_EQ(View().Label1.Top, ordinaryLabelTop);
+  EXPECT_FALSE(windows.mainWindow.ExactCover.has_value());
+  EXPECT_EQ(View().ExactCoverLabel.Caption, "");
+  EXPECT_EQ(View().StructureCaption.Top, ordinaryLabelTop);
 
-  windows.form3.ExactMinimum = true;
+  windows.inputDialog.ExactMinimum = true;
   EXPECT_EQ(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
   const std::string said =
       "Exact minimum: 4 products, 12 literals; the specified cover has 5 products";
-  EXPECT_EQ(windows.form1.StatusBar1, said);
-  EXPECT_EQ(View().Label1Exact.Caption, said);
-  EXPECT_GT(View().Label1.Top, ordinaryLabelTop);
+  EXPECT_EQ(windows.mainWindow.StatusBar1, said);
+  EXPECT_EQ(View().ExactCoverLabel.Caption, said);
+  EXPECT_GT(View().StructureCaption.Top, ordinaryLabelTop);
   EXPECT_TRUE(windows.ui.messages.empty());
 
   // Another text in the function (a file opened, say) is not described as exact.
   windows.function.FunctionText = "x3+x2";
-  EXPECT_EQ(View().Label1Exact.Caption, "");
-  EXPECT_EQ(View().Label1.Top, ordinaryLabelTop);
+  EXPECT_EQ(View().ExactCoverLabel.Caption, "");
+  EXPECT_EQ(View().StructureCaption.Top, ordinaryLabelTop);
   windows.function.FunctionText = "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0";
-  windows.form1.ResetProject();
-  EXPECT_FALSE(windows.form1.ExactCover.has_value());
+  windows.mainWindow.ResetProject();
+  EXPECT_FALSE(windows.mainWindow.ExactCover.has_value());
 }
 
 TEST_F(ExactMinimumWindows, TheLiteralEntryMinimizesExactlyWithItsNames) {
-  windows.form3.ExactMinimum = true;
+  windows.inputDialog.ExactMinimum = true;
   windows.function.FunctionText = "x9x7~x2 + x9x7~x4 + ~x9~x7x2 + x7~x4x2 + ~x7~x4~x2";
   windows.parts.literalEntry.Accept();
   EXPECT_EQ(windows.function.FunctionText, "x9x7~x2+~x9~x7x2+x7~x4x2+~x7~x4~x2");
-  ASSERT_TRUE(windows.form1.ExactCover.has_value());
-  EXPECT_TRUE(windows.form1.ExactCover->proven);
-  EXPECT_EQ(windows.form1.ExactCover->specifiedProducts, 5);
+  ASSERT_TRUE(windows.mainWindow.ExactCover.has_value());
+  EXPECT_TRUE(windows.mainWindow.ExactCover->proven);
+  EXPECT_EQ(windows.mainWindow.ExactCover->specifiedProducts, 5);
 }
 
 TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
@@ -83,27 +84,27 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
   windows.clock.stepPerReading = 20;
   int searching = 0;
   windows.ui.onProcessEvents = [&] {
-    if (windows.form7.Label1 == "Searching for the exact minimum:" && ++searching == 25)
-      windows.form7.StopProcess();
+    if (windows.progressDialog.Heading == "Searching for the exact minimum:" && ++searching == 25)
+      windows.progressDialog.StopProcess();
   };
-  windows.form3.ExactMinimum = true;
+  windows.inputDialog.ExactMinimum = true;
   const std::string text = EnterCanonical(ones);
   ASSERT_EQ(searching, 25) << "the search ended before the stop";
   EXPECT_TRUE(windows.ui.messages.empty());
-  ASSERT_TRUE(windows.form1.ExactCover.has_value());
-  const ExactMinimum& cover = *windows.form1.ExactCover;
+  ASSERT_TRUE(windows.mainWindow.ExactCover.has_value());
+  const ExactMinimum& cover = *windows.mainWindow.ExactCover;
   EXPECT_FALSE(cover.proven);
   EXPECT_EQ(cover.text, text);
   // Stopped while it still looked for fewer products, with a better cover than the
   // ordinary one already.
   EXPECT_LT(cover.lowerBound, cover.products);
   EXPECT_LT(cover.products, cover.specifiedProducts);
-  EXPECT_EQ(View().Label1Exact.Caption,
+  EXPECT_EQ(View().ExactCoverLabel.Caption,
             "Best cover found, minimum not proven: " + std::to_string(cover.products) +
                 " products (at least " + std::to_string(cover.lowerBound) + " needed), " +
                 std::to_string(cover.literals) + " literals; the specified cover has " +
                 std::to_string(cover.specifiedProducts) + " products");
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ struct FunctionWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  MainWindow& form1 = parts.mainWindow;
-  InputDialog& form3 = parts.inputDialog;
-  ProgressDialog& form7 = parts.progressDialog;
-  FunctionDocument& function = form3.Document;
+  MainWindow& mainWindow = parts.mainWindow;
+  InputDialog& inputDialog = parts.inputDialog;
+  ProgressDialog& progressDialog = parts.progressDialog;
+  FunctionDocument& function = inputDialog.Document;
 
   // Fills the three groups with these terms (as given) and minimizes canonically.
   std::string MinimizeCanonical(const std::vector<int>& ones, const std::vector<int>& zeros = {},

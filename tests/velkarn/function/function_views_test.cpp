@@ -23,7 +23,7 @@ QStringList Items(const QListWidget* list) {
 
 TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
   FunctionWindows windows;
-  ui::InputDialogView view(windows.form3, nullptr);
+  ui::InputDialogView view(windows.inputDialog, nullptr);
   view.show();
   QTest::keyClicks(view.TermText(), "5");
   QTest::mouseClick(view.Add1(), Qt::LeftButton);
@@ -50,7 +50,7 @@ TEST(InputDialogView, AnAddedTermIsScrolledIntoSight) {
   FunctionWindows windows;
   for (int value = 100; value < 140; ++value)
     windows.function.Ones.push_back(std::to_string(value));
-  ui::InputDialogView view(windows.form3, nullptr);
+  ui::InputDialogView view(windows.inputDialog, nullptr);
   view.show();
   QListWidget* ones = view.GroupListWidget(0);
   auto inSight = [ones](const char* term) {
@@ -70,21 +70,21 @@ TEST(InputDialogView, AnAddedTermIsScrolledIntoSight) {
 TEST(InputDialog, TheAddedLineIsToldOnce) {
   FunctionWindows windows;
   windows.function.Ones = {"1", "9"};
-  windows.form3.SelectedGroup = 0;
-  windows.form3.TermText = "5";
-  windows.form3.AddTypedTerm();
-  EXPECT_EQ(windows.form3.TakeAddedLine(), (InputDialog::ListLine{0, 1}));
-  EXPECT_EQ(windows.form3.TakeAddedLine(), InputDialog::ListLine{});
-  windows.form3.TermText = "9";  // already there: nothing added
-  windows.form3.AddTypedTerm();
-  EXPECT_EQ(windows.form3.TakeAddedLine(), InputDialog::ListLine{});
+  windows.inputDialog.SelectedGroup = 0;
+  windows.inputDialog.TermText = "5";
+  windows.inputDialog.AddTypedTerm();
+  EXPECT_EQ(windows.inputDialog.TakeAddedLine(), (InputDialog::ListLine{0, 1}));
+  EXPECT_EQ(windows.inputDialog.TakeAddedLine(), InputDialog::ListLine{});
+  windows.inputDialog.TermText = "9";  // already there: nothing added
+  windows.inputDialog.AddTypedTerm();
+  EXPECT_EQ(windows.inputDialog.TakeAddedLine(), InputDialog::ListLine{});
 }
 
 TEST(InputDialogView, ClickingAListLineChoosesItsGroupAndDeleteKeyRemovesIt) {
   FunctionWindows windows;
   windows.function.Ones = {"1", "2"};
   windows.function.Zeros = {"3", "4"};
-  ui::InputDialogView view(windows.form3, nullptr);
+  ui::InputDialogView view(windows.inputDialog, nullptr);
   view.show();
   QListWidget* zeros = view.GroupListWidget(1);
   QTest::mouseClick(zeros->viewport(), Qt::LeftButton, {},
@@ -98,24 +98,24 @@ TEST(InputDialogView, ClickingAListLineChoosesItsGroupAndDeleteKeyRemovesIt) {
 
 TEST(ProgressDialogView, FollowsTheLogicAndForwardsStop) {
   FunctionWindows windows;
-  ui::ProgressDialogView view(windows.form7, nullptr);
+  ui::ProgressDialogView view(windows.progressDialog, nullptr);
   EXPECT_FALSE(view.isVisible());
-  windows.form7.Show();
-  windows.form7.SetBar(3, 10);
+  windows.progressDialog.Show();
+  windows.progressDialog.SetBar(3, 10);
   EXPECT_TRUE(view.isVisible());
   EXPECT_EQ(view.ProgressBar1()->value(), 3);
-  EXPECT_EQ(view.Label1()->text(), QStringLiteral("Progress of minimization:"));
+  EXPECT_EQ(view.HeadingLabel()->text(), QStringLiteral("Progress of minimization:"));
   QTest::mouseClick(view.BtnStopProcess(), Qt::LeftButton);
-  EXPECT_EQ(windows.form7.IsRunning(), 0);
+  EXPECT_EQ(windows.progressDialog.IsRunning(), 0);
   EXPECT_EQ(view.ProgressBar1()->value(), 0);
   QTest::mouseClick(view.CloseWindowBtn(), Qt::LeftButton);
   EXPECT_FALSE(view.isVisible());
 
-  windows.form7.SetRunning(1);
-  windows.form7.Show();
+  windows.progressDialog.SetRunning(1);
+  windows.progressDialog.Show();
   view.close();  // the close box
-  EXPECT_EQ(windows.form7.IsRunning(), 0);
-  EXPECT_FALSE(windows.form7.Visible);
+  EXPECT_EQ(windows.progressDialog.IsRunning(), 0);
+  EXPECT_FALSE(windows.progressDialog.Visible);
 }
 
 }  // namespace

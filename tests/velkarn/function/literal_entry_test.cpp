@@ -34,10 +34,10 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
   w.function.FunctionText = "x1+x0";
   w.function.CheckBoxEnableMin = false;
   w.ui.modalHandlers["InputDialog"] = [&] {
-    EXPECT_TRUE(w.form3.Panel2Visible);
-    EXPECT_FALSE(w.form3.Panel1Visible);
-    EXPECT_EQ(w.form3.Width, 520);
-    EXPECT_EQ(w.form3.Height, 110);
+    EXPECT_TRUE(w.inputDialog.Panel2Visible);
+    EXPECT_FALSE(w.inputDialog.Panel1Visible);
+    EXPECT_EQ(w.inputDialog.Width, 520);
+    EXPECT_EQ(w.inputDialog.Height, 110);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);
     EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
@@ -67,7 +67,7 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
     EXPECT_EQ(w.function.Representation, RepLiteral);
     EXPECT_EQ(w.function.FunctionModified, 1);
     EXPECT_TRUE(ClosedWithOk());
-    EXPECT_TRUE(w.form1.ButtonRealize.Enabled) << c.typed;
+    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled) << c.typed;
   }
 }
 
@@ -101,11 +101,11 @@ TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {
 
 TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
   for (const char* text : {"", "    "}) {
-    w.form2.ChosenDesign.MdMuxAddressInputs = 2;
+    w.designDialog.ChosenDesign.MdMuxAddressInputs = 2;
     Enter(text);
     EXPECT_EQ(w.function.FunctionText, "") << '"' << text << '"';
-    EXPECT_TRUE(w.form1.ButtonRealize.Enabled);  // state 1
-    EXPECT_EQ(w.form2.ChosenDesign.MdMuxAddressInputs, 0);
+    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled);  // state 1
+    EXPECT_EQ(w.designDialog.ChosenDesign.MdMuxAddressInputs, 0);
     EXPECT_TRUE(ClosedWithOk());
   }
 }
@@ -133,7 +133,7 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
   w.clock.stepPerReading = 5;
   int calls = 0;
   w.ui.onProcessEvents = [&] {
-    if (++calls == 2) w.form7.StopProcess();
+    if (++calls == 2) w.progressDialog.StopProcess();
   };
   Enter("x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7 + x8 + x9");
   EXPECT_EQ(w.function.FunctionText, "x0+x1+x2+x3+x4+x5+x6+x7+x8+x9");
@@ -158,7 +158,7 @@ TEST_F(LiteralEntryTest, KeyFilter) {
   EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(27), 0);  // Cancel
   EXPECT_EQ(w.function.FunctionText, "x4");
 
-  w.form1.HelpFile = "help.hlp";
+  w.mainWindow.HelpFile = "help.hlp";
   w.parts.literalEntry.FunctionTextKeyDown(VK_F1);
   EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
 }

@@ -23,7 +23,7 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   // 2 + 8 minterms, of which x9~x7x4x3~x0 is in both products and is kept once.
   EXPECT_EQ(w.parts.runs.MintermTable.RowCount(), 1 + 9);
   EXPECT_TRUE(w.function.OnesNegMasks.empty());
-  EXPECT_FALSE(w.form7.Visible);
+  EXPECT_FALSE(w.progressDialog.Visible);
 }
 
 TEST(LiteralExpansionTest, AnEmptyTermIsEveryCombination) {
@@ -40,21 +40,21 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   w.function.FunctionTextBackup = "x9+x8+x7+x6+x5+x4+x3+x2+x1+x0";
   int steps = 0;
   w.ui.onProcessEvents = [&] {
-    if (++steps == 3) w.form7.StopProcess();
+    if (++steps == 3) w.progressDialog.StopProcess();
   };
   EXPECT_EQ(w.parts.runs.ExpandLiteral(w.function.FunctionTextBackup), 1);
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
   EXPECT_EQ(w.function.FunctionText, w.function.FunctionTextBackup);
-  EXPECT_FALSE(w.form7.Visible);
-  EXPECT_EQ(w.form7.ProgressBar1.Max, 1 + 1023);  // the header and the distinct minterms
+  EXPECT_FALSE(w.progressDialog.Visible);
+  EXPECT_EQ(w.progressDialog.ProgressBar1.Max, 1 + 1023);  // the header and the distinct minterms
 }
 
 TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
   LiteralWindows w;
   w.clock.stepPerReading = 5;
   EXPECT_EQ(w.parts.runs.ExpandLiteral("x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
-  EXPECT_TRUE(w.form7.Visible);
-  EXPECT_EQ(w.form7.ProgressBar1.Position, 1023);
+  EXPECT_TRUE(w.progressDialog.Visible);
+  EXPECT_EQ(w.progressDialog.ProgressBar1.Position, 1023);
   EXPECT_EQ(w.function.Ones.size(), 1023u);
   EXPECT_EQ(w.function.Ones.front(), "1");
   EXPECT_GT(w.ui.processEventsCalls, 0);

@@ -21,11 +21,11 @@ struct LiteralWindows {
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  MainWindow& form1 = parts.mainWindow;
-  DesignDialog& form2 = parts.designDialog;
-  InputDialog& form3 = parts.inputDialog;
-  ProgressDialog& form7 = parts.progressDialog;
-  FunctionDocument& function = form3.Document;
+  MainWindow& mainWindow = parts.mainWindow;
+  DesignDialog& designDialog = parts.designDialog;
+  InputDialog& inputDialog = parts.inputDialog;
+  ProgressDialog& progressDialog = parts.progressDialog;
+  FunctionDocument& function = inputDialog.Document;
 
   // The plain messages shown, in order.
   std::vector<std::string> Messages() const;

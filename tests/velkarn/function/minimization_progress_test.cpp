@@ -10,41 +10,41 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(ProgressDialog, StopAndCloseFollowTheBar) {
-  ProgressDialog form7;
-  EXPECT_EQ(form7.Caption, "Progress");
-  form7.Show();
-  form7.SetBar(0, 10);
-  form7.StepIt();
-  form7.StepIt();
-  form7.CloseIfIdle();  // between the ends: nothing happens
-  EXPECT_TRUE(form7.Visible);
-  form7.StopProcess();
-  EXPECT_EQ(form7.IsRunning(), 0);
-  EXPECT_EQ(form7.ProgressBar1.Position, 0);
-  EXPECT_TRUE(form7.CloseWindowBtn.Enabled);
-  form7.CloseIfIdle();
-  EXPECT_FALSE(form7.Visible);
+  ProgressDialog progressDialog;
+  EXPECT_EQ(progressDialog.Caption, "Progress");
+  progressDialog.Show();
+  progressDialog.SetBar(0, 10);
+  progressDialog.StepIt();
+  progressDialog.StepIt();
+  progressDialog.CloseIfIdle();  // between the ends: nothing happens
+  EXPECT_TRUE(progressDialog.Visible);
+  progressDialog.StopProcess();
+  EXPECT_EQ(progressDialog.IsRunning(), 0);
+  EXPECT_EQ(progressDialog.ProgressBar1.Position, 0);
+  EXPECT_TRUE(progressDialog.CloseWindowBtn.Enabled);
+  progressDialog.CloseIfIdle();
+  EXPECT_FALSE(progressDialog.Visible);
 
-  form7.SetRunning(1);
-  form7.Show();
-  form7.SetBar(10, 10);
-  form7.CloseIfIdle();  // at the maximum it closes, and the flag stays
-  EXPECT_FALSE(form7.Visible);
-  EXPECT_EQ(form7.IsRunning(), 1);
+  progressDialog.SetRunning(1);
+  progressDialog.Show();
+  progressDialog.SetBar(10, 10);
+  progressDialog.CloseIfIdle();  // at the maximum it closes, and the flag stays
+  EXPECT_FALSE(progressDialog.Visible);
+  EXPECT_EQ(progressDialog.IsRunning(), 1);
 
-  form7.Show();
-  EXPECT_EQ(form7.ProgressBar1.Position, 0);
-  form7.FormClose();  // the close box asks the running operation to stop
-  EXPECT_EQ(form7.IsRunning(), 0);
+  progressDialog.Show();
+  EXPECT_EQ(progressDialog.ProgressBar1.Position, 0);
+  progressDialog.FormClose();  // the close box asks the running operation to stop
+  EXPECT_EQ(progressDialog.IsRunning(), 0);
 }
 
 TEST(ProgressDialog, ChangesAreReportedToTheView) {
-  ProgressDialog form7;
+  ProgressDialog progressDialog;
   int changes = 0;
-  form7.OnChange = [&] { ++changes; };
-  form7.Show();
-  form7.StepIt();
-  form7.SetLabels("a", "b");
+  progressDialog.OnChange = [&] { ++changes; };
+  progressDialog.Show();
+  progressDialog.StepIt();
+  progressDialog.SetLabels("a", "b");
   EXPECT_EQ(changes, 3);
 }
 
@@ -57,8 +57,8 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
   PaceEveryStep(windows);
   std::vector<std::string> labelsSeen;
   windows.ui.onProcessEvents = [&] {
-    labelsSeen.push_back(windows.form7.Label1);
-    if (windows.form7.ProgressBar1.Position == 300) windows.form7.StopProcess();
+    labelsSeen.push_back(windows.progressDialog.Heading);
+    if (windows.progressDialog.ProgressBar1.Position == 300) windows.progressDialog.StopProcess();
   };
   EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
   EXPECT_THAT(labelsSeen.front(), "Generating zeros. Please wait...");
@@ -66,8 +66,8 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
   // The zeros up to the stop are there; the rest are missing.
   EXPECT_EQ(windows.function.Zeros.size(), 299u);
   EXPECT_EQ(windows.function.Zeros.back(), "298");
-  EXPECT_FALSE(windows.form7.Visible);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
+  EXPECT_FALSE(windows.progressDialog.Visible);
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
 }
 
 TEST(MinimizationProgress, ZeroGenerationRunsToItsEndAndLeavesTheDialogShown) {
@@ -81,10 +81,11 @@ TEST(MinimizationProgress, ZeroGenerationRunsToItsEndAndLeavesTheDialogShown) {
     EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
     EXPECT_TRUE(windows.ui.messages.empty());
     EXPECT_EQ(windows.function.Zeros.size(), 1023u);
-    EXPECT_TRUE(windows.form7.Visible);
-    EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
-    EXPECT_EQ(windows.form7.LabelMinTime, "Minimization time: 3s");
-    EXPECT_EQ(windows.form7.ProgressBar1.Position, windows.form7.ProgressBar1.Max);
+    EXPECT_TRUE(windows.progressDialog.Visible);
+    EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
+    EXPECT_EQ(windows.progressDialog.LabelMinTime, "Minimization time: 3s");
+    EXPECT_EQ(windows.progressDialog.ProgressBar1.Position,
+              windows.progressDialog.ProgressBar1.Max);
   }
 }
 
@@ -93,8 +94,8 @@ TEST(MinimizationProgress, FewZerosAndFewCubesNeverShowTheDialog) {
   PaceEveryStep(windows);
   std::vector<int> ones = Range(0, 100);
   windows.MinimizeCanonical(ones, {}, {});  // 28 zeros to generate, 100 cubes
-  EXPECT_FALSE(windows.form7.Visible);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
+  EXPECT_FALSE(windows.progressDialog.Visible);
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
 }
 
 TEST(MinimizationProgress, StopDuringMergingLeavesNoResult) {
@@ -103,14 +104,14 @@ TEST(MinimizationProgress, StopDuringMergingLeavesNoResult) {
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
     // The first two run before the merging sets the flag again.
-    if (++calls == 4) windows.form7.StopProcess();
+    if (++calls == 4) windows.progressDialog.StopProcess();
   };
   windows.function.FunctionTextBackup = "tmp";
   windows.MinimizeCanonical(Range(0, 150), {255});
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Process stopped!"));
   EXPECT_EQ(windows.function.FunctionText, "");
-  EXPECT_FALSE(windows.form7.Visible);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization:");
+  EXPECT_FALSE(windows.progressDialog.Visible);
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization:");
 }
 
 TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
@@ -118,7 +119,7 @@ TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
   PaceEveryStep(windows);
   int calls = 0;
   windows.ui.onProcessEvents = [&] {
-    if (++calls == 5) windows.form7.StopProcess();
+    if (++calls == 5) windows.progressDialog.StopProcess();
   };
   FunctionDocument& function = windows.function;
   function.Representation = RepLiteral;
@@ -136,11 +137,13 @@ TEST(MinimizationProgress, StoppedLiteralRunGetsItsTextBack) {
 TEST(MinimizationProgress, MergingAboveOneHundredCubesCountsTheLevels) {
   FunctionWindows windows;
   std::vector<int> barSeen;
-  windows.ui.onProcessEvents = [&] { barSeen.push_back(windows.form7.ProgressBar1.Position); };
+  windows.ui.onProcessEvents = [&] {
+    barSeen.push_back(windows.progressDialog.ProgressBar1.Position);
+  };
   EXPECT_EQ(windows.MinimizeCanonical(Range(0, 128), {255}), "~x7");
-  EXPECT_EQ(windows.form7.ProgressBar1.Max, 10);
-  EXPECT_EQ(windows.form7.ProgressBar1.Position, 10);
-  EXPECT_TRUE(windows.form7.Visible);
+  EXPECT_EQ(windows.progressDialog.ProgressBar1.Max, 10);
+  EXPECT_EQ(windows.progressDialog.ProgressBar1.Position, 10);
+  EXPECT_TRUE(windows.progressDialog.Visible);
   // Shown at 0, then two calls at each of the ten levels.
   ASSERT_GE(barSeen.size(), 22u);
   EXPECT_EQ(barSeen[1], 0);

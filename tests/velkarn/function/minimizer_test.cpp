@@ -141,7 +141,7 @@ TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {
   EXPECT_EQ(windows.MinimizeCanonical({0, 1, 2, 3}), "1");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '1'!\n\rF=1"));
   EXPECT_TRUE(windows.ui.messages[0].plain);
-  EXPECT_FALSE(windows.form1.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
   EXPECT_TRUE(windows.function.Zeros.empty());
 
   // Ones {0} and a Don't care {1}: every combination of the one variable.
@@ -183,7 +183,7 @@ TEST(Minimization, NothingEnteredSinceStartDoesNothing) {
   windows.parts.runs.Minimize();
   EXPECT_TRUE(windows.function.Zeros.empty());
   EXPECT_EQ(windows.function.FunctionModified, 0);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization:");
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization:");
 }
 
 TEST(Minimization, LiteralFunctionsAreWrittenWithTheirVariableNames) {
@@ -233,10 +233,10 @@ TEST(Minimization, FinishedRunLabelsTheDialogWithTheWholeSeconds) {
   FunctionWindows windows;
   windows.clock.seconds = 100;
   windows.MinimizeCanonical({5});
-  EXPECT_FALSE(windows.form7.Visible);
-  EXPECT_EQ(windows.form7.Label1, "Progress of minimization: FINISHED!");
-  EXPECT_EQ(windows.form7.LabelMinTime, "Minimization time: 0s");
-  EXPECT_FALSE(windows.form7.BtnStopProcess.Enabled);
+  EXPECT_FALSE(windows.progressDialog.Visible);
+  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
+  EXPECT_EQ(windows.progressDialog.LabelMinTime, "Minimization time: 0s");
+  EXPECT_FALSE(windows.progressDialog.BtnStopProcess.Enabled);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
 
   QPrinter printer(QPrinter::HighResolution);
   platform::qt::QtPrinter port(PdfPrinter(printer, path), false);
-  w.form1.Printer1 = &port;
-  w.form1.PrintDiagram();
+  w.mainWindow.Printer1 = &port;
+  w.mainWindow.PrintDiagram();
   EXPECT_TRUE(w.ui.messages.empty());
 
   const std::string pdf = ReadAll(path);

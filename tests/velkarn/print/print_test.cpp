@@ -22,7 +22,7 @@ struct PrintFixture : ::testing::Test {
   RealizationWindows w;
   RecordingPrinter printer;
 
-  void SetUp() override { w.form1.Printer1 = &printer; }
+  void SetUp() override { w.mainWindow.Printer1 = &printer; }
 
   // The TextOut calls of the page, in order.
   std::vector<std::string> Texts() const {
@@ -48,9 +48,9 @@ std::vector<std::string> WithoutTextPositions(std::vector<std::string> calls) {
 TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
   w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
-  const int T = w.view.DiagramTop, Gw = w.form5.Image1Width, Gh = w.form5.Image1Height + T;
+  const int T = w.view.DiagramTop, Gw = w.diagram.DiagramWidth, Gh = w.diagram.DiagramHeight + T;
   ASSERT_GT(Gw, 0);
-  w.form1.PrintDiagram();
+  w.mainWindow.PrintDiagram();
 
   EXPECT_TRUE(w.ui.messages.empty());
   const int L = printer.width / 10, T0 = printer.height / 20;
@@ -91,7 +91,7 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
   // the circuit, and its texts in the same order (where a text lands depends on the font
   // metrics of the canvas).
   platform::testing::RecordingCanvas fresh;
-  diagram::RenderDiagram(w.form5, w.form5.DrawnStructure, fresh);
+  diagram::RenderDiagram(w.diagram, w.diagram.DrawnStructure, fresh);
   EXPECT_EQ(WithoutTextPositions(printer.stretched.calls), WithoutTextPositions(fresh.calls));
 }
 
@@ -117,7 +117,7 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
     printer.page.calls.clear();
     printer.events.clear();
     MainWindowPicture main{text, "Multiplexer", 0};
-    w.form5.PrintDiagram(printer, main);
+    w.diagram.PrintDiagram(printer, main);
 
     std::vector<std::string> plusTexts;
     std::vector<int> rows;
@@ -180,7 +180,7 @@ TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhe
 TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
   w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
   printer.dialogAccepted = false;
-  w.form1.PrintDiagram();
+  w.mainWindow.PrintDiagram();
   EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
   EXPECT_TRUE(printer.page.calls.empty());
   EXPECT_TRUE(w.ui.messages.empty());
@@ -200,7 +200,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
     w.ui.messages.clear();
     printer.canBegin = c.canBegin;
     printer.failOnPage = c.failOnPage;
-    w.form1.PrintDiagram();
+    w.mainWindow.PrintDiagram();
     EXPECT_EQ(printer.events, c.events);
     ASSERT_EQ(w.ui.messages.size(), 1u);
     EXPECT_EQ(w.ui.messages[0].text, "No printer installed in the system!   ");
@@ -253,11 +253,11 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
       {MakeDesign(Demultiplexer, 1), true, false},
   };
   for (const Case& c : cases) {
-    w.form2.ChosenDesign = c.design;
-    Levels(w.form5, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
+    w.designDialog.ChosenDesign = c.design;
+    Levels(w.diagram, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
     w.ui.messages.clear();
     printer.events.clear();
-    w.form1.PrintDiagram();
+    w.mainWindow.PrintDiagram();
     if (c.notice) {
       ASSERT_EQ(w.ui.messages.size(), 1u);
       EXPECT_EQ(w.ui.messages[0].text, notice);

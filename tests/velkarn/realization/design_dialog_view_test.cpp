@@ -26,18 +26,18 @@ class DesignDialogViewTest : public ::testing::Test {
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
   FunctionDocument& function = parts.document;
-  DesignDialog& form2 = parts.designDialog;
-  DesignDialogView view{form2, nullptr};
+  DesignDialog& designDialog = parts.designDialog;
+  DesignDialogView view{designDialog, nullptr};
 };
 
 TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   function.FunctionText = "x5+x4+x3+x2+x1+x0";
-  form2.FormShow();
+  designDialog.FormShow();
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   view.PageControl1()->setCurrentIndex(3);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   EXPECT_FALSE(view.MdMux(0)->isEnabled());
   EXPECT_FALSE(view.MdDmux(0)->isEnabled());
 
@@ -52,8 +52,8 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   EXPECT_TRUE(view.MdMux(2)->isChecked());
   EXPECT_FALSE(view.MdMux(1)->isChecked());
   EXPECT_FALSE(view.MdDmux(3)->isChecked());
-  EXPECT_EQ(form2.MdMuxSize(), 3);
-  EXPECT_EQ(form2.MdDmuxSize(), 3);
+  EXPECT_EQ(designDialog.MdMuxSize(), 3);
+  EXPECT_EQ(designDialog.MdDmuxSize(), 3);
   view.hide();
 }
 
@@ -61,7 +61,7 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
 // Ctrl+Shift+Tab walk through the pages from any control.
 TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   function.FunctionText = "x1+x0";
-  form2.FormShow();
+  designDialog.FormShow();
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -82,15 +82,15 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   view.PageControl1()->setCurrentIndex(3);
   view.MdMux(0)->setFocus();  // a control inside a page
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, Multiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, Multiplexer);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerTree);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   QPushButton* ok = nullptr;
   for (QPushButton* button : view.findChildren<QPushButton*>()) {
     if (button->text() == "OK") ok = button;
@@ -98,23 +98,23 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   ASSERT_NE(ok, nullptr);
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, Multiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, Multiplexer);
   QTest::keyClick(ok, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   view.hide();
 }
 
 TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
-  form2.FormShow();
+  designDialog.FormShow();
   view.Sync();
   view.CheckBoxGates()->click();
   EXPECT_TRUE(view.RadioGates()->isEnabled());
   view.Gate(2)->click();
   view.MuxSize(3)->click();
-  EXPECT_EQ(form2.ChosenDesign.Gates, AndOrNot);
-  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 4);
+  EXPECT_EQ(designDialog.ChosenDesign.Gates, AndOrNot);
+  EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 4);
   QTest::keyClick(&view, Qt::Key_Escape);
-  EXPECT_EQ(form2.ChosenDesign, Design{});
+  EXPECT_EQ(designDialog.ChosenDesign, Design{});
   EXPECT_TRUE(view.MuxSize(0)->isChecked());
   EXPECT_FALSE(view.CheckBoxGates()->isChecked());
   EXPECT_FALSE(view.RadioGates()->isEnabled());
@@ -124,9 +124,9 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
     view.PageControl1()->setCurrentIndex(2);
     QTest::keyClick(&view, Qt::Key_Return);
   });
-  EXPECT_EQ(form2.ShowDesignDialog(), platform::ModalResult::Ok);
-  EXPECT_EQ(form2.ChosenDesign.Structure, MultiplexerTree);
-  EXPECT_EQ(form2.ChosenDesign.TreeAddressInputs, 3);
+  EXPECT_EQ(designDialog.ShowDesignDialog(), platform::ModalResult::Ok);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_EQ(function.ProjectModified, 1);
 }
 

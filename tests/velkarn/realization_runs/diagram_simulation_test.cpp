@@ -39,7 +39,7 @@ TEST_F(DiagramSimulationTest, TogglesByClickOrDigitSimulateTheDrawnCircuit) {
   ASSERT_TRUE(Realized());
   const int width = view.PictureWidth;
   view.SetSimulating(true);
-  EXPECT_EQ(view.PictureWidth, width + 3 * form1.Zoom);  // room for the value beside F
+  EXPECT_EQ(view.PictureWidth, width + 3 * mainWindow.Zoom);  // room for the value beside F
   EXPECT_EQ(simulation.InputCount, 3);
   EXPECT_EQ(simulation.Inputs, 0u);
   EXPECT_EQ(StripText(), "0:00* 1:11 ");
@@ -91,7 +91,7 @@ TEST_F(DiagramSimulationTest, AWalkStopsAtTheFirstCombinationWhereTheCircuitDisa
   Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
   view.SetSimulating(true);
   // Spoil input 1 of the multiplexer (x2 = 1): x0 instead of x1.
-  SElem& mux = form5.Elements[0];
+  SElem& mux = diagram.Elements[0];
   ASSERT_EQ(mux.InputLabels[1], "x1");
   mux.InputLabels[1] = "x0";
   EXPECT_EQ(WalkToTheEnd(), 5);
@@ -123,7 +123,7 @@ TEST_F(DiagramSimulationTest, DontCaresOfACanonicalFunctionAgreeWithEitherValue)
 TEST_F(DiagramSimulationTest, ACircuitThatCannotBeSimulatedEndsTheMode) {
   Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
   view.SetSimulating(true);
-  form5.Elements[0].InputLabels[0] = "x1+x0";  // no source
+  diagram.Elements[0].InputLabels[0] = "x1+x0";  // no source
   simulation.ToggleInput(0);
   EXPECT_FALSE(simulation.Active);
   EXPECT_EQ(simulation.Status,

@@ -37,8 +37,8 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   Open("x3x1+~x3x0+x3~x1x0", "MUXTREE\r\n2\r\n");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
-  EXPECT_EQ(form1.StructureName, "Multiplexer Tree");
-  EXPECT_EQ(VerifyCircuit(form5, CircuitKind::ElementList, function.FunctionText), std::nullopt);
+  EXPECT_EQ(mainWindow.StructureName, "Multiplexer Tree");
+  EXPECT_EQ(VerifyCircuit(diagram, CircuitKind::ElementList, function.FunctionText), std::nullopt);
 }
 
 TEST_F(ProjectRealizationTest, CorruptOrConstantFunctionTextsEndInAMessage) {

@@ -69,7 +69,7 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
       if (ui.messages.empty()) {
         ASSERT_TRUE(Realized());
         ++accepted;
-        const auto mismatch = VerifyCircuit(form5, CircuitKindOf(design.Structure), text);
+        const auto mismatch = VerifyCircuit(diagram, CircuitKindOf(design.Structure), text);
         ASSERT_EQ(mismatch, std::nullopt) << DescribeMismatch(*mismatch);
       } else {
         ASSERT_TRUE(Refused()) << ui.messages[0].text;

@@ -44,59 +44,59 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form1.StructureName = "old";
-    form1.AdditionalText = "old";
+    mainWindow.StructureName = "old";
+    mainWindow.AdditionalText = "old";
     Realize(c.text, c.design);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(Realized());
-    EXPECT_EQ(form1.StructureName, c.name);
-    EXPECT_EQ(form1.AdditionalText, "");
+    EXPECT_EQ(mainWindow.StructureName, c.name);
+    EXPECT_EQ(mainWindow.AdditionalText, "");
     // The view was refreshed: its labels carry the new name and the function.
-    EXPECT_EQ(view.Label2Design.Caption, c.name);
-    EXPECT_EQ(view.Label1Fun.Caption.find('+') != std::string::npos, true);
-    EXPECT_GT(form5.Image1Width, 0);
-    EXPECT_EQ(VerifyCircuit(form5, CircuitKindOf(c.design.Structure), c.text), std::nullopt);
+    EXPECT_EQ(view.StructureLabel.Caption, c.name);
+    EXPECT_EQ(view.FunctionLabel.Caption.find('+') != std::string::npos, true);
+    EXPECT_GT(diagram.DiagramWidth, 0);
+    EXPECT_EQ(VerifyCircuit(diagram, CircuitKindOf(c.design.Structure), c.text), std::nullopt);
   }
 }
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
   ui.modalHandlers["DesignDialog"] = [this] {
-    form2.AcceptDesign();
+    designDialog.AcceptDesign();
     return ModalResult::Ok;
   };
-  form1.SetMainState(MainState::FunctionReady);
+  mainWindow.SetMainState(MainState::FunctionReady);
   function.FunctionText.clear();
-  form1.ChooseDesignAndRealize();
+  mainWindow.ChooseDesignAndRealize();
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
   EXPECT_FALSE(view.DiagramShown);
-  EXPECT_EQ(form1.StructureName, "");
-  EXPECT_EQ(form5.ElementCount, 0);
+  EXPECT_EQ(mainWindow.StructureName, "");
+  EXPECT_EQ(diagram.ElementCount, 0);
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
   ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
   function.FunctionText = "x1x0";
-  form1.ChooseDesignAndRealize();
+  mainWindow.ChooseDesignAndRealize();
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(form1.StructureName, "");
+  EXPECT_EQ(mainWindow.StructureName, "");
 }
 
 TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
   Realize("x1~x0+~x1x0", MakeDesign(Multiplexer, 4));
-  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 2);
-  EXPECT_EQ(form2.MuxSizeItem(), 1);  // the dialog shows "4"
-  EXPECT_EQ(form5.Elements[0].SelectCount, 2);
+  EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 2);
+  EXPECT_EQ(designDialog.MuxSizeItem(), 1);  // the dialog shows "4"
+  EXPECT_EQ(diagram.Elements[0].SelectCount, 2);
 
   Realize("x4x2+x0", MakeDesign(MultiplexerTree, 4));
-  EXPECT_EQ(form2.ChosenDesign.TreeAddressInputs, 3);
-  EXPECT_EQ(form5.ElementCount, 1);
+  EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
+  EXPECT_EQ(diagram.ElementCount, 1);
 
   Realize("x4x2+x0", MakeDesign(Multiplexer, 4, true, AndOrNot));
-  EXPECT_EQ(form2.ChosenDesign.MuxAddressInputs, 3);
+  EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 3);
 
   Realize("x4x2+x0", MakeDesign(Demultiplexer, 4));
-  EXPECT_EQ(form2.ChosenDesign.DmuxAddressInputs, 3);
-  EXPECT_EQ(form5.Dmux.SelectCount, 3);
+  EXPECT_EQ(designDialog.ChosenDesign.DmuxAddressInputs, 3);
+  EXPECT_EQ(diagram.Dmux.SelectCount, 3);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -104,24 +104,24 @@ TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
 // diagram join it when a realization draws them, and leave when it is refused.
 TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt) {
   auto expectFunctionAlone = [this](const std::string& shown) {
-    EXPECT_TRUE(form1.Panel1.Visible);
+    EXPECT_TRUE(mainWindow.DiagramPanel.Visible);
     EXPECT_FALSE(view.DiagramShown);
-    EXPECT_FALSE(form1.ZoomLevel.Visible);
-    EXPECT_EQ(view.Label1Real.Caption, "Function after minimization:");
-    EXPECT_EQ(view.Label1Fun.Caption, shown);
-    EXPECT_EQ(view.Label1.Caption, "");
-    EXPECT_EQ(view.Label2Design.Caption, "");
+    EXPECT_FALSE(mainWindow.ZoomLevel.Visible);
+    EXPECT_EQ(view.FunctionCaption.Caption, "Function after minimization:");
+    EXPECT_EQ(view.FunctionLabel.Caption, shown);
+    EXPECT_EQ(view.StructureCaption.Caption, "");
+    EXPECT_EQ(view.StructureLabel.Caption, "");
     EXPECT_EQ(view.PictureHeight, view.DiagramTop);
   };
   function.FunctionText = "x2~x0+x1x0";
-  form1.SetMainState(MainState::FunctionReady);
+  mainWindow.SetMainState(MainState::FunctionReady);
   expectFunctionAlone("x2~x0 + x1x0");
 
   Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
   EXPECT_TRUE(Realized());
-  EXPECT_TRUE(form1.ZoomLevel.Visible);
-  EXPECT_EQ(view.Label1.Caption, "Realized in the structure:");
-  EXPECT_EQ(view.Label2Design.Caption, "Demultiplexer");
+  EXPECT_TRUE(mainWindow.ZoomLevel.Visible);
+  EXPECT_EQ(view.StructureCaption.Caption, "Realized in the structure:");
+  EXPECT_EQ(view.StructureLabel.Caption, "Demultiplexer");
   EXPECT_GT(view.PictureHeight, view.DiagramTop);
 
   Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
@@ -129,18 +129,18 @@ TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt
   expectFunctionAlone("x2~x0 + x1x0");
 
   function.FunctionText = "1";
-  form1.SetMainState(MainState::ConstantFunction);
+  mainWindow.SetMainState(MainState::ConstantFunction);
   expectFunctionAlone("1");
 
-  form1.SetMainState(MainState::NoFunction);
-  EXPECT_FALSE(form1.Panel1.Visible);
+  mainWindow.SetMainState(MainState::NoFunction);
+  EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
 }
 
 TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
   Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
-  EXPECT_EQ(form1.StructureName, "");
+  EXPECT_EQ(mainWindow.StructureName, "");
 
   ui.messages.clear();
   Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
@@ -151,7 +151,7 @@ TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
   Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(Multiplexer, 1));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
-  EXPECT_EQ(form5.ElementCount, 0);
+  EXPECT_EQ(diagram.ElementCount, 0);
 }
 
 TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariables) {
@@ -163,7 +163,7 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   // (a project file), a size past 16.
   for (const Design& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
     ui.messages.clear();
-    form1.SetMainState(MainState::FunctionReady);
+    mainWindow.SetMainState(MainState::FunctionReady);
     Realize(text, design);
     ExpectOnlyMessage(message, "Warning!", Icon::Warning);
     EXPECT_TRUE(Refused());
@@ -205,7 +205,7 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
       ui.messages.clear();
-      form1.SetMainState(MainState::FunctionReady);
+      mainWindow.SetMainState(MainState::FunctionReady);
       Realize(c.text,
               structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : MakeDesign(structure, 2));
       ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
@@ -219,13 +219,13 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
 TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
   for (const char* text : {"0", "1"}) {
     ui.messages.clear();
-    form1.SetMainState(MainState::FunctionReady);
+    mainWindow.SetMainState(MainState::FunctionReady);
     Realize(text, MakeDesign(MultiplexerTree, 1));
     ExpectOnlyMessage(
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
         "Information", Icon::Information);
-    EXPECT_FALSE(form1.Realization.Enabled);  // state 10
-    EXPECT_EQ(form5.ElementCount, 0);
+    EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 10
+    EXPECT_EQ(diagram.ElementCount, 0);
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListE
   ExpectOnlyMessage("Realization impossible! \n\rThe circuit needs more than 1024 elements.   ",
                     "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
-  EXPECT_EQ(form5.ElementCount, 0);
+  EXPECT_EQ(diagram.ElementCount, 0);
 }
 
 }  // namespace
@@ -284,7 +284,7 @@ const std::vector<StructureChoice>& StructureChoices() {
 
 // The recorded drawing as text: every op with its arguments and text.
 std::string Drawing(const testing::RealizationWindows& w) {
-  const diagram::DisplayList& list = w.form5.DiagramRecording;
+  const diagram::DisplayList& list = w.diagram.DiagramRecording;
   std::string text = std::to_string(list.Width()) + "x" + std::to_string(list.Height()) + "\n";
   for (const auto& op : list.Ops()) {
     text += std::to_string(static_cast<int>(op.kind));
@@ -299,13 +299,13 @@ std::string RealizeAfter(const StructureChoice* before, const StructureChoice& s
   const std::string function = "x3x1+~x3x0+x2~x1";
   testing::RealizationWindows w;
   if (before != nullptr) {
-    before->choose(w.form2.ChosenDesign);
+    before->choose(w.designDialog.ChosenDesign);
     w.function.FunctionText = function;
-    w.form1.RunRealization();
+    w.mainWindow.RunRealization();
   }
-  structure.choose(w.form2.ChosenDesign);
+  structure.choose(w.designDialog.ChosenDesign);
   w.function.FunctionText = function;
-  w.form1.RunRealization();
+  w.mainWindow.RunRealization();
   EXPECT_TRUE(w.Realized()) << structure.name;
   return Drawing(w);
 }

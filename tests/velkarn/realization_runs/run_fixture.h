@@ -18,42 +18,42 @@ namespace velkarn::testing {
 // The windows a realization run talks to, over a scripted Ui, with the main
 // window's diagram view attached.
 struct RealizationWindows {
-  RealizationWindows() { form1.DiagramView = &view; }
+  RealizationWindows() { mainWindow.DiagramView = &view; }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  MainWindow& form1 = parts.mainWindow;
-  DesignDialog& form2 = parts.designDialog;
-  InputDialog& form3 = parts.inputDialog;
-  DiagramEngine& form5 = parts.diagramEngine;
-  ProgressDialog& form7 = parts.progressDialog;
-  FunctionDocument& function = form3.Document;
-  DiagramViewLogic view{
-      ui,
-      function,
-      form1,
-      form5,
-      [this] {
-        return diagram::DiagramStructure{form2.ChosenDesign.Structure, form2.ChosenDesign.UseGates};
-      },
-      nullptr};
+  MainWindow& mainWindow = parts.mainWindow;
+  DesignDialog& designDialog = parts.designDialog;
+  InputDialog& inputDialog = parts.inputDialog;
+  DiagramEngine& diagram = parts.diagramEngine;
+  ProgressDialog& progressDialog = parts.progressDialog;
+  FunctionDocument& function = inputDialog.Document;
+  DiagramViewLogic view{ui,
+                        function,
+                        mainWindow,
+                        diagram,
+                        [this] {
+                          return diagram::DiagramStructure{designDialog.ChosenDesign.Structure,
+                                                           designDialog.ChosenDesign.UseGates};
+                        },
+                        nullptr};
 
   // Realizes the text in the design as given.
   void Realize(const std::string& text, const Design& design) {
     function.FunctionText = text;
-    form2.ChosenDesign = design;
-    form1.RunRealization();
+    designDialog.ChosenDesign = design;
+    mainWindow.RunRealization();
   }
   // The realized state: the diagram shown and the project commands enabled.
   bool Realized() const {
-    return form1.Panel1.Visible && view.DiagramShown && form1.SaveProject.Enabled;
+    return mainWindow.DiagramPanel.Visible && view.DiagramShown && mainWindow.SaveProject.Enabled;
   }
   // The refused state: the function shown without a diagram, the project commands off,
   // Realization still on.
   bool Refused() const {
-    return form1.Panel1.Visible && !view.DiagramShown && !form1.SaveProject.Enabled &&
-           form1.Realization.Enabled;
+    return mainWindow.DiagramPanel.Visible && !view.DiagramShown &&
+           !mainWindow.SaveProject.Enabled && mainWindow.Realization.Enabled;
   }
 };
 

@@ -41,9 +41,9 @@ const Item kStateTable[] = {
     {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
     {"ButtonSimulate", &MainWindow::ButtonSimulate, false, "00100"},
     // The view shows the function wherever there is one, its diagram once realized.
-    {"Panel1", &MainWindow::Panel1, true, "01111"},
+    {"Panel1", &MainWindow::DiagramPanel, true, "01111"},
     {"ZoomLevel", &MainWindow::ZoomLevel, true, "00100"},
-    {"Panel2", &MainWindow::Panel2, true, "--000"},
+    {"Panel2", &MainWindow::ZoomPanel, true, "--000"},
     // Never governed by the state.
     {"NewProject", &MainWindow::NewProject, false, "-----"},
     {"NewFunction", &MainWindow::NewFunction, false, "-----"},
@@ -62,26 +62,26 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetEveryItem(bool on) {
     for (const Item& item : kStateTable) {
-      (form1.*item.member).Enabled = on;
-      (form1.*item.member).Visible = on;
+      (mainWindow.*item.member).Enabled = on;
+      (mainWindow.*item.member).Visible = on;
     }
-    form1.ButtonLB = form1.ButtonEdit = ControlState{on, on};
+    mainWindow.ButtonLB = mainWindow.ButtonEdit = ControlState{on, on};
   }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
   FunctionDocument& function = parts.document;
-  MainWindow& form1 = parts.mainWindow;
+  MainWindow& mainWindow = parts.mainWindow;
 };
 
 TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
   for (int column = 0; column < 5; ++column) {
     for (bool baseline : {false, true}) {
       SetEveryItem(baseline);
-      form1.SetMainState(static_cast<MainState>(kCodes[column]));
+      mainWindow.SetMainState(static_cast<MainState>(kCodes[column]));
       for (const Item& item : kStateTable) {
-        const ControlState& state = form1.*item.member;
+        const ControlState& state = mainWindow.*item.member;
         bool value = item.visibility ? state.Visible : state.Enabled;
         bool other = item.visibility ? state.Enabled : state.Visible;
         char cell = item.cells[column];
@@ -109,9 +109,10 @@ TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
   for (const Case& c : cases) {
     SetEveryItem(c.baseline);
     function.Representation = c.representation;
-    form1.SetMainState(static_cast<MainState>(c.code));
-    EXPECT_EQ(form1.ButtonLB.Enabled, c.lb) << "state " << c.code << " rep " << c.representation;
-    EXPECT_EQ(form1.ButtonEdit.Enabled, c.edit)
+    mainWindow.SetMainState(static_cast<MainState>(c.code));
+    EXPECT_EQ(mainWindow.ButtonLB.Enabled, c.lb)
+        << "state " << c.code << " rep " << c.representation;
+    EXPECT_EQ(mainWindow.ButtonEdit.Enabled, c.edit)
         << "state " << c.code << " rep " << c.representation;
   }
 }
@@ -120,13 +121,13 @@ TEST_F(MainWindowTest, OtherCodesChangeNothing) {
   for (unsigned code : {0u, 3u, 4u, 5u, 6u, 8u, 11u, 12u, 255u, 4294967295u}) {
     for (bool baseline : {false, true}) {
       SetEveryItem(baseline);
-      form1.SetMainState(static_cast<MainState>(code));
+      mainWindow.SetMainState(static_cast<MainState>(code));
       for (const Item& item : kStateTable) {
-        EXPECT_EQ(form1.*item.member, (ControlState{baseline, baseline}))
+        EXPECT_EQ(mainWindow.*item.member, (ControlState{baseline, baseline}))
             << item.name << " code " << code;
       }
-      EXPECT_EQ(form1.ButtonLB, (ControlState{baseline, baseline}));
-      EXPECT_EQ(form1.ButtonEdit, (ControlState{baseline, baseline}));
+      EXPECT_EQ(mainWindow.ButtonLB, (ControlState{baseline, baseline}));
+      EXPECT_EQ(mainWindow.ButtonEdit, (ControlState{baseline, baseline}));
     }
   }
 }
@@ -134,51 +135,51 @@ TEST_F(MainWindowTest, OtherCodesChangeNothing) {
 TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   function.FunctionFileName = "old.vkf";
   function.ProjectFilePath = "/tmp/old.vkp";
-  form1.FormCreate("/opt/velkarn/");
-  form1.FormShow();
-  EXPECT_EQ(form1.Caption, "Velkarn (Untitled)");
-  EXPECT_EQ(form1.HelpFile, "/opt/velkarn/help.hlp");
-  EXPECT_TRUE(form1.OpenProject.Enabled);
-  EXPECT_TRUE(form1.OpenFunction.Enabled);
-  EXPECT_TRUE(form1.ButtonLB.Enabled);
-  EXPECT_TRUE(form1.ButtonEdit.Enabled);
-  EXPECT_FALSE(form1.Realization.Enabled);
-  EXPECT_FALSE(form1.SaveFunction.Enabled);
-  EXPECT_FALSE(form1.Panel1.Visible);
-  EXPECT_FALSE(form1.Panel2.Visible);  // the zoom strip, shown by no state
+  mainWindow.FormCreate("/opt/velkarn/");
+  mainWindow.FormShow();
+  EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
+  EXPECT_EQ(mainWindow.HelpFile, "/opt/velkarn/help.hlp");
+  EXPECT_TRUE(mainWindow.OpenProject.Enabled);
+  EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
+  EXPECT_TRUE(mainWindow.ButtonLB.Enabled);
+  EXPECT_TRUE(mainWindow.ButtonEdit.Enabled);
+  EXPECT_FALSE(mainWindow.Realization.Enabled);
+  EXPECT_FALSE(mainWindow.SaveFunction.Enabled);
+  EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
+  EXPECT_FALSE(mainWindow.ZoomPanel.Visible);  // the zoom strip, shown by no state
   EXPECT_TRUE(function.FunctionFileName.empty());
   EXPECT_TRUE(function.ProjectFilePath.empty());
 }
 
 TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
-  form1.Timer1Timer();
-  EXPECT_FALSE(form1.Timer1Enabled);
-  form1.ShowStatus("File saved!");
-  EXPECT_EQ(form1.StatusBar1, "File saved!");
-  EXPECT_TRUE(form1.Timer1Enabled);
-  form1.Timer1Timer();
-  EXPECT_EQ(form1.StatusBar1, "");
-  EXPECT_FALSE(form1.Timer1Enabled);
-  EXPECT_EQ(form1.Timer1Interval, 3000);
+  mainWindow.Timer1Timer();
+  EXPECT_FALSE(mainWindow.Timer1Enabled);
+  mainWindow.ShowStatus("File saved!");
+  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
+  EXPECT_TRUE(mainWindow.Timer1Enabled);
+  mainWindow.Timer1Timer();
+  EXPECT_EQ(mainWindow.StatusBar1, "");
+  EXPECT_FALSE(mainWindow.Timer1Enabled);
+  EXPECT_EQ(mainWindow.Timer1Interval, 3000);
 }
 
 TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
-  form1.FormCreate("/opt/velkarn/");
-  form1.FormKeyDown(113);
+  mainWindow.FormCreate("/opt/velkarn/");
+  mainWindow.FormKeyDown(113);
   EXPECT_TRUE(ui.helpOpened.empty());
-  form1.FormKeyDown(112);
+  mainWindow.FormKeyDown(112);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
 
-  form1.SetUpPrinter();
+  mainWindow.SetUpPrinter();
   EXPECT_TRUE(ui.messages.empty());
   ui.printerInstalled = false;
-  form1.SetUpPrinter();
+  mainWindow.SetUpPrinter();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "No printer installed!   ");
   EXPECT_EQ(ui.messages[0].caption, "Warning!");
   EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
 
-  form1.CriticalErrorHandler();
+  mainWindow.CriticalErrorHandler();
   EXPECT_EQ(ui.LastMessage().text,
             "Critical error occured! Application may behave unstable.\r\nSave the project and "
             "restart the application");

@@ -12,34 +12,34 @@ using platform::Icon;
 
 class ProjectCommandsTest : public ::testing::Test {
  protected:
-  ProjectCommandsTest() { form1.FormCreate("/opt/velkarn/"); }
+  ProjectCommandsTest() { mainWindow.FormCreate("/opt/velkarn/"); }
 
-  FunctionDocument& Function() { return form3.Document; }
+  FunctionDocument& Function() { return inputDialog.Document; }
   void EnterFunction() {
     Function().Representation = RepDecimal;
     Function().Ones = {"1", "3"};
     Function().FunctionText = "x0";
     Function().FunctionModified = 1;
-    form1.Caption = "Velkarn (f.vkf)";
-    form1.SetMainState(MainState::FunctionReady);
+    mainWindow.Caption = "Velkarn (f.vkf)";
+    mainWindow.SetMainState(MainState::FunctionReady);
   }
   void ExpectReset() {
-    EXPECT_EQ(form1.Caption, "Velkarn (Untitled)");
+    EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
     EXPECT_TRUE(Function().Ones.empty());
     EXPECT_EQ(Function().FunctionText, "");
     EXPECT_EQ(Function().FunctionModified, 0);
     EXPECT_EQ(Function().ProjectModified, 0);
     EXPECT_EQ(Function().ProjectFileName, "");
-    EXPECT_FALSE(form1.Realization.Enabled);
-    EXPECT_TRUE(form1.OpenFunction.Enabled);
+    EXPECT_FALSE(mainWindow.Realization.Enabled);
+    EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
   }
 
   platform::testing::ScriptedUi ui;
   platform::testing::FakeClock clock;
   ProgramParts parts{ui, clock};
-  MainWindow& form1 = parts.mainWindow;
-  DesignDialog& form2 = parts.designDialog;
-  InputDialog& form3 = parts.inputDialog;
+  MainWindow& mainWindow = parts.mainWindow;
+  DesignDialog& designDialog = parts.designDialog;
+  InputDialog& inputDialog = parts.inputDialog;
   FileCommands& files = parts.files;
 };
 
@@ -47,7 +47,7 @@ TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().Representation = RepLiteral;
-  form1.StartNewProject();
+  mainWindow.StartNewProject();
   EXPECT_TRUE(ui.messages.empty());
   ExpectReset();
   EXPECT_EQ(Function().Representation, RepLiteral);  // left as it was
@@ -57,7 +57,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EnterFunction();
   Function().ProjectModified = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.StartNewProject();
+  mainWindow.StartNewProject();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?   ");
   EXPECT_EQ(ui.messages[0].caption, "Save");
@@ -67,7 +67,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EXPECT_EQ(Function().Ones.size(), 2u);  // nothing changed
 
   ui.answers.push_back(Answer::No);
-  form1.StartNewProject();
+  mainWindow.StartNewProject();
   ExpectReset();
 }
 
@@ -76,7 +76,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
   Function().FunctionFileName = "adder.vkf";
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);  // the save dialog is cancelled
-  form1.StartNewProject();
+  mainWindow.StartNewProject();
   EXPECT_EQ(ui.messages[0].text,
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
@@ -88,11 +88,11 @@ TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedFunctionAndSavesIt) {
 TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
   EnterFunction();
   ui.answers.push_back(Answer::Cancel);
-  form1.StartLiteralFunction();
+  mainWindow.StartLiteralFunction();
   EXPECT_TRUE(ui.modalsShown.empty());
 
   ui.answers.push_back(Answer::No);
-  form1.StartCanonicalFunction();
+  mainWindow.StartCanonicalFunction();
   EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
 }
 
@@ -107,26 +107,26 @@ TEST_F(ProjectCommandsTest, CancellingTheSaveDialogCancelsTheNewFunction) {
     ui.answers.push_back(Answer::Yes);
     ui.dialogAnswers.push_back(std::nullopt);
     if (literal) {
-      form1.StartLiteralFunction();
+      mainWindow.StartLiteralFunction();
     } else {
-      form1.StartCanonicalFunction();
+      mainWindow.StartCanonicalFunction();
     }
     EXPECT_TRUE(ui.modalsShown.empty());
     EXPECT_EQ(Function().Ones, (TextList{"1", "3"}));
     EXPECT_EQ(Function().FunctionText, "x0");
     EXPECT_EQ(Function().ProjectModified, 1);
-    EXPECT_EQ(form1.Caption, "Velkarn (f.vkf)");
+    EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
   }
   EXPECT_EQ(ui.dialogs.size(), 2u);
 }
 
 TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
-  form1.ReopenFunctionEntry();  // nothing entered yet
+  mainWindow.ReopenFunctionEntry();  // nothing entered yet
   EXPECT_TRUE(ui.modalsShown.empty());
   EnterFunction();
-  form1.ReopenFunctionEntry();
+  mainWindow.ReopenFunctionEntry();
   EXPECT_EQ(ui.modalsShown.size(), 1u);
-  EXPECT_EQ(form3.Document.OnesBackup, (TextList{"1", "3"}));  // the backup for Cancel
+  EXPECT_EQ(inputDialog.Document.OnesBackup, (TextList{"1", "3"}));  // the backup for Cancel
 }
 
 TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
@@ -134,14 +134,14 @@ TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
   Function().ProjectModified = 1;
   Function().ProjectHasFile = 1;
   ui.answers.push_back(Answer::Cancel);
-  form1.OpenProjectFile();
+  mainWindow.OpenProjectFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save project?");
   EXPECT_TRUE(ui.dialogs.empty());
   EXPECT_EQ(Function().ProjectHasFile, 0);
   // So the next Save project asks for a name.
   ui.dialogAnswers.push_back(std::nullopt);
-  form1.SaveProjectFile();
+  mainWindow.SaveProjectFile();
   EXPECT_EQ(
       ui.messages.back().text,
       "Selected option enables you to save function and design structure definitions only.\r\n"
@@ -156,13 +156,13 @@ TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
   EnterFunction();
   Function().FunctionModified = 0;
   Function().ProjectModified = 1;
-  form1.OpenFunctionFile();  // the project's changes are not asked about
+  mainWindow.OpenFunctionFile();  // the project's changes are not asked about
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   Function().FunctionModified = 1;
   ui.answers.push_back(Answer::No);
-  form1.OpenFunctionFile();
+  mainWindow.OpenFunctionFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save");
   EXPECT_EQ(ui.dialogs.size(), 2u);
@@ -170,25 +170,25 @@ TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
 }
 
 TEST_F(ProjectCommandsTest, ClosingAsksOneQuestion) {
-  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.FormCloseQuery());
   EXPECT_TRUE(ui.messages.empty());
 
   EnterFunction();
   Function().ProjectModified = 1;
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);
-  EXPECT_FALSE(form1.FormCloseQuery());  // Yes, then the dialog cancelled: stays open
+  EXPECT_FALSE(mainWindow.FormCloseQuery());  // Yes, then the dialog cancelled: stays open
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
   ui.answers.push_back(Answer::Cancel);
-  EXPECT_FALSE(form1.FormCloseQuery());
+  EXPECT_FALSE(mainWindow.FormCloseQuery());
   ui.answers.push_back(Answer::No);
-  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.FormCloseQuery());
 
   Function().ProjectModified = 0;
   ui.answers.push_back(Answer::No);
-  EXPECT_TRUE(form1.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.FormCloseQuery());
   EXPECT_EQ(ui.messages.back().text,
             "Save changes to the function definition \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages.back().caption, "Close");

@@ -28,8 +28,9 @@ DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget
 }
 
 void DiagramView::Sync() {
-  const ViewLabel* shown[] = {&logic_.Label1Real,   &logic_.Label1Fun,        &logic_.Label1,
-                              &logic_.Label2Design, &logic_.Label3Additional, &logic_.Label1Exact};
+  const ViewLabel* shown[] = {&logic_.FunctionCaption,  &logic_.FunctionLabel,
+                              &logic_.StructureCaption, &logic_.StructureLabel,
+                              &logic_.AdditionalLabel,  &logic_.ExactCoverLabel};
   int width = logic_.PictureWidth;
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     QString text = platform::qt::ToQString(shown[i]->Caption);
@@ -41,8 +42,7 @@ void DiagramView::Sync() {
                             std::max(hint.height(), shown[i]->Height));
     width = std::max(width, shown[i]->Left + hint.width() + 8);
   }
-  setFixedSize(std::max(width, 1),
-               std::max(logic_.PictureHeight, logic_.Label3Additional.Top + 20));
+  setFixedSize(std::max(width, 1), std::max(logic_.PictureHeight, logic_.AdditionalLabel.Top + 20));
   update();
 }
 

@@ -62,19 +62,19 @@ AboutBoxView::AboutBoxView(AboutBox& form, QWidget* parent) : QDialog(parent), f
   image->setGeometry(12, 25, 77, 105);
   image->setPixmap(MultiplexerPicture(77, 105));
 
-  auto* name = new QLabel(ToQString(form_.Label2), this);
+  auto* name = new QLabel(ToQString(form_.ProgramName), this);
   QFont bold = font;
   bold.setBold(true);
   bold.setPixelSize(16);
   name->setFont(bold);
   name->move(104, 17);
 
-  auto* description = new QLabel(DisplayText(form_.Label1), this);
-  description->move(104, AboutBox::Label1Top);
+  auto* description = new QLabel(DisplayText(form_.Description), this);
+  description->move(104, AboutBox::DescriptionTop);
   description->adjustSize();
 
-  auto* further = new QLabel(ToQString(form_.Label3), this);
-  further->move(104, AboutBox::Label3Top(description->height()));
+  auto* further = new QLabel(ToQString(form_.Version), this);
+  further->move(104, AboutBox::VersionTop(description->height()));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setGeometry(112, 152, 65, 25);

@@ -33,7 +33,7 @@ class InputDialogView : public QDialog {
 
   // Makes the window "InputDialog" that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
-  // The literal entry's panel, shown when the logic shows Panel2.
+  // The literal entry's panel, shown when the logic shows ZoomPanel.
   void SetLiteralPanel(QWidget* panel);
   void Sync();
 

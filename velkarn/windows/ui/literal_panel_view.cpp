@@ -22,7 +22,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
                                    InputDialog& inputDialog, QWidget* parent)
     : QWidget(parent), entry_(entry), document_(document), inputDialog_(inputDialog) {
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label7), this), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Prompt), this), 0, 0, 1, 2);
   edit2_ = new QLineEdit(this);
   edit2_->setObjectName(QStringLiteral("FunctionText"));
   edit2_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
@@ -34,7 +34,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   grid->addWidget(buttonEditCancel_, 1, 2);
   checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Label8), this), 2, 0);
+  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Example), this), 2, 0);
   exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
   exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);

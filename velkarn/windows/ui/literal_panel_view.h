@@ -15,9 +15,9 @@ class LiteralEntry;
 
 namespace velkarn::ui {
 
-// The literal entry panel (Panel2) of the input data dialog: the function text,
+// The literal entry panel (ZoomPanel) of the input data dialog: the function text,
 // OK, Cancel and "Minimize", over the logic in literal_entry.h. The input data
-// dialog shows it while the logic shows Panel2.
+// dialog shows it while the logic shows ZoomPanel.
 class LiteralPanelView : public QWidget {
   Q_OBJECT
 

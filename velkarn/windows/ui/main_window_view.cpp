@@ -226,8 +226,8 @@ void MainWindowView::Sync() {
     entry.first->setEnabled(entry.second->Enabled);
     entry.first->setVisible(entry.second->Visible);
   }
-  panel1_->setVisible(form_.Panel1.Visible);
-  panel2_->setVisible(form_.Panel2.Visible);
+  panel1_->setVisible(form_.DiagramPanel.Visible);
+  panel2_->setVisible(form_.ZoomPanel.Visible);
   trackBar1_->setValue(form_.Zoom);
   zoomLabel_->setVisible(form_.ZoomLevel.Visible);
   zoomLabel_->setText(ToQString(form_.ZoomCaption()));

@@ -49,7 +49,7 @@ ProgressDialogView::~ProgressDialogView() { form_.OnChange = nullptr; }
 void ProgressDialogView::Sync() {
   if (syncing_) return;
   syncing_ = true;
-  label1_->setText(ToQString(form_.Label1));
+  label1_->setText(ToQString(form_.Heading));
   labelMinTime_->setText(ToQString(form_.LabelMinTime));
   progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
   progressBar1_->setValue(form_.ProgressBar1.Position);

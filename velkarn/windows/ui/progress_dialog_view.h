@@ -27,7 +27,7 @@ class ProgressDialogView : public QDialog {
 
   void Sync();
 
-  QLabel* Label1() const { return label1_; }
+  QLabel* HeadingLabel() const { return label1_; }
   QLabel* LabelMinTime() const { return labelMinTime_; }
   QProgressBar* ProgressBar1() const { return progressBar1_; }
   QPushButton* BtnStopProcess() const { return btnStopProcess_; }
