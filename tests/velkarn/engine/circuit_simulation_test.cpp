@@ -7,20 +7,10 @@
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/design_realization.h"
 #include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn {
 namespace {
-
-class QuietProgress : public RunProgress {
- public:
-  void Resume() override {}
-  void Begin(RunStage, int) override {}
-  bool Step(RunStage) override { return true; }
-  bool KeepGoing() override { return true; }
-  bool StopRequested() override { return false; }
-  void Stopped(RunStage) override {}
-  void StageDone(RunStage) override {}
-};
 
 // Every design the design dialog offers: each structure in each size, the multiplexer
 // with each gate family, and every pair of multiplexer-and-demultiplexer sizes.
@@ -74,7 +64,7 @@ TEST(CircuitSimulation, SimulatedOutputEqualsTheFunctionInEveryStructure) {
         if (values[m] == Value::One) function.Ones.push_back(std::to_string(m));
         if (values[m] == Value::DontCare) function.DontCares.push_back(std::to_string(m));
       }
-      QuietProgress progress;
+      UnwatchedRun progress;
       CompleteZeros(function, progress);
       if (MinimizeCompleted(function, progress).end != MinimizationEnd::Minimized) continue;
       SCOPED_TRACE(function.FunctionText);

@@ -3,26 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/velkarn/realization_runs/realize_options_support.h"
 #include "velkarn/cli/realize_command.h"
 
 namespace velkarn::cli {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-RealizeOptions Options(const std::string& function, const std::string& structure, int size = 0,
-                       int dmuxSize = 0, const std::string& gates = "nand") {
-  RealizeOptions options;
-  options.function = function;
-  options.structure = structure;
-  options.size = size;
-  options.dmuxSize = dmuxSize;
-  options.gates = gates;
-  return options;
-}
+using testing_support::CliRun;
+using testing_support::Options;
 
 CliRun Realize(RealizeOptions options, bool json = true) {
   options.json = json;

@@ -3,27 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/velkarn/realization_runs/realize_options_support.h"
 #include "velkarn/cli/simulate_command.h"
 #include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn::cli {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-RealizeOptions Options(const std::string& function, const std::string& structure, int size,
-                       int dmuxSize = 0, const std::string& gates = "nand") {
-  RealizeOptions options;
-  options.function = function;
-  options.structure = structure;
-  options.size = size;
-  options.dmuxSize = dmuxSize;
-  options.gates = gates;
-  return options;
-}
+using testing_support::CliRun;
+using testing_support::Options;
 
 CliRun Simulate(RealizeOptions options, const std::string& inputs, bool json = true) {
   options.inputs = inputs;
