@@ -33,6 +33,17 @@ QImage GrabFromScreen(const QWidget& widget) {
   return screen->grabWindow(0, origin.x(), origin.y(), widget.width(), widget.height()).toImage();
 }
 
+int DarkPixelsOnScreen(const QWidget& widget) {
+  const QImage image = GrabFromScreen(widget);
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) ++dark;
+    }
+  }
+  return dark;
+}
+
 QColor ScreenPixel(const QWidget& widget, QPoint point) {
   QScreen* screen = widget.screen();
   const QPoint global = widget.mapToGlobal(point);

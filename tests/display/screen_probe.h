@@ -18,6 +18,8 @@ bool ShowAndWaitExposed(QWidget& window);
 // rendered from the widget tree), so that a widget that is not really on screen shows
 // as whatever covers it.
 QImage GrabFromScreen(const QWidget& widget);
+// How many pixels of the widget the screen shows dark: lines and texts.
+int DarkPixelsOnScreen(const QWidget& widget);
 // The colour the screen shows at a point of the widget.
 QColor ScreenPixel(const QWidget& widget, QPoint point);
 // Whether a colour is the expected one within a small tolerance per channel.

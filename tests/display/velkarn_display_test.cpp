@@ -119,18 +119,6 @@ TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
   EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
 }
 
-// How many pixels of the widget the screen shows dark: the diagram's lines and texts.
-int DarkPixels(const QWidget& widget) {
-  const QImage image = display_test::GrabFromScreen(widget);
-  int dark = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 96) ++dark;
-    }
-  }
-  return dark;
-}
-
 QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
   for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
     if (button->text() == caption) return button;
@@ -163,7 +151,7 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
   QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
   EXPECT_GE(diagram->width(), 150);
   EXPECT_GE(diagram->height(), 150);
-  QTRY_VERIFY(DarkPixels(*view.DiagramPanel()) > 500);
+  QTRY_VERIFY(display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500);
   const int width = diagram->width();
 
   view.activateWindow();
@@ -309,7 +297,8 @@ TEST_F(VelkarnOnScreen, ComparedStructureChosenWithTheKeyboardIsDrawn) {
   EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer");
   EXPECT_EQ(program.designDialog().ChosenDesign.MuxAddressInputs, 2);
   MainWindowView& view = program.MainView();
-  EXPECT_TRUE(display_test::Soon([&] { return DarkPixels(*view.DiagramPanel()) > 500; }));
+  EXPECT_TRUE(display_test::Soon(
+      [&] { return display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500; }));
 }
 
 }  // namespace

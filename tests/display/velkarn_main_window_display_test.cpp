@@ -30,20 +30,9 @@
 namespace velkarn::ui {
 namespace {
 
+using display_test::DarkPixelsOnScreen;
 using display_test::Soon;
 using display_test::WhenModalAppears;
-
-// How many pixels of the widget the screen shows dark.
-int DarkPixelsOnScreen(const QWidget& widget) {
-  const QImage image = display_test::GrabFromScreen(widget);
-  int dark = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 96) ++dark;
-    }
-  }
-  return dark;
-}
 
 int DarkPixels(const QImage& image, int rows) {
   int dark = 0;
