@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/json_text.h"
 #include "velkarn/engine/comparison_table.h"
 #include "velkarn/engine/function_document.h"
 
@@ -150,7 +151,7 @@ int RunCompare(const CompareOptions& options, std::ostream& out, std::ostream& e
   if (options.json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const ComparisonRow& row : comparison.Rows) list.push_back(RowJson(row));
-    out << list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << JsonText(list) << '\n';
     return 0;
   }
   out << "Function: " << function.FunctionText << '\n';

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "velkarn/cli/json_text.h"
+
 namespace velkarn::cli {
 
 namespace {
@@ -69,7 +71,7 @@ void PrintExactMinimum(const ExactMinimum& cover, bool json, std::ostream& out) 
                                          {"proven", cover.proven},
                                          {"lower_bound", cover.lowerBound},
                                          {"specified_products", cover.specifiedProducts}};
-  out << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << JsonText(object) << '\n';
 }
 
 }  // namespace velkarn::cli

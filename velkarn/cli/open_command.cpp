@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/json_text.h"
 #include "velkarn/cli/realize_command.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
@@ -26,7 +27,7 @@ std::string FunctionJson(const FunctionDocument& function) {
     json["zeros"] = function.Zeros;
     json["dontCares"] = function.DontCares;
   }
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return JsonText(json);
 }
 
 void TakeFunction(const FunctionData& data, FunctionDocument& function) {

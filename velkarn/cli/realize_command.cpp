@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "velkarn/cli/cli_files.h"
+#include "velkarn/cli/json_text.h"
 #include "velkarn/cli/simulate_command.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/circuit_simulator.h"
@@ -179,7 +180,7 @@ void PrintSummary(const Realization& r, std::ostream& out) {
 }  // namespace
 
 std::string ModelJsonText(const Realization& realization) {
-  return ModelJson(realization).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return JsonText(ModelJson(realization));
 }
 
 bool RealizeFunction(Realization& w, std::ostream& err) {
