@@ -2,10 +2,11 @@
 
 namespace velkarn {
 
-Circuit::Circuit() : Elements(kMaxElements) { Junctions.reserve(50); }
+Circuit::Circuit() { Junctions.reserve(50); }
 
 void Circuit::ClearElements() {
   ElementCount = 0;
+  Elements.clear();
   elementsReported_ = false;
 }
 
@@ -16,7 +17,7 @@ int Circuit::AddElement(SElem element) {
     return 0;
   }
   element.Id = ElementCount + 1;
-  Elements[ElementCount] = std::move(element);
+  Elements.push_back(std::move(element));
   return ++ElementCount;
 }
 

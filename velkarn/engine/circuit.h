@@ -96,7 +96,9 @@ class Circuit {
   SMD_Mux MdMux;
   SMD_Dmux_data MdDmux;
   std::array<SOutputGroup, kMaxOutputGroups + 1> OutputGroups{};  // 1-based
-  std::vector<SElem> Elements;  // kMaxElements entries, ElementCount of them used
+  // The recorded elements, ElementCount of them, at most kMaxElements; grows as the
+  // realization adds them, so an empty circuit costs nothing.
+  std::vector<SElem> Elements;
 
   void ClearElements();
   // Appends a copy of the element with Id = its position; returns the Id, or 0 when
