@@ -92,7 +92,7 @@ struct VelkarnOnScreen : ::testing::Test {
       program.inputDialog().Document.Ones = ones;
       program.inputDialog().Document.DontCares = dontCares;
       dialog->Sync();
-      QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+      QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
     });
     Trigger("ButtonLB");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::mouseClick(dialog->ButtonLBOK(), Qt::LeftButton);
+    QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
   });
   Trigger("ButtonLB");
   EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));

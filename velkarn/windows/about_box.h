@@ -25,7 +25,7 @@ class AboutBox {
 
   void FormCreate();
   // Version sits 10 pixels below the description, whatever its height.
-  static int VersionTop(int label1Height) { return DescriptionTop + label1Height + 10; }
+  static int VersionTop(int descriptionHeight) { return DescriptionTop + descriptionHeight + 10; }
 
   void CloseAboutBox();
   void FormKeyDown(int key);

@@ -34,11 +34,11 @@ ModalResult DesignDialog::ShowDesignDialog() {
 
 void DesignDialog::FormShow() {
   ShownDesign = ChosenDesign;
-  RadioGatesEnabled = ChosenDesign.UseGates;
+  GateFamiliesEnabled = ChosenDesign.UseGates;
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
-void DesignDialog::PageControl1Change(StructureKind page) {
+void DesignDialog::ChangePage(StructureKind page) {
   ChosenDesign.Structure = page;
   if (page == MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
@@ -47,7 +47,7 @@ void DesignDialog::ChooseGates(bool checked) { SetUseGates(checked); }
 
 void DesignDialog::SetUseGates(bool on) {
   ChosenDesign.UseGates = on;
-  RadioGatesEnabled = on;
+  GateFamiliesEnabled = on;
 }
 
 void DesignDialog::UpdateMdSizes() {
@@ -69,14 +69,14 @@ void DesignDialog::UpdateMdSizes() {
 
 void DesignDialog::ClickMdMuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdMuxEnabled[addressInputs - 1]) return;
-  GroupBoxMuxMDEnter();
+  EnterMuxSizes();
   ChosenDesign.MdMuxAddressInputs = addressInputs;
   MdMuxSizeChosen();
 }
 
 void DesignDialog::ClickMdDmuxSize(int addressInputs) {
   if (!ValidSize(addressInputs) || !MdDmuxEnabled[addressInputs - 1]) return;
-  GroupBoxDmuxMDEnter();
+  EnterDmuxSizes();
   ChosenDesign.MdDmuxAddressInputs = addressInputs;
   MdDmuxSizeChosen();
 }
@@ -132,7 +132,7 @@ void DesignDialog::ConfirmDesign() {
 
 void DesignDialog::CancelDesign() {
   ChosenDesign = ShownDesign;
-  RadioGatesEnabled = ChosenDesign.UseGates;
+  GateFamiliesEnabled = ChosenDesign.UseGates;
   Close(ModalResult::Cancel);
 }
 

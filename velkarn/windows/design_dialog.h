@@ -30,7 +30,7 @@ class DesignDialog {
   Design ShownDesign;
   SizeGroup ActiveSizeGroup = SizeGroup::None;
 
-  bool RadioGatesEnabled = false;
+  bool GateFamiliesEnabled = false;
   // Enabled flags of the size buttons of the fourth page, index = address inputs - 1.
   std::array<bool, 4> MdMuxEnabled{true, true, true, true};
   std::array<bool, 4> MdDmuxEnabled{true, true, true, true};
@@ -38,7 +38,7 @@ class DesignDialog {
   // Shows the dialog modally: FormShow, then the window.
   platform::ModalResult ShowDesignDialog();
   void FormShow();
-  void PageControl1Change(StructureKind page);
+  void ChangePage(StructureKind page);
   void ChooseGates(bool checked);
   void UpdateMdSizes();
   // A size button of the fourth page clicked: it becomes checked, then the
@@ -47,8 +47,8 @@ class DesignDialog {
   void ClickMdDmuxSize(int addressInputs);
   void MdMuxSizeChosen();
   void MdDmuxSizeChosen();
-  void GroupBoxMuxMDEnter() { ActiveSizeGroup = SizeGroup::Multiplexer; }
-  void GroupBoxDmuxMDEnter() { ActiveSizeGroup = SizeGroup::Demultiplexer; }
+  void EnterMuxSizes() { ActiveSizeGroup = SizeGroup::Multiplexer; }
+  void EnterDmuxSizes() { ActiveSizeGroup = SizeGroup::Demultiplexer; }
   void AcceptDesign();
   // What confirming a design does besides closing the dialog: the diagram starts at
   // its first zoom, and the project differs from its file.

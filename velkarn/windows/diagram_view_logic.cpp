@@ -86,26 +86,26 @@ void DiagramViewLogic::ShowFunction() {
 }
 
 void DiagramViewLogic::ZoomIn() {
-  MainWindow& form = mainWindow_;
-  form.Zoom = std::min(form.Zoom + kZoomStep, kZoomMax);
+  MainWindow& window = mainWindow_;
+  window.Zoom = std::min(window.Zoom + kZoomStep, kZoomMax);
   RefreshDiagramView();
-  if (form.Zoom < kZoomMax) {
-    form.ButtonZoomOut.Enabled = form.Zoom > kZoomMin + 1;
+  if (window.Zoom < kZoomMax) {
+    window.ButtonZoomOut.Enabled = window.Zoom > kZoomMin + 1;
   } else {
-    form.ButtonZoomIn.Enabled = false;
-    form.ButtonZoomOut.Enabled = true;
+    window.ButtonZoomIn.Enabled = false;
+    window.ButtonZoomOut.Enabled = true;
   }
 }
 
 void DiagramViewLogic::ZoomOut() {
-  MainWindow& form = mainWindow_;
-  form.Zoom = std::max(form.Zoom - kZoomStep, kZoomMin);
+  MainWindow& window = mainWindow_;
+  window.Zoom = std::max(window.Zoom - kZoomStep, kZoomMin);
   RefreshDiagramView();
-  if (form.Zoom > kZoomMin + 1) {
-    form.ButtonZoomIn.Enabled = form.Zoom < kZoomMax;
+  if (window.Zoom > kZoomMin + 1) {
+    window.ButtonZoomIn.Enabled = window.Zoom < kZoomMax;
   } else {
-    form.ButtonZoomIn.Enabled = true;
-    form.ButtonZoomOut.Enabled = false;
+    window.ButtonZoomIn.Enabled = true;
+    window.ButtonZoomOut.Enabled = false;
   }
 }
 

@@ -34,17 +34,17 @@ const std::vector<bool>& InputDialog::Selection(int group) {
 
 void InputDialog::PrepareInputDialog(RepresentationKind representation) {
   Document.CheckBoxEnableMin = true;
-  Panel3Visible = false;
+  StoresVisible = false;
   if (representation == RepDecimal) {
     Width = 420;
     Height = 330;
-    Panel1Visible = true;
-    Panel2Visible = false;
+    CanonicalEntryVisible = true;
+    LiteralEntryVisible = false;
   } else {
     Width = 520;
     Height = 110;
-    Panel1Visible = false;
-    Panel2Visible = true;
+    CanonicalEntryVisible = false;
+    LiteralEntryVisible = true;
   }
 }
 
@@ -213,9 +213,9 @@ void InputDialog::FormKeyDown(int key) {
   if (key == VK_F1) {
     ProgramHelp();
   } else if (key == VK_ESCAPE) {
-    if (Panel1Visible) {
+    if (CanonicalEntryVisible) {
       CancelCanonicalEntry();
-    } else if (Panel2Visible) {
+    } else if (LiteralEntryVisible) {
       CancelLiteralEntry();
     }
   }

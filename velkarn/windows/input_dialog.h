@@ -33,9 +33,9 @@ class InputDialog {
   std::string Caption = "Input data";
   int Width = 420;
   int Height = 330;
-  bool Panel1Visible = true;   // canonical entry
-  bool Panel2Visible = false;  // literal entry
-  bool Panel3Visible = false;  // the hidden stores
+  bool CanonicalEntryVisible = true;  // canonical entry
+  bool LiteralEntryVisible = false;   // literal entry
+  bool StoresVisible = false;         // the hidden stores
 
   std::string TermText;  // the term being typed
   static constexpr int TermTextMaxLength = 4;

@@ -14,8 +14,8 @@ class ProgressDialog;
 // The texts of the literal entry panel of the input dialog.
 struct LiteralPanelTexts {
   static constexpr const char* Prompt = "Enter the function in literal form:";
-  static constexpr const char* ButtonEditOK = "OK";
-  static constexpr const char* ButtonEditCancel = "Cancel";
+  static constexpr const char* LiteralOk = "OK";
+  static constexpr const char* LiteralCancel = "Cancel";
   static constexpr const char* CheckBoxEnableMin = "Minimize";
   static constexpr const char* Example = "ex. x9~x7x3~x0 + x4~x7";
   static constexpr int FunctionTextWidth = 313;

@@ -58,15 +58,15 @@ void MainWindow::SetMainState(MainState state) {
       setAll(realize, false);
       setAll(projectSaves, false);
       Enable(false, {&ChangeFunction, &SaveFunction, &SaveFunctionAs, &ExportProject});
-      Enable(true, {&OpenProject, &OpenFunction, &ButtonLB, &ButtonEdit});
+      Enable(true, {&OpenProject, &OpenFunction, &ButtonCanonical, &ButtonLiteral});
       break;
     case MainState::FunctionReady:
       setAll(realize, true);
       setAll(projectSaves, false);
       Enable(true, {&ChangeFunction, &SaveFunction, &SaveFunctionAs});
       ExportProject.Enabled = false;
-      if (representation != RepDecimal) ButtonLB.Enabled = false;
-      if (representation == RepDecimal) ButtonEdit.Enabled = false;
+      if (representation != RepDecimal) ButtonCanonical.Enabled = false;
+      if (representation == RepDecimal) ButtonLiteral.Enabled = false;
       break;
     case MainState::Realized:
       setAll(realize, true);
@@ -96,14 +96,14 @@ void MainWindow::SetMainState(MainState state) {
 }
 
 void MainWindow::ShowStatus(const std::string& text) {
-  StatusBar1 = text;
-  Timer1Enabled = true;
+  StatusText = text;
+  StatusTimerEnabled = true;
 }
 
-void MainWindow::Timer1Timer() {
-  Timer1Interval = 3000;
-  StatusBar1.clear();
-  Timer1Enabled = false;
+void MainWindow::ClearStatus() {
+  StatusTimerInterval = 3000;
+  StatusText.clear();
+  StatusTimerEnabled = false;
 }
 
 void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }

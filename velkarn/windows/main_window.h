@@ -44,10 +44,10 @@ class MainWindow {
   ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
       NewCanonicalRepresentation, NewLiteralRepresentation, OpenFunction, ChangeFunction,
       SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
-      Realization, CompareStructures, ProgramHelp1, About1;
+      Realization, CompareStructures, Help, About;
   // Tool bar.
-  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonLB, ButtonEdit, ButtonRealize, ButtonZoomIn,
-      ButtonZoomOut, ButtonPrint;
+  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonCanonical, ButtonLiteral, ButtonRealize,
+      ButtonZoomIn, ButtonZoomOut, ButtonPrint;
   // The diagram view's Simulate mode, available with the diagram.
   ControlState ButtonSimulate;
   // The view of the function and its diagram, the zoom strip above it (never shown),
@@ -55,9 +55,9 @@ class MainWindow {
   ControlState DiagramPanel, ZoomPanel{true, false}, ZoomLevel;
 
   std::string Caption;
-  std::string StatusBar1;
-  bool Timer1Enabled = true;
-  int Timer1Interval = 3000;
+  std::string StatusText;
+  bool StatusTimerEnabled = true;
+  int StatusTimerInterval = 3000;
   int Zoom = 17;
   // The text of ZoomLevel: the grid unit of the diagram in pixels, 10 to 30.
   std::string ZoomCaption() const { return "Zoom: " + std::to_string(Zoom); }
@@ -67,7 +67,7 @@ class MainWindow {
   // describes it while FunctionText is still that cover.
   std::optional<ExactMinimum> ExactCover;
   std::string HelpFile;
-  unsigned Panel3Color = 0xFFFFFF;
+  unsigned DiagramBackground = 0xFFFFFF;
   // The File menu's "Recent files": function and project files opened or saved.
   platform::files::RecentFiles RecentFiles;
 
@@ -80,7 +80,7 @@ class MainWindow {
 
   // Shows a short message in the status bar; the timer clears it.
   void ShowStatus(const std::string& text);
-  void Timer1Timer();
+  void ClearStatus();
 
   // Project and function commands.
   // Whether the project was reset; a cancelled question or save dialog leaves it as it was.
@@ -142,10 +142,10 @@ class MainWindow {
  public:
   // ---- Print command (print_command.cpp) ----
   // Warns before printing a wide gate network or tree, then prints the page through
-  // the diagram engine. Printer1 is the printer that the print dialog sets up; null
+  // the diagram engine. ActivePrinter is the printer that the print dialog sets up; null
   // where there is none (the command-line program).
   void PrintDiagram();
-  platform::Printer* Printer1 = nullptr;
+  platform::Printer* ActivePrinter = nullptr;
   // ---- end of the Print command ----
 
  private:

@@ -24,11 +24,11 @@ void MainWindow::PrintDiagram() {
     main.FunctionText = document_.FunctionText;
     main.StructureName = StructureName;
   }
-  if (Printer1 == nullptr) {
+  if (ActivePrinter == nullptr) {
     ui_.MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
     return;
   }
-  if (auto refusal = diagramEngine_.PrintDiagram(*Printer1, main)) ShowNotice(ui_, *refusal);
+  if (auto refusal = diagramEngine_.PrintDiagram(*ActivePrinter, main)) ShowNotice(ui_, *refusal);
 }
 
 }  // namespace velkarn

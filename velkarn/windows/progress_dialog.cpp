@@ -4,7 +4,7 @@ namespace velkarn {
 
 void ProgressDialog::Show() {
   Visible = true;
-  ProgressBar1.Position = 0;
+  ProgressBar.Position = 0;
   Changed();
 }
 
@@ -20,15 +20,15 @@ void ProgressDialog::FormClose() {
 
 void ProgressDialog::StopProcess() {
   KeepRunning = 0;
-  ProgressBar1.Position = 0;
-  CloseWindowBtn.Enabled = true;
+  ProgressBar.Position = 0;
+  CloseButton.Enabled = true;
   Changed();
 }
 
 void ProgressDialog::CloseIfIdle() {
   // While an operation is between the two ends of the bar, closing would hide
   // a running loop's only Stop button.
-  if (ProgressBar1.Position != 0 && ProgressBar1.Position != ProgressBar1.Max) return;
+  if (ProgressBar.Position != 0 && ProgressBar.Position != ProgressBar.Max) return;
   Visible = false;
   Changed();
 }
@@ -40,18 +40,18 @@ void ProgressDialog::SetLabels(const std::string& first, const std::string& time
 }
 
 void ProgressDialog::SetBar(int position, int max) {
-  ProgressBar1.Max = max;
-  ProgressBar1.Position = position;
+  ProgressBar.Max = max;
+  ProgressBar.Position = position;
   Changed();
 }
 
 void ProgressDialog::StepIt() {
-  if (ProgressBar1.Position < ProgressBar1.Max) ++ProgressBar1.Position;
+  if (ProgressBar.Position < ProgressBar.Max) ++ProgressBar.Position;
   Changed();
 }
 
 void ProgressDialog::SetStopEnabled(bool enabled) {
-  BtnStopProcess.Enabled = enabled;
+  StopButton.Enabled = enabled;
   Changed();
 }
 

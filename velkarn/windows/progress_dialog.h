@@ -23,10 +23,10 @@ class ProgressDialog {
 
   std::string Caption = "Progress";
   std::string Heading = "Progress of minimization:";
-  Bar ProgressBar1;
+  Bar ProgressBar;
   std::string LabelMinTime = "Minimization time:";
-  Button BtnStopProcess{"Stop process"};
-  Button CloseWindowBtn{"Close window"};
+  Button StopButton{"Stop process"};
+  Button CloseButton{"Close window"};
   bool Visible = false;
 
   // 1 while the operation may go on, 0 once the user asked to stop.

@@ -83,7 +83,7 @@ void ProgressDisplay::StageDone(RunStage stage) {
       dialog_->SetLabels(kProgressLabel, kTimeLabel);
       break;
     case RunStage::Merging:
-      dialog_->SetBar(dialog_->ProgressBar1.Max, dialog_->ProgressBar1.Max);
+      dialog_->SetBar(dialog_->ProgressBar.Max, dialog_->ProgressBar.Max);
       break;
     case RunStage::Expanding:
       break;

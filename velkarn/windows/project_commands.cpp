@@ -51,7 +51,7 @@ void MainWindow::ResetProject() {
   f.FunctionHasFile = 0;
   f.ProjectModified = 0;
   f.FunctionModified = 0;
-  Panel3Color = 0xFFFFFF;
+  DiagramBackground = 0xFFFFFF;
 }
 
 bool MainWindow::StartNewProject() {

@@ -31,24 +31,24 @@ std::string ReadFile(const fs::path& path) {
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
-    form5_.SetFontMetrics(&metrics_);
-    form5_.SetPictureBackend(&backend_);
+    diagramEngine_.SetFontMetrics(&metrics_);
+    diagramEngine_.SetPictureBackend(&backend_);
     SElem mux;
     mux.SelectCount = 1;
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
-    form5_.AddElement(mux);
-    form5_.DrawDiagram({Multiplexer, false});
+    diagramEngine_.AddElement(mux);
+    diagramEngine_.DrawDiagram({Multiplexer, false});
     // The main window's view exports; its heading and band are those of Main().
     view_ = std::make_unique<DiagramViewLogic>(
-        ui_, function_, form1_, form5_,
+        ui_, function_, mainWindow_, diagramEngine_,
         [] {
           return diagram::DiagramStructure{Multiplexer, false};
         },
         &metrics_);
     function_.FunctionText = "x1x0+~x1~x0";
-    form1_.StructureName = "Multiplexer";
+    mainWindow_.StructureName = "Multiplexer";
     view_->DiagramTop = 90;
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
@@ -68,8 +68,8 @@ class ExportTest : public ::testing::Test {
   platform::testing::FakeClock clock_;
   ProgramParts parts_{ui_, clock_};
   FunctionDocument& function_ = parts_.document;
-  MainWindow& form1_ = parts_.mainWindow;
-  DiagramEngine& form5_ = parts_.diagramEngine;
+  MainWindow& mainWindow_ = parts_.mainWindow;
+  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
   std::unique_ptr<DiagramViewLogic> view_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
@@ -129,11 +129,11 @@ TEST_F(ExportTest, DiagramFilesCarryTheirFormat) {
   EXPECT_EQ(ReadFile(dir_ / "d.JPG").substr(0, 2), "\xFF\xD8");
   const std::string bmp = ReadFile(dir_ / "d.bmp");
   EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), form5_.DiagramWidth);
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), diagramEngine_.DiagramWidth);
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "d.wmf"));
   ASSERT_FALSE(emf.empty());
-  EXPECT_EQ(emf[0].Field(2), form5_.DiagramWidth - 1);
-  EXPECT_EQ(emf[0].Field(3), form5_.DiagramHeight - 1);
+  EXPECT_EQ(emf[0].Field(2), diagramEngine_.DiagramWidth - 1);
+  EXPECT_EQ(emf[0].Field(3), diagramEngine_.DiagramHeight - 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
@@ -170,9 +170,9 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
 }
 
 TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
-  const int W = form5_.DiagramWidth, H = form5_.DiagramHeight;
+  const int W = diagramEngine_.DiagramWidth, H = diagramEngine_.DiagramHeight;
   // The metafile: the diagram's size, wider by the longest function line, the heading at 10.
-  const diagram::Picture wmf = form5_.ProjectPicture(Main(), PictureFormat::Wmf);
+  const diagram::Picture wmf = diagramEngine_.ProjectPicture(Main(), PictureFormat::Wmf);
   // Font size 10 of the fixed font: 7 pixels a character, 14 a line. "x1x0" 28, " + " 7·1.5 + 7,
   // "~x1~x0" 42: the widest x is 10 + 28 + 17 + 42 = 97.
   EXPECT_EQ(wmf.width, W + 97);
@@ -185,7 +185,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 
   // The raster page is as wide as the diagram, or as the heading with the margin on
   // either side where that is wider: here "Function after minimization:", 20 + 196 + 20.
-  const diagram::Picture raster = form5_.ProjectPicture(Main(), PictureFormat::Jpeg);
+  const diagram::Picture raster = diagramEngine_.ProjectPicture(Main(), PictureFormat::Jpeg);
   ASSERT_LT(W, 236);
   EXPECT_EQ(raster.width, 236);
   EXPECT_EQ(raster.height, H + 90 + 250);
@@ -203,20 +203,20 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 // At a small zoom the diagram is narrower than the heading; the raster page widens to
 // hold the heading's longest line and its margin on the right too.
 TEST_F(ExportTest, ProjectPictureOfASmallDiagramHoldsTheWholeHeading) {
-  form5_.Zoom = 10;
-  form5_.DrawDiagram({Multiplexer, false});
-  const int W = form5_.DiagramWidth;
+  diagramEngine_.Zoom = 10;
+  diagramEngine_.DrawDiagram({Multiplexer, false});
+  const int W = diagramEngine_.DiagramWidth;
   // 20 characters, the "+" (17 pixels), 27 characters: 20 + 140 + 17 + 189 = 366.
   const MainWindowPicture main{"x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1", "Multiplexer",
                                90};
   ASSERT_LT(W, 366);
   for (PictureFormat format : {PictureFormat::Bmp, PictureFormat::Jpeg, PictureFormat::Png}) {
-    const diagram::Picture page = form5_.ProjectPicture(main, format);
+    const diagram::Picture page = diagramEngine_.ProjectPicture(main, format);
     EXPECT_EQ(page.width, 366 + 20);
     EXPECT_EQ(page.layers[2].sx, 1);  // the diagram keeps its size
   }
   // The metafile is wider than its diagram by the longest function line already.
-  EXPECT_EQ(form5_.ProjectPicture(main, PictureFormat::Wmf).width, W + 356);
+  EXPECT_EQ(diagramEngine_.ProjectPicture(main, PictureFormat::Wmf).width, W + 356);
 }
 
 TEST(FunctionDisplayTextTest, BreaksAfterThePlusPastEachFiftyCharacters) {
@@ -233,14 +233,14 @@ class ViewLogicTest : public ExportTest {
  protected:
   ViewLogicTest()
       : logic_(
-            ui_, function_, form1_, form5_,
+            ui_, function_, mainWindow_, diagramEngine_,
             [] {
               return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
     function_.FunctionText = std::string(55, 'x');
     function_.FunctionText[52] = '+';
-    form1_.StructureName = "Multiplexer";
+    mainWindow_.StructureName = "Multiplexer";
   }
   DiagramViewLogic logic_;
 };
@@ -256,7 +256,7 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
   EXPECT_EQ(logic_.StructureLabel.Caption, "Multiplexer");
   EXPECT_EQ(logic_.AdditionalLabel.Top, 75 + 11 + 5);
   EXPECT_EQ(logic_.DiagramTop, 91 + 20);
-  EXPECT_EQ(logic_.PictureHeight, form5_.DiagramHeight + 111);
+  EXPECT_EQ(logic_.PictureHeight, diagramEngine_.DiagramHeight + 111);
   EXPECT_EQ(logic_.PictureForExport().Top, 111);
   function_.CheckBoxEnableMin = true;
   logic_.ShowFunctionLabels();
@@ -264,29 +264,29 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
-  form1_.Zoom = 17;
+  mainWindow_.Zoom = 17;
   std::vector<int> in;
-  while (form1_.Zoom < 30) {
+  while (mainWindow_.Zoom < 30) {
     logic_.ZoomIn();
-    in.push_back(form1_.Zoom);
-    EXPECT_EQ(form5_.Zoom, form1_.Zoom);
+    in.push_back(mainWindow_.Zoom);
+    EXPECT_EQ(diagramEngine_.Zoom, mainWindow_.Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
-  EXPECT_FALSE(form1_.ButtonZoomIn.Enabled);
-  EXPECT_TRUE(form1_.ButtonZoomOut.Enabled);
-  EXPECT_EQ(form5_.DiagramFont.FontSize, 12);
+  EXPECT_FALSE(mainWindow_.ButtonZoomIn.Enabled);
+  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
+  EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 12);
 
-  form1_.Zoom = 17;
+  mainWindow_.Zoom = 17;
   std::vector<int> out;
-  while (form1_.ButtonZoomOut.Enabled) {
+  while (mainWindow_.ButtonZoomOut.Enabled) {
     logic_.ZoomOut();
-    out.push_back(form1_.Zoom);
+    out.push_back(mainWindow_.Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
-  EXPECT_TRUE(form1_.ButtonZoomIn.Enabled);
-  EXPECT_EQ(form5_.DiagramFont.FontSize, 7);
+  EXPECT_TRUE(mainWindow_.ButtonZoomIn.Enabled);
+  EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 7);
   logic_.ZoomIn();
-  EXPECT_TRUE(form1_.ButtonZoomOut.Enabled);
+  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
 }
 
 }  // namespace

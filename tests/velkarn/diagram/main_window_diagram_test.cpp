@@ -27,15 +27,15 @@ namespace {
 class MainWindowDiagramTest : public ::testing::Test {
  protected:
   MainWindowDiagramTest() {
-    window_ = std::make_unique<velkarn::ui::MainWindowView>(form1_);
+    window_ = std::make_unique<velkarn::ui::MainWindowView>(mainWindow_);
     diagram_ = std::make_unique<MainWindowDiagram>(parts_, *window_);
     window_->resize(900, 700);
     function_.FunctionText = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
   }
   void Realized(const char* name) {
-    form1_.StructureName = name;
-    form1_.DiagramView->RefreshDiagramView();
-    form1_.SetMainState(MainState::Realized);
+    mainWindow_.StructureName = name;
+    mainWindow_.DiagramView->RefreshDiagramView();
+    mainWindow_.SetMainState(MainState::Realized);
     window_->Sync();
   }
 
@@ -43,31 +43,31 @@ class MainWindowDiagramTest : public ::testing::Test {
   platform::testing::FakeClock clock_;
   ProgramParts parts_{ui_, clock_};
   FunctionDocument& function_ = parts_.document;
-  MainWindow& form1_ = parts_.mainWindow;
-  DesignDialog& form2_ = parts_.designDialog;
-  DiagramEngine& form5_ = parts_.diagramEngine;
+  MainWindow& mainWindow_ = parts_.mainWindow;
+  DesignDialog& designDialog_ = parts_.designDialog;
+  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
   std::unique_ptr<velkarn::ui::MainWindowView> window_;
   std::unique_ptr<MainWindowDiagram> diagram_;
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  form2_.ChosenDesign.Structure = MultiplexerTree;
-  samples::Tree(form5_, 4);
+  designDialog_.ChosenDesign.Structure = MultiplexerTree;
+  samples::Tree(diagramEngine_, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Label(3)->text(), QStringLiteral("Multiplexer Tree"));
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  const int height17 = form5_.DiagramHeight;
+  const int height17 = diagramEngine_.DiagramHeight;
 
   window_->Action("ButtonZoomIn")->trigger();
-  EXPECT_EQ(form1_.Zoom, 19);
-  EXPECT_EQ(form5_.Zoom, 19);
-  EXPECT_GT(form5_.DiagramHeight, height17);
+  EXPECT_EQ(mainWindow_.Zoom, 19);
+  EXPECT_EQ(diagramEngine_.Zoom, 19);
+  EXPECT_GT(diagramEngine_.DiagramHeight, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
   window_->Action("ButtonZoomOut")->trigger();
   window_->Action("ButtonZoomOut")->trigger();
-  EXPECT_EQ(form1_.Zoom, 15);
+  EXPECT_EQ(mainWindow_.Zoom, 15);
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
     window_->show();
@@ -80,8 +80,8 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  form2_.ChosenDesign.Structure = Demultiplexer;
-  samples::Demultiplexer(form5_);
+  designDialog_.ChosenDesign.Structure = Demultiplexer;
+  samples::Demultiplexer(diagramEngine_);
   Realized("Demultiplexer");
   window_->Action("ExportDiagram")->trigger();
   window_->Action("ExportProject")->trigger();

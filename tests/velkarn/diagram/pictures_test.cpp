@@ -166,8 +166,8 @@ TEST(QtFontMetricsTest, MatchesTheBundledFont) {
 class PicturesTest : public ::testing::Test {
  protected:
   PicturesTest() {
-    form5_.SetFontMetrics(&metrics_);
-    form5_.SetPictureBackend(&backend_);
+    diagramEngine_.SetFontMetrics(&metrics_);
+    diagramEngine_.SetPictureBackend(&backend_);
   }
 
   struct Sample {
@@ -195,11 +195,11 @@ class PicturesTest : public ::testing::Test {
   // The diagram drawn afresh from the circuit straight onto a Qt painter, neither recorded
   // nor replayed: the picture that the recording and every writer must reproduce.
   QImage DrawnAfresh(const DiagramStructure& structure) {
-    QImage image(form5_.DiagramWidth, form5_.DiagramHeight, QImage::Format_RGB32);
+    QImage image(diagramEngine_.DiagramWidth, diagramEngine_.DiagramHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
-    RenderDiagram(form5_, structure, canvas);
+    RenderDiagram(diagramEngine_, structure, canvas);
     return image;
   }
 
@@ -216,8 +216,8 @@ class PicturesTest : public ::testing::Test {
   platform::testing::FakeClock clock_;
   ProgramParts parts_{ui_, clock_};
   FunctionDocument& function_ = parts_.document;
-  MainWindow& form1_ = parts_.mainWindow;
-  DiagramEngine& form5_ = parts_.diagramEngine;
+  MainWindow& mainWindow_ = parts_.mainWindow;
+  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
   ui::QtFontMetrics metrics_;
   ui::QtPictureBackend backend_;
   testing_support::TemporaryFolder folder_;
@@ -229,20 +229,21 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
     for (int zoom : {10, 17, 30}) {
-      form5_.ClearElements();
-      sample.record(form5_);
-      form5_.Zoom = zoom;
-      form5_.DrawDiagram(sample.structure);
+      diagramEngine_.ClearElements();
+      sample.record(diagramEngine_);
+      diagramEngine_.Zoom = zoom;
+      diagramEngine_.DrawDiagram(sample.structure);
       const std::string base =
           (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
       SCOPED_TRACE(base);
       const QImage direct = DrawnAfresh(sample.structure);
       EXPECT_GT(BlackPixels(direct), 200);
-      EXPECT_EQ(PixelsNotNearAnother(Render(form5_.DiagramPicture()), direct), 0);
+      EXPECT_EQ(PixelsNotNearAnother(Render(diagramEngine_.DiagramPicture()), direct), 0);
       direct.save(QString::fromStdString(base + ".png"));
 
       for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
-        EXPECT_EQ(form5_.ExportDiagramTo(base + extension, DiagramExportOrder()), std::nullopt)
+        EXPECT_EQ(diagramEngine_.ExportDiagramTo(base + extension, DiagramExportOrder()),
+                  std::nullopt)
             << extension;
       }
       // The bitmap, read back by Qt, is the picture pixel for pixel.
@@ -256,8 +257,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::vector<EmfRecordView> records = ParseEmf(emf);
       ASSERT_FALSE(records.empty());
-      EXPECT_EQ(records[0].Field(2), form5_.DiagramWidth - 1);
-      EXPECT_EQ(records[0].Field(3), form5_.DiagramHeight - 1);
+      EXPECT_EQ(records[0].Field(2), diagramEngine_.DiagramWidth - 1);
+      EXPECT_EQ(records[0].Field(3), diagramEngine_.DiagramHeight - 1);
       if (haveEmf2Svg) {
         // An independent reader draws the metafile as the bitmap shows it: nothing
         // missing (no white boxes over lines), nothing added.
@@ -275,21 +276,21 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir(folder_);
-  samples::MultiplexerWithGates(form5_);
-  form5_.Zoom = 17;
-  form5_.DrawDiagram({Multiplexer, true});
+  samples::MultiplexerWithGates(diagramEngine_);
+  diagramEngine_.Zoom = 17;
+  diagramEngine_.DrawDiagram({Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
-    EXPECT_EQ(form5_.ExportProjectTo(path, main), std::nullopt) << extension;
+    EXPECT_EQ(diagramEngine_.ExportProjectTo(path, main), std::nullopt) << extension;
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
-  EXPECT_EQ(bmp.height(), form5_.DiagramHeight + 111 + 250);
+  EXPECT_EQ(bmp.height(), diagramEngine_.DiagramHeight + 111 + 250);
   // The first heading line is wider than the diagram: the page widens so that the line
   // ends about one margin (20) before the right edge instead of being cut.
-  EXPECT_GT(bmp.width(), form5_.DiagramWidth);
+  EXPECT_GT(bmp.width(), diagramEngine_.DiagramWidth);
   int inkRight = 0;
   for (int y = 0; y < 90; ++y) {
     for (int x = 0; x < bmp.width(); ++x) {
@@ -298,22 +299,22 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   }
   EXPECT_LE(inkRight, bmp.width() - 20);
   EXPECT_GE(inkRight, bmp.width() - 24);
-  const Picture wmf = form5_.ProjectPicture(main, PictureFormat::Wmf);
+  const Picture wmf = diagramEngine_.ProjectPicture(main, PictureFormat::Wmf);
   Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   function_.FunctionText = "x2x1+~x2x0";
-  form1_.StructureName = "Multiplexer Tree";
-  samples::Tree(form5_, 3);
+  mainWindow_.StructureName = "Multiplexer Tree";
+  samples::Tree(diagramEngine_, 3);
   DiagramViewLogic logic(
-      ui_, function_, form1_, form5_,
+      ui_, function_, mainWindow_, diagramEngine_,
       [] {
         return DiagramStructure{MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();
-  ui::DiagramView view(logic, form5_);
+  ui::DiagramView view(logic, diagramEngine_);
   view.Sync();
   EXPECT_EQ(view.height(), logic.PictureHeight);
   EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));
@@ -325,8 +326,9 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(alone, whole.copy(part));
   // Below the labels, the view shows the diagram picture.
-  EXPECT_EQ(whole.copy(0, logic.DiagramTop, form5_.DiagramWidth, form5_.DiagramHeight),
-            Render(form5_.DiagramPicture()));
+  EXPECT_EQ(
+      whole.copy(0, logic.DiagramTop, diagramEngine_.DiagramWidth, diagramEngine_.DiagramHeight),
+      Render(diagramEngine_.DiagramPicture()));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkf");
   EXPECT_EQ(ui.dialogs[0].options.filter, "Velkarn Function Definition File (*.vkf)|*.vkf");
   EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
-  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
-  EXPECT_TRUE(mainWindow.Timer1Enabled);
+  EXPECT_EQ(mainWindow.StatusText, "File saved!");
+  EXPECT_TRUE(mainWindow.StatusTimerEnabled);
   EXPECT_EQ(function.FunctionSaveOk, 1);
   EXPECT_EQ(function.FunctionModified, 0);
   EXPECT_EQ(function.FunctionHasFile, 1);

@@ -115,7 +115,7 @@ TEST_F(ProjectFileTest, SaveAsClearsBothModifiedFlagsAndSaveOnlyTheProjects) {
   EXPECT_EQ(function.FunctionModified, 0);
   EXPECT_EQ(function.ProjectModified, 0);
   EXPECT_EQ(function.ProjectSaveOk, 1);
-  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
+  EXPECT_EQ(mainWindow.StatusText, "File saved!");
 
   function.FunctionModified = 1;
   function.ProjectModified = 1;

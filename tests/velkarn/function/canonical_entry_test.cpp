@@ -166,8 +166,8 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   function.DontCares = {"7"};
   function.FunctionText = "x0";
   windows.ui.modalHandlers["InputDialog"] = [&] {
-    EXPECT_TRUE(inputDialog.Panel1Visible);
-    EXPECT_FALSE(inputDialog.Panel2Visible);
+    EXPECT_TRUE(inputDialog.CanonicalEntryVisible);
+    EXPECT_FALSE(inputDialog.LiteralEntryVisible);
     EXPECT_EQ(inputDialog.Width, 420);
     EXPECT_EQ(inputDialog.Height, 330);
     inputDialog.ClearAllTerms();

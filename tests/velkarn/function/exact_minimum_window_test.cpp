@@ -49,7 +49,7 @@ TEST_F(ExactMinimumWindows, TheCanonicalEntryMinimizesExactlyAndTheMainWindowSay
   EXPECT_EQ(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
   const std::string said =
       "Exact minimum: 4 products, 12 literals; the specified cover has 5 products";
-  EXPECT_EQ(windows.mainWindow.StatusBar1, said);
+  EXPECT_EQ(windows.mainWindow.StatusText, said);
   EXPECT_EQ(View().ExactCoverLabel.Caption, said);
   EXPECT_GT(View().StructureCaption.Top, ordinaryLabelTop);
   EXPECT_TRUE(windows.ui.messages.empty());

@@ -26,7 +26,7 @@ TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
   ui::InputDialogView view(windows.inputDialog, nullptr);
   view.show();
   QTest::keyClicks(view.TermText(), "5");
-  QTest::mouseClick(view.Add1(), Qt::LeftButton);
+  QTest::mouseClick(view.AddButton(), Qt::LeftButton);
   QTest::keyClicks(view.TermText(), "1a2");  // the letter cannot be typed
   QTest::keyClick(view.TermText(), Qt::Key_Return);
   QTest::keyClicks(view.TermText(), "123456");  // four characters at most
@@ -34,12 +34,12 @@ TEST(InputDialogView, TermsTypedAndAddedAreMinimizedByOk) {
   view.TermText()->clear();
   QTest::mouseClick(view.RadioItem(2), Qt::LeftButton);
   QTest::keyClicks(view.TermText(), "7");
-  QTest::mouseClick(view.Add1(), Qt::LeftButton);
+  QTest::mouseClick(view.AddButton(), Qt::LeftButton);
   EXPECT_EQ(Items(view.GroupListWidget(0)), QStringList({"5", "12"}));
   EXPECT_EQ(Items(view.GroupListWidget(2)), QStringList({"7"}));
   EXPECT_TRUE(windows.ui.messages.empty());
 
-  QTest::mouseClick(view.ButtonLBOK(), Qt::LeftButton);
+  QTest::mouseClick(view.CanonicalOk(), Qt::LeftButton);
   EXPECT_EQ(windows.function.FunctionText, "~x3x2x0+x3x2~x1~x0");
   ASSERT_FALSE(windows.ui.windowsClosed.empty());
   EXPECT_EQ(windows.ui.windowsClosed.back().second, platform::ModalResult::Ok);
@@ -103,12 +103,12 @@ TEST(ProgressDialogView, FollowsTheLogicAndForwardsStop) {
   windows.progressDialog.Show();
   windows.progressDialog.SetBar(3, 10);
   EXPECT_TRUE(view.isVisible());
-  EXPECT_EQ(view.ProgressBar1()->value(), 3);
+  EXPECT_EQ(view.ProgressBar()->value(), 3);
   EXPECT_EQ(view.HeadingLabel()->text(), QStringLiteral("Progress of minimization:"));
-  QTest::mouseClick(view.BtnStopProcess(), Qt::LeftButton);
+  QTest::mouseClick(view.StopButton(), Qt::LeftButton);
   EXPECT_EQ(windows.progressDialog.IsRunning(), 0);
-  EXPECT_EQ(view.ProgressBar1()->value(), 0);
-  QTest::mouseClick(view.CloseWindowBtn(), Qt::LeftButton);
+  EXPECT_EQ(view.ProgressBar()->value(), 0);
+  QTest::mouseClick(view.CloseButton(), Qt::LeftButton);
   EXPECT_FALSE(view.isVisible());
 
   windows.progressDialog.SetRunning(1);

@@ -34,8 +34,8 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
   w.function.FunctionText = "x1+x0";
   w.function.CheckBoxEnableMin = false;
   w.ui.modalHandlers["InputDialog"] = [&] {
-    EXPECT_TRUE(w.inputDialog.Panel2Visible);
-    EXPECT_FALSE(w.inputDialog.Panel1Visible);
+    EXPECT_TRUE(w.inputDialog.LiteralEntryVisible);
+    EXPECT_FALSE(w.inputDialog.CanonicalEntryVisible);
     EXPECT_EQ(w.inputDialog.Width, 520);
     EXPECT_EQ(w.inputDialog.Height, 110);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);

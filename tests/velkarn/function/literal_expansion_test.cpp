@@ -46,7 +46,7 @@ TEST(LiteralExpansionTest, LargeTablesShowProgressAndCanBeStopped) {
   EXPECT_EQ(w.Messages(), std::vector<std::string>{"Process stopped!"});
   EXPECT_EQ(w.function.FunctionText, w.function.FunctionTextBackup);
   EXPECT_FALSE(w.progressDialog.Visible);
-  EXPECT_EQ(w.progressDialog.ProgressBar1.Max, 1 + 1023);  // the header and the distinct minterms
+  EXPECT_EQ(w.progressDialog.ProgressBar.Max, 1 + 1023);  // the header and the distinct minterms
 }
 
 TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
@@ -54,7 +54,7 @@ TEST(LiteralExpansionTest, RunsToTheEndWithTheBarFull) {
   w.clock.stepPerReading = 5;
   EXPECT_EQ(w.parts.runs.ExpandLiteral("x9+x8+x7+x6+x5+x4+x3+x2+x1+x0"), 0);
   EXPECT_TRUE(w.progressDialog.Visible);
-  EXPECT_EQ(w.progressDialog.ProgressBar1.Position, 1023);
+  EXPECT_EQ(w.progressDialog.ProgressBar.Position, 1023);
   EXPECT_EQ(w.function.Ones.size(), 1023u);
   EXPECT_EQ(w.function.Ones.front(), "1");
   EXPECT_GT(w.ui.processEventsCalls, 0);

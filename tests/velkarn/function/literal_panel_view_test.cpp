@@ -55,7 +55,7 @@ TEST(LiteralPanelViewTest, EditingKeysWorkAsInAnyLineEdit) {
   EXPECT_EQ(w.function.FunctionText, "x3");
   QTest::keyClick(edit, Qt::Key_Tab);
   EXPECT_FALSE(edit->hasFocus());
-  EXPECT_TRUE(view.ButtonEditOK()->hasFocus());
+  EXPECT_TRUE(view.LiteralOk()->hasFocus());
 }
 
 TEST(LiteralPanelViewTest, EnterRunsOkAndEscapeCancels) {

@@ -20,8 +20,8 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
   EXPECT_TRUE(progressDialog.Visible);
   progressDialog.StopProcess();
   EXPECT_EQ(progressDialog.IsRunning(), 0);
-  EXPECT_EQ(progressDialog.ProgressBar1.Position, 0);
-  EXPECT_TRUE(progressDialog.CloseWindowBtn.Enabled);
+  EXPECT_EQ(progressDialog.ProgressBar.Position, 0);
+  EXPECT_TRUE(progressDialog.CloseButton.Enabled);
   progressDialog.CloseIfIdle();
   EXPECT_FALSE(progressDialog.Visible);
 
@@ -33,7 +33,7 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
   EXPECT_EQ(progressDialog.IsRunning(), 1);
 
   progressDialog.Show();
-  EXPECT_EQ(progressDialog.ProgressBar1.Position, 0);
+  EXPECT_EQ(progressDialog.ProgressBar.Position, 0);
   progressDialog.FormClose();  // the close box asks the running operation to stop
   EXPECT_EQ(progressDialog.IsRunning(), 0);
 }
@@ -58,7 +58,7 @@ TEST(MinimizationProgress, ManyZerosShowTheDialogAndStopEndsOnlyTheZeroGeneratio
   std::vector<std::string> labelsSeen;
   windows.ui.onProcessEvents = [&] {
     labelsSeen.push_back(windows.progressDialog.Heading);
-    if (windows.progressDialog.ProgressBar1.Position == 300) windows.progressDialog.StopProcess();
+    if (windows.progressDialog.ProgressBar.Position == 300) windows.progressDialog.StopProcess();
   };
   EXPECT_EQ(windows.MinimizeCanonical({1023}), "x9x8x7x6x5x4x3x2x1x0");
   EXPECT_THAT(labelsSeen.front(), "Generating zeros. Please wait...");
@@ -84,8 +84,7 @@ TEST(MinimizationProgress, ZeroGenerationRunsToItsEndAndLeavesTheDialogShown) {
     EXPECT_TRUE(windows.progressDialog.Visible);
     EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
     EXPECT_EQ(windows.progressDialog.LabelMinTime, "Minimization time: 3s");
-    EXPECT_EQ(windows.progressDialog.ProgressBar1.Position,
-              windows.progressDialog.ProgressBar1.Max);
+    EXPECT_EQ(windows.progressDialog.ProgressBar.Position, windows.progressDialog.ProgressBar.Max);
   }
 }
 
@@ -138,11 +137,11 @@ TEST(MinimizationProgress, MergingAboveOneHundredCubesCountsTheLevels) {
   FunctionWindows windows;
   std::vector<int> barSeen;
   windows.ui.onProcessEvents = [&] {
-    barSeen.push_back(windows.progressDialog.ProgressBar1.Position);
+    barSeen.push_back(windows.progressDialog.ProgressBar.Position);
   };
   EXPECT_EQ(windows.MinimizeCanonical(Range(0, 128), {255}), "~x7");
-  EXPECT_EQ(windows.progressDialog.ProgressBar1.Max, 10);
-  EXPECT_EQ(windows.progressDialog.ProgressBar1.Position, 10);
+  EXPECT_EQ(windows.progressDialog.ProgressBar.Max, 10);
+  EXPECT_EQ(windows.progressDialog.ProgressBar.Position, 10);
   EXPECT_TRUE(windows.progressDialog.Visible);
   // Shown at 0, then two calls at each of the ten levels.
   ASSERT_GE(barSeen.size(), 22u);

@@ -236,7 +236,7 @@ TEST(Minimization, FinishedRunLabelsTheDialogWithTheWholeSeconds) {
   EXPECT_FALSE(windows.progressDialog.Visible);
   EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
   EXPECT_EQ(windows.progressDialog.LabelMinTime, "Minimization time: 0s");
-  EXPECT_FALSE(windows.progressDialog.BtnStopProcess.Enabled);
+  EXPECT_FALSE(windows.progressDialog.StopButton.Enabled);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
 
   QPrinter printer(QPrinter::HighResolution);
   platform::qt::QtPrinter port(PdfPrinter(printer, path), false);
-  w.mainWindow.Printer1 = &port;
+  w.mainWindow.ActivePrinter = &port;
   w.mainWindow.PrintDiagram();
   EXPECT_TRUE(w.ui.messages.empty());
 
@@ -89,7 +89,7 @@ TEST(PrintPdfTest, PrintMenuItemAndButtonOpenThePrintDialog) {
   view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
   RecordingPrinter printer;
   printer.dialogAccepted = false;
-  program.mainWindow().Printer1 = &printer;
+  program.mainWindow().ActivePrinter = &printer;
   view.Action("Print")->trigger();
   view.Action("ButtonPrint")->trigger();
   EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "Dialog"}));

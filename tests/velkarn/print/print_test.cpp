@@ -22,7 +22,7 @@ struct PrintFixture : ::testing::Test {
   RealizationWindows w;
   RecordingPrinter printer;
 
-  void SetUp() override { w.mainWindow.Printer1 = &printer; }
+  void SetUp() override { w.mainWindow.ActivePrinter = &printer; }
 
   // The TextOut calls of the page, in order.
   std::vector<std::string> Texts() const {

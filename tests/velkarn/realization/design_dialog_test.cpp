@@ -80,9 +80,9 @@ TEST_F(DesignDialogTest, SizesAreUpdatedWhenTheFourthPageIsSelected) {
   designDialog.ChosenDesign.MdMuxAddressInputs = 4;
   designDialog.FormShow();
   EXPECT_EQ(designDialog.MdMuxSize(), 4);  // not on the fourth page: untouched
-  designDialog.PageControl1Change(Demultiplexer);
+  designDialog.ChangePage(Demultiplexer);
   EXPECT_EQ(designDialog.MdMuxSize(), 4);
-  designDialog.PageControl1Change(MultiplexerAndDemultiplexer);
+  designDialog.ChangePage(MultiplexerAndDemultiplexer);
   EXPECT_EQ(designDialog.MdMuxSize(), 0);
   EXPECT_EQ(designDialog.MdMuxEnabled, (Sizes{false, false, false, false}));
 }
@@ -102,7 +102,7 @@ TEST_F(DesignDialogTest, AClickCompletesThePairOnceWithoutBouncing) {
   EXPECT_EQ(designDialog.MdMuxSize(), 3);
 
   // A click raised on a button while the focus is in the other group does nothing.
-  designDialog.GroupBoxMuxMDEnter();
+  designDialog.EnterMuxSizes();
   designDialog.ChosenDesign.MdDmuxAddressInputs = 2;
   designDialog.MdDmuxSizeChosen();
   EXPECT_EQ(designDialog.MdMuxSize(), 3);
@@ -151,7 +151,7 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
     function.FunctionText = "";  // no variables: still accepted on the first three pages
     designDialog.FormShow();
-    designDialog.PageControl1Change(page);
+    designDialog.ChangePage(page);
     designDialog.FormKeyDown(13);
   }
   EXPECT_TRUE(ui.messages.empty());
@@ -168,7 +168,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   designDialog.FormShow();
   const Design shown = designDialog.ChosenDesign;
   for (int key : {-1, 27}) {
-    designDialog.PageControl1Change(MultiplexerAndDemultiplexer);
+    designDialog.ChangePage(MultiplexerAndDemultiplexer);
     designDialog.ClickMdMuxSize(3);
     designDialog.ChooseGates(true);
     designDialog.SetGates(AndOrNot);
@@ -182,7 +182,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
       designDialog.FormKeyDown(key);
     }
     EXPECT_EQ(designDialog.ChosenDesign, shown);
-    EXPECT_FALSE(designDialog.RadioGatesEnabled);
+    EXPECT_FALSE(designDialog.GateFamiliesEnabled);
     EXPECT_EQ(ui.windowsClosed.back().second, ModalResult::Cancel);
   }
   EXPECT_EQ(function.ProjectModified, 0);
@@ -190,16 +190,16 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
 
 TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
   designDialog.FormShow();
-  EXPECT_FALSE(designDialog.RadioGatesEnabled);
+  EXPECT_FALSE(designDialog.GateFamiliesEnabled);
   designDialog.ChooseGates(true);
-  EXPECT_TRUE(designDialog.RadioGatesEnabled);
+  EXPECT_TRUE(designDialog.GateFamiliesEnabled);
   designDialog.SetGates(NorOnly);
   designDialog.ChooseGates(false);
-  EXPECT_FALSE(designDialog.RadioGatesEnabled);
+  EXPECT_FALSE(designDialog.GateFamiliesEnabled);
   EXPECT_EQ(designDialog.Gates(), NorOnly);
   designDialog.ChosenDesign.UseGates = true;
   designDialog.FormShow();
-  EXPECT_TRUE(designDialog.RadioGatesEnabled);
+  EXPECT_TRUE(designDialog.GateFamiliesEnabled);
 }
 
 TEST_F(DesignDialogTest, SettersIgnoreSizesOutsideOneToFour) {

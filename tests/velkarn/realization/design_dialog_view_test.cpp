@@ -36,7 +36,7 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  view.PageControl1()->setCurrentIndex(3);
+  view.Pages()->setCurrentIndex(3);
   EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
   EXPECT_FALSE(view.MdMux(0)->isEnabled());
   EXPECT_FALSE(view.MdDmux(0)->isEnabled());
@@ -65,9 +65,9 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  QTabBar* tabs = view.PageControl1()->tabBar();
+  QTabBar* tabs = view.Pages()->tabBar();
   for (int page : {3, 0}) {
-    view.PageControl1()->setCurrentIndex(page);
+    view.Pages()->setCurrentIndex(page);
     QCoreApplication::processEvents();
     for (int tab = 0; tab < 4; ++tab) {
       const QRect rect = tabs->tabRect(tab);
@@ -79,7 +79,7 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   }
   EXPECT_LE(tabs->mapTo(&view, QPoint(tabs->tabRect(3).right(), 0)).x(), view.width());
 
-  view.PageControl1()->setCurrentIndex(3);
+  view.Pages()->setCurrentIndex(3);
   view.MdMux(0)->setFocus();  // a control inside a page
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(designDialog.ChosenDesign.Structure, Multiplexer);
@@ -121,7 +121,7 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
 
   QTimer::singleShot(0, &view, [&] {
     view.TreeSize(2)->click();
-    view.PageControl1()->setCurrentIndex(2);
+    view.Pages()->setCurrentIndex(2);
     QTest::keyClick(&view, Qt::Key_Return);
   });
   EXPECT_EQ(designDialog.ShowDesignDialog(), platform::ModalResult::Ok);

@@ -50,8 +50,8 @@ const Item kStateTable[] = {
     {"NewCanonicalRepresentation", &MainWindow::NewCanonicalRepresentation, false, "-----"},
     {"NewLiteralRepresentation", &MainWindow::NewLiteralRepresentation, false, "-----"},
     {"Exit", &MainWindow::Exit, false, "-----"},
-    {"ProgramHelp1", &MainWindow::ProgramHelp1, false, "-----"},
-    {"About1", &MainWindow::About1, false, "-----"},
+    {"ProgramHelp1", &MainWindow::Help, false, "-----"},
+    {"About1", &MainWindow::About, false, "-----"},
     {"ButtonNew", &MainWindow::ButtonNew, false, "-----"},
     {"ButtonOpen", &MainWindow::ButtonOpen, false, "-----"},
 };
@@ -65,7 +65,7 @@ class MainWindowTest : public ::testing::Test {
       (mainWindow.*item.member).Enabled = on;
       (mainWindow.*item.member).Visible = on;
     }
-    mainWindow.ButtonLB = mainWindow.ButtonEdit = ControlState{on, on};
+    mainWindow.ButtonCanonical = mainWindow.ButtonLiteral = ControlState{on, on};
   }
 
   platform::testing::ScriptedUi ui;
@@ -110,9 +110,9 @@ TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
     SetEveryItem(c.baseline);
     function.Representation = c.representation;
     mainWindow.SetMainState(static_cast<MainState>(c.code));
-    EXPECT_EQ(mainWindow.ButtonLB.Enabled, c.lb)
+    EXPECT_EQ(mainWindow.ButtonCanonical.Enabled, c.lb)
         << "state " << c.code << " rep " << c.representation;
-    EXPECT_EQ(mainWindow.ButtonEdit.Enabled, c.edit)
+    EXPECT_EQ(mainWindow.ButtonLiteral.Enabled, c.edit)
         << "state " << c.code << " rep " << c.representation;
   }
 }
@@ -126,8 +126,8 @@ TEST_F(MainWindowTest, OtherCodesChangeNothing) {
         EXPECT_EQ(mainWindow.*item.member, (ControlState{baseline, baseline}))
             << item.name << " code " << code;
       }
-      EXPECT_EQ(mainWindow.ButtonLB, (ControlState{baseline, baseline}));
-      EXPECT_EQ(mainWindow.ButtonEdit, (ControlState{baseline, baseline}));
+      EXPECT_EQ(mainWindow.ButtonCanonical, (ControlState{baseline, baseline}));
+      EXPECT_EQ(mainWindow.ButtonLiteral, (ControlState{baseline, baseline}));
     }
   }
 }
@@ -141,8 +141,8 @@ TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   EXPECT_EQ(mainWindow.HelpFile, "/opt/velkarn/help.hlp");
   EXPECT_TRUE(mainWindow.OpenProject.Enabled);
   EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonLB.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonEdit.Enabled);
+  EXPECT_TRUE(mainWindow.ButtonCanonical.Enabled);
+  EXPECT_TRUE(mainWindow.ButtonLiteral.Enabled);
   EXPECT_FALSE(mainWindow.Realization.Enabled);
   EXPECT_FALSE(mainWindow.SaveFunction.Enabled);
   EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
@@ -152,15 +152,15 @@ TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
 }
 
 TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
-  mainWindow.Timer1Timer();
-  EXPECT_FALSE(mainWindow.Timer1Enabled);
+  mainWindow.ClearStatus();
+  EXPECT_FALSE(mainWindow.StatusTimerEnabled);
   mainWindow.ShowStatus("File saved!");
-  EXPECT_EQ(mainWindow.StatusBar1, "File saved!");
-  EXPECT_TRUE(mainWindow.Timer1Enabled);
-  mainWindow.Timer1Timer();
-  EXPECT_EQ(mainWindow.StatusBar1, "");
-  EXPECT_FALSE(mainWindow.Timer1Enabled);
-  EXPECT_EQ(mainWindow.Timer1Interval, 3000);
+  EXPECT_EQ(mainWindow.StatusText, "File saved!");
+  EXPECT_TRUE(mainWindow.StatusTimerEnabled);
+  mainWindow.ClearStatus();
+  EXPECT_EQ(mainWindow.StatusText, "");
+  EXPECT_FALSE(mainWindow.StatusTimerEnabled);
+  EXPECT_EQ(mainWindow.StatusTimerInterval, 3000);
 }
 
 TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {

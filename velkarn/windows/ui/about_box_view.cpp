@@ -43,10 +43,10 @@ QPixmap MultiplexerPicture(int width, int height) {
 
 }  // namespace
 
-AboutBoxView::AboutBoxView(AboutBox& form, QWidget* parent) : QDialog(parent), form_(form) {
+AboutBoxView::AboutBoxView(AboutBox& box, QWidget* parent) : QDialog(parent), box_(box) {
   using platform::qt::DisplayText;
   using platform::qt::ToQString;
-  setWindowTitle(ToQString(form_.Caption));
+  setWindowTitle(ToQString(box_.Caption));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(285, 183);
@@ -62,29 +62,29 @@ AboutBoxView::AboutBoxView(AboutBox& form, QWidget* parent) : QDialog(parent), f
   image->setGeometry(12, 25, 77, 105);
   image->setPixmap(MultiplexerPicture(77, 105));
 
-  auto* name = new QLabel(ToQString(form_.ProgramName), this);
+  auto* name = new QLabel(ToQString(box_.ProgramName), this);
   QFont bold = font;
   bold.setBold(true);
   bold.setPixelSize(16);
   name->setFont(bold);
   name->move(104, 17);
 
-  auto* description = new QLabel(DisplayText(form_.Description), this);
+  auto* description = new QLabel(DisplayText(box_.Description), this);
   description->move(104, AboutBox::DescriptionTop);
   description->adjustSize();
 
-  auto* further = new QLabel(ToQString(form_.Version), this);
+  auto* further = new QLabel(ToQString(box_.Version), this);
   further->move(104, AboutBox::VersionTop(description->height()));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setGeometry(112, 152, 65, 25);
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { form_.CloseAboutBox(); });
+  connect(ok, &QPushButton::clicked, this, [this] { box_.CloseAboutBox(); });
 }
 
 void AboutBoxView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    form_.FormKeyDown(VK_F1);
+    box_.FormKeyDown(VK_F1);
     return;
   }
   if (event->key() == Qt::Key_Escape) return;  // no cancel button: Escape does not close

@@ -14,13 +14,13 @@ class AboutBoxView : public QDialog {
   Q_OBJECT
 
  public:
-  AboutBoxView(AboutBox& form, QWidget* parent);
+  AboutBoxView(AboutBox& box, QWidget* parent);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  AboutBox& form_;
+  AboutBox& box_;
 };
 
 }  // namespace velkarn::ui

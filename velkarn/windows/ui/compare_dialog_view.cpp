@@ -27,9 +27,9 @@ const QColor kRefusedText(0x70, 0x70, 0x70);
 
 }  // namespace
 
-CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
-    : QDialog(mainWindow), form_(form) {
-  setWindowTitle(ToQString(form.Caption));
+CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
+    : QDialog(mainWindow), dialog_(dialog) {
+  setWindowTitle(ToQString(dialog.Caption));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
 
@@ -56,7 +56,7 @@ CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
   connect(cheapestBy_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (syncing_ || index < 0) return;
     const auto column = static_cast<CompareColumn>(cheapestBy_->itemData(index).toInt());
-    Run([this, column] { form_.ChooseCheapestBy(column); });
+    Run([this, column] { dialog_.ChooseCheapestBy(column); });
   });
 
   table_ = new QTableWidget(0, kCompareColumnCount + 1, this);
@@ -83,15 +83,16 @@ CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
       Sync();  // the mark column does not sort: show the logic's indicator again
       return;
     }
-    Run([this, section] { form_.SortBy(static_cast<CompareColumn>(section - 1)); });
+    Run([this, section] { dialog_.SortBy(static_cast<CompareColumn>(section - 1)); });
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (!syncing_ && row >= 0) Run([this, row] { form_.SelectRow(static_cast<std::size_t>(row)); });
+    if (!syncing_ && row >= 0)
+      Run([this, row] { dialog_.SelectRow(static_cast<std::size_t>(row)); });
   });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     Run([this, row] {
-      form_.SelectRow(static_cast<std::size_t>(row));
-      form_.ChooseSelected();
+      dialog_.SelectRow(static_cast<std::size_t>(row));
+      dialog_.ChooseSelected();
     });
   });
 
@@ -105,8 +106,8 @@ CompareDialogView::CompareDialogView(CompareDialog& form, QWidget* mainWindow)
   buttons->addWidget(close);
   layout->addLayout(buttons);
   connect(realize_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ChooseSelected(); }); });
-  connect(close, &QPushButton::clicked, this, [this] { Run([this] { form_.CloseDialog(); }); });
+          [this] { Run([this] { dialog_.ChooseSelected(); }); });
+  connect(close, &QPushButton::clicked, this, [this] { Run([this] { dialog_.CloseDialog(); }); });
   resize(980, 620);
 }
 
@@ -131,15 +132,15 @@ void CompareDialogView::Run(const std::function<void()>& handler) {
 
 void CompareDialogView::Sync() {
   syncing_ = true;
-  function_->setText(ToQString(form_.FunctionLabel));
-  cheapestBy_->setCurrentIndex(cheapestBy_->findData(static_cast<int>(form_.CheapestBy)));
+  function_->setText(ToQString(dialog_.FunctionLabel));
+  cheapestBy_->setCurrentIndex(cheapestBy_->findData(static_cast<int>(dialog_.CheapestBy)));
   table_->clearSpans();
-  table_->setRowCount(static_cast<int>(form_.Order.size()));
+  table_->setRowCount(static_cast<int>(dialog_.Order.size()));
   const int firstCost = 1 + static_cast<int>(CompareColumn::Multiplexers);
   for (int row = 0; row < table_->rowCount(); ++row) {
     const auto shown = static_cast<std::size_t>(row);
-    const ComparisonRow& data = form_.ShownRow(shown);
-    const bool cheapest = form_.IsCheapest(shown);
+    const ComparisonRow& data = dialog_.ShownRow(shown);
+    const bool cheapest = dialog_.IsCheapest(shown);
     for (int column = 0; column <= kCompareColumnCount; ++column) {
       QString text;
       if (column == kMarkColumn) {
@@ -147,7 +148,7 @@ void CompareDialogView::Sync() {
       } else if (!data.Realizable && column == firstCost) {
         text = QStringLiteral("refused: ") + ToQString(data.Reason);
       } else {
-        text = ToQString(form_.Cell(shown, static_cast<CompareColumn>(column - 1)));
+        text = ToQString(dialog_.Cell(shown, static_cast<CompareColumn>(column - 1)));
       }
       auto* item = new QTableWidgetItem(text);
       const bool number = column > firstCost + 2 && data.Realizable;
@@ -166,27 +167,27 @@ void CompareDialogView::Sync() {
     if (!data.Realizable) table_->setSpan(row, firstCost, 1, kCompareColumnCount + 1 - firstCost);
   }
   table_->horizontalHeader()->setSortIndicator(
-      1 + static_cast<int>(form_.SortColumn),
-      form_.SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-  if (form_.Selected) {
-    table_->setCurrentCell(static_cast<int>(*form_.Selected), 1);
+      1 + static_cast<int>(dialog_.SortColumn),
+      dialog_.SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  if (dialog_.Selected) {
+    table_->setCurrentCell(static_cast<int>(*dialog_.Selected), 1);
   } else {
     table_->setCurrentCell(-1, -1);
   }
-  realize_->setEnabled(form_.ChooseEnabled);
+  realize_->setEnabled(dialog_.ChooseEnabled);
   syncing_ = false;
 }
 
 void CompareDialogView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Run([this] { form_.ChooseSelected(); });
+    Run([this] { dialog_.ChooseSelected(); });
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
 void CompareDialogView::reject() {
-  Run([this] { form_.CloseDialog(); });
+  Run([this] { dialog_.CloseDialog(); });
 }
 
 }  // namespace velkarn::ui

@@ -24,7 +24,7 @@ class CompareDialogView : public QDialog {
   Q_OBJECT
 
  public:
-  CompareDialogView(CompareDialog& form, QWidget* mainWindow);
+  CompareDialogView(CompareDialog& dialog, QWidget* mainWindow);
 
   // Makes the window "CompareDialog" that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
@@ -44,7 +44,7 @@ class CompareDialogView : public QDialog {
  private:
   void Run(const std::function<void()>& handler);
 
-  CompareDialog& form_;
+  CompareDialog& dialog_;
   QLabel* function_ = nullptr;
   QComboBox* cheapestBy_ = nullptr;
   QTableWidget* table_ = nullptr;

@@ -44,37 +44,36 @@ QGroupBox* RadioGroup(const char* title, const char* const* captions, int count,
 
 }  // namespace
 
-DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
-    : QDialog(mainWindow), form_(form) {
-  setWindowTitle(ToQString(form.Caption));
+DesignDialogView::DesignDialogView(DesignDialog& dialog, QWidget* mainWindow)
+    : QDialog(mainWindow), dialog_(dialog) {
+  setWindowTitle(ToQString(dialog.Caption));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Select design structure:"), this));
-  pageControl1_ = new QTabWidget(this);
-  pageControl1_->setDocumentMode(true);
-  pageControl1_->addTab(BuildMuxPage(), QStringLiteral("Multiplexer"));
-  pageControl1_->addTab(SizePage("Demultiplexer's size", radioDmux_,
-                                 [this](int item) { form_.SetDmuxSizeItem(item); }),
-                        QStringLiteral("Demultiplexer"));
-  pageControl1_->addTab(SizePage("Multiplexer's size", radioMuxMT_,
-                                 [this](int item) { form_.SetTreeSizeItem(item); }),
-                        QStringLiteral("Multiplexer Tree"));
-  pageControl1_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
+  pages_ = new QTabWidget(this);
+  pages_->setDocumentMode(true);
+  pages_->addTab(BuildMuxPage(), QStringLiteral("Multiplexer"));
+  pages_->addTab(SizePage("Demultiplexer's size", radioDmux_,
+                          [this](int item) { dialog_.SetDmuxSizeItem(item); }),
+                 QStringLiteral("Demultiplexer"));
+  pages_->addTab(SizePage("Multiplexer's size", radioMuxMT_,
+                          [this](int item) { dialog_.SetTreeSizeItem(item); }),
+                 QStringLiteral("Multiplexer Tree"));
+  pages_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
   // All four captions stay readable at once: no scroll arrows, and the dialog grows
   // past its usual width when the font needs it.
-  pageControl1_->setUsesScrollButtons(false);
-  pageControl1_->tabBar()->setExpanding(false);
-  layout->addWidget(pageControl1_);
+  pages_->setUsesScrollButtons(false);
+  pages_->tabBar()->setExpanding(false);
+  layout->addWidget(pages_);
   // Ctrl+Tab and Ctrl+Shift+Tab switch pages from any control, not only inside a page.
   auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
   auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
   connect(nextPage, &QShortcut::activated, this,
-          [this] { pageControl1_->setCurrentIndex((pageControl1_->currentIndex() + 1) % 4); });
+          [this] { pages_->setCurrentIndex((pages_->currentIndex() + 1) % 4); });
   connect(previousPage, &QShortcut::activated, this,
-          [this] { pageControl1_->setCurrentIndex((pageControl1_->currentIndex() + 3) % 4); });
-  connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (!syncing_)
-      Run([this, page] { form_.PageControl1Change(static_cast<StructureKind>(page)); });
+          [this] { pages_->setCurrentIndex((pages_->currentIndex() + 3) % 4); });
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (!syncing_) Run([this, page] { dialog_.ChangePage(static_cast<StructureKind>(page)); });
   });
 
   auto* buttons = new QHBoxLayout;
@@ -86,8 +85,8 @@ DesignDialogView::DesignDialogView(DesignDialog& form, QWidget* mainWindow)
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { Run([this] { form_.AcceptDesign(); }); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelDesign(); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { Run([this] { dialog_.AcceptDesign(); }); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { dialog_.CancelDesign(); }); });
   setFixedSize(std::max(433, sizeHint().width()), 304);
   Sync();
 }
@@ -99,20 +98,21 @@ QWidget* DesignDialogView::BuildMuxPage() {
   layout->addWidget(sizes);
   for (int item = 0; item < 4; ++item) {
     connect(radioMuxSize_[item], &QRadioButton::clicked, this,
-            [this, item] { Run([this, item] { form_.SetMuxSizeItem(item); }); });
+            [this, item] { Run([this, item] { dialog_.SetMuxSizeItem(item); }); });
   }
-  auto* groupBox3 = new QGroupBox(QStringLiteral("Gates"), page);
-  auto* gatesLayout = new QVBoxLayout(groupBox3);
-  checkBoxGates_ = new QCheckBox(QStringLiteral("use gates"), groupBox3);
+  auto* gatesBox = new QGroupBox(QStringLiteral("Gates"), page);
+  auto* gatesLayout = new QVBoxLayout(gatesBox);
+  checkBoxGates_ = new QCheckBox(QStringLiteral("use gates"), gatesBox);
   gatesLayout->addWidget(checkBoxGates_);
-  radioGates_ = RadioGroup("", kGateFamilies, 3, gateItems_.data(), groupBox3);
+  radioGates_ = RadioGroup("", kGateFamilies, 3, gateItems_.data(), gatesBox);
   gatesLayout->addWidget(radioGates_);
-  layout->addWidget(groupBox3);
+  layout->addWidget(gatesBox);
   connect(checkBoxGates_, &QCheckBox::clicked, this,
-          [this](bool checked) { Run([this, checked] { form_.ChooseGates(checked); }); });
+          [this](bool checked) { Run([this, checked] { dialog_.ChooseGates(checked); }); });
   for (int item = 0; item < 3; ++item) {
-    connect(gateItems_[item], &QRadioButton::clicked, this,
-            [this, item] { Run([this, item] { form_.SetGates(static_cast<GateFamily>(item)); }); });
+    connect(gateItems_[item], &QRadioButton::clicked, this, [this, item] {
+      Run([this, item] { dialog_.SetGates(static_cast<GateFamily>(item)); });
+    });
   }
   return page;
 }
@@ -148,9 +148,9 @@ QWidget* DesignDialogView::BuildMdPage() {
     muxLayout->addWidget(mdMux_[k]);
     dmuxLayout->addWidget(mdDmux_[k]);
     connect(mdMux_[k], &QRadioButton::clicked, this,
-            [this, k] { Run([this, k] { form_.ClickMdMuxSize(k + 1); }); });
+            [this, k] { Run([this, k] { dialog_.ClickMdMuxSize(k + 1); }); });
     connect(mdDmux_[k], &QRadioButton::clicked, this,
-            [this, k] { Run([this, k] { form_.ClickMdDmuxSize(k + 1); }); });
+            [this, k] { Run([this, k] { dialog_.ClickMdDmuxSize(k + 1); }); });
   }
   layout->addWidget(groupBoxMuxMD_);
   layout->addWidget(groupBoxDmuxMD_);
@@ -176,8 +176,8 @@ void DesignDialogView::Run(const std::function<void()>& handler) {
 
 void DesignDialogView::Sync() {
   syncing_ = true;
-  const Design& design = form_.ChosenDesign;
-  pageControl1_->setCurrentIndex(static_cast<int>(design.Structure));
+  const Design& design = dialog_.ChosenDesign;
+  pages_->setCurrentIndex(static_cast<int>(design.Structure));
   auto check = [](const std::array<QRadioButton*, 4>& items, int addressInputs) {
     if (addressInputs >= 1 && addressInputs <= 4) items[addressInputs - 1]->setChecked(true);
   };
@@ -185,13 +185,13 @@ void DesignDialogView::Sync() {
   check(radioDmux_, design.DmuxAddressInputs);
   check(radioMuxMT_, design.TreeAddressInputs);
   checkBoxGates_->setChecked(design.UseGates);
-  radioGates_->setEnabled(form_.RadioGatesEnabled);
+  radioGates_->setEnabled(dialog_.GateFamiliesEnabled);
   gateItems_[static_cast<int>(design.Gates)]->setChecked(true);
   for (int k = 0; k < 4; ++k) {
     mdMux_[k]->setChecked(design.MdMuxAddressInputs == k + 1);
     mdDmux_[k]->setChecked(design.MdDmuxAddressInputs == k + 1);
-    mdMux_[k]->setEnabled(form_.MdMuxEnabled[k]);
-    mdDmux_[k]->setEnabled(form_.MdDmuxEnabled[k]);
+    mdMux_[k]->setEnabled(dialog_.MdMuxEnabled[k]);
+    mdDmux_[k]->setEnabled(dialog_.MdDmuxEnabled[k]);
   }
   syncing_ = false;
 }
@@ -199,8 +199,8 @@ void DesignDialogView::Sync() {
 bool DesignDialogView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (int k = 0; k < 4; ++k) {
-      if (watched == mdMux_[k]) form_.GroupBoxMuxMDEnter();
-      if (watched == mdDmux_[k]) form_.GroupBoxDmuxMDEnter();
+      if (watched == mdMux_[k]) dialog_.EnterMuxSizes();
+      if (watched == mdDmux_[k]) dialog_.EnterDmuxSizes();
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -210,13 +210,13 @@ void DesignDialogView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { form_.FormKeyDown(13); });
+      Run([this] { dialog_.FormKeyDown(13); });
       return;
     case Qt::Key_Escape:
-      Run([this] { form_.FormKeyDown(27); });
+      Run([this] { dialog_.FormKeyDown(27); });
       return;
     case Qt::Key_F1:
-      Run([this] { form_.FormKeyDown(VK_F1); });
+      Run([this] { dialog_.FormKeyDown(VK_F1); });
       return;
     default:
       QDialog::keyPressEvent(event);
@@ -224,7 +224,7 @@ void DesignDialogView::keyPressEvent(QKeyEvent* event) {
 }
 
 void DesignDialogView::reject() {
-  Run([this] { form_.CancelDesign(); });
+  Run([this] { dialog_.CancelDesign(); });
 }
 
 }  // namespace velkarn::ui

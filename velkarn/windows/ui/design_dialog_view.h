@@ -26,13 +26,13 @@ class DesignDialogView : public QDialog {
   Q_OBJECT
 
  public:
-  DesignDialogView(DesignDialog& form, QWidget* mainWindow);
+  DesignDialogView(DesignDialog& dialog, QWidget* mainWindow);
 
   // Makes the window "DesignDialog" that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
   void Sync();
 
-  QTabWidget* PageControl1() const { return pageControl1_; }
+  QTabWidget* Pages() const { return pages_; }
   QRadioButton* MuxSize(int item) const { return radioMuxSize_[item]; }
   QRadioButton* DmuxSize(int item) const { return radioDmux_[item]; }
   QRadioButton* TreeSize(int item) const { return radioMuxMT_[item]; }
@@ -55,8 +55,8 @@ class DesignDialogView : public QDialog {
   QWidget* BuildMdPage();
   void Run(const std::function<void()>& handler);
 
-  DesignDialog& form_;
-  QTabWidget* pageControl1_ = nullptr;
+  DesignDialog& dialog_;
+  QTabWidget* pages_ = nullptr;
   std::array<QRadioButton*, 4> radioMuxSize_{}, radioDmux_{}, radioMuxMT_{};
   QCheckBox* checkBoxGates_ = nullptr;
   QGroupBox* radioGates_ = nullptr;

@@ -46,34 +46,36 @@ int KeyCode(const QKeyEvent* event) {
 
 }  // namespace
 
-InputDialogView::InputDialogView(InputDialog& form, QWidget* mainWindow)
-    : QDialog(mainWindow), form_(form) {
-  setWindowTitle(ToQString(form.Caption));
+InputDialogView::InputDialogView(InputDialog& dialog, QWidget* mainWindow)
+    : QDialog(mainWindow), dialog_(dialog) {
+  setWindowTitle(ToQString(dialog.Caption));
   setModal(true);
-  BuildPanel1();
+  BuildCanonicalPanel();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(panel1_);
+  layout->addWidget(canonicalPanel_);
   Sync();
 }
 
-void InputDialogView::BuildPanel1() {
-  panel1_ = new QWidget(this);
-  auto* grid = new QGridLayout(panel1_);
+void InputDialogView::BuildCanonicalPanel() {
+  canonicalPanel_ = new QWidget(this);
+  auto* grid = new QGridLayout(canonicalPanel_);
   grid->setContentsMargins(8, 8, 8, 8);
-  grid->addWidget(new QLabel(QStringLiteral("Write function definition:"), panel1_), 0, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Write function definition:"), canonicalPanel_), 0, 0,
+                  1, 3);
 
-  popupMenu1_ = new QMenu(this);
-  QAction* selectAll1 = popupMenu1_->addAction(QStringLiteral("Select All"));
-  QAction* delete1 = popupMenu1_->addAction(QStringLiteral("Delete"));
-  connect(selectAll1, &QAction::triggered, this,
-          [this] { Run([this] { form_.SelectAllTerms(); }); });
-  connect(delete1, &QAction::triggered, this,
-          [this] { Run([this] { form_.DeleteSelectedTerms(); }); });
+  listMenu_ = new QMenu(this);
+  QAction* selectAll = listMenu_->addAction(QStringLiteral("Select All"));
+  QAction* deleteSelected = listMenu_->addAction(QStringLiteral("Delete"));
+  connect(selectAll, &QAction::triggered, this,
+          [this] { Run([this] { dialog_.SelectAllTerms(); }); });
+  connect(deleteSelected, &QAction::triggered, this,
+          [this] { Run([this] { dialog_.DeleteSelectedTerms(); }); });
 
   for (int group = 0; group < 3; ++group) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kGroupCaptions[group]), panel1_), 1, group);
-    auto* list = new QListWidget(panel1_);
+    grid->addWidget(new QLabel(QString::fromUtf8(kGroupCaptions[group]), canonicalPanel_), 1,
+                    group);
+    auto* list = new QListWidget(canonicalPanel_);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFixedHeight(193);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -81,58 +83,59 @@ void InputDialogView::BuildPanel1() {
     connect(list, &QListWidget::itemSelectionChanged, this,
             [this, group] { TakeSelection(group); });
     connect(list, &QListWidget::itemPressed, this,
-            [this, group] { Run([this, group] { form_.FocusGroupList(group); }); });
+            [this, group] { Run([this, group] { dialog_.FocusGroupList(group); }); });
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
-      popupMenu1_->popup(list->viewport()->mapToGlobal(at));
+      listMenu_->popup(list->viewport()->mapToGlobal(at));
     });
     grid->addWidget(list, 2, group);
     listBoxes_[group] = list;
   }
 
-  edit1_ = new QLineEdit(panel1_);
-  edit1_->setMaxLength(InputDialog::TermTextMaxLength);
-  edit1_->installEventFilter(this);
-  connect(edit1_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!syncing_) form_.TermText = FromQString(text);
+  termText_ = new QLineEdit(canonicalPanel_);
+  termText_->setMaxLength(InputDialog::TermTextMaxLength);
+  termText_->installEventFilter(this);
+  connect(termText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!syncing_) dialog_.TermText = FromQString(text);
   });
-  add1_ = new QPushButton(QStringLiteral("Add"), panel1_);
-  connect(add1_, &QPushButton::clicked, this, [this] { Run([this] { form_.AddTypedTerm(); }); });
+  add_ = new QPushButton(QStringLiteral("Add"), canonicalPanel_);
+  connect(add_, &QPushButton::clicked, this, [this] { Run([this] { dialog_.AddTypedTerm(); }); });
   auto* entry = new QHBoxLayout;
-  entry->addWidget(edit1_);
-  entry->addWidget(add1_);
+  entry->addWidget(termText_);
+  entry->addWidget(add_);
   grid->addLayout(entry, 3, 0);
 
-  radioGroup1_ = new QGroupBox(QStringLiteral("Select"), panel1_);
-  auto* radios = new QHBoxLayout(radioGroup1_);
+  groupChoice_ = new QGroupBox(QStringLiteral("Select"), canonicalPanel_);
+  auto* radios = new QHBoxLayout(groupChoice_);
   for (int group = 0; group < 3; ++group) {
-    radioItems_[group] = new QRadioButton(QString::fromUtf8(kGroupCaptions[group]), radioGroup1_);
+    radioItems_[group] = new QRadioButton(QString::fromUtf8(kGroupCaptions[group]), groupChoice_);
     radios->addWidget(radioItems_[group]);
     connect(radioItems_[group], &QRadioButton::toggled, this, [this, group](bool on) {
-      if (on && !syncing_) form_.SelectedGroup = group;
+      if (on && !syncing_) dialog_.SelectedGroup = group;
     });
   }
-  grid->addWidget(radioGroup1_, 3, 1, 1, 2);
+  grid->addWidget(groupChoice_, 3, 1, 1, 2);
 
-  buttonLBOK_ = new QPushButton(QStringLiteral("Ok"), panel1_);
-  buttonLBCancel_ = new QPushButton(QStringLiteral("Cancel"), panel1_);
-  clearAll1_ = new QPushButton(QStringLiteral("Clear All"), panel1_);
-  for (QPushButton* button : {add1_, buttonLBOK_, buttonLBCancel_, clearAll1_}) {
+  canonicalOk_ = new QPushButton(QStringLiteral("Ok"), canonicalPanel_);
+  canonicalCancel_ = new QPushButton(QStringLiteral("Cancel"), canonicalPanel_);
+  clearAll_ = new QPushButton(QStringLiteral("Clear All"), canonicalPanel_);
+  for (QPushButton* button : {add_, canonicalOk_, canonicalCancel_, clearAll_}) {
     button->setAutoDefault(false);
   }
-  connect(buttonLBOK_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.AcceptCanonicalEntry(); }); });
-  connect(buttonLBCancel_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.CancelCanonicalEntry(); }); });
-  connect(clearAll1_, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.ClearAllTerms(); }); });
+  connect(canonicalOk_, &QPushButton::clicked, this,
+          [this] { Run([this] { dialog_.AcceptCanonicalEntry(); }); });
+  connect(canonicalCancel_, &QPushButton::clicked, this,
+          [this] { Run([this] { dialog_.CancelCanonicalEntry(); }); });
+  connect(clearAll_, &QPushButton::clicked, this,
+          [this] { Run([this] { dialog_.ClearAllTerms(); }); });
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(buttonLBOK_);
-  buttons->addWidget(buttonLBCancel_);
-  buttons->addWidget(clearAll1_);
-  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), panel1_);
+  buttons->addWidget(canonicalOk_);
+  buttons->addWidget(canonicalCancel_);
+  buttons->addWidget(clearAll_);
+  exactMinimum_ =
+      new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), canonicalPanel_);
   exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
   connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
-    if (!syncing_) form_.ExactMinimum = checked;
+    if (!syncing_) dialog_.ExactMinimum = checked;
   });
   buttons->addWidget(exactMinimum_);
   grid->addLayout(buttons, 4, 0, 1, 3);
@@ -151,9 +154,9 @@ void InputDialogView::Register(platform::qt::QtUi& ui) {
 }
 
 void InputDialogView::SetLiteralPanel(QWidget* panel) {
-  panel2_ = panel;
-  panel2_->setParent(this);
-  layout()->addWidget(panel2_);
+  literalPanel_ = panel;
+  literalPanel_->setParent(this);
+  layout()->addWidget(literalPanel_);
   Sync();
 }
 
@@ -164,24 +167,24 @@ void InputDialogView::Run(const std::function<void()>& handler) {
 
 void InputDialogView::TakeSelection(int group) {
   if (syncing_) return;
-  const std::vector<bool>& current = form_.Selection(group);
+  const std::vector<bool>& current = dialog_.Selection(group);
   std::vector<bool> selected(current.size(), false);
   QListWidget* list = listBoxes_[group];
   for (int row = 0; row < list->count() && row < static_cast<int>(selected.size()); ++row) {
     selected[row] = list->item(row)->isSelected();
   }
-  form_.Selected[group] = selected;
+  dialog_.Selected[group] = selected;
 }
 
 void InputDialogView::Sync() {
   syncing_ = true;
-  setFixedSize(form_.Width, form_.Height);
-  panel1_->setVisible(form_.Panel1Visible);
-  if (panel2_ != nullptr) panel2_->setVisible(form_.Panel2Visible);
+  setFixedSize(dialog_.Width, dialog_.Height);
+  canonicalPanel_->setVisible(dialog_.CanonicalEntryVisible);
+  if (literalPanel_ != nullptr) literalPanel_->setVisible(dialog_.LiteralEntryVisible);
   for (int group = 0; group < 3; ++group) {
     QListWidget* list = listBoxes_[group];
-    const TextList& lines = form_.GroupList(group);
-    const std::vector<bool>& selected = form_.Selection(group);
+    const TextList& lines = dialog_.GroupList(group);
+    const std::vector<bool>& selected = dialog_.Selection(group);
     if (list->count() != static_cast<int>(lines.size())) {
       list->clear();
       for (std::size_t row = 0; row < lines.size(); ++row) list->addItem(QString());
@@ -193,18 +196,19 @@ void InputDialogView::Sync() {
       if (item->isSelected() != selected[row]) item->setSelected(selected[row]);
     }
   }
-  if (exactMinimum_->isChecked() != form_.ExactMinimum)
-    exactMinimum_->setChecked(form_.ExactMinimum);
-  const InputDialog::ListLine added = form_.TakeAddedLine();
+  if (exactMinimum_->isChecked() != dialog_.ExactMinimum)
+    exactMinimum_->setChecked(dialog_.ExactMinimum);
+  const InputDialog::ListLine added = dialog_.TakeAddedLine();
   if (added.group >= 0) {
     if (QListWidgetItem* item = listBoxes_[added.group]->item(added.line))
       listBoxes_[added.group]->scrollToItem(item);
   }
-  if (edit1_->text() != ToQString(form_.TermText)) edit1_->setText(ToQString(form_.TermText));
-  if (form_.SelectedGroup >= 0 && form_.SelectedGroup < 3) {
-    radioItems_[form_.SelectedGroup]->setChecked(true);
+  if (termText_->text() != ToQString(dialog_.TermText))
+    termText_->setText(ToQString(dialog_.TermText));
+  if (dialog_.SelectedGroup >= 0 && dialog_.SelectedGroup < 3) {
+    radioItems_[dialog_.SelectedGroup]->setChecked(true);
   }
-  if (form_.ActiveControl == "TermText" && isVisible()) edit1_->setFocus();
+  if (dialog_.ActiveControl == "TermText" && isVisible()) termText_->setFocus();
   syncing_ = false;
 }
 
@@ -212,9 +216,9 @@ bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const int code = KeyCode(key);
-  if (watched == edit1_) {
+  if (watched == termText_) {
     if (code == VK_ESCAPE) {
-      Run([this] { form_.TermTextKeyDown(VK_ESCAPE); });
+      Run([this] { dialog_.TermTextKeyDown(VK_ESCAPE); });
       return true;
     }
     if (code == VK_F1) return QDialog::eventFilter(watched, event);
@@ -227,14 +231,14 @@ bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
     } else {
       return QDialog::eventFilter(watched, event);  // cursor keys, paste and the like
     }
-    form_.TermText = FromQString(edit1_->text());
-    const char passed = form_.TermTextKeyPress(typed);
+    dialog_.TermText = FromQString(termText_->text());
+    const char passed = dialog_.TermTextKeyPress(typed);
     if (code == VK_RETURN) Sync();
     return passed == 0;
   }
   for (int group = 0; group < 3; ++group) {
     if (watched == listBoxes_[group] && (code == VK_DELETE || code == VK_ESCAPE || code == VK_F1)) {
-      Run([this, group, code] { form_.GroupListKeyDown(group, code); });
+      Run([this, group, code] { dialog_.GroupListKeyDown(group, code); });
       return true;
     }
   }
@@ -244,7 +248,7 @@ bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
 void InputDialogView::keyPressEvent(QKeyEvent* event) {
   const int code = KeyCode(event);
   if (code == VK_F1 || code == VK_ESCAPE) {
-    Run([this, code] { form_.FormKeyDown(code); });
+    Run([this, code] { dialog_.FormKeyDown(code); });
     return;
   }
   QDialog::keyPressEvent(event);
@@ -254,11 +258,12 @@ void InputDialogView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The dialog opens with the focus where the logic has it (the term box at first),
   // not on the first list of the focus chain.
-  if (panel1_->isVisibleTo(this) && form_.ActiveControl == "TermText") edit1_->setFocus();
+  if (canonicalPanel_->isVisibleTo(this) && dialog_.ActiveControl == "TermText")
+    termText_->setFocus();
 }
 
 void InputDialogView::reject() {
-  Run([this] { form_.FormKeyDown(VK_ESCAPE); });
+  Run([this] { dialog_.FormKeyDown(VK_ESCAPE); });
 }
 
 }  // namespace velkarn::ui

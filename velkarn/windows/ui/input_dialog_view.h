@@ -29,7 +29,7 @@ class InputDialogView : public QDialog {
   Q_OBJECT
 
  public:
-  InputDialogView(InputDialog& form, QWidget* mainWindow);
+  InputDialogView(InputDialog& dialog, QWidget* mainWindow);
 
   // Makes the window "InputDialog" that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
@@ -38,14 +38,14 @@ class InputDialogView : public QDialog {
   void Sync();
 
   QListWidget* GroupListWidget(int group) const { return listBoxes_[group]; }
-  QLineEdit* TermText() const { return edit1_; }
-  QPushButton* Add1() const { return add1_; }
+  QLineEdit* TermText() const { return termText_; }
+  QPushButton* AddButton() const { return add_; }
   QRadioButton* RadioItem(int group) const { return radioItems_[group]; }
-  QPushButton* ButtonLBOK() const { return buttonLBOK_; }
-  QPushButton* ButtonLBCancel() const { return buttonLBCancel_; }
-  QPushButton* ClearAll1() const { return clearAll1_; }
+  QPushButton* CanonicalOk() const { return canonicalOk_; }
+  QPushButton* CanonicalCancel() const { return canonicalCancel_; }
+  QPushButton* ClearAllButton() const { return clearAll_; }
   QCheckBox* ExactMinimum() const { return exactMinimum_; }
-  QMenu* PopupMenu1() const { return popupMenu1_; }
+  QMenu* ListMenu() const { return listMenu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,24 +54,24 @@ class InputDialogView : public QDialog {
   void reject() override;
 
  private:
-  void BuildPanel1();
+  void BuildCanonicalPanel();
   // Runs a handler of the logic, then shows the new state.
   void Run(const std::function<void()>& handler);
   void TakeSelection(int group);
 
-  InputDialog& form_;
-  QWidget* panel1_ = nullptr;
-  QWidget* panel2_ = nullptr;
+  InputDialog& dialog_;
+  QWidget* canonicalPanel_ = nullptr;
+  QWidget* literalPanel_ = nullptr;
   std::array<QListWidget*, 3> listBoxes_{};
-  QLineEdit* edit1_ = nullptr;
-  QPushButton* add1_ = nullptr;
-  QGroupBox* radioGroup1_ = nullptr;
+  QLineEdit* termText_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QGroupBox* groupChoice_ = nullptr;
   std::array<QRadioButton*, 3> radioItems_{};
-  QPushButton* buttonLBOK_ = nullptr;
-  QPushButton* buttonLBCancel_ = nullptr;
-  QPushButton* clearAll1_ = nullptr;
+  QPushButton* canonicalOk_ = nullptr;
+  QPushButton* canonicalCancel_ = nullptr;
+  QPushButton* clearAll_ = nullptr;
   QCheckBox* exactMinimum_ = nullptr;
-  QMenu* popupMenu1_ = nullptr;
+  QMenu* listMenu_ = nullptr;
   bool syncing_ = false;
 };
 

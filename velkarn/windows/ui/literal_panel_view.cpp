@@ -23,15 +23,15 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
     : QWidget(parent), entry_(entry), document_(document), inputDialog_(inputDialog) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Prompt), this), 0, 0, 1, 2);
-  edit2_ = new QLineEdit(this);
-  edit2_->setObjectName(QStringLiteral("FunctionText"));
-  edit2_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
-  edit2_->installEventFilter(this);
-  grid->addWidget(edit2_, 1, 0);
-  buttonEditOK_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::ButtonEditOK), this);
-  buttonEditCancel_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::ButtonEditCancel), this);
-  grid->addWidget(buttonEditOK_, 1, 1);
-  grid->addWidget(buttonEditCancel_, 1, 2);
+  functionText_ = new QLineEdit(this);
+  functionText_->setObjectName(QStringLiteral("FunctionText"));
+  functionText_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
+  functionText_->installEventFilter(this);
+  grid->addWidget(functionText_, 1, 0);
+  literalOk_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::LiteralOk), this);
+  literalCancel_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::LiteralCancel), this);
+  grid->addWidget(literalOk_, 1, 1);
+  grid->addWidget(literalCancel_, 1, 2);
   checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Example), this), 2, 0);
@@ -39,19 +39,19 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
-  connect(buttonEditOK_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });
-  connect(buttonEditCancel_, &QPushButton::clicked, this,
+  connect(literalOk_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });
+  connect(literalCancel_, &QPushButton::clicked, this,
           [this] { Run([this] { entry_.Cancel(); }); });
   connect(checkBoxEnableMin_, &QCheckBox::toggled, this,
           [this](bool checked) { document_.CheckBoxEnableMin = checked; });
   connect(exactMinimum_, &QCheckBox::toggled, this,
           [this](bool checked) { inputDialog_.ExactMinimum = checked; });
-  connect(edit2_, &QLineEdit::textEdited, this,
+  connect(functionText_, &QLineEdit::textEdited, this,
           [this](const QString& text) { document_.FunctionText = FromQString(text); });
 }
 
 void LiteralPanelView::Run(const std::function<void()>& handler) {
-  document_.FunctionText = FromQString(edit2_->text());
+  document_.FunctionText = FromQString(functionText_->text());
   document_.CheckBoxEnableMin = checkBoxEnableMin_->isChecked();
   inputDialog_.ExactMinimum = exactMinimum_->isChecked();
   handler();
@@ -61,14 +61,14 @@ void LiteralPanelView::Run(const std::function<void()>& handler) {
 void LiteralPanelView::Sync() {
   const FunctionDocument& function = document_;
   const QString text = ToQString(function.FunctionText);
-  if (edit2_->text() != text) edit2_->setText(text);
+  if (functionText_->text() != text) functionText_->setText(text);
   if (checkBoxEnableMin_->isChecked() != function.CheckBoxEnableMin) {
     checkBoxEnableMin_->setChecked(function.CheckBoxEnableMin);
   }
   if (exactMinimum_->isChecked() != inputDialog_.ExactMinimum) {
     exactMinimum_->setChecked(inputDialog_.ExactMinimum);
   }
-  if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) edit2_->setFocus();
+  if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) functionText_->setFocus();
 }
 
 void LiteralPanelView::showEvent(QShowEvent* event) {
@@ -77,7 +77,7 @@ void LiteralPanelView::showEvent(QShowEvent* event) {
 }
 
 bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != edit2_ || event->type() != QEvent::KeyPress)
+  if (watched != functionText_ || event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {

@@ -27,9 +27,9 @@ class LiteralPanelView : public QWidget {
 
   void Sync();
 
-  QLineEdit* FunctionText() const { return edit2_; }
-  QPushButton* ButtonEditOK() const { return buttonEditOK_; }
-  QPushButton* ButtonEditCancel() const { return buttonEditCancel_; }
+  QLineEdit* FunctionText() const { return functionText_; }
+  QPushButton* LiteralOk() const { return literalOk_; }
+  QPushButton* LiteralCancel() const { return literalCancel_; }
   QCheckBox* CheckBoxEnableMin() const { return checkBoxEnableMin_; }
   QCheckBox* ExactMinimum() const { return exactMinimum_; }
 
@@ -44,9 +44,9 @@ class LiteralPanelView : public QWidget {
   LiteralEntry& entry_;
   FunctionDocument& document_;
   InputDialog& inputDialog_;
-  QLineEdit* edit2_ = nullptr;
-  QPushButton* buttonEditOK_ = nullptr;
-  QPushButton* buttonEditCancel_ = nullptr;
+  QLineEdit* functionText_ = nullptr;
+  QPushButton* literalOk_ = nullptr;
+  QPushButton* literalCancel_ = nullptr;
   QCheckBox* checkBoxEnableMin_ = nullptr;
   QCheckBox* exactMinimum_ = nullptr;
 };

@@ -21,7 +21,7 @@ namespace velkarn::ui {
 
 using platform::qt::ToQString;
 
-MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
+MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   resize(408, 350);
   setMinimumSize(380, 350);
   BuildMenus();
@@ -38,15 +38,15 @@ MainWindowView::MainWindowView(MainWindow& form) : form_(form) {
   statusBar()->setFixedHeight(19);
 
   timer_ = new QTimer(this);
-  timer_->setInterval(form_.Timer1Interval);
+  timer_->setInterval(window_.StatusTimerInterval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
   connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ProgramHelp1"), &QAction::triggered, this,
-          [this] { Run([this] { form_.ShowHelp(); }); });
+          [this] { Run([this] { window_.ShowHelp(); }); });
   AddShortcuts();
   connect(Action("PrintSetup"), &QAction::triggered, this,
-          [this] { Run([this] { form_.SetUpPrinter(); }); });
+          [this] { Run([this] { window_.SetUpPrinter(); }); });
 }
 
 QAction* MainWindowView::AddAction(const std::string& name, const QString& caption,
@@ -64,51 +64,52 @@ QAction* MainWindowView::Action(const std::string& name) const {
 
 void MainWindowView::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("File"));
-  file->addAction(AddAction("NewProject", tr("New project"), form_.NewProject));
+  file->addAction(AddAction("NewProject", tr("New project"), window_.NewProject));
   Action("NewProject")->setIcon(MakeToolIcon(ToolIcon::New));
-  file->addAction(AddAction("OpenProject", tr("Open project"), form_.OpenProject));
+  file->addAction(AddAction("OpenProject", tr("Open project"), window_.OpenProject));
   Action("OpenProject")->setIcon(MakeToolIcon(ToolIcon::Open));
-  file->addAction(AddAction("SaveProject", tr("Save project"), form_.SaveProject));
-  file->addAction(AddAction("SaveProjectAs", tr("Save project as..."), form_.SaveProjectAs));
+  file->addAction(AddAction("SaveProject", tr("Save project"), window_.SaveProject));
+  file->addAction(AddAction("SaveProjectAs", tr("Save project as..."), window_.SaveProjectAs));
   Action("SaveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
   file->addSeparator();
   QMenu* newFunction = file->addMenu(tr("New function"));
   newFunction->addAction(AddAction("NewCanonicalRepresentation", tr("Canonical representation"),
-                                   form_.NewCanonicalRepresentation));
+                                   window_.NewCanonicalRepresentation));
   Action("NewCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
   newFunction->addAction(AddAction("NewLiteralRepresentation", tr("Literal representation"),
-                                   form_.NewLiteralRepresentation));
+                                   window_.NewLiteralRepresentation));
   Action("NewLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
-  file->addAction(AddAction("OpenFunction", tr("Open function"), form_.OpenFunction));
-  file->addAction(AddAction("ChangeFunction", tr("Change function"), form_.ChangeFunction));
-  file->addAction(AddAction("SaveFunction", tr("Save function"), form_.SaveFunction));
-  file->addAction(AddAction("SaveFunctionAs", tr("Save function as..."), form_.SaveFunctionAs));
+  file->addAction(AddAction("OpenFunction", tr("Open function"), window_.OpenFunction));
+  file->addAction(AddAction("ChangeFunction", tr("Change function"), window_.ChangeFunction));
+  file->addAction(AddAction("SaveFunction", tr("Save function"), window_.SaveFunction));
+  file->addAction(AddAction("SaveFunctionAs", tr("Save function as..."), window_.SaveFunctionAs));
   file->addSeparator();
-  file->addAction(AddAction("ExportDiagram", tr("Export diagram"), form_.ExportDiagram));
-  file->addAction(AddAction("ExportProject", tr("Export project"), form_.ExportProject));
+  file->addAction(AddAction("ExportDiagram", tr("Export diagram"), window_.ExportDiagram));
+  file->addAction(AddAction("ExportProject", tr("Export project"), window_.ExportProject));
   file->addSeparator();
-  file->addAction(AddAction("Print", tr("Print project"), form_.Print));
+  file->addAction(AddAction("Print", tr("Print project"), window_.Print));
   Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
-  file->addAction(AddAction("PrintSetup", tr("Print setup"), form_.PrintSetup));
+  file->addAction(AddAction("PrintSetup", tr("Print setup"), window_.PrintSetup));
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Recent files"));
   recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
   recentMenu_->setEnabled(false);
   file->addSeparator();
-  QAction* exit = AddAction("Exit", tr("Exit"), form_.Exit);
+  QAction* exit = AddAction("Exit", tr("Exit"), window_.Exit);
   exit->setStatusTip(tr("Close program"));
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
   QMenu* realization = menuBar()->addMenu(tr("Realization"));
-  realization->addAction(AddAction("Realization", tr("Design realization..."), form_.Realization));
+  realization->addAction(
+      AddAction("Realization", tr("Design realization..."), window_.Realization));
   Action("Realization")->setIcon(MakeToolIcon(ToolIcon::Realize));
   realization->addAction(AddAction("CompareStructures", QStringLiteral("Compare structures\u2026"),
-                                   form_.CompareStructures));
+                                   window_.CompareStructures));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(AddAction("ProgramHelp1", tr("Program Help"), form_.ProgramHelp1));
-  help->addAction(AddAction("About1", tr("About..."), form_.About1));
+  help->addAction(AddAction("ProgramHelp1", tr("Program Help"), window_.Help));
+  help->addAction(AddAction("About1", tr("About..."), window_.About));
 }
 
 void MainWindowView::BuildToolBar() {
@@ -125,15 +126,15 @@ void MainWindowView::BuildToolBar() {
     bool dividerBefore;
   };
   Button buttons[] = {
-      {"ButtonNew", "Start new project", ToolIcon::New, form_.ButtonNew, false},
-      {"ButtonOpen", "Open project", ToolIcon::Open, form_.ButtonOpen, false},
-      {"ButtonSave", "Save project", ToolIcon::Save, form_.ButtonSave, true},
-      {"ButtonLB", "Canonical representation", ToolIcon::Canonical, form_.ButtonLB, true},
-      {"ButtonEdit", "Literal representation", ToolIcon::Literal, form_.ButtonEdit, false},
-      {"ButtonRealize", "Design realization", ToolIcon::Realize, form_.ButtonRealize, true},
-      {"ButtonZoomIn", "Zoom in", ToolIcon::ZoomIn, form_.ButtonZoomIn, false},
-      {"ButtonZoomOut", "Zoom out", ToolIcon::ZoomOut, form_.ButtonZoomOut, false},
-      {"ButtonPrint", "Print project", ToolIcon::Print, form_.ButtonPrint, false},
+      {"ButtonNew", "Start new project", ToolIcon::New, window_.ButtonNew, false},
+      {"ButtonOpen", "Open project", ToolIcon::Open, window_.ButtonOpen, false},
+      {"ButtonSave", "Save project", ToolIcon::Save, window_.ButtonSave, true},
+      {"ButtonLB", "Canonical representation", ToolIcon::Canonical, window_.ButtonCanonical, true},
+      {"ButtonEdit", "Literal representation", ToolIcon::Literal, window_.ButtonLiteral, false},
+      {"ButtonRealize", "Design realization", ToolIcon::Realize, window_.ButtonRealize, true},
+      {"ButtonZoomIn", "Zoom in", ToolIcon::ZoomIn, window_.ButtonZoomIn, false},
+      {"ButtonZoomOut", "Zoom out", ToolIcon::ZoomOut, window_.ButtonZoomOut, false},
+      {"ButtonPrint", "Print project", ToolIcon::Print, window_.ButtonPrint, false},
   };
   for (Button& button : buttons) {
     if (button.dividerBefore) bar->addSeparator();
@@ -143,7 +144,7 @@ void MainWindowView::BuildToolBar() {
     bar->addAction(action);
   }
   bar->addSeparator();
-  QAction* simulate = AddAction("ButtonSimulate", tr("Simulate"), form_.ButtonSimulate);
+  QAction* simulate = AddAction("ButtonSimulate", tr("Simulate"), window_.ButtonSimulate);
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
@@ -178,41 +179,41 @@ void MainWindowView::AddShortcuts() {
 }
 
 void MainWindowView::BuildClientArea() {
-  auto* panel3 = new QFrame(this);
-  panel3->setObjectName(QStringLiteral("Panel3"));
-  panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel3->setAutoFillBackground(true);
-  QPalette white = panel3->palette();
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Panel3"));
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setAutoFillBackground(true);
+  QPalette white = frame->palette();
   white.setColor(QPalette::Window, Qt::white);
-  panel3->setPalette(white);
-  auto* panel3Layout = new QVBoxLayout(panel3);
-  panel3Layout->setContentsMargins(1, 1, 1, 1);
+  frame->setPalette(white);
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->setContentsMargins(1, 1, 1, 1);
 
-  panel1_ = new QWidget(panel3);
-  panel1_->setObjectName(QStringLiteral("Panel1"));
-  auto* panel1Layout = new QVBoxLayout(panel1_);
-  panel1Layout->setContentsMargins(0, 0, 0, 0);
-  panel1Layout->setSpacing(0);
+  diagramPanel_ = new QWidget(frame);
+  diagramPanel_->setObjectName(QStringLiteral("Panel1"));
+  auto* diagramLayout = new QVBoxLayout(diagramPanel_);
+  diagramLayout->setContentsMargins(0, 0, 0, 0);
+  diagramLayout->setSpacing(0);
 
-  panel2_ = new QWidget(panel1_);
-  panel2_->setObjectName(QStringLiteral("Panel2"));
-  panel2_->setFixedHeight(33);
-  trackBar1_ = new QSlider(Qt::Horizontal, panel2_);
-  trackBar1_->setObjectName(QStringLiteral("Zoom"));
-  trackBar1_->setRange(10, 30);
-  trackBar1_->setValue(17);
-  trackBar1_->setTickInterval(1);
-  panel1Layout->addWidget(panel2_);
+  zoomPanel_ = new QWidget(diagramPanel_);
+  zoomPanel_->setObjectName(QStringLiteral("Panel2"));
+  zoomPanel_->setFixedHeight(33);
+  zoomSlider_ = new QSlider(Qt::Horizontal, zoomPanel_);
+  zoomSlider_->setObjectName(QStringLiteral("Zoom"));
+  zoomSlider_->setRange(10, 30);
+  zoomSlider_->setValue(17);
+  zoomSlider_->setTickInterval(1);
+  diagramLayout->addWidget(zoomPanel_);
 
-  scrollBox_ = new QScrollArea(panel1_);
+  scrollBox_ = new QScrollArea(diagramPanel_);
   scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
   scrollBox_->setPalette(white);
   scrollBox_->setBackgroundRole(QPalette::Window);
   scrollBox_->setFrameStyle(QFrame::NoFrame);
-  panel1Layout->addWidget(scrollBox_, 1);
+  diagramLayout->addWidget(scrollBox_, 1);
 
-  panel3Layout->addWidget(panel1_, 1);
-  setCentralWidget(panel3);
+  frameLayout->addWidget(diagramPanel_, 1);
+  setCentralWidget(frame);
 }
 
 void MainWindowView::Run(const std::function<void()>& handler) {
@@ -221,29 +222,29 @@ void MainWindowView::Run(const std::function<void()>& handler) {
 }
 
 void MainWindowView::Sync() {
-  setWindowTitle(ToQString(form_.Caption));
+  setWindowTitle(ToQString(window_.Caption));
   for (auto& [name, entry] : actions_) {
     entry.first->setEnabled(entry.second->Enabled);
     entry.first->setVisible(entry.second->Visible);
   }
-  panel1_->setVisible(form_.DiagramPanel.Visible);
-  panel2_->setVisible(form_.ZoomPanel.Visible);
-  trackBar1_->setValue(form_.Zoom);
-  zoomLabel_->setVisible(form_.ZoomLevel.Visible);
-  zoomLabel_->setText(ToQString(form_.ZoomCaption()));
+  diagramPanel_->setVisible(window_.DiagramPanel.Visible);
+  zoomPanel_->setVisible(window_.ZoomPanel.Visible);
+  zoomSlider_->setValue(window_.Zoom);
+  zoomLabel_->setVisible(window_.ZoomLevel.Visible);
+  zoomLabel_->setText(ToQString(window_.ZoomCaption()));
   SyncRecentFiles();
-  statusLabel_->setText(ToQString(form_.StatusBar1));
+  statusLabel_->setText(ToQString(window_.StatusText));
   // Enabling a running timer does not restart it: a second message is cleared by the
   // same run as the first.
-  if (form_.Timer1Enabled && !timer_->isActive()) {
-    timer_->start(form_.Timer1Interval);
-  } else if (!form_.Timer1Enabled) {
+  if (window_.StatusTimerEnabled && !timer_->isActive()) {
+    timer_->start(window_.StatusTimerInterval);
+  } else if (!window_.StatusTimerEnabled) {
     timer_->stop();
   }
 }
 
 void MainWindowView::SyncRecentFiles() {
-  const std::vector<std::string>& paths = form_.RecentFiles.Paths();
+  const std::vector<std::string>& paths = window_.RecentFiles.Paths();
   if (paths == shownRecentFiles_) return;
   shownRecentFiles_ = paths;
   // The entry that was chosen may be the one running this: its action goes later.
@@ -256,13 +257,13 @@ void MainWindowView::SyncRecentFiles() {
     QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
     QAction* entry = recentMenu_->addAction(caption);
     connect(entry, &QAction::triggered, this,
-            [this, path = paths[i]] { Run([this, path] { form_.OpenRecentFile(path); }); });
+            [this, path = paths[i]] { Run([this, path] { window_.OpenRecentFile(path); }); });
   }
   recentMenu_->setEnabled(!paths.empty());
 }
 
 void MainWindowView::StatusTimerFired() {
-  Run([this] { form_.Timer1Timer(); });
+  Run([this] { window_.ClearStatus(); });
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,7 @@ class MainWindowView : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindowView(MainWindow& form);
+  explicit MainWindowView(MainWindow& window);
 
   // The menu item or tool-bar button of that name ("SaveProject", "ButtonLB" ...).
   QAction* Action(const std::string& name) const;
@@ -41,7 +41,7 @@ class MainWindowView : public QMainWindow {
   QLabel* StatusLabel() const { return statusLabel_; }
   QLabel* ZoomLabel() const { return zoomLabel_; }
   QTimer* StatusTimer() const { return timer_; }
-  QWidget* DiagramPanel() const { return panel1_; }
+  QWidget* DiagramPanel() const { return diagramPanel_; }
   QScrollArea* ScrollBox() const { return scrollBox_; }
   QMenu* RecentFilesMenu() const { return recentMenu_; }
 
@@ -60,11 +60,11 @@ class MainWindowView : public QMainWindow {
   void SyncRecentFiles();
   void AddShortcuts();
 
-  MainWindow& form_;
+  MainWindow& window_;
   std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
-  QWidget* panel1_ = nullptr;
-  QWidget* panel2_ = nullptr;
-  QSlider* trackBar1_ = nullptr;
+  QWidget* diagramPanel_ = nullptr;
+  QWidget* zoomPanel_ = nullptr;
+  QSlider* zoomSlider_ = nullptr;
   QScrollArea* scrollBox_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* zoomLabel_ = nullptr;

@@ -22,16 +22,16 @@ class ProgressDialogView : public QDialog {
   Q_OBJECT
 
  public:
-  ProgressDialogView(ProgressDialog& form, QWidget* mainWindow);
+  ProgressDialogView(ProgressDialog& dialog, QWidget* mainWindow);
   ~ProgressDialogView() override;
 
   void Sync();
 
-  QLabel* HeadingLabel() const { return label1_; }
+  QLabel* HeadingLabel() const { return headingLabel_; }
   QLabel* LabelMinTime() const { return labelMinTime_; }
-  QProgressBar* ProgressBar1() const { return progressBar1_; }
-  QPushButton* BtnStopProcess() const { return btnStopProcess_; }
-  QPushButton* CloseWindowBtn() const { return closeWindowBtn_; }
+  QProgressBar* ProgressBar() const { return progressBar_; }
+  QPushButton* StopButton() const { return btnStopProcess_; }
+  QPushButton* CloseButton() const { return closeWindowBtn_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -39,10 +39,10 @@ class ProgressDialogView : public QDialog {
   void reject() override;
 
  private:
-  ProgressDialog& form_;
+  ProgressDialog& dialog_;
   QWidget* mainWindow_;
-  QLabel* label1_;
-  QProgressBar* progressBar1_;
+  QLabel* headingLabel_;
+  QProgressBar* progressBar_;
   QLabel* labelMinTime_;
   QPushButton* btnStopProcess_;
   QPushButton* closeWindowBtn_;

@@ -31,7 +31,7 @@ namespace velkarn::ui {
 
 VelkarnProgram::VelkarnProgram() {
   InitHelpResources();
-  parts_.mainWindow.Printer1 = &qtPrinter_;
+  parts_.mainWindow.ActivePrinter = &qtPrinter_;
 
   ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
@@ -77,34 +77,34 @@ VelkarnProgram::VelkarnProgram() {
 VelkarnProgram::~VelkarnProgram() = default;
 
 void VelkarnProgram::ConnectCommands() {
-  MainWindow& form = parts_.mainWindow;
+  MainWindow& mainWindow = parts_.mainWindow;
   MainWindowView& view = *mainView_;
   auto on = [&view](const char* name, std::function<void()> handler) {
     QObject::connect(view.Action(name), &QAction::triggered, &view,
                      [&view, handler] { view.Run(handler); });
   };
-  on("NewProject", [&form] { form.StartNewProject(); });
-  on("ButtonNew", [&form] { form.StartNewProject(); });
-  on("OpenProject", [&form] { form.OpenProjectFile(); });
-  on("ButtonOpen", [&form] { form.OpenProjectFile(); });
-  on("SaveProject", [&form] { form.SaveProjectFile(); });
-  on("SaveProjectAs", [&form] { form.SaveProjectFileAs(); });
-  on("ButtonSave", [&form] { form.SaveProjectWithoutNotice(); });
-  on("NewCanonicalRepresentation", [&form] { form.StartCanonicalFunction(); });
-  on("NewLiteralRepresentation", [&form] { form.StartLiteralFunction(); });
-  on("OpenFunction", [&form] { form.OpenFunctionFile(); });
-  on("ChangeFunction", [&form] { form.ReopenFunctionEntry(); });
-  on("SaveFunction", [&form] { form.SaveFunctionFile(); });
-  on("SaveFunctionAs", [&form] { form.SaveFunctionFileAs(); });
-  on("ButtonLB", [&form] { form.OpenCanonicalEntry(); });
-  on("ButtonEdit", [&form] { form.OpenLiteralEntry(); });
-  on("Realization", [&form] { form.ChooseDesignAndRealize(); });
-  on("ButtonRealize", [&form] { form.ChooseDesignAndRealize(); });
-  on("CompareStructures", [&form] { form.ShowStructureComparison(); });
-  on("About1", [&form] { form.ShowAboutBox(); });
-  on("Print", [&form] { form.PrintDiagram(); });
-  on("ButtonPrint", [&form] { form.PrintDiagram(); });
-  view.closeQuery = [&form] { return form.FormCloseQuery(); };
+  on("NewProject", [&mainWindow] { mainWindow.StartNewProject(); });
+  on("ButtonNew", [&mainWindow] { mainWindow.StartNewProject(); });
+  on("OpenProject", [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on("ButtonOpen", [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on("SaveProject", [&mainWindow] { mainWindow.SaveProjectFile(); });
+  on("SaveProjectAs", [&mainWindow] { mainWindow.SaveProjectFileAs(); });
+  on("ButtonSave", [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
+  on("NewCanonicalRepresentation", [&mainWindow] { mainWindow.StartCanonicalFunction(); });
+  on("NewLiteralRepresentation", [&mainWindow] { mainWindow.StartLiteralFunction(); });
+  on("OpenFunction", [&mainWindow] { mainWindow.OpenFunctionFile(); });
+  on("ChangeFunction", [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
+  on("SaveFunction", [&mainWindow] { mainWindow.SaveFunctionFile(); });
+  on("SaveFunctionAs", [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
+  on("ButtonLB", [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
+  on("ButtonEdit", [&mainWindow] { mainWindow.OpenLiteralEntry(); });
+  on("Realization", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on("ButtonRealize", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on("CompareStructures", [&mainWindow] { mainWindow.ShowStructureComparison(); });
+  on("About1", [&mainWindow] { mainWindow.ShowAboutBox(); });
+  on("Print", [&mainWindow] { mainWindow.PrintDiagram(); });
+  on("ButtonPrint", [&mainWindow] { mainWindow.PrintDiagram(); });
+  view.closeQuery = [&mainWindow] { return mainWindow.FormCloseQuery(); };
 }
 
 bool VelkarnProgram::RestoreGeometry(const QByteArray& geometry) {
