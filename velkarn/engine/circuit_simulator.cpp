@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "velkarn/engine/cube.h"
 #include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn {
 
 namespace {
-
-constexpr int kVariables = 10;
 
 // "x3" or "~x3" as a variable number and a negation; -1 for anything else.
 int LiteralVariable(const std::string& label, bool& negated) {

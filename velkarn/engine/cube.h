@@ -2,6 +2,9 @@
 
 namespace velkarn {
 
+// The variables a function can have: x0 .. x9.
+inline constexpr int kVariables = 10;
+
 // A product term (a cube) as two masks over x0..x9: bit k of PosMask stands for xk, bit k
 // of NegMask for ~xk; a variable in neither mask does not occur. x3~x1 is PosMask 0b1000,
 // NegMask 0b0010; the cube without literals is the constant 1.

@@ -63,14 +63,10 @@ ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress) 
   }
 
   Notices unreadable;  // names come from the same expansion: nothing to report
-  const bool canonical = function.Representation != RepLiteral;
   std::string text;
   for (const Cube& term : cover.terms) {
     if (!text.empty()) text += '+';
-    text += canonical
-                ? TermTextByIndex(static_cast<int>(term.PosMask), static_cast<int>(term.NegMask))
-                : TermTextByName(function, static_cast<int>(term.PosMask),
-                                 static_cast<int>(term.NegMask), unreadable);
+    text += FunctionProductText(function, term, unreadable);
   }
   function.FunctionText = text;
   result.text = text;

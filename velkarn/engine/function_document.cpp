@@ -21,20 +21,4 @@ int BitsNeeded(int value) {
 
 int NegativeMask(int value, int n) { return ((1 << n) - 1) - value; }
 
-std::string TermTextByIndex(int posMask, int negMask) {
-  // Written into a buffer: at most "~x9" for each of the ten variables.
-  char buffer[30];
-  int length = 0;
-  for (int bit = 9; bit >= 0; --bit) {
-    const int mask = 1 << bit;
-    const bool positive = (posMask & mask) != 0;
-    const bool negative = (negMask & mask) != 0;
-    if (positive == negative) continue;
-    if (negative) buffer[length++] = '~';
-    buffer[length++] = 'x';
-    buffer[length++] = static_cast<char>('0' + bit);
-  }
-  return std::string(buffer, static_cast<std::size_t>(length));
-}
-
 }  // namespace velkarn

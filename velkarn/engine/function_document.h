@@ -51,7 +51,5 @@ struct FunctionDocument {
 int BitsNeeded(int value);
 // (2^n - 1) - value: the complemented variables of a minterm of width n.
 int NegativeMask(int value, int n);
-// "x9~x7x3~x0" for PosMask bits 9 and 3 and NegMask bits 7 and 0; empty without literals.
-std::string TermTextByIndex(int posMask, int negMask);
 
 }  // namespace velkarn

@@ -6,6 +6,7 @@
 
 #include "velkarn/engine/minimizer.h"
 #include "velkarn/engine/minterm_table.h"
+#include "velkarn/engine/product_text.h"
 #include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
@@ -141,7 +142,8 @@ MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& p
       outcome.end = MinimizationEnd::One;
     } else {
       function.FunctionText = minimizer.CoverText(v, [&](int pos, int neg) {
-        return canonical ? TermTextByIndex(pos, neg) : TermTextByName(function, pos, neg, notices);
+        const Cube product{static_cast<unsigned>(pos), static_cast<unsigned>(neg)};
+        return FunctionProductText(function, product, notices);
       });
       outcome.end = MinimizationEnd::Minimized;
     }
@@ -154,21 +156,25 @@ MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& p
 
 std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
                            Notices& notices) {
-  std::string text;
-  for (int q = 9; q >= 0; --q) {
-    const bool pos = (posMask >> q) & 1;
-    const bool neg = (negMask >> q) & 1;
-    if (pos == neg) continue;
-    const int index = function.VariableNameCount - 1 - q;
+  const Cube product{static_cast<unsigned>(posMask), static_cast<unsigned>(negMask)};
+  return WriteProduct(product, kVariables, [&](int bit) -> std::optional<std::string_view> {
+    const int index = function.VariableNameCount - 1 - bit;
     if (index < 0 || index >= function.VariableNameCount ||
         index >= static_cast<int>(function.VariableNames.size())) {
       notices.push_back(Notice::Plain("array overflow"));
-      continue;
+      return std::nullopt;
     }
-    if (neg) text += '~';
-    text += function.VariableNames[index];
+    return function.VariableNames[index];
+  });
+}
+
+std::string FunctionProductText(const FunctionDocument& function, const Cube& product,
+                                Notices& notices) {
+  if (function.Representation != RepLiteral) {
+    return TermTextByIndex(static_cast<int>(product.PosMask), static_cast<int>(product.NegMask));
   }
-  return text;
+  return TermTextByName(function, static_cast<int>(product.PosMask),
+                        static_cast<int>(product.NegMask), notices);
 }
 
 bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGrid& table,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "velkarn/engine/cube.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/run_progress.h"
@@ -39,6 +40,10 @@ MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& p
 // name it cannot read adds "array overflow" to `notices` and is left out.
 std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
                            Notices& notices);
+// A product of the function in its own variables: TermTextByIndex for a function
+// entered canonically, TermTextByName for a literal one.
+std::string FunctionProductText(const FunctionDocument& function, const Cube& product,
+                                Notices& notices);
 
 // Expands a normalized literal text into Ones, its distinct minterms in ascending order
 // over VariableNames (VariableNames[0] the most significant bit), through the given

@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "velkarn/engine/product_text.h"
 #include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/zero_generation.h"
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "velkarn/engine/product_text.h"
 #include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/term_text.h"
 
@@ -42,19 +43,24 @@ std::vector<int> Identity(int count) {
   return order;
 }
 
-// The product of the data cells of one row: "~" + header for "0", header for "1".
+// The product of the data cells of one row: "~" + header for "0", header for "1". The
+// columns become the cube's bits, column `first` the highest.
 std::string DataProduct(const StringGrid& table, int row, int first, int end) {
-  std::string product;
+  const int width = end - first;
+  if (width > 32) throw std::length_error("a product has more than 32 columns");
+  Cube product;
   for (int col = first; col < end; ++col) {
     const std::string& cell = table.Cell(col, row);
+    const unsigned bit = 1u << (end - 1 - col);
     if (cell == "0") {
-      product += '~';
-      product += table.Cell(col, 0);
+      product.NegMask |= bit;
     } else if (cell == "1") {
-      product += table.Cell(col, 0);
+      product.PosMask |= bit;
     }
   }
-  return product;
+  return WriteProduct(product, width, [&](int bit) -> std::optional<std::string_view> {
+    return table.Cell(end - 1 - bit, 0);
+  });
 }
 
 }  // namespace

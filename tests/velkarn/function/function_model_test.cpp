@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/product_text.h"
 
 namespace velkarn {
 namespace {
