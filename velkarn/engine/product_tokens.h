@@ -6,13 +6,14 @@
 namespace velkarn {
 
 // Splits one product term into its literal tokens, the one way product texts are read
-// leniently (the literal entry's check and the term table): "x" and "~" each start a
+// (leniently by the literal entry's check and the term table, strictly by
+// ParseSumOfProducts, which checks each token): "x" and "~" each start a
 // token, "~" standing for "~x" and taking the character after it, and any other
 // character extends the current token ("x12~x3" gives "x12", "~x3"). `literal(token,
 // last)` gets each token in order, `last` for the one that ends the term; `tilde(k)`
 // is told of a "~" at index k before it takes the next character. Either stops the
-// split by returning false; the result says whether the whole term was split.
-// ParseSumOfProducts is the strict reader of whole function texts.
+// split by returning false; the result says whether the whole term was split. The
+// tokens cover the term without gaps, so each begins where the one before ended.
 template <typename Literal, typename Tilde>
 bool SplitProduct(const std::string& term, Literal&& literal, Tilde&& tilde) {
   std::string token;

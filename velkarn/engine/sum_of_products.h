@@ -8,9 +8,11 @@
 namespace velkarn {
 
 // A function text read strictly: "0", "1", or terms joined by "+", each a run of
-// "xN" and "~xN" with one digit N. `Fault` says what is wrong when it is not one;
-// a product naming a variable both ways is refused too (the term table would
-// realize it as the negated literal).
+// "xN" and "~xN" with one digit N, split by SplitProduct. `Fault` says what is wrong
+// when it is not one, at the first wrong character; a product naming a variable both
+// ways is refused too (the term table would realize it as the negated literal). After
+// a fault, Products holds the terms before the faulty one and Variables every variable
+// read up to the fault.
 struct ParsedSum {
   std::vector<Cube> Products;  // "0" has none, "1" one without literals
   unsigned Variables = 0;      // bit k: xk is named
