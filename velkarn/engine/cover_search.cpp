@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "velkarn/engine/cover_local_search.h"
 #include "velkarn/engine/cover_reduction.h"
 
 namespace velkarn::engine {
@@ -21,6 +22,8 @@ constexpr bool kRowDominance = false;
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
 constexpr long kFirstSearchNodes = 300;
+// The local search gives up after this many steps per column without a smaller cover.
+constexpr long kLocalSearchPatience = 40;
 // The second search's budget multiplier is sought at the root by golden
 // section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
 constexpr int kBudgetIterations = 200;
@@ -58,6 +61,16 @@ class Search {
     // The bound before any branching, for a search stopped early; the multipliers
     // it leaves start the search.
     rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
+    // Short of the bound, the greedy cover is often some columns more than the
+    // fewest: a local search finds smaller covers sooner than the tree does.
+    if (const int fewest = static_cast<int>(std::ceil(rootBound_ - kTolerance));
+        static_cast<int>(best_.size()) > fewest) {
+      const auto stop = [this] { return stopped_ = stopped_ || (stop_ && stop_()); };
+      best_ =
+          ImproveCoverLocally(table_, best_, fewest, kLocalSearchPatience * table_.columns, stop);
+      bestValue_ = static_cast<std::int64_t>(best_.size());
+      cutoff_ = bestValue_;
+    }
     result.columnLowerBound = static_cast<int>(Deepen(full));
     if (!stopped_) {
       // Fewest literals with that many columns.
@@ -84,6 +97,7 @@ class Search {
   // the lower bound proven: the best cover's value unless stopped.
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
+    if (stopped_) return target;
     // First a search for any better cover, a few nodes long: it finds good covers
     // that the tight targets would cut, and a search stopped early gives them.
     if (!literals_ && target + 1 < bestValue_) {
