@@ -381,6 +381,10 @@ class Search {
     if (stopped_ || abandoned_ || Cut(rootBound_, 0)) return;
     const std::size_t mark = path_.size();
     const int countMark = chosenCount_;
+    // Columns only left out leave the multipliers' bound as it was: unless the
+    // reduction then takes a column, the node branches without bounding again.
+    bool onlyLeftOut = false;
+    double bound = 0;
     for (;;) {
       const std::size_t before = path_.size();
       if (!ReduceCover(table_, state, path_, kRowDominance)) break;
@@ -397,14 +401,19 @@ class Search {
         }
         break;
       }
+      if (onlyLeftOut && path_.size() == before) {
+        Branch(state, value, bound);
+        break;
+      }
       bool fixed = false;
-      const double bound = LagrangianBound(state, value, iterations, &fixed);
+      bound = LagrangianBound(state, value, iterations, &fixed);
       if (Cut(bound, value)) break;
       if (!fixed) {
         Branch(state, value, bound);
         break;
       }
       const std::vector<int> leftOut = leftOut_, taken = taken_;
+      onlyLeftOut = taken.empty();
       for (int c : leftOut) ClearBit(state.columns, c);
       for (int c : taken) TakeColumn(state, value, c);
     }
