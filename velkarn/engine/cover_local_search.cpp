@@ -177,4 +177,61 @@ std::vector<int> ImproveCoverLocally(const CoverTable& table, std::vector<int> s
                                 patience, stop);
 }
 
+std::vector<int> SwapForCheaperColumns(const CoverTable& table, std::vector<int> cover) {
+  std::vector<int> coverCount(table.rows, 0);
+  std::vector<char> inCover(table.columns, 0);
+  auto count = [&](int column, int by) {
+    const std::uint64_t* rows = table.RowsOf(column);
+    for (int w = 0; w < table.words; ++w) {
+      for (std::uint64_t word = rows[w]; word != 0; word &= word - 1) {
+        coverCount[w * 64 + __builtin_ctzll(word)] += by;
+      }
+    }
+  };
+  for (int c : cover) {
+    inCover[c] = 1;
+    count(c, 1);
+  }
+  Bits only(table.words);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+      const int column = cover[i];
+      // The rows only this column covers, and the cheapest other column holding them all.
+      int first = -1;
+      for (int r = table.rows - 1; r >= 0; --r) {
+        if (TestBit(table.RowsOf(column), r) && coverCount[r] == 1) {
+          first = r;
+          SetBit(only, r);
+        } else {
+          ClearBit(only, r);
+        }
+      }
+      int pick = -1;
+      if (first >= 0) {
+        for (int c : table.columnsOf[first]) {
+          if (inCover[c] || table.cost[c] >= table.cost[pick < 0 ? column : pick]) continue;
+          bool holds = true;
+          for (int w = 0; w < table.words && holds; ++w) {
+            holds = (only[w] & ~table.RowsOf(c)[w]) == 0;
+          }
+          if (holds) pick = c;
+        }
+        if (pick < 0) continue;
+      }
+      count(column, -1);
+      inCover[column] = 0;
+      if (pick >= 0) {
+        count(pick, 1);
+        inCover[pick] = 1;
+        cover[i] = pick;
+      } else {
+        cover.erase(cover.begin() + static_cast<std::ptrdiff_t>(i--));
+      }
+      changed = true;
+    }
+  }
+  return cover;
+}
+
 }  // namespace velkarn::engine

@@ -18,4 +18,9 @@ namespace velkarn::engine {
 std::vector<int> ImproveCoverLocally(const CoverTable& table, std::vector<int> start, int fewest,
                                      long patience, const std::function<bool()>& stop);
 
+// Replaces a column of `cover` by a cheaper one that holds every row only that
+// column covers, and drops a column whose rows the others all cover, until no
+// such change is left. The cover stays a cover and gets no more columns.
+std::vector<int> SwapForCheaperColumns(const CoverTable& table, std::vector<int> cover);
+
 }  // namespace velkarn::engine

@@ -84,6 +84,8 @@ class Search {
       rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
       Deepen(full);
     }
+    // A stopped search may leave a cover that simple exchanges make cheaper.
+    if (stopped_) best_ = SwapForCheaperColumns(table_, best_);
     result.columns = best_;
     for (int c : best_) result.cost += table_.cost[c];
     result.proven = !stopped_;

@@ -51,5 +51,13 @@ TEST(CoverLocalSearch, AStopOrNoRoomKeepsTheStartOrBetter) {
   EXPECT_EQ(ImproveCoverLocally(table, {0, 1}, 0, 100, {}).size(), 2u);
 }
 
+TEST(CoverLocalSearch, SwapsGiveCheaperColumnsAndDropRedundantOnes) {
+  // Column 0 gives way to the cheaper column 1, which leaves column 2 redundant.
+  CoverTable table = Table(4, {{0, 1}, {0, 1, 2}, {2, 3}, {3}});
+  for (int c = 0; c < 4; ++c) table.cost[c] += std::vector<int>{3, 2, 2, 1}[c];
+  EXPECT_EQ(SwapForCheaperColumns(table, {0, 2, 3}), (std::vector<int>{1, 3}));
+  EXPECT_EQ(SwapForCheaperColumns(table, {1, 3}), (std::vector<int>{1, 3}));
+}
+
 }  // namespace
 }  // namespace velkarn::engine
