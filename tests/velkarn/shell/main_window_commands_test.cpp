@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -509,6 +511,23 @@ TEST(MainWindowCommandTable, HasARowForEveryCommand) {
   }
   EXPECT_EQ(rows, commands);
   EXPECT_EQ(rows.size(), std::size(kCommands));
+}
+
+// Every command can be reached: it sits in a menu or on the tool bar, and a key that
+// two commands shared would run neither.
+TEST(MainWindowCommandTable, EveryCommandIsInAMenuOrOnTheToolBarWithAKeyOfItsOwn) {
+  VelkarnProgram program;
+  std::map<QKeySequence, std::string> keys;
+  for (QAction* action : program.MainView().findChildren<QAction*>()) {
+    const std::string name = action->objectName().toStdString();
+    if (name.empty()) continue;
+    EXPECT_FALSE(action->associatedObjects().isEmpty()) << name;
+    for (const QKeySequence& key : action->shortcuts()) {
+      auto [other, added] = keys.emplace(key, name);
+      EXPECT_TRUE(added) << key.toString().toStdString() << ": " << name << " and "
+                         << other->second;
+    }
+  }
 }
 
 }  // namespace
