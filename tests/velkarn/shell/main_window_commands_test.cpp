@@ -200,6 +200,7 @@ class CommandTest : public ::testing::TestWithParam<CommandRow> {
  private:
   QAction* CommandAction(const char* command) {
     if (std::string(command) != "RecentFiles") return view().Action(command);
+    EXPECT_TRUE(view().RecentFilesMenu()->isEnabled());
     const QList<QAction*> entries = view().RecentFilesMenu()->actions();
     return entries.isEmpty() ? nullptr : entries.first();
   }
