@@ -45,6 +45,8 @@ struct Summary {
   double seconds = 0;  // processor time of one run
 };
 std::map<std::string, Summary> summaries;
+// Processor seconds a case may take before its search is stopped.
+double timeLimit = 1.0;
 
 // The whole exact minimization: the primes, then the minimum cover.
 void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
@@ -55,9 +57,9 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
   engine::ExactCover cover;
   const double start = ThreadSeconds();
   for (auto _ : state) {
-    // A search still going after the target second of processor time is stopped and
-    // counts as unproven; processor time, since other work may share the machine.
-    const double deadline = ThreadSeconds() + 1.0;
+    // A search still going after the time limit (processor time, since other work may
+    // share the machine) is stopped and counts as unproven.
+    const double deadline = ThreadSeconds() + timeLimit;
     const engine::StopRequest stop = [&] { return ThreadSeconds() > deadline; };
     problem.primes =
         engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares, stop)
@@ -82,6 +84,9 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
 int main(int argc, char** argv) {
   // The suite lies beside the project's checkout, or where VR_MINIMIZE_SUITE says.
   const char* folder = std::getenv("VR_MINIMIZE_SUITE");
+  // A longer limit (VR_EXACT_SECONDS) shows how long a proof takes past the target.
+  if (const char* limit = std::getenv("VR_EXACT_SECONDS"))
+    velkarn::bench::timeLimit = std::atof(limit);
   static const auto cases = velkarn::bench::LoadMinimizeSuite(folder ? folder : VR_MINIMIZE_SUITE);
   for (const auto& c : cases) {
     benchmark::RegisterBenchmark(("exact/" + c.name).c_str(), velkarn::bench::BM_ExactCover, c)

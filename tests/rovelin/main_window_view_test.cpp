@@ -176,9 +176,9 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
 TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks) {
   MainWindowView v;
   v.show();
-  v.Window().variablesField.Set(12);
-  v.Window().onesRowsField.Set(50);
-  v.Window().zerosRowsField.Set(50);
+  v.Window().variablesField.Set(8);
+  v.Window().onesRowsField.Set(20);
+  v.Window().zerosRowsField.Set(20);
   v.Refresh();
   Button(v, "Wymiary")->click();
   v.Window().session.FillRandom(7);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "velkarn/engine/cover_local_search.h"
 #include "velkarn/engine/cover_reduction.h"
 
 namespace velkarn::engine {
@@ -21,6 +22,8 @@ constexpr bool kRowDominance = false;
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
 constexpr long kFirstSearchNodes = 300;
+// The local search gives up after this many steps per column without a smaller cover.
+constexpr long kLocalSearchPatience = 40;
 // The second search's budget multiplier is sought at the root by golden
 // section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
 constexpr int kBudgetIterations = 200;
@@ -58,6 +61,16 @@ class Search {
     // The bound before any branching, for a search stopped early; the multipliers
     // it leaves start the search.
     rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
+    // Short of the bound, the greedy cover is often some columns more than the
+    // fewest: a local search finds smaller covers sooner than the tree does.
+    if (const int fewest = static_cast<int>(std::ceil(rootBound_ - kTolerance));
+        static_cast<int>(best_.size()) > fewest) {
+      const auto stop = [this] { return stopped_ = stopped_ || (stop_ && stop_()); };
+      best_ =
+          ImproveCoverLocally(table_, best_, fewest, kLocalSearchPatience * table_.columns, stop);
+      bestValue_ = static_cast<std::int64_t>(best_.size());
+      cutoff_ = bestValue_;
+    }
     result.columnLowerBound = static_cast<int>(Deepen(full));
     if (!stopped_) {
       // Fewest literals with that many columns.
@@ -71,6 +84,8 @@ class Search {
       rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
       Deepen(full);
     }
+    // A stopped search may leave a cover that simple exchanges make cheaper.
+    if (stopped_) best_ = SwapForCheaperColumns(table_, best_);
     result.columns = best_;
     for (int c : best_) result.cost += table_.cost[c];
     result.proven = !stopped_;
@@ -84,6 +99,7 @@ class Search {
   // the lower bound proven: the best cover's value unless stopped.
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
+    if (stopped_) return target;
     // First a search for any better cover, a few nodes long: it finds good covers
     // that the tight targets would cut, and a search stopped early gives them.
     if (!literals_ && target + 1 < bestValue_) {
@@ -367,6 +383,10 @@ class Search {
     if (stopped_ || abandoned_ || Cut(rootBound_, 0)) return;
     const std::size_t mark = path_.size();
     const int countMark = chosenCount_;
+    // Columns only left out leave the multipliers' bound as it was: unless the
+    // reduction then takes a column, the node branches without bounding again.
+    bool onlyLeftOut = false;
+    double bound = 0;
     for (;;) {
       const std::size_t before = path_.size();
       if (!ReduceCover(table_, state, path_, kRowDominance)) break;
@@ -383,14 +403,19 @@ class Search {
         }
         break;
       }
+      if (onlyLeftOut && path_.size() == before) {
+        Branch(state, value, bound);
+        break;
+      }
       bool fixed = false;
-      const double bound = LagrangianBound(state, value, iterations, &fixed);
+      bound = LagrangianBound(state, value, iterations, &fixed);
       if (Cut(bound, value)) break;
       if (!fixed) {
         Branch(state, value, bound);
         break;
       }
       const std::vector<int> leftOut = leftOut_, taken = taken_;
+      onlyLeftOut = taken.empty();
       for (int c : leftOut) ClearBit(state.columns, c);
       for (int c : taken) TakeColumn(state, value, c);
     }

@@ -23,10 +23,11 @@ struct BlockCover {
 // the ones already tried out of the later branches. Each node is reduced
 // (essential and dominated columns) and cut when its cost plus a Lagrangian lower
 // bound reaches the best cover known; the same multipliers fix columns in or out
-// and build further covers. It starts from a greedy cover and a short search
-// for any better one, then searches for a cover as cheap as the root's bound,
-// then for one a unit dearer, and so on: the tight targets cut most of the tree. `stop` is asked at
-// every node; once it answers true, `stopped` is set and the search gives what it has.
+// and build further covers. It starts from a greedy cover improved by a local
+// search, and a short search for any better one, then searches for a cover as cheap as the root's
+// bound, then for one a unit dearer, and so on: the tight targets cut most of the tree. `stop` is
+// asked at every node; once it answers true, `stopped` is set and the search gives the best cover
+// it has, with columns swapped for cheaper ones where the rows allow.
 BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped);
 
 }  // namespace velkarn::engine

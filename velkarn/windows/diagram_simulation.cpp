@@ -1,9 +1,9 @@
 #include "velkarn/windows/diagram_simulation.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "velkarn/engine/sum_of_products.h"
+#include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
 
@@ -19,19 +19,13 @@ int HighestBit(unsigned bits) {
 
 bool Contains(const TextList& terms, unsigned value) {
   return std::any_of(terms.begin(), terms.end(), [value](const std::string& term) {
-    unsigned parsed = 0;
-    const auto [end, error] = std::from_chars(term.data(), term.data() + term.size(), parsed);
-    return error == std::errc() && end == term.data() + term.size() && parsed == value;
+    return TermValue(term) == static_cast<int>(value);
   });
 }
 
 unsigned TermBits(const TextList& terms) {
   unsigned bits = 0;
-  for (const std::string& term : terms) {
-    unsigned parsed = 0;
-    std::from_chars(term.data(), term.data() + term.size(), parsed);
-    bits |= parsed;
-  }
+  for (const std::string& term : terms) bits |= static_cast<unsigned>(std::max(TermValue(term), 0));
   return bits;
 }
 
