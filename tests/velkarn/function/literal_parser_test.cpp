@@ -13,7 +13,7 @@ using testing::LiteralWindows;
 struct Refusal {
   const char* input;
   const char* message;
-  const char* edit2After;  // the text left in FunctionText
+  const char* textAfter;  // the text left in FunctionText
 };
 
 TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
@@ -51,7 +51,7 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
     EXPECT_EQ(w.parts.literalEntry.CheckText(), -1) << c.input;
     EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message}) << c.input;
     EXPECT_TRUE(w.ui.messages[0].plain);
-    EXPECT_EQ(w.function.FunctionText, c.edit2After) << c.input;
+    EXPECT_EQ(w.function.FunctionText, c.textAfter) << c.input;
   }
 }
 
