@@ -8,10 +8,11 @@
 
 namespace velkarn {
 
-// Writes a cube as a product text, the one writer of product terms: the literals of bits
-// width - 1 down to 0, each "~" when complemented, then its name, `name(bit)`. A bit in
-// both masks or in neither is no literal; a literal whose name the caller cannot give
-// (`name` returns nullopt) is left out.
+// Writes a cube as a product text, the writer of product terms (TermTextByIndex writes
+// the canonical names the same way on a faster path): the literals of bits width - 1
+// down to 0, each "~" when complemented, then its name, `name(bit)`. A bit in both masks
+// or in neither is no literal; a literal whose name the caller cannot give (`name`
+// returns nullopt) is left out.
 template <typename Name>
 std::string WriteProduct(const Cube& cube, int width, Name&& name) {
   std::string text;
