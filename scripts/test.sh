@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # test.sh: sets up, builds every test with the sanitizers and runs them all, then runs
+# the command-line programs optimised against the sanitizer build (release_check.sh), then
 # every fuzz target for FUZZ_SECONDS (default 20) each; a finding fails the run.
 # FUZZ_SECONDS=0 leaves the fuzzing out.
 set -euo pipefail
@@ -8,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" asan
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build/asan" && ctest --output-on-failure -j2 "$@")
+"$root/scripts/release_check.sh"
 seconds=${FUZZ_SECONDS:-20}
 if [[ "$seconds" != 0 ]]; then
   for target in function_file project_file data_file literal canonical_terms \
