@@ -13,7 +13,7 @@ using diagram::PictureFormat;
 
 DiagramEngine::DiagramEngine() {
   SetFontMetrics(nullptr);
-  FormCreate();
+  UseDefaultFont();
 }
 
 void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
@@ -23,7 +23,7 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   simulation_.SetMetrics(metrics_);
 }
 
-void DiagramEngine::FormCreate() { DiagramFont = SFont{"Arial Narrow", 9}; }
+void DiagramEngine::UseDefaultFont() { DiagramFont = SFont{"Arial Narrow", 9}; }
 
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
   DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);

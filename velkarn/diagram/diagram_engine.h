@@ -39,7 +39,7 @@ class DiagramEngine : public Circuit {
   // BMP and JPEG need a rasterizer, PNG, SVG and PDF the platform's writers.
   void SetPictureBackend(diagram::PictureBackend* backend) { backend_ = backend; }
 
-  void FormCreate();
+  void UseDefaultFont();
 
   // Draws the recorded structure for the confirmed page of the design dialog and its
   // "use gates" state into DiagramRecording.

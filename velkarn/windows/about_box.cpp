@@ -8,7 +8,7 @@ namespace velkarn {
 AboutBox::AboutBox(platform::Ui& ui, std::function<void()> showHelp)
     : ui_(ui), showHelp_(std::move(showHelp)) {}
 
-void AboutBox::FormCreate() {
+void AboutBox::Prepare() {
   Description = std::string("Interactive educational program \n\r") +
                 "for computer assisted design \n\r" + "of switching circuits with \n\r" +
                 "Multiplexers and Demultiplexers";
@@ -17,7 +17,7 @@ void AboutBox::FormCreate() {
 
 void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }
 
-void AboutBox::FormKeyDown(int key) {
+void AboutBox::HandleKey(int key) {
   if (key == VK_F1 && showHelp_) showHelp_();
 }
 

@@ -23,12 +23,12 @@ class AboutBox {
   std::string Version;
   static constexpr int DescriptionTop = 40;
 
-  void FormCreate();
+  void Prepare();
   // Version sits 10 pixels below the description, whatever its height.
   static int VersionTop(int descriptionHeight) { return DescriptionTop + descriptionHeight + 10; }
 
   void CloseAboutBox();
-  void FormKeyDown(int key);
+  void HandleKey(int key);
 
  private:
   platform::Ui& ui_;

@@ -28,11 +28,11 @@ DesignDialog::DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWin
 int DesignDialog::FunctionVariables() const { return CountVariables(document_.FunctionText); }
 
 ModalResult DesignDialog::ShowDesignDialog() {
-  FormShow();
+  OnShow();
   return ui_.ShowModal(kWindowName);
 }
 
-void DesignDialog::FormShow() {
+void DesignDialog::OnShow() {
   ShownDesign = ChosenDesign;
   GateFamiliesEnabled = ChosenDesign.UseGates;
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
@@ -136,7 +136,7 @@ void DesignDialog::CancelDesign() {
   Close(ModalResult::Cancel);
 }
 
-void DesignDialog::FormKeyDown(int key) {
+void DesignDialog::HandleKey(int key) {
   if (key == kVK_RETURN) {
     AcceptDesign();
   } else if (key == kVK_ESCAPE) {

@@ -35,9 +35,9 @@ class DesignDialog {
   std::array<bool, 4> MdMuxEnabled{true, true, true, true};
   std::array<bool, 4> MdDmuxEnabled{true, true, true, true};
 
-  // Shows the dialog modally: FormShow, then the window.
+  // Shows the dialog modally: OnShow, then the window.
   platform::ModalResult ShowDesignDialog();
-  void FormShow();
+  void OnShow();
   void ChangePage(StructureKind page);
   void ChooseGates(bool checked);
   void UpdateMdSizes();
@@ -55,7 +55,7 @@ class DesignDialog {
   void ConfirmDesign();
   void CancelDesign();
   // Enter confirms, Escape cancels, F1 opens the help.
-  void FormKeyDown(int key);
+  void HandleKey(int key);
 
   void ClearMdSizes();
 

@@ -209,7 +209,7 @@ void InputDialog::GroupListKeyDown(int group, int key) {
   }
 }
 
-void InputDialog::FormKeyDown(int key) {
+void InputDialog::HandleKey(int key) {
   if (key == VK_F1) {
     ProgramHelp();
   } else if (key == VK_ESCAPE) {

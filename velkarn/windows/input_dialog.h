@@ -87,7 +87,7 @@ class InputDialog {
   char TermTextKeyPress(char key);
   void TermTextKeyDown(int key);
   void GroupListKeyDown(int group, int key);
-  void FormKeyDown(int key);
+  void HandleKey(int key);
 
  private:
   // Add on the text of TermText; true when the term went into a list.

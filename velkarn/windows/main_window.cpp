@@ -25,13 +25,13 @@ MainWindow::MainWindow(platform::Ui& ui, FunctionDocument& document, InputDialog
       diagramEngine_(diagramEngine),
       files_(files) {}
 
-void MainWindow::FormCreate(const std::string& programDirectory) {
+void MainWindow::Prepare(const std::string& programDirectory) {
   HelpFile = programDirectory + "help.hlp";
   Caption = "Velkarn (Untitled)";
   SetMainState(MainState::NoFunction);
 }
 
-void MainWindow::FormShow() {
+void MainWindow::OnShow() {
   FunctionDocument& function = document_;
   function.FunctionFilePath.clear();
   function.ProjectFilePath.clear();
@@ -39,7 +39,7 @@ void MainWindow::FormShow() {
   function.ProjectFileName.clear();
 }
 
-void MainWindow::FormKeyDown(int key) {
+void MainWindow::HandleKey(int key) {
   if (key == VK_F1) ShowHelp();
 }
 

@@ -71,9 +71,9 @@ class MainWindow {
   // The File menu's "Recent files": function and project files opened or saved.
   platform::files::RecentFiles RecentFiles;
 
-  void FormCreate(const std::string& programDirectory);
-  void FormShow();
-  void FormKeyDown(int key);
+  void Prepare(const std::string& programDirectory);
+  void OnShow();
+  void HandleKey(int key);
 
   // The one operation that changes which commands are available.
   void SetMainState(MainState state);
@@ -104,7 +104,7 @@ class MainWindow {
   void OpenLiteralEntry();
   void ResetProject();
   // Asked when the window is about to close; true lets it close.
-  bool FormCloseQuery();
+  bool MayClose();
 
   void ShowHelp();
   void ShowAboutBox();

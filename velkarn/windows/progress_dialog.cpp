@@ -10,10 +10,10 @@ void ProgressDialog::Show() {
 
 void ProgressDialog::Close() {
   Visible = false;
-  FormClose();
+  AskToStop();
 }
 
-void ProgressDialog::FormClose() {
+void ProgressDialog::AskToStop() {
   KeepRunning = 0;
   Changed();
 }

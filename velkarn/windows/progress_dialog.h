@@ -39,7 +39,7 @@ class ProgressDialog {
   void Show();
   // Closing by any means but "Close window" asks the running operation to stop.
   void Close();
-  void FormClose();
+  void AskToStop();
   void StopProcess();
   void CloseIfIdle();
 

@@ -173,7 +173,7 @@ void MainWindow::SaveProjectFileAs() {
 
 void MainWindow::SaveProjectWithoutNotice() { files_.SaveProjectAs(); }
 
-bool MainWindow::FormCloseQuery() {
+bool MainWindow::MayClose() {
   FunctionDocument& f = document_;
   FileCommands& files = files_;
   if (f.ProjectModified == 1) {

@@ -137,7 +137,7 @@ TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
 
-  inputDialog.FormKeyDown(VK_F1);
+  inputDialog.HandleKey(VK_F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
 }
 

@@ -34,7 +34,7 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
 
   progressDialog.Show();
   EXPECT_EQ(progressDialog.ProgressBar.Position, 0);
-  progressDialog.FormClose();  // the close box asks the running operation to stop
+  progressDialog.AskToStop();  // the close box asks the running operation to stop
   EXPECT_EQ(progressDialog.IsRunning(), 0);
 }
 

@@ -27,7 +27,7 @@ class DesignDialogTest : public ::testing::Test {
   void OpenFourthPage(int v) {
     function.FunctionText = FunctionOf(v);
     designDialog.ChosenDesign.Structure = MultiplexerAndDemultiplexer;
-    designDialog.FormShow();
+    designDialog.OnShow();
   }
 
   platform::testing::ScriptedUi ui;
@@ -78,7 +78,7 @@ TEST_F(DesignDialogTest, FourthPageEnablesTheSizesThatShareAllVariables) {
 TEST_F(DesignDialogTest, SizesAreUpdatedWhenTheFourthPageIsSelected) {
   function.FunctionText = FunctionOf(9);
   designDialog.ChosenDesign.MdMuxAddressInputs = 4;
-  designDialog.FormShow();
+  designDialog.OnShow();
   EXPECT_EQ(designDialog.MdMuxSize(), 4);  // not on the fourth page: untouched
   designDialog.ChangePage(Demultiplexer);
   EXPECT_EQ(designDialog.MdMuxSize(), 4);
@@ -150,9 +150,9 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   mainWindow.Zoom = 25;
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
     function.FunctionText = "";  // no variables: still accepted on the first three pages
-    designDialog.FormShow();
+    designDialog.OnShow();
     designDialog.ChangePage(page);
-    designDialog.FormKeyDown(13);
+    designDialog.HandleKey(13);
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.windowsClosed.size(), 3u);
@@ -165,7 +165,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   designDialog.ChosenDesign.MdMuxAddressInputs = 0;
   designDialog.ChosenDesign.MdDmuxAddressInputs = 0;
   function.FunctionText = FunctionOf(6);
-  designDialog.FormShow();
+  designDialog.OnShow();
   const Design shown = designDialog.ChosenDesign;
   for (int key : {-1, 27}) {
     designDialog.ChangePage(MultiplexerAndDemultiplexer);
@@ -179,7 +179,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
     if (key < 0) {
       designDialog.CancelDesign();
     } else {
-      designDialog.FormKeyDown(key);
+      designDialog.HandleKey(key);
     }
     EXPECT_EQ(designDialog.ChosenDesign, shown);
     EXPECT_FALSE(designDialog.GateFamiliesEnabled);
@@ -189,7 +189,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
 }
 
 TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
-  designDialog.FormShow();
+  designDialog.OnShow();
   EXPECT_FALSE(designDialog.GateFamiliesEnabled);
   designDialog.ChooseGates(true);
   EXPECT_TRUE(designDialog.GateFamiliesEnabled);
@@ -198,7 +198,7 @@ TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
   EXPECT_FALSE(designDialog.GateFamiliesEnabled);
   EXPECT_EQ(designDialog.Gates(), NorOnly);
   designDialog.ChosenDesign.UseGates = true;
-  designDialog.FormShow();
+  designDialog.OnShow();
   EXPECT_TRUE(designDialog.GateFamiliesEnabled);
 }
 
@@ -214,7 +214,7 @@ TEST_F(DesignDialogTest, SettersIgnoreSizesOutsideOneToFour) {
 
 TEST_F(DesignDialogTest, F1OpensTheHelpAndShowRunsTheWindow) {
   mainWindow.HelpFile = "/opt/velkarn/help.hlp";
-  designDialog.FormKeyDown(VK_F1);
+  designDialog.HandleKey(VK_F1);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
   EXPECT_TRUE(ui.windowsClosed.empty());
 

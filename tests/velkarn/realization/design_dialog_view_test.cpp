@@ -32,7 +32,7 @@ class DesignDialogViewTest : public ::testing::Test {
 
 TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   function.FunctionText = "x5+x4+x3+x2+x1+x0";
-  designDialog.FormShow();
+  designDialog.OnShow();
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -61,7 +61,7 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
 // Ctrl+Shift+Tab walk through the pages from any control.
 TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   function.FunctionText = "x1+x0";
-  designDialog.FormShow();
+  designDialog.OnShow();
   view.show();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -105,7 +105,7 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
 }
 
 TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
-  designDialog.FormShow();
+  designDialog.OnShow();
   view.Sync();
   view.CheckBoxGates()->click();
   EXPECT_TRUE(view.RadioGates()->isEnabled());

@@ -135,8 +135,8 @@ TEST_F(MainWindowTest, OtherCodesChangeNothing) {
 TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   function.FunctionFileName = "old.vkf";
   function.ProjectFilePath = "/tmp/old.vkp";
-  mainWindow.FormCreate("/opt/velkarn/");
-  mainWindow.FormShow();
+  mainWindow.Prepare("/opt/velkarn/");
+  mainWindow.OnShow();
   EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
   EXPECT_EQ(mainWindow.HelpFile, "/opt/velkarn/help.hlp");
   EXPECT_TRUE(mainWindow.OpenProject.Enabled);
@@ -164,10 +164,10 @@ TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
 }
 
 TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
-  mainWindow.FormCreate("/opt/velkarn/");
-  mainWindow.FormKeyDown(113);
+  mainWindow.Prepare("/opt/velkarn/");
+  mainWindow.HandleKey(113);
   EXPECT_TRUE(ui.helpOpened.empty());
-  mainWindow.FormKeyDown(112);
+  mainWindow.HandleKey(112);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
 
   mainWindow.SetUpPrinter();

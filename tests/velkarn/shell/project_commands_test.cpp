@@ -12,7 +12,7 @@ using platform::Icon;
 
 class ProjectCommandsTest : public ::testing::Test {
  protected:
-  ProjectCommandsTest() { mainWindow.FormCreate("/opt/velkarn/"); }
+  ProjectCommandsTest() { mainWindow.Prepare("/opt/velkarn/"); }
 
   FunctionDocument& Function() { return inputDialog.Document; }
   void EnterFunction() {
@@ -170,25 +170,25 @@ TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
 }
 
 TEST_F(ProjectCommandsTest, ClosingAsksOneQuestion) {
-  EXPECT_TRUE(mainWindow.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.MayClose());
   EXPECT_TRUE(ui.messages.empty());
 
   EnterFunction();
   Function().ProjectModified = 1;
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);
-  EXPECT_FALSE(mainWindow.FormCloseQuery());  // Yes, then the dialog cancelled: stays open
+  EXPECT_FALSE(mainWindow.MayClose());  // Yes, then the dialog cancelled: stays open
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Close");
   ui.answers.push_back(Answer::Cancel);
-  EXPECT_FALSE(mainWindow.FormCloseQuery());
+  EXPECT_FALSE(mainWindow.MayClose());
   ui.answers.push_back(Answer::No);
-  EXPECT_TRUE(mainWindow.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.MayClose());
 
   Function().ProjectModified = 0;
   ui.answers.push_back(Answer::No);
-  EXPECT_TRUE(mainWindow.FormCloseQuery());
+  EXPECT_TRUE(mainWindow.MayClose());
   EXPECT_EQ(ui.messages.back().text,
             "Save changes to the function definition \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages.back().caption, "Close");

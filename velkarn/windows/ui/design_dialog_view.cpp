@@ -210,13 +210,13 @@ void DesignDialogView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { dialog_.FormKeyDown(13); });
+      Run([this] { dialog_.HandleKey(13); });
       return;
     case Qt::Key_Escape:
-      Run([this] { dialog_.FormKeyDown(27); });
+      Run([this] { dialog_.HandleKey(27); });
       return;
     case Qt::Key_F1:
-      Run([this] { dialog_.FormKeyDown(VK_F1); });
+      Run([this] { dialog_.HandleKey(VK_F1); });
       return;
     default:
       QDialog::keyPressEvent(event);

@@ -248,7 +248,7 @@ bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
 void InputDialogView::keyPressEvent(QKeyEvent* event) {
   const int code = KeyCode(event);
   if (code == VK_F1 || code == VK_ESCAPE) {
-    Run([this, code] { dialog_.FormKeyDown(code); });
+    Run([this, code] { dialog_.HandleKey(code); });
     return;
   }
   QDialog::keyPressEvent(event);
@@ -263,7 +263,7 @@ void InputDialogView::showEvent(QShowEvent* event) {
 }
 
 void InputDialogView::reject() {
-  Run([this] { dialog_.FormKeyDown(VK_ESCAPE); });
+  Run([this] { dialog_.HandleKey(VK_ESCAPE); });
 }
 
 }  // namespace velkarn::ui

@@ -70,7 +70,7 @@ VelkarnProgram::VelkarnProgram() {
   std::string directory =
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator())
           .toStdString();
-  parts_.mainWindow.FormCreate(directory);
+  parts_.mainWindow.Prepare(directory);
   mainView_->Sync();
 }
 
@@ -104,7 +104,7 @@ void VelkarnProgram::ConnectCommands() {
   on("About1", [&mainWindow] { mainWindow.ShowAboutBox(); });
   on("Print", [&mainWindow] { mainWindow.PrintDiagram(); });
   on("ButtonPrint", [&mainWindow] { mainWindow.PrintDiagram(); });
-  view.closeQuery = [&mainWindow] { return mainWindow.FormCloseQuery(); };
+  view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };
 }
 
 bool VelkarnProgram::RestoreGeometry(const QByteArray& geometry) {
@@ -113,7 +113,7 @@ bool VelkarnProgram::RestoreGeometry(const QByteArray& geometry) {
 }
 
 void VelkarnProgram::Show() {
-  parts_.mainWindow.FormShow();
+  parts_.mainWindow.OnShow();
   mainView_->Sync();
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr && !geometryRestored_) {
