@@ -24,10 +24,6 @@ constexpr int kPatience = 20;
 constexpr long kFirstSearchNodes = 300;
 // The local search gives up after this many steps per column without a smaller cover.
 constexpr long kLocalSearchPatience = 40;
-// The second search's budget multiplier is sought at the root by golden
-// section, each point bounded in kBudgetIterations steps, down to kBudgetPrecision.
-constexpr int kBudgetIterations = 200;
-constexpr double kBudgetPrecision = 0.05;
 
 int CountCovered(const CoverTable& table, const CoverState& state, int column) {
   const std::uint64_t* rows = table.RowsOf(column);
@@ -38,9 +34,11 @@ int CountCovered(const CoverTable& table, const CoverState& state, int column) {
 
 // The search runs twice: first for the fewest columns (each costs 1), then for
 // the fewest literals among covers of that many columns (each costs its
-// literals, and the count is a budget). Both cut a node by the Lagrangian
-// relaxation: the rows' covering constraints, and the budget, move into the
-// cost with non-negative multipliers; any multipliers give a lower bound.
+// literals). Both cut a node by the Lagrangian relaxation: the rows' covering
+// constraints move into the cost with non-negative multipliers, and any
+// multipliers give a lower bound. No cover has fewer columns than the first
+// search proves, so in the second every cover has exactly that many: the
+// relaxation keeps that count and takes the cheapest columns by reduced cost.
 class Search {
  public:
   Search(const CoverTable& table, const std::function<bool()>& stop, bool& stopped)
@@ -78,9 +76,6 @@ class Search {
       budget_ = static_cast<int>(best_.size());
       bestValue_ = Value(best_);
       cutoff_ = bestValue_;
-      // Its multiplier is then held: the subgradient moves it badly.
-      SearchBudgetMultiplier(full);
-      holdBudget_ = true;
       rootBound_ = LagrangianBound(full, 0, kRootIterations, nullptr);
       Deepen(full);
     }
@@ -117,40 +112,6 @@ class Search {
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
     }
-  }
-
-  // The bound is concave in the budget's multiplier, whose best value the row
-  // multipliers alone find slowly: a golden-section search over it, each point
-  // bounded from the row multipliers the last one left.
-  void SearchBudgetMultiplier(const CoverState& full) {
-    holdBudget_ = true;
-    double most = 0;
-    for (double c : cost_) most = std::max(most, c);
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double low = 0, high = 2 * most + 2;
-    auto boundAt = [&](double multiplier) {
-      budgetMultiplier_ = multiplier;
-      return LagrangianBound(full, 0, kBudgetIterations, nullptr);
-    };
-    double left = high - ratio * (high - low), right = low + ratio * (high - low);
-    double leftBound = boundAt(left), rightBound = boundAt(right);
-    while (high - low > kBudgetPrecision) {
-      if (leftBound < rightBound) {
-        low = left;
-        left = right;
-        leftBound = rightBound;
-        right = low + ratio * (high - low);
-        rightBound = boundAt(right);
-      } else {
-        high = right;
-        right = left;
-        rightBound = leftBound;
-        left = high - ratio * (high - low);
-        leftBound = boundAt(left);
-      }
-    }
-    budgetMultiplier_ = leftBound < rightBound ? right : left;
-    holdBudget_ = false;
   }
 
   void StartPhase(bool literals) {
@@ -240,28 +201,46 @@ class Search {
     reduced_.resize(table_.columns);
     bestMultiplier_.resize(table_.rows);
     coverCount_.resize(table_.rows);
+    // The second search takes exactly `budget` columns more: with none left to
+    // take, or fewer columns than that, no cover lies below this node.
+    if (literals_ && (budget <= 0 || budget > static_cast<int>(columnsHere_.size()))) {
+      if (fixed) *fixed = false;
+      return std::numeric_limits<double>::infinity();
+    }
     double bestBound = -std::numeric_limits<double>::max(), step = kFirstStep;
     double bestBudgetMultiplier = budgetMultiplier_;
     int sinceBetter = 0;
     for (int iteration = 0; iteration < iterations; ++iteration) {
-      double bound = -budgetMultiplier_ * budget;
+      double bound = 0;
       for (int r : rowsHere_) bound += multiplier_[r];
-      int negative = 0;
-      // The columns of negative reduced cost join the bound, and count on their
-      // rows for the subgradient.
-      for (int r : rowsHere_) coverCount_[r] = 0;
       for (std::size_t k = 0; k < columnsHere_.size(); ++k) {
         const int c = columnsHere_[k];
         const int* first = rowsLeftOf_.data() + rowsLeftStart_[k];
         const int* last = rowsLeftOf_.data() + rowsLeftStart_[k + 1];
-        double reduced = cost_[c] + budgetMultiplier_;
+        double reduced = cost_[c];
         for (const int* r = first; r != last; ++r) reduced -= multiplier_[*r];
         reduced_[c] = reduced;
-        if (reduced < 0) {
-          bound += reduced;
-          ++negative;
-          for (const int* r = first; r != last; ++r) ++coverCount_[*r];
+      }
+      // The count's multiplier is free: at its best, the columns of negative
+      // reduced cost are the `budget` cheapest.
+      if (literals_) budgetMultiplier_ = -CheapestReducedCost(budget);
+      bound -= budgetMultiplier_ * budget;
+      // The columns of negative reduced cost join the bound, and count on their
+      // rows for the subgradient; in the second search, columns at the threshold
+      // make up the count.
+      int missing = literals_ ? budget : 0;
+      for (int r : rowsHere_) coverCount_[r] = 0;
+      for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 0; k < columnsHere_.size(); ++k) {
+          const double reduced = reduced_[columnsHere_[k]] + budgetMultiplier_;
+          if (pass == 0 ? reduced >= 0 : reduced != 0 || missing <= 0) continue;
+          if (pass == 0) bound += reduced;
+          --missing;
+          for (int i = rowsLeftStart_[k]; i < rowsLeftStart_[k + 1]; ++i) {
+            ++coverCount_[rowsLeftOf_[i]];
+          }
         }
+        if (missing <= 0) break;
       }
       if (step < 1e-4) break;
       if (iteration % kCoverEvery == kCoverEvery - 1) LagrangianCover(state);
@@ -275,18 +254,14 @@ class Search {
         sinceBetter = 0;
       }
       if (bestBound > room() - 1 + kTolerance) break;
-      // The subgradient: a row's 1 less the columns of negative reduced cost on it;
-      // the budget's excess of those columns.
+      // The subgradient: a row's 1 less the columns counted on it.
       double norm = 0;
       for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
-      const double excess = literals_ && !holdBudget_ ? negative - budget : 0;
-      norm += excess * excess;
       if (norm == 0) break;
       const double size = step * (std::max(room(), bound + 1) - bound) / norm;
       for (int r : rowsHere_) {
         multiplier_[r] = std::max(0.0, multiplier_[r] + size * (1.0 - coverCount_[r]));
       }
-      budgetMultiplier_ = std::max(0.0, budgetMultiplier_ + size * excess);
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
@@ -305,6 +280,15 @@ class Search {
       *fixed = !leftOut_.empty() || !taken_.empty();
     }
     return bestBound;
+  }
+
+  // The `count`-th smallest reduced cost (without the count's multiplier) of
+  // the columns here.
+  double CheapestReducedCost(int count) {
+    cheapest_.clear();
+    for (int c : columnsHere_) cheapest_.push_back(reduced_[c]);
+    std::nth_element(cheapest_.begin(), cheapest_.begin() + (count - 1), cheapest_.end());
+    return cheapest_[count - 1];
   }
 
   // A cover built from the multipliers: the columns of negative reduced cost,
@@ -365,7 +349,7 @@ class Search {
 
   // What a column costs beyond its own cost when a cover is built: in the
   // second search, the budget's multiplier, so that covers keep to the budget.
-  double PriceOfColumn() const { return literals_ ? budgetMultiplier_ : 1.0; }
+  double PriceOfColumn() const { return literals_ ? std::max(0.0, budgetMultiplier_) : 1.0; }
 
   void TakeColumn(CoverState& state, std::int64_t& value, int column) {
     path_.push_back(column);
@@ -479,8 +463,7 @@ class Search {
   long nodes_ = 0;
   long nodeLimit_ = std::numeric_limits<long>::max();
   bool abandoned_ = false;
-  bool holdBudget_ = false;
-  std::vector<double> multiplier_, bestMultiplier_, reduced_;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_, cheapest_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
   std::vector<int> rowsLeftOf_, rowsLeftStart_, coverUses_;

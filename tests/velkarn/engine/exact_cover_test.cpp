@@ -177,7 +177,7 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
   // several times. Each is stopped at some eight questions spread over it.
   std::mt19937 random(1214);
   int searched = 0;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 4; ++round) {
     CoverProblem problem{8, {}, {}, {}};
     for (int m = 0; m < 256; ++m) problem.ones.push_back(m);
     std::vector<char> covered(256, 0);
@@ -211,7 +211,8 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
       ExpectCoversExactly(problem, cover);
     }
   }
-  EXPECT_EQ(searched, 3);
+  // Most of them need a search; a strong bound may settle one at the root.
+  EXPECT_GE(searched, 3);
 }
 
 TEST(ExactCover, AStopDuringThePrimesGivesNothing) {
