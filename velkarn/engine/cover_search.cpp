@@ -12,7 +12,10 @@ namespace velkarn::engine {
 namespace {
 
 constexpr int kRootIterations = 1000;
+// Steps per node: the first search's nodes take more, since its bound decides
+// most of the tree and its averaged steps (below) keep gaining for longer.
 constexpr int kNodeIterations = 80;
+constexpr int kFewestColumnsNodeIterations = 120;
 constexpr double kTolerance = 1e-6;
 constexpr int kCoverEvery = 20;
 // Rows are compared only before the search: in a node it costs more than it saves.
@@ -21,6 +24,13 @@ constexpr bool kRowDominance = false;
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
+// In the first search's nodes a step follows a running average of the
+// subgradients, each new one weighing kSmoothing: rows over- and under-covered in
+// turn no longer make the steps zigzag, and a node's bound gets much nearer the
+// LP value (dense_n09_s1 proves 53 products in 2408 nodes, not 7836). At the
+// root, far from good multipliers, the average lags: symmax_n10's large block
+// stalls at 206 instead of 210, so the root keeps plain steps.
+constexpr double kSmoothing = 0.1;
 constexpr long kFirstSearchNodes = 300;
 // The local search gives up after this many steps per column without a smaller cover.
 constexpr long kLocalSearchPatience = 40;
@@ -100,7 +110,7 @@ class Search {
     if (!literals_ && target + 1 < bestValue_) {
       cutoff_ = bestValue_;
       nodeLimit_ = nodes_ + kFirstSearchNodes;
-      Visit(full, 0, kNodeIterations);
+      Visit(full, 0, NodeIterations());
       nodeLimit_ = std::numeric_limits<long>::max();
       if (stopped_) return target;
       if (!abandoned_) return bestValue_;
@@ -108,7 +118,7 @@ class Search {
     }
     for (;; ++target) {
       cutoff_ = std::min(target + 1, bestValue_);
-      Visit(full, 0, kNodeIterations);
+      Visit(full, 0, NodeIterations());
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
     }
@@ -201,6 +211,7 @@ class Search {
     reduced_.resize(table_.columns);
     bestMultiplier_.resize(table_.rows);
     coverCount_.resize(table_.rows);
+    direction_.resize(table_.rows);
     // The second search takes exactly `budget` columns more: with none left to
     // take, or fewer columns than that, no cover lies below this node.
     if (literals_ && (budget <= 0 || budget > static_cast<int>(columnsHere_.size()))) {
@@ -254,14 +265,23 @@ class Search {
         sinceBetter = 0;
       }
       if (bestBound > room() - 1 + kTolerance) break;
-      // The subgradient: a row's 1 less the columns counted on it.
+      // The step's direction: the subgradient (a row's 1 less the columns counted
+      // on it), or in a node of the first search its running average.
+      const bool smooth = fixed && !literals_;
       double norm = 0;
-      for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
-      if (norm == 0) break;
-      const double size = step * (std::max(room(), bound + 1) - bound) / norm;
       for (int r : rowsHere_) {
-        multiplier_[r] = std::max(0.0, multiplier_[r] + size * (1.0 - coverCount_[r]));
+        const double subgradient = 1.0 - coverCount_[r];
+        direction_[r] = smooth && iteration > 0
+                            ? kSmoothing * subgradient + (1 - kSmoothing) * direction_[r]
+                            : subgradient;
+        norm += direction_[r] * direction_[r];
       }
+      if (norm == 0) break;
+      // The average is no subgradient at this point: its step is sized by the
+      // best bound's gap (by this point's, the proof takes 4173 nodes, not 2408).
+      const double from = smooth ? bestBound : bound;
+      const double size = step * (std::max(room(), from + 1) - from) / norm;
+      for (int r : rowsHere_) multiplier_[r] = std::max(0.0, multiplier_[r] + size * direction_[r]);
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
@@ -346,6 +366,8 @@ class Search {
       bestValue_ = Value(best_);
     }
   }
+
+  int NodeIterations() const { return literals_ ? kNodeIterations : kFewestColumnsNodeIterations; }
 
   // What a column costs beyond its own cost when a cover is built: in the
   // second search, the budget's multiplier, so that covers keep to the budget.
@@ -437,7 +459,7 @@ class Search {
       CoverState child = state;
       std::int64_t childValue = value;
       TakeColumn(child, childValue, candidate.column);
-      Visit(std::move(child), childValue, kNodeIterations);
+      Visit(std::move(child), childValue, NodeIterations());
       path_.pop_back();
       --chosenCount_;
       if (stopped_ || abandoned_ || Cut(bound, value)) return;
@@ -463,7 +485,7 @@ class Search {
   long nodes_ = 0;
   long nodeLimit_ = std::numeric_limits<long>::max();
   bool abandoned_ = false;
-  std::vector<double> multiplier_, bestMultiplier_, reduced_, cheapest_;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_, cheapest_, direction_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
   std::vector<int> rowsLeftOf_, rowsLeftStart_, coverUses_;
