@@ -290,6 +290,9 @@ class Search {
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
+    if (fixed && !literals_ && bestBound <= room() - 1 + kTolerance) {
+      bestBound = std::max(bestBound, AscendRowByRow(state));
+    }
     // In a node that goes on, a cover from the best multipliers: a better one cuts more.
     if (fixed && bestBound <= room() - 1 + kTolerance) LagrangianCover(state);
     if (fixed && bestBound <= room() - 1 + kTolerance) {
@@ -305,6 +308,43 @@ class Search {
       *fixed = !leftOut_.empty() || !taken_.empty();
     }
     return bestBound;
+  }
+
+  // Moves single multipliers where that raises the bound for certain, one row
+  // after another: a row whose allowed columns all have a positive reduced cost
+  // rises by the least of them, and a row on two or more columns of negative
+  // reduced cost falls until one of them reaches zero. The steps stop a little
+  // short of the LP value, and this closes part of that gap at the price of one
+  // pass (densedc_n10_s3 proves 69 products in 22 s; without it, not in 25 s).
+  // Returns the bound of the multipliers it leaves.
+  double AscendRowByRow(const CoverState& state) {
+    for (int c : columnsHere_) reduced_[c] = ReducedCost(state, c);
+    for (int r : rowsHere_) {
+      int negative = 0;
+      double leastNegative = std::numeric_limits<double>::max();
+      double leastPositive = leastNegative;
+      for (int c : table_.columnsOf[r]) {
+        if (!TestBit(state.columns.data(), c)) continue;
+        if (reduced_[c] < 0) {
+          ++negative;
+          leastNegative = std::min(leastNegative, -reduced_[c]);
+        } else {
+          leastPositive = std::min(leastPositive, reduced_[c]);
+        }
+      }
+      double change = 0;
+      if (negative == 0) change = leastPositive;
+      if (negative >= 2) change = -std::min(multiplier_[r], leastNegative);
+      if (change == 0 || change == std::numeric_limits<double>::max()) continue;
+      multiplier_[r] += change;
+      for (int c : table_.columnsOf[r]) {
+        if (TestBit(state.columns.data(), c)) reduced_[c] -= change;
+      }
+    }
+    double bound = 0;
+    for (int r : rowsHere_) bound += multiplier_[r];
+    for (int c : columnsHere_) bound += std::min(0.0, reduced_[c]);
+    return bound;
   }
 
   // The `count`-th smallest reduced cost (without the count's multiplier) of
