@@ -9,7 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=(function_file project_file data_file literal canonical_terms
-         function_round_trip project_round_trip data_file_round_trip)
+         function_round_trip project_round_trip data_file_round_trip exact_cover)
 target=${1:-all}
 seconds=${2:-30}
 if [[ "$target" != all ]]; then
