@@ -12,7 +12,10 @@ namespace velkarn::engine {
 namespace {
 
 constexpr int kRootIterations = 1000;
+// Steps per node: the first search's nodes take more, since its bound decides
+// most of the tree and its averaged steps (below) keep gaining for longer.
 constexpr int kNodeIterations = 80;
+constexpr int kFewestColumnsNodeIterations = 120;
 constexpr double kTolerance = 1e-6;
 constexpr int kCoverEvery = 20;
 // Rows are compared only before the search: in a node it costs more than it saves.
@@ -21,6 +24,13 @@ constexpr bool kRowDominance = false;
 // halves after kPatience steps without a better bound.
 constexpr double kFirstStep = 2.0;
 constexpr int kPatience = 20;
+// In the first search's nodes a step follows a running average of the
+// subgradients, each new one weighing kSmoothing: rows over- and under-covered in
+// turn no longer make the steps zigzag, and a node's bound gets much nearer the
+// LP value (dense_n09_s1 proves 53 products in 2408 nodes, not 7836). At the
+// root, far from good multipliers, the average lags: symmax_n10's large block
+// stalls at 206 instead of 210, so the root keeps plain steps.
+constexpr double kSmoothing = 0.1;
 constexpr long kFirstSearchNodes = 300;
 // The local search gives up after this many steps per column without a smaller cover.
 constexpr long kLocalSearchPatience = 40;
@@ -95,12 +105,15 @@ class Search {
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
     if (stopped_) return target;
+    // No cover is worth less than the root's bound: one found worth that much
+    // ends the search.
+    floor_ = target;
     // First a search for any better cover, a few nodes long: it finds good covers
     // that the tight targets would cut, and a search stopped early gives them.
     if (!literals_ && target + 1 < bestValue_) {
       cutoff_ = bestValue_;
       nodeLimit_ = nodes_ + kFirstSearchNodes;
-      Visit(full, 0, kNodeIterations);
+      Visit(full, 0, NodeIterations());
       nodeLimit_ = std::numeric_limits<long>::max();
       if (stopped_) return target;
       if (!abandoned_) return bestValue_;
@@ -108,7 +121,9 @@ class Search {
     }
     for (;; ++target) {
       cutoff_ = std::min(target + 1, bestValue_);
-      Visit(full, 0, kNodeIterations);
+      // The targets below were searched out.
+      floor_ = target;
+      Visit(full, 0, NodeIterations());
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
     }
@@ -201,6 +216,7 @@ class Search {
     reduced_.resize(table_.columns);
     bestMultiplier_.resize(table_.rows);
     coverCount_.resize(table_.rows);
+    direction_.resize(table_.rows);
     // The second search takes exactly `budget` columns more: with none left to
     // take, or fewer columns than that, no cover lies below this node.
     if (literals_ && (budget <= 0 || budget > static_cast<int>(columnsHere_.size()))) {
@@ -243,7 +259,12 @@ class Search {
         if (missing <= 0) break;
       }
       if (step < 1e-4) break;
-      if (iteration % kCoverEvery == kCoverEvery - 1) LagrangianCover(state);
+      // A node of the first search builds its cover only after the steps: the
+      // covers between them found no better cover on the slow functions, and
+      // leaving them out bounds 7-15% more nodes a second.
+      if (iteration % kCoverEvery == kCoverEvery - 1 && !(fixed && !literals_)) {
+        LagrangianCover(state);
+      }
       if (bound > bestBound + kTolerance) {
         bestBound = bound;
         for (int r : rowsHere_) bestMultiplier_[r] = multiplier_[r];
@@ -254,14 +275,23 @@ class Search {
         sinceBetter = 0;
       }
       if (bestBound > room() - 1 + kTolerance) break;
-      // The subgradient: a row's 1 less the columns counted on it.
+      // The step's direction: the subgradient (a row's 1 less the columns counted
+      // on it), or in a node of the first search its running average.
+      const bool smooth = fixed && !literals_;
       double norm = 0;
-      for (int r : rowsHere_) norm += (1.0 - coverCount_[r]) * (1.0 - coverCount_[r]);
-      if (norm == 0) break;
-      const double size = step * (std::max(room(), bound + 1) - bound) / norm;
       for (int r : rowsHere_) {
-        multiplier_[r] = std::max(0.0, multiplier_[r] + size * (1.0 - coverCount_[r]));
+        const double subgradient = 1.0 - coverCount_[r];
+        direction_[r] = smooth && iteration > 0
+                            ? kSmoothing * subgradient + (1 - kSmoothing) * direction_[r]
+                            : subgradient;
+        norm += direction_[r] * direction_[r];
       }
+      if (norm == 0) break;
+      // The average is no subgradient at this point: its step is sized by the
+      // best bound's gap (by this point's, the proof takes 4173 nodes, not 2408).
+      const double from = smooth ? bestBound : bound;
+      const double size = step * (std::max(room(), from + 1) - from) / norm;
+      for (int r : rowsHere_) multiplier_[r] = std::max(0.0, multiplier_[r] + size * direction_[r]);
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
@@ -347,6 +377,8 @@ class Search {
     }
   }
 
+  int NodeIterations() const { return literals_ ? kNodeIterations : kFewestColumnsNodeIterations; }
+
   // What a column costs beyond its own cost when a cover is built: in the
   // second search, the budget's multiplier, so that covers keep to the budget.
   double PriceOfColumn() const { return literals_ ? std::max(0.0, budgetMultiplier_) : 1.0; }
@@ -409,7 +441,8 @@ class Search {
 
   // Whether a node whose value so far and bound are given can hold no better cover.
   bool Cut(double bound, std::int64_t value) const {
-    return bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
+    // A cover worth the floor is the cheapest: nothing is left to search.
+    return bestValue_ <= floor_ || bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
   }
 
   void Branch(CoverState& state, std::int64_t value, double bound) {
@@ -437,7 +470,7 @@ class Search {
       CoverState child = state;
       std::int64_t childValue = value;
       TakeColumn(child, childValue, candidate.column);
-      Visit(std::move(child), childValue, kNodeIterations);
+      Visit(std::move(child), childValue, NodeIterations());
       path_.pop_back();
       --chosenCount_;
       if (stopped_ || abandoned_ || Cut(bound, value)) return;
@@ -459,11 +492,13 @@ class Search {
   // The search looks for covers worth less than this: at most the best cover's value.
   std::int64_t cutoff_ = 0;
   double rootBound_ = 0;
+  // No cover is worth less: the targets below it are searched out.
+  std::int64_t floor_ = 0;
   // Nodes visited, and the count at which the search is abandoned.
   long nodes_ = 0;
   long nodeLimit_ = std::numeric_limits<long>::max();
   bool abandoned_ = false;
-  std::vector<double> multiplier_, bestMultiplier_, reduced_, cheapest_;
+  std::vector<double> multiplier_, bestMultiplier_, reduced_, cheapest_, direction_;
   double budgetMultiplier_ = 0;
   std::vector<int> rowsHere_, columnsHere_, coverCount_, leftOut_, taken_;
   std::vector<int> rowsLeftOf_, rowsLeftStart_, coverUses_;
