@@ -83,6 +83,9 @@ class Search {
     if (!stopped_) {
       // Fewest literals with that many columns.
       StartPhase(true);
+      // The first search's cover, made cheaper by simple exchanges, is often
+      // the cheapest already: the last target then needs no search.
+      best_ = SwapForCheaperColumns(table_, best_);
       budget_ = static_cast<int>(best_.size());
       bestValue_ = Value(best_);
       cutoff_ = bestValue_;
