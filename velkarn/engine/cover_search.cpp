@@ -83,6 +83,9 @@ class Search {
     if (!stopped_) {
       // Fewest literals with that many columns.
       StartPhase(true);
+      // The first search's cover, made cheaper by simple exchanges, is often
+      // the cheapest already: the last target then needs no search.
+      best_ = SwapForCheaperColumns(table_, best_);
       budget_ = static_cast<int>(best_.size());
       bestValue_ = Value(best_);
       cutoff_ = bestValue_;
@@ -105,6 +108,9 @@ class Search {
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
     if (stopped_) return target;
+    // No cover is worth less than the root's bound: one found worth that much
+    // ends the search.
+    floor_ = target;
     // First a search for any better cover, a few nodes long: it finds good covers
     // that the tight targets would cut, and a search stopped early gives them.
     if (!literals_ && target + 1 < bestValue_) {
@@ -118,6 +124,8 @@ class Search {
     }
     for (;; ++target) {
       cutoff_ = std::min(target + 1, bestValue_);
+      // The targets below were searched out.
+      floor_ = target;
       Visit(full, 0, NodeIterations());
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
@@ -476,7 +484,8 @@ class Search {
 
   // Whether a node whose value so far and bound are given can hold no better cover.
   bool Cut(double bound, std::int64_t value) const {
-    return bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
+    // A cover worth the floor is the cheapest: nothing is left to search.
+    return bestValue_ <= floor_ || bound > static_cast<double>(cutoff_ - value) - 1 + kTolerance;
   }
 
   void Branch(CoverState& state, std::int64_t value, double bound) {
@@ -526,6 +535,8 @@ class Search {
   // The search looks for covers worth less than this: at most the best cover's value.
   std::int64_t cutoff_ = 0;
   double rootBound_ = 0;
+  // No cover is worth less: the targets below it are searched out.
+  std::int64_t floor_ = 0;
   // Nodes visited, and the count at which the search is abandoned.
   long nodes_ = 0;
   long nodeLimit_ = std::numeric_limits<long>::max();
