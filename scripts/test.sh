@@ -12,8 +12,5 @@ export QT_QPA_PLATFORM=offscreen
 "$root/scripts/release_check.sh"
 seconds=${FUZZ_SECONDS:-20}
 if [[ "$seconds" != 0 ]]; then
-  for target in function_file project_file data_file literal canonical_terms \
-                function_round_trip project_round_trip data_file_round_trip; do
-    "$root/scripts/fuzz.sh" "$target" "$seconds"
-  done
+  "$root/scripts/fuzz.sh" all "$seconds"
 fi
