@@ -51,8 +51,9 @@ int CountCovered(const CoverTable& table, const CoverState& state, int column) {
 // relaxation keeps that count and takes the cheapest columns by reduced cost.
 class Search {
  public:
-  Search(const CoverTable& table, const std::function<bool()>& stop, bool& stopped)
-      : table_(table), stop_(stop), stopped_(stopped), rowsOf_(table.columns) {
+  Search(const CoverTable& table, const std::function<bool()>& stop, bool& stopped,
+         const SearchReport& report)
+      : table_(table), stop_(stop), stopped_(stopped), report_(report), rowsOf_(table.columns) {
     for (int r = 0; r < table.rows; ++r) {
       for (int c : table.columnsOf[r]) rowsOf_[c].push_back(r);
     }
@@ -80,6 +81,7 @@ class Search {
       cutoff_ = bestValue_;
     }
     result.columnLowerBound = static_cast<int>(Deepen(full));
+    if (report_) report_(static_cast<int>(best_.size()), result.columnLowerBound);
     if (!stopped_) {
       // Fewest literals with that many columns.
       StartPhase(true);
@@ -108,6 +110,7 @@ class Search {
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
     if (stopped_) return target;
+    if (report_ && !literals_) report_(static_cast<int>(bestValue_), static_cast<int>(target));
     // No cover is worth less than the root's bound: one found worth that much
     // ends the search.
     floor_ = target;
@@ -126,6 +129,7 @@ class Search {
       cutoff_ = std::min(target + 1, bestValue_);
       // The targets below were searched out.
       floor_ = target;
+      if (report_ && !literals_) report_(static_cast<int>(bestValue_), static_cast<int>(target));
       Visit(full, 0, NodeIterations());
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
@@ -524,6 +528,7 @@ class Search {
   const CoverTable& table_;
   const std::function<bool()>& stop_;
   bool& stopped_;
+  const SearchReport& report_;
   std::vector<std::vector<int>> rowsOf_;  // column -> its rows
   bool literals_ = false;
   std::vector<double> cost_;
@@ -549,8 +554,9 @@ class Search {
 
 }  // namespace
 
-BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped) {
-  return Search(block, stop, stopped).Run();
+BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped,
+                       const SearchReport& report) {
+  return Search(block, stop, stopped, report).Run();
 }
 
 }  // namespace velkarn::engine

@@ -28,6 +28,10 @@ struct BlockCover {
 // bound, then for one a unit dearer, and so on: the tight targets cut most of the tree. `stop` is
 // asked at every node; once it answers true, `stopped` is set and the search gives the best cover
 // it has, with columns swapped for cheaper ones where the rows allow.
-BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped);
+// `report`, when given, hears the fewest columns found and the lower bound proven
+// each time the first search starts a new target and when it ends.
+using SearchReport = std::function<void(int columns, int lowerBound)>;
+BlockCover SearchCover(const CoverTable& block, const std::function<bool()>& stop, bool& stopped,
+                       const SearchReport& report = {});
 
 }  // namespace velkarn::engine

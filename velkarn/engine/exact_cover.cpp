@@ -66,7 +66,8 @@ bool PrintsBefore(const Cube& a, const Cube& b) {
 
 }  // namespace
 
-ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop) {
+ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop,
+                          const CoverReport& report) {
   for (int one : problem.ones) {
     if (one < 0 || one >= (1 << problem.variableCount)) {
       throw std::invalid_argument("a One outside the variables");
@@ -81,8 +82,21 @@ ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop) 
   result.proven = true;
   result.lowerBound = static_cast<int>(taken.size());
   bool stopped = false;
-  for (const CoverTable& block : SplitIntoBlocks(table, state)) {
-    const BlockCover cover = SearchCover(block, stop, stopped);
+  // The largest block last: the small ones end at once, and the report follows
+  // the one that takes the time.
+  std::vector<CoverTable> blocks = SplitIntoBlocks(table, state);
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [](const CoverTable& a, const CoverTable& b) { return a.rows < b.rows; });
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const CoverTable& block = blocks[b];
+    SearchReport reportBlock;
+    if (report && b + 1 == blocks.size()) {
+      const int products = static_cast<int>(result.chosen.size()), bound = result.lowerBound;
+      reportBlock = [&report, products, bound](int columns, int lowerBound) {
+        report(products + columns, bound + lowerBound);
+      };
+    }
+    const BlockCover cover = SearchCover(block, stop, stopped, reportBlock);
     for (int c : cover.columns) result.chosen.push_back(block.origin[c]);
     result.proven = result.proven && cover.proven;
     result.lowerBound += cover.columnLowerBound;

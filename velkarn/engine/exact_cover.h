@@ -34,10 +34,17 @@ struct ExactCover {
 // Asked now and then during the search; true stops it.
 using StopRequest = std::function<bool()>;
 
+// Told, during a search, the fewest products of a cover found so far and the
+// lower bound proven so far, whenever the search of the largest part of the
+// problem (searched last) moves on; its last call gives the final figures. A
+// problem that needs no search is not reported.
+using CoverReport = std::function<void(int products, int lowerBound)>;
+
 // Among all covers of the Ones by the primes: one with the fewest products, and
 // among those the fewest literals. Stopped, it gives the best cover found so far,
 // not proven, with the lower bound known then. Throws std::invalid_argument
 // when some One lies in no prime.
-ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop = {});
+ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop = {},
+                          const CoverReport& report = {});
 
 }  // namespace velkarn::engine

@@ -33,7 +33,8 @@ ExactMinimum CountCover(const std::string& functionText) {
   return counts;
 }
 
-ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress) {
+ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
+                             const std::function<void(int products, int lowerBound)>& report) {
   ExactMinimum result = CountCover(function.FunctionText);
   result.specifiedProducts = result.products;
   result.proven = true;
@@ -49,7 +50,7 @@ ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress) 
         engine::PrimeImplicants(width, problem.ones, problem.dontCares, stop);
     if (primes) {
       problem.primes = std::move(*primes);
-      cover = engine::FindExactCover(problem, stop);
+      cover = engine::FindExactCover(problem, stop, report);
     }
   } catch (const std::exception&) {
     cover = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "velkarn/engine/function_document.h"
@@ -31,6 +32,9 @@ ExactMinimum CountCover(const std::string& functionText);
 // literals first; among equal counts, the term over the higher variables first, then
 // the one with more positive literals. A constant or single-product text stays as it
 // is. `progress.KeepGoing()` is polled: false ends the search with the best cover so far.
-ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress);
+// `report`, when given, hears the search's best product count and lower bound as they
+// change (see FindExactCover).
+ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
+                             const std::function<void(int products, int lowerBound)>& report = {});
 
 }  // namespace velkarn

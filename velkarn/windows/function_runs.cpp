@@ -44,6 +44,12 @@ std::string DescribeExactCover(const ExactMinimum& cover) {
   return text;
 }
 
+std::string DescribeSearchSoFar(int products, int lowerBound) {
+  return "Found: " + Count(products, "product", "products") +
+         (lowerBound >= products ? " (the fewest)"
+                                 : " (at least " + std::to_string(lowerBound) + ")");
+}
+
 void FunctionRuns::MinimizeCanonical(bool exactMinimum) {
   document_.Representation = RepDecimal;
   Minimize(exactMinimum);
@@ -65,7 +71,12 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   if (outcome.end == MinimizationEnd::Minimized && exactMinimum) {
     dialog.SetLabels("Searching for the exact minimum:", "Minimization time:");
     progress.Resume();
-    const ExactMinimum exact = MinimizeExactly(function, progress);
+    // The figures replace the time line, which has no time to show until the end.
+    const ExactMinimum exact =
+        MinimizeExactly(function, progress, [&dialog](int products, int lowerBound) {
+          dialog.SetLabels("Searching for the exact minimum:",
+                           DescribeSearchSoFar(products, lowerBound));
+        });
     mainWindow_.ExactCover = exact;
     mainWindow_.ShowStatus(DescribeExactCover(exact));
   }

@@ -51,4 +51,8 @@ class FunctionRuns {
 // size of the cover the ordinary minimization chose.
 std::string DescribeExactCover(const ExactMinimum& cover);
 
+// The progress window's line while the exact search runs: the fewest products of a
+// cover found so far, and how many are needed at least.
+std::string DescribeSearchSoFar(int products, int lowerBound);
+
 }  // namespace velkarn

@@ -215,6 +215,43 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
   EXPECT_GE(searched, 3);
 }
 
+// Every report has at least as many products as the bound, the products never
+// rise and the bound never falls, and the last report is the result.
+void ExpectReportsLeadToTheResult(const CoverProblem& problem) {
+  std::vector<std::pair<int, int>> reports;
+  const ExactCover cover = FindExactCover(problem, {}, [&](int products, int lowerBound) {
+    reports.emplace_back(products, lowerBound);
+  });
+  ASSERT_FALSE(reports.empty());
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_LE(reports[i].second, reports[i].first) << i;
+    if (i > 0) {
+      EXPECT_LE(reports[i].first, reports[i - 1].first) << i;
+      EXPECT_GE(reports[i].second, reports[i - 1].second) << i;
+    }
+  }
+  EXPECT_EQ(reports.back(), std::make_pair(cover.products, cover.lowerBound));
+}
+
+TEST(ExactCover, TheSearchReportsItsBestCoverAndBoundAsTheyChange) {
+  {
+    SCOPED_TRACE("two cyclic parts: the report counts the part searched first");
+    // The classic cyclic function of x2..x0 where x4 = x3 = 0, and again where x4 = x3 = 1.
+    const CoverProblem problem = Problem(5, {1, 2, 3, 4, 5, 6, 25, 26, 27, 28, 29, 30});
+    ExpectReportsLeadToTheResult(problem);
+    EXPECT_EQ(FindExactCover(problem).products, 6);
+  }
+  {
+    SCOPED_TRACE("eight variables at random, raised through several targets");
+    std::mt19937 random(15);
+    std::vector<int> ones;
+    for (int value = 0; value < 256; ++value) {
+      if (random() % 5 != 0) ones.push_back(value);
+    }
+    ExpectReportsLeadToTheResult(Problem(8, ones));
+  }
+}
+
 TEST(ExactCover, AStopDuringThePrimesGivesNothing) {
   EXPECT_FALSE(PrimeImplicants(3, {0, 1, 2, 5, 6, 7}, {}, [] { return true; }).has_value());
 }

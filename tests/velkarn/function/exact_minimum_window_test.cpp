@@ -8,6 +8,7 @@
 
 #include "tests/velkarn/function/function_fixture.h"
 #include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/literal_entry.h"
 
 namespace velkarn::testing {
@@ -82,14 +83,19 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
     if (random() % 5 != 0) ones.push_back(value);
   }
   windows.clock.stepPerReading = 20;
+  // The search shows its figures in the progress window; the stop comes a while after.
   int searching = 0;
+  std::string soFar;
   windows.ui.onProcessEvents = [&] {
-    if (windows.progressDialog.Heading == "Searching for the exact minimum:" && ++searching == 25)
+    if (windows.progressDialog.Heading == "Searching for the exact minimum:" &&
+        windows.progressDialog.LabelMinTime.rfind("Found: ", 0) == 0 && ++searching == 5) {
+      soFar = windows.progressDialog.LabelMinTime;
       windows.progressDialog.StopProcess();
+    }
   };
   windows.inputDialog.ExactMinimum = true;
   const std::string text = EnterCanonical(ones);
-  ASSERT_EQ(searching, 25) << "the search ended before the stop";
+  ASSERT_EQ(searching, 5) << "the search ended before the stop";
   EXPECT_TRUE(windows.ui.messages.empty());
   ASSERT_TRUE(windows.mainWindow.ExactCover.has_value());
   const ExactMinimum& cover = *windows.mainWindow.ExactCover;
@@ -105,6 +111,13 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
                 std::to_string(cover.literals) + " literals; the specified cover has " +
                 std::to_string(cover.specifiedProducts) + " products");
   EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
+  EXPECT_THAT(soFar, ::testing::MatchesRegex("Found: [0-9]+ products \\(at least [0-9]+\\)"));
+}
+
+TEST(ExactSearchFigures, SayTheBestCoverSoFarAndWhatIsNeeded) {
+  EXPECT_EQ(DescribeSearchSoFar(12, 10), "Found: 12 products (at least 10)");
+  EXPECT_EQ(DescribeSearchSoFar(7, 7), "Found: 7 products (the fewest)");
+  EXPECT_EQ(DescribeSearchSoFar(1, 1), "Found: 1 product (the fewest)");
 }
 
 }  // namespace
