@@ -50,7 +50,16 @@ ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
         engine::PrimeImplicants(width, problem.ones, problem.dontCares, stop);
     if (primes) {
       problem.primes = std::move(*primes);
-      cover = engine::FindExactCover(problem, stop, report);
+      // The ordinary cover stays when the search finds nothing smaller: the
+      // report counts it as found too.
+      const int ordinary = result.products;
+      engine::CoverReport heard;
+      if (report) {
+        heard = [&report, ordinary](int products, int lowerBound) {
+          report(std::min(products, ordinary), lowerBound);
+        };
+      }
+      cover = engine::FindExactCover(problem, stop, heard);
     }
   } catch (const std::exception&) {
     cover = {};

@@ -32,8 +32,8 @@ ExactMinimum CountCover(const std::string& functionText);
 // literals first; among equal counts, the term over the higher variables first, then
 // the one with more positive literals. A constant or single-product text stays as it
 // is. `progress.KeepGoing()` is polled: false ends the search with the best cover so far.
-// `report`, when given, hears the search's best product count and lower bound as they
-// change (see FindExactCover).
+// `report`, when given, hears the best product count (the ordinary cover's, until
+// the search finds fewer) and the lower bound as they change (see FindExactCover).
 ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
                              const std::function<void(int products, int lowerBound)>& report = {});
 
