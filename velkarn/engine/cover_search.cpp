@@ -110,7 +110,7 @@ class Search {
   std::int64_t Deepen(const CoverState& full) {
     std::int64_t target = static_cast<std::int64_t>(std::ceil(rootBound_ - kTolerance));
     if (stopped_) return target;
-    if (report_ && !literals_) report_(static_cast<int>(bestValue_), static_cast<int>(target));
+    ReportColumns(target);
     // No cover is worth less than the root's bound: one found worth that much
     // ends the search.
     floor_ = target;
@@ -129,11 +129,16 @@ class Search {
       cutoff_ = std::min(target + 1, bestValue_);
       // The targets below were searched out.
       floor_ = target;
-      if (report_ && !literals_) report_(static_cast<int>(bestValue_), static_cast<int>(target));
+      ReportColumns(target);
       Visit(full, 0, NodeIterations());
       if (stopped_) return target;
       if (bestValue_ <= target + 1) return bestValue_;
     }
+  }
+
+  // Tells the report, in the first search, the fewest columns found and the bound.
+  void ReportColumns(std::int64_t lowerBound) const {
+    if (report_ && !literals_) report_(static_cast<int>(bestValue_), static_cast<int>(lowerBound));
   }
 
   void StartPhase(bool literals) {
@@ -230,6 +235,9 @@ class Search {
       if (fixed) *fixed = false;
       return std::numeric_limits<double>::infinity();
     }
+    // A node of the first search: its steps are averaged, and its cover and its
+    // row-by-row raise come after them.
+    const bool fewestColumnsNode = fixed && !literals_;
     double bestBound = -std::numeric_limits<double>::max(), step = kFirstStep;
     double bestBudgetMultiplier = budgetMultiplier_;
     int sinceBetter = 0;
@@ -269,7 +277,7 @@ class Search {
       // A node of the first search builds its cover only after the steps: the
       // covers between them found no better cover on the slow functions, and
       // leaving them out bounds 7-15% more nodes a second.
-      if (iteration % kCoverEvery == kCoverEvery - 1 && !(fixed && !literals_)) {
+      if (iteration % kCoverEvery == kCoverEvery - 1 && !fewestColumnsNode) {
         LagrangianCover(state);
       }
       if (bound > bestBound + kTolerance) {
@@ -284,11 +292,10 @@ class Search {
       if (bestBound > room() - 1 + kTolerance) break;
       // The step's direction: the subgradient (a row's 1 less the columns counted
       // on it), or in a node of the first search its running average.
-      const bool smooth = fixed && !literals_;
       double norm = 0;
       for (int r : rowsHere_) {
         const double subgradient = 1.0 - coverCount_[r];
-        direction_[r] = smooth && iteration > 0
+        direction_[r] = fewestColumnsNode && iteration > 0
                             ? kSmoothing * subgradient + (1 - kSmoothing) * direction_[r]
                             : subgradient;
         norm += direction_[r] * direction_[r];
@@ -296,13 +303,13 @@ class Search {
       if (norm == 0) break;
       // The average is no subgradient at this point: its step is sized by the
       // best bound's gap (by this point's, the proof takes 4173 nodes, not 2408).
-      const double from = smooth ? bestBound : bound;
+      const double from = fewestColumnsNode ? bestBound : bound;
       const double size = step * (std::max(room(), from + 1) - from) / norm;
       for (int r : rowsHere_) multiplier_[r] = std::max(0.0, multiplier_[r] + size * direction_[r]);
     }
     for (int r : rowsHere_) multiplier_[r] = bestMultiplier_[r];
     budgetMultiplier_ = bestBudgetMultiplier;
-    if (fixed && !literals_ && bestBound <= room() - 1 + kTolerance) {
+    if (fewestColumnsNode && bestBound <= room() - 1 + kTolerance) {
       bestBound = std::max(bestBound, AscendRowByRow(state));
     }
     // In a node that goes on, a cover from the best multipliers: a better one cuts more.
