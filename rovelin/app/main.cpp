@@ -10,10 +10,26 @@
 #include "rovelin/ui/main_window_view.h"
 #include "rovelin/ui/qt_translations.h"
 
+namespace {
+
+const char kUsage[] =
+    "Usage: rovelin [FILE]\n"
+    "Teaches the ones-and-zeros table method of prime implicants.\n"
+    "FILE, when given, is a data file (.txt) to open.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Answered before Qt starts, so that it works without a display.
+  // Answered before Qt starts, so that they work without a display.
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::puts("rovelin " VR_VERSION);
+    return 0;
+  }
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::puts(kUsage);
     return 0;
   }
   platform::qt::GuardedApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <csignal>
 
 #include "tests/display/screen_probe.h"
 #include "velkarn/engine/function_document.h"
@@ -98,6 +99,57 @@ TEST_F(VelkarnStartedWithAFile, TheProgramOpensTheFileOnItsCommandLine) {
   EXPECT_TRUE(QTest::qWaitFor(titleShown, 30000));
   velkarn.terminate();
   velkarn.waitForFinished(5000);
+}
+
+// A termination request ends the program, even when its parent left the signal blocked
+// (a mask that a program inherits): the program does not keep running unseen.
+TEST_F(VelkarnStartedWithAFile, TheProgramEndsOnSigterm) {
+  QProcess velkarn;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+  velkarn.setProcessEnvironment(environment);
+  velkarn.setChildProcessModifier([] {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  });
+  velkarn.start(QStringLiteral(VELKARN_PROGRAM), {});
+  ASSERT_TRUE(velkarn.waitForStarted(5000));
+  auto titleShown = [] {
+    QProcess windows;
+    windows.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    windows.waitForFinished(5000);
+    return windows.readAllStandardOutput().contains("\"Velkarn (Untitled)\"");
+  };
+  ASSERT_TRUE(QTest::qWaitFor(titleShown, 30000));
+  velkarn.terminate();
+  const bool ended = velkarn.waitForFinished(30000);
+  EXPECT_TRUE(ended);
+  if (!ended) velkarn.kill();
+  velkarn.waitForFinished(5000);
+}
+
+// --help prints the usage and ends, without a window (and without a display); the
+// About box shows the version that --version prints.
+TEST(VelkarnCommandLine, HelpAndVersionNeedNoWindow) {
+  QProcess velkarn;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  velkarn.setProcessEnvironment(environment);
+  velkarn.start(QStringLiteral(VELKARN_PROGRAM), {QStringLiteral("--help")});
+  ASSERT_TRUE(velkarn.waitForFinished(30000));
+  EXPECT_EQ(velkarn.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(velkarn.exitCode(), 0);
+  EXPECT_TRUE(velkarn.readAllStandardOutput().startsWith("Usage: velkarn [FILE]\n"));
+
+  velkarn.start(QStringLiteral(VELKARN_PROGRAM), {QStringLiteral("--version")});
+  ASSERT_TRUE(velkarn.waitForFinished(30000));
+  const QString printed = QString::fromUtf8(velkarn.readAllStandardOutput()).trimmed();
+  ASSERT_TRUE(printed.startsWith(QStringLiteral("velkarn ")));
+  VelkarnProgram program;
+  EXPECT_EQ(program.Parts().aboutBox.Version, "Version " + printed.mid(8).toStdString());
 }
 
 }  // namespace

@@ -5,15 +5,32 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
+#include "platform/qt/termination_signal.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/program_settings.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
+namespace {
+
+const char kUsage[] =
+    "Usage: velkarn [FILE]\n"
+    "Designs switching circuits with multiplexers and demultiplexers.\n"
+    "FILE, when given, is a function (.vkf) or project (.vkp) file to open.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Answered before Qt starts, so that it works without a display.
+  // Answered before Qt starts, so that they work without a display.
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::puts("velkarn " VR_VERSION);
+    return 0;
+  }
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::puts(kUsage);
     return 0;
   }
   platform::qt::GuardedApplication app(argc, argv);
@@ -22,6 +39,11 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("velkarn"));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     velkarn::ui::VelkarnProgram program;
+    // A termination request ends the program at once, a running search included.
+    platform::qt::OnTerminationSignal(&app, [&program] {
+      program.mainWindow().StopRun();
+      QApplication::exit(0);
+    });
     app.onException = [&program] {
       program.mainWindow().CriticalErrorHandler();
       program.MainView().Sync();

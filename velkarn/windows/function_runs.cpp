@@ -25,6 +25,55 @@ std::string Count(int n, const char* one, const char* many) {
   return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
+// Marks the progress dialog's operation as running for the life of a run, so that the
+// dialog is modal and "Close window" cannot hide a run that goes on.
+class RunningOperation {
+ public:
+  explicit RunningOperation(ProgressDialog& dialog)
+      : dialog_(dialog), outer_(dialog.OperationRunning) {
+    dialog_.SetOperationRunning(true);
+  }
+  ~RunningOperation() { dialog_.SetOperationRunning(outer_); }
+  RunningOperation(const RunningOperation&) = delete;
+  RunningOperation& operator=(const RunningOperation&) = delete;
+
+ private:
+  ProgressDialog& dialog_;
+  bool outer_;
+};
+
+// The exact search has no measure of how far it has got: the bar runs as a busy
+// indicator. A search that lasts shows the dialog even when the merging was too
+// small to show it, so that it can be stopped.
+class ExactSearchDisplay : public RunProgress {
+ public:
+  ExactSearchDisplay(RunProgress& inner, ProgressDialog& dialog, platform::Clock& clock)
+      : inner_(inner), dialog_(dialog), clock_(clock), start_(clock.Milliseconds()) {
+    dialog_.SetBar(0, 0);
+  }
+
+  void Resume() override { inner_.Resume(); }
+  void Begin(RunStage stage, int steps) override { inner_.Begin(stage, steps); }
+  bool Step(RunStage stage) override { return inner_.Step(stage); }
+  bool KeepGoing() override {
+    if (!dialog_.Visible && clock_.Milliseconds() - start_ >= kShowAfterMs) {
+      dialog_.Show();
+      dialog_.SetBar(0, 0);
+    }
+    return inner_.KeepGoing();
+  }
+  bool StopRequested() override { return inner_.StopRequested(); }
+  void Stopped(RunStage stage) override { inner_.Stopped(stage); }
+  void StageDone(RunStage stage) override { inner_.StageDone(stage); }
+
+ private:
+  static constexpr int kShowAfterMs = 500;
+  RunProgress& inner_;
+  ProgressDialog& dialog_;
+  platform::Clock& clock_;
+  std::int64_t start_;
+};
+
 }  // namespace
 
 std::string DescribeExactCover(const ExactMinimum& cover) {
@@ -40,7 +89,7 @@ std::string DescribeExactCover(const ExactMinimum& cover) {
            Count(cover.products, "product", "products");
   }
   text += ", " + Count(cover.literals, "literal", "literals");
-  text += "; the specified cover has " + Count(cover.specifiedProducts, "product", "products");
+  text += "; the usual cover has " + Count(cover.specifiedProducts, "product", "products");
   return text;
 }
 
@@ -61,6 +110,7 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   dialog.SetLabels("Progress of minimization:", "Minimization time:");
   dialog.SetStopEnabled(true);
   if (function.Representation == RepNone) return;
+  const RunningOperation running(dialog);
   function.FunctionModified = 1;
   const std::int64_t start = clock_.Seconds();
   ProgressDisplay progress(&dialog, ui_, clock_);
@@ -68,15 +118,20 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   ShowNotices(ui_, CompleteZeros(function, progress));
   mainWindow_.ExactCover.reset();
   const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
+  bool searchStopped = false;
   if (outcome.end == MinimizationEnd::Minimized && exactMinimum) {
     dialog.SetLabels("Searching for the exact minimum:", "Minimization time:");
     progress.Resume();
+    const int barMax = dialog.ProgressBar.Max;
+    ExactSearchDisplay search(progress, dialog, clock_);
     // The figures replace the time line, which has no time to show until the end.
     const ExactMinimum exact =
-        MinimizeExactly(function, progress, [&dialog](int products, int lowerBound) {
+        MinimizeExactly(function, search, [&dialog](int products, int lowerBound) {
           dialog.SetLabels("Searching for the exact minimum:",
                            DescribeSearchSoFar(products, lowerBound));
         });
+    searchStopped = progress.StopRequested();
+    dialog.SetBar(searchStopped ? 0 : barMax, barMax);
     mainWindow_.ExactCover = exact;
     mainWindow_.ShowStatus(DescribeExactCover(exact));
   }
@@ -90,12 +145,14 @@ void FunctionRuns::Minimize(bool exactMinimum) {
 
   std::int64_t elapsed = clock_.Seconds() - start;
   if (elapsed < 0) elapsed += 24 * 60 * 60;  // the run went past midnight
-  dialog.SetLabels("Progress of minimization: FINISHED!",
+  dialog.SetLabels(searchStopped ? "Stopped: the best cover found is kept."
+                                 : "Progress of minimization: FINISHED!",
                    "Minimization time: " + std::to_string(elapsed) + "s");
   dialog.SetStopEnabled(false);
 }
 
 int FunctionRuns::ExpandLiteral(const std::string& text) {
+  const RunningOperation running(progressDialog_);
   ProgressDisplay progress(&progressDialog_, ui_, clock_);
   Notices notices;
   const bool stopped =

@@ -3,6 +3,7 @@
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
+#include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn {
 
@@ -91,8 +92,8 @@ void MainWindow::SetMainState(MainState state) {
   // Wherever there is a function, the view shows it, with the diagram once realized.
   DiagramPanel.Visible = state != MainState::NoFunction;
   ZoomLevel.Visible = state == MainState::Realized;
-  if (DiagramView != nullptr && DiagramPanel.Visible && state != MainState::Realized)
-    DiagramView->ShowFunction();
+  // Without a diagram nothing is simulated, whether or not the function is shown.
+  if (DiagramView != nullptr && state != MainState::Realized) DiagramView->ShowFunction();
 }
 
 void MainWindow::ShowStatus(const std::string& text) {
@@ -104,6 +105,12 @@ void MainWindow::ClearStatus() {
   StatusTimerInterval = 3000;
   StatusText.clear();
   StatusTimerEnabled = false;
+}
+
+bool MainWindow::RunInProgress() const { return Progress != nullptr && Progress->OperationRunning; }
+
+void MainWindow::StopRun() {
+  if (RunInProgress()) Progress->Close();
 }
 
 void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }

@@ -105,6 +105,13 @@ class MainWindow {
   void ResetProject();
   // Asked when the window is about to close; true lets it close.
   bool MayClose();
+  // Whether a minimization or a literal expansion runs in the progress dialog. Commands
+  // wait for its end, so that its result lands in the document it was started for.
+  bool RunInProgress() const;
+  // Asks the running operation to stop, as closing the progress dialog does.
+  void StopRun();
+  // The dialog whose operation RunInProgress reports; null where there is none.
+  class ProgressDialog* Progress = nullptr;
 
   void ShowHelp();
   void ShowAboutBox();

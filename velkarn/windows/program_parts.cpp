@@ -6,6 +6,7 @@ ProgramParts::ProgramParts(platform::Ui& ui, platform::Clock& clock)
     : ui(ui), clock(clock), aboutBox(ui, [this] { mainWindow.ShowHelp(); }), compareDialog(ui) {
   files.RunRealization = [this] { mainWindow.RunRealization(); };
   mainWindow.Comparison = &compareDialog;
+  mainWindow.Progress = &progressDialog;
   aboutBox.Prepare();
 }
 

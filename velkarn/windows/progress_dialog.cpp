@@ -26,10 +26,17 @@ void ProgressDialog::StopProcess() {
 }
 
 void ProgressDialog::CloseIfIdle() {
-  // While an operation is between the two ends of the bar, closing would hide
-  // a running loop's only Stop button.
+  // Closing would hide a running loop's only Stop button: while an operation runs
+  // (the exact search with its bar full, say) or the bar stands between its ends.
+  if (OperationRunning && KeepRunning != 0) return;
   if (ProgressBar.Position != 0 && ProgressBar.Position != ProgressBar.Max) return;
   Visible = false;
+  Changed();
+}
+
+void ProgressDialog::SetOperationRunning(bool running) {
+  OperationRunning = running;
+  CloseButton.Enabled = !running;
   Changed();
 }
 

@@ -28,6 +28,9 @@ class ProgressDialog {
   Button StopButton{"Stop process"};
   Button CloseButton{"Close window"};
   bool Visible = false;
+  // True from the start of an operation to its end: the dialog is then modal for the
+  // other windows, and "Close window" is not offered until Stop is pressed.
+  bool OperationRunning = false;
 
   // 1 while the operation may go on, 0 once the user asked to stop.
   unsigned char KeepRunning = 1;
@@ -47,6 +50,8 @@ class ProgressDialog {
   void SetBar(int position, int max);
   void StepIt();
   void SetStopEnabled(bool enabled);
+  // An operation starts or ends (see OperationRunning).
+  void SetOperationRunning(bool running);
 
   // Called after every change of the state above, so a view can follow it.
   std::function<void()> OnChange;

@@ -48,8 +48,7 @@ TEST_F(ExactMinimumWindows, TheCanonicalEntryMinimizesExactlyAndTheMainWindowSay
 
   windows.inputDialog.ExactMinimum = true;
   EXPECT_EQ(EnterCanonical(kFiveForFour), "x3x2~x0+~x3~x2x0+x2~x1x0+~x2~x1~x0");
-  const std::string said =
-      "Exact minimum: 4 products, 12 literals; the specified cover has 5 products";
+  const std::string said = "Exact minimum: 4 products, 12 literals; the usual cover has 5 products";
   EXPECT_EQ(windows.mainWindow.StatusText, said);
   EXPECT_EQ(View().ExactCoverLabel.Caption, said);
   EXPECT_GT(View().StructureCaption.Top, ordinaryLabelTop);
@@ -86,16 +85,25 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
   // The search shows its figures in the progress window; the stop comes a while after.
   int searching = 0;
   std::string soFar;
+  bool busyBar = false, closeOffered = true, stayedShown = false;
   windows.ui.onProcessEvents = [&] {
     if (windows.progressDialog.Heading == "Searching for the exact minimum:" &&
         windows.progressDialog.LabelMinTime.rfind("Found: ", 0) == 0 && ++searching == 5) {
       soFar = windows.progressDialog.LabelMinTime;
+      busyBar = windows.progressDialog.ProgressBar.Max == 0;
+      // "Close window" is not offered while the search runs, and would not hide it.
+      closeOffered = windows.progressDialog.CloseButton.Enabled;
+      windows.progressDialog.CloseIfIdle();
+      stayedShown = windows.progressDialog.Visible;
       windows.progressDialog.StopProcess();
     }
   };
   windows.inputDialog.ExactMinimum = true;
   const std::string text = EnterCanonical(ones);
   ASSERT_EQ(searching, 5) << "the search ended before the stop";
+  EXPECT_TRUE(busyBar);
+  EXPECT_FALSE(closeOffered);
+  EXPECT_TRUE(stayedShown);
   EXPECT_TRUE(windows.ui.messages.empty());
   ASSERT_TRUE(windows.mainWindow.ExactCover.has_value());
   const ExactMinimum& cover = *windows.mainWindow.ExactCover;
@@ -108,9 +116,13 @@ TEST_F(ExactMinimumWindows, StopDuringTheSearchKeepsTheBestCoverFoundUnproven) {
   EXPECT_EQ(View().ExactCoverLabel.Caption,
             "Best cover found, minimum not proven: " + std::to_string(cover.products) +
                 " products (at least " + std::to_string(cover.lowerBound) + " needed), " +
-                std::to_string(cover.literals) + " literals; the specified cover has " +
+                std::to_string(cover.literals) + " literals; the usual cover has " +
                 std::to_string(cover.specifiedProducts) + " products");
-  EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization: FINISHED!");
+  // The window says the search was stopped, with an empty bar, and offers to close.
+  EXPECT_EQ(windows.progressDialog.Heading, "Stopped: the best cover found is kept.");
+  EXPECT_EQ(windows.progressDialog.ProgressBar.Position, 0);
+  EXPECT_TRUE(windows.progressDialog.CloseButton.Enabled);
+  EXPECT_FALSE(windows.progressDialog.OperationRunning);
   EXPECT_THAT(soFar, ::testing::MatchesRegex("Found: [0-9]+ products \\(at least [0-9]+\\)"));
 }
 

@@ -55,6 +55,16 @@ void ProgressDialogView::Sync() {
   progressBar_->setValue(dialog_.ProgressBar.Position);
   btnStopProcess_->setEnabled(dialog_.StopButton.Enabled);
   closeWindowBtn_->setEnabled(dialog_.CloseButton.Enabled);
+  // Modal for the other windows while its operation runs, so that no command changes
+  // the function under it; a window's modality changes only while it is hidden.
+  const Qt::WindowModality modality =
+      dialog_.OperationRunning ? Qt::ApplicationModal : Qt::NonModal;
+  if (windowModality() != modality) {
+    const bool shown = isVisible();
+    if (shown) hide();
+    setWindowModality(modality);
+    if (shown && dialog_.Visible) show();
+  }
   if (dialog_.Visible && !isVisible()) {
     if (mainWindow_ != nullptr) {
       move(mainWindow_->geometry().center() - QPoint(width() / 2, height() / 2));
