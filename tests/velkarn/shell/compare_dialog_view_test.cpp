@@ -5,10 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
@@ -75,6 +80,59 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
   EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer Tree");
   EXPECT_EQ(program.designDialog().ChosenDesign.TreeAddressInputs, 1);
   EXPECT_TRUE(program.MainView().DiagramPanel()->isVisible());
+}
+
+// Parity of ten variables: 512 products of ten literals each.
+std::string ParityOfTen() {
+  std::string text;
+  for (int value = 0; value < 1024; ++value) {
+    if (__builtin_popcount(value) % 2 == 0) continue;
+    if (!text.empty()) text += '+';
+    for (int bit = 9; bit >= 0; --bit)
+      text += ((value >> bit) & 1 ? "x" : "~x") + std::to_string(bit);
+  }
+  return text;
+}
+
+// A long function wraps in its box (all of it there to read and copy): the dialog, its
+// columns and buttons stay on the screen, and a refused row's reason does not widen the
+// first cost column whichever cost marks the cheapest rows.
+TEST(CompareDialogViewTest, ALongFunctionKeepsTheDialogOnTheScreen) {
+  VelkarnProgram program;
+  program.Show();
+  const std::string text = ParityOfTen();
+  program.Parts().document.FunctionText = text;
+  program.mainWindow().SetMainState(MainState::FunctionReady);
+  program.MainView().Sync();
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    const QSize screen = view->screen()->availableGeometry().size();
+    EXPECT_LE(view->width(), screen.width());
+    EXPECT_LE(view->minimumSizeHint().width(), screen.width());
+    EXPECT_LE(view->height(), screen.height());
+    EXPECT_EQ(view->FunctionText()->toPlainText().toStdString(), "Function: " + text);
+    QTableWidget* table = view->Table();
+    const int multiplexers = 1 + static_cast<int>(CompareColumn::Multiplexers);
+    for (const char* cost : {"Packages", "Inputs", "Gates"}) {
+      view->CheapestBy()->setCurrentIndex(view->CheapestBy()->findText(QString::fromLatin1(cost)));
+      int widest = table->horizontalHeader()->sectionSizeHint(multiplexers);
+      for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->columnSpan(row, multiplexers) > 1) continue;  // a refused row's reason
+        QFont bold = table->font();
+        bold.setBold(true);
+        widest = std::max(
+            widest,
+            QFontMetrics(bold).horizontalAdvance(table->item(row, multiplexers)->text()) + 24);
+      }
+      EXPECT_LE(table->columnWidth(multiplexers), widest) << cost;
+    }
+    view->close();
+    checked = true;
+  });
+  program.MainView().Action("CompareStructures")->trigger();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -24,6 +27,22 @@ namespace {
 const QString kCheapestMark = QStringLiteral("\u2605");
 const QColor kCheapestBackground(0xE3, 0xF4, 0xDC);
 const QColor kRefusedText(0x70, 0x70, 0x70);
+// The lines the function box shows before it scrolls.
+constexpr int kFunctionLines = 3;
+// Marks the item of a refused row's reason, which spans the cost columns.
+constexpr int kSpansCostsRole = Qt::UserRole + 1;
+
+// A refused row's reason spans the cost columns: it must not widen the first of them
+// when the columns size to their contents. It is elided, whole in its tip.
+class SpanningReasonDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.data(kSpansCostsRole).toBool()) size.setWidth(0);
+    return size;
+  }
+};
 
 }  // namespace
 
@@ -33,9 +52,18 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   setModal(true);
   auto* layout = new QVBoxLayout(this);
 
-  function_ = new QLabel(this);
-  function_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  function_->setWordWrap(true);
+  // A long function wraps anywhere (a sum of products has no blanks to wrap at) in a
+  // box of a few lines that scrolls, so the dialog fits the screen whatever its length.
+  function_ = new QPlainTextEdit(this);
+  function_->setReadOnly(true);
+  function_->setTabChangesFocus(true);
+  function_->setFrameStyle(QFrame::NoFrame);
+  function_->setBackgroundVisible(false);
+  function_->viewport()->setAutoFillBackground(false);
+  function_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  function_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  function_->document()->setDocumentMargin(0);
+  function_->setFixedHeight(function_->fontMetrics().lineSpacing() * kFunctionLines + 2);
   layout->addWidget(function_);
 
   auto* cheapestRow = new QHBoxLayout;
@@ -77,6 +105,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   table_->horizontalHeader()->setSectionResizeMode(1 + static_cast<int>(CompareColumn::Structure),
                                                    QHeaderView::Stretch);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->setItemDelegate(new SpanningReasonDelegate(table_));
   layout->addWidget(table_, 1);
   connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (section == kMarkColumn) {
@@ -115,6 +144,9 @@ void CompareDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
       CompareDialog::kWindowName,
       [this] {
+        // Never larger than the screen it opens on.
+        if (const QScreen* shown = screen())
+          resize(size().boundedTo(shown->availableGeometry().size()));
         Sync();
         table_->scrollToTop();
         table_->setFocus();
@@ -132,7 +164,7 @@ void CompareDialogView::Run(const std::function<void()>& handler) {
 
 void CompareDialogView::Sync() {
   syncing_ = true;
-  function_->setText(ToQString(dialog_.FunctionLabel));
+  function_->setPlainText(ToQString(dialog_.FunctionLabel));
   cheapestBy_->setCurrentIndex(cheapestBy_->findData(static_cast<int>(dialog_.CheapestBy)));
   table_->clearSpans();
   table_->setRowCount(static_cast<int>(dialog_.Order.size()));
@@ -161,7 +193,10 @@ void CompareDialogView::Sync() {
         item->setFont(bold);
       }
       if (!data.Realizable) item->setForeground(kRefusedText);
-      if (!data.Realizable && column == firstCost) item->setToolTip(ToQString(data.Reason));
+      if (!data.Realizable && column == firstCost) {
+        item->setToolTip(ToQString(data.Reason));
+        item->setData(kSpansCostsRole, true);
+      }
       table_->setItem(row, column, item);
     }
     if (!data.Realizable) table_->setSpan(row, firstCost, 1, kCompareColumnCount + 1 - firstCost);

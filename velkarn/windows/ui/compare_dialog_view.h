@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -31,6 +31,7 @@ class CompareDialogView : public QDialog {
   void Sync();
 
   QTableWidget* Table() const { return table_; }
+  QPlainTextEdit* FunctionText() const { return function_; }
   QComboBox* CheapestBy() const { return cheapestBy_; }
   QPushButton* RealizeButton() const { return realize_; }
 
@@ -45,7 +46,7 @@ class CompareDialogView : public QDialog {
   void Run(const std::function<void()>& handler);
 
   CompareDialog& dialog_;
-  QLabel* function_ = nullptr;
+  QPlainTextEdit* function_ = nullptr;
   QComboBox* cheapestBy_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPushButton* realize_ = nullptr;
