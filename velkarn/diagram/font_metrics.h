@@ -17,6 +17,8 @@ class FontMetrics {
   // The advance of one character in pixels (fractional for an unhinted font).
   virtual double Advance(const platform::Font& font, unsigned char c) = 0;
   virtual int LineHeight(const platform::Font& font) = 0;
+  // The height of a text of so many lines, as a label of the window shows it.
+  virtual int TextHeight(const platform::Font& font, int lines) { return lines * LineHeight(font); }
 
   // The width of a text: its advances summed, then rounded.
   int TextWidth(const platform::Font& font, const std::string& text);

@@ -37,7 +37,7 @@ void ViewLabels::LayOut(const std::string& functionText, bool minimized,
                            &StructureLabel, &AdditionalLabel}) {
     const int lines =
         1 + static_cast<int>(std::count(label->Caption.begin(), label->Caption.end(), '\n'));
-    label->Height = lines * metrics.LineHeight(LabelFont(label->Bold));
+    label->Height = metrics.TextHeight(LabelFont(label->Bold), lines);
   }
   if (coverNote.empty()) ExactCoverLabel.Height = 0;
   ExactCoverLabel.Top = FunctionLabel.Top + FunctionLabel.Height;

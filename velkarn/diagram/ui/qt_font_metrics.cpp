@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QRect>
+#include <algorithm>
 
 #include "platform/qt/painter_canvas.h"
 
@@ -24,5 +26,16 @@ double QtFontMetrics::Advance(const platform::Font& font, unsigned char c) {
 }
 
 int QtFontMetrics::LineHeight(const platform::Font& font) { return For(font).lineHeight; }
+
+int QtFontMetrics::TextHeight(const platform::Font& font, int lines) {
+  if (lines <= 1) return lines * LineHeight(font);
+  QString text = QStringLiteral("x");
+  for (int line = 1; line < lines; ++line) text += QStringLiteral("\nx");
+  const QRect room(0, 0, 1 << 20, 1 << 20);
+  const int measured = QFontMetrics(platform::qt::ToQFont(font))
+                           .boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text)
+                           .height();
+  return std::max(lines * LineHeight(font), measured);
+}
 
 }  // namespace velkarn::diagram::ui

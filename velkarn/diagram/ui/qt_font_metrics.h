@@ -14,6 +14,8 @@ class QtFontMetrics : public FontMetrics {
  public:
   double Advance(const platform::Font& font, unsigned char c) override;
   int LineHeight(const platform::Font& font) override;
+  // Measured as a label lays the lines out: their spacing may exceed LineHeight.
+  int TextHeight(const platform::Font& font, int lines) override;
 
  private:
   struct Entry {
