@@ -37,6 +37,17 @@ QString ToQtFilter(const std::string& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+QString FilterSuffix(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+  const QString patterns = nameFilter.mid(open + 1).section(QLatin1Char(')'), 0, 0);
+  const QString first = patterns.trimmed().section(QLatin1Char(' '), 0, 0);
+  if (!first.startsWith(QLatin1String("*."))) return {};
+  const QString suffix = first.mid(2);
+  if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+    return {};
+  return suffix.toLower();
+}
+
 QString DisplayText(const std::string& text) {
   QString shown = ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -121,6 +132,18 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
   QStringList filters = dialog.nameFilters();
   if (options.filterIndex >= 1 && options.filterIndex <= filters.size()) {
     dialog.selectNameFilter(filters[options.filterIndex - 1]);
+  }
+  // A name typed without an extension gets the one of the chosen file type.
+  if (save && !options.defaultExt.empty()) {
+    auto suffixOf = [&options](const QString& nameFilter) {
+      const QString suffix = FilterSuffix(nameFilter);
+      return suffix.isEmpty() ? ToQString(options.defaultExt) : suffix;
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& nameFilter) {
+                       dialog.setDefaultSuffix(suffixOf(nameFilter));
+                     });
   }
   if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -16,6 +16,9 @@ QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 // "Label|*.a;*.b|All|*.*" to Qt's "Label (*.a *.b);;All (*)".
 QString ToQtFilter(const std::string& filter);
+// The extension that a Qt name filter's first pattern gives ("BMP files (*.BMP)" gives
+// "bmp"); empty when that pattern names no single extension ("*").
+QString FilterSuffix(const QString& nameFilter);
 // Line breaks written "\r\n" or "\n\r" shown as one break.
 QString DisplayText(const std::string& text);
 
