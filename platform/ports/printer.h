@@ -18,6 +18,8 @@ class Printer {
   // False when no printer can be used (the print dialog was cancelled or failed).
   virtual bool BeginDoc(const std::string& title) = 0;
   virtual void EndDoc() = 0;
+  // Ends the page and starts the next one of the document; the page canvas draws on it.
+  virtual void NewPage() = 0;
   virtual void Abort() = 0;
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;

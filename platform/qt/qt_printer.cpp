@@ -63,6 +63,10 @@ void QtPrinter::EndDoc() {
   painter_.reset();
 }
 
+void QtPrinter::NewPage() {
+  if (!printer_.newPage()) throw std::runtime_error("the printer cannot start a page");
+}
+
 void QtPrinter::Abort() {
   canvas_.reset();
   if (painter_) painter_->end();

@@ -22,6 +22,7 @@ class QtPrinter : public Printer {
   bool PrintDialog() override;
   bool BeginDoc(const std::string& title) override;
   void EndDoc() override;
+  void NewPage() override;
   void Abort() override;
   int PageWidth() const override;
   int PageHeight() const override;

@@ -7,7 +7,9 @@
 namespace velkarn::diagram {
 
 HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText,
-                        const std::string& structureName, int left, int top) {
+                        const std::string& structureName, int left, int top,
+                        const std::function<int(int y)>& nextLine) {
+  auto placed = [&nextLine](int y) { return nextLine ? nextLine(y) : y; };
   platform::Font regular = canvas.GetFont();
   regular.style &= ~platform::FontBold;
   platform::Font bold = regular;
@@ -19,7 +21,7 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
   canvas.TextOut(left, top, functionCaption);
   end.right = left + canvas.TextWidth(functionCaption);
   canvas.SetFont(bold);
-  int x = left, y = top + lh;
+  int x = left, y = placed(top + lh);
   int c = 1;
   for (char ch : functionText) {
     const std::string one(1, ch);
@@ -37,7 +39,7 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
     } else if (ch == '+') {
       canvas.TextOut(x, y, "+");
       end.right = std::max(end.right, x + cw);
-      y += lh;
+      y = placed(y + lh);
       x = left;
       c -= 50;
     } else {
@@ -50,12 +52,12 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
   }
   end.x = x;
   canvas.SetFont(regular);
-  y = T(y + 1.5 * lh);
+  y = placed(T(y + 1.5 * lh));
   const char* const structureCaption = "Realized in the structure:";
   canvas.TextOut(left, y, structureCaption);
   end.right = std::max(end.right, left + canvas.TextWidth(structureCaption));
   canvas.SetFont(bold);
-  y += lh;
+  y = placed(y + lh);
   canvas.TextOut(left, y, structureName);
   end.right = std::max(end.right, left + canvas.TextWidth(structureName));
   y += lh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ports/canvas.h"
@@ -16,8 +17,11 @@ struct HeadingEnd {
 // Writes "Function after minimization:", the function text in bold (a "+" in the middle
 // of a room 2.5 times its width; past every 50 characters the line breaks after the
 // next "+"), then "Realized in the structure:" and the structure name in bold, from
-// (left, top) in the canvas's current font.
+// (left, top) in the canvas's current font. `nextLine`, when given, hears the height of
+// every further line before it is written and says where to write it (the top of a
+// new page, for a heading longer than its page).
 HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText,
-                        const std::string& structureName, int left, int top);
+                        const std::string& structureName, int left, int top,
+                        const std::function<int(int y)>& nextLine = {});
 
 }  // namespace velkarn::diagram

@@ -34,30 +34,78 @@ double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHe
   return halved ? fitted / 2 : fitted;
 }
 
+namespace {
+
+const platform::Font kPageFont{"Arial", 12, platform::FontRegular};
+
+void PaintWhite(platform::Canvas& canvas, int width, int height) {
+  canvas.SetPenColor(platform::kWhite);
+  canvas.SetBrushColor(platform::kWhite);
+  canvas.SetBrushStyle(platform::BrushStyle::Solid);
+  canvas.Rectangle(0, 0, width, height);
+  canvas.SetPenColor(platform::kBlack);
+}
+
+}  // namespace
+
+// The document on the printer. A heading longer than its page goes on over the next
+// pages; the diagram follows below it, or on a page of its own where the room left
+// would print it at less than half the size a whole page gives it. The pages of a
+// document of more than one page are numbered at their foot.
 void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
                const DisplayList& diagram, int diagramWidth, int diagramHeight,
                const DiagramStructure& structure) {
   platform::Canvas& canvas = printer.PageCanvas();
-  canvas.SetFont({"Arial", 12, platform::FontRegular});
+  canvas.SetFont(kPageFont);
   const int pageWidth = printer.PageWidth(), pageHeight = printer.PageHeight();
   const int left = pageWidth / 10, top = pageHeight / 20;
+  const int bottom = pageHeight - top;  // the margin below a page's text is the one above
+  PaintWhite(canvas, pageWidth, pageHeight);
+  const int lh = canvas.TextHeight("1");
+  int page = 1;
+  auto footer = [&] {
+    const platform::Font font = canvas.GetFont();
+    canvas.SetFont(kPageFont);
+    const std::string text = "Page " + std::to_string(page);
+    canvas.TextOut((pageWidth - canvas.TextWidth(text)) / 2, bottom + (top - lh) / 2, text);
+    canvas.SetFont(font);
+  };
+  auto nextPage = [&] {
+    footer();
+    ++page;
+    printer.NewPage();
+    PaintWhite(canvas, pageWidth, pageHeight);
+  };
 
-  canvas.SetPenColor(platform::kWhite);
-  canvas.SetBrushColor(platform::kWhite);
-  canvas.SetBrushStyle(platform::BrushStyle::Solid);
-  canvas.Rectangle(0, 0, pageWidth, pageHeight);
-  canvas.SetPenColor(platform::kBlack);
-
-  const HeadingEnd end = WriteHeading(canvas, main.FunctionText, main.StructureName, left, top);
+  const HeadingEnd end =
+      WriteHeading(canvas, main.FunctionText, main.StructureName, left, top, [&](int y) {
+        if (y + lh <= bottom) return y;
+        nextPage();
+        return top;
+      });
 
   // The main window's picture: the band of its labels, left white, over the diagram.
   const int width = diagramWidth, height = diagramHeight > 0 ? diagramHeight + main.Top : 0;
-  const int xl = end.x / 4;
-  const double scale =
-      PrintScale(pageWidth - xl, pageHeight - end.y - main.Top, width, height, structure);
-  if (scale <= 0) return;
-  printer.DrawStretched(xl, end.y + main.Top * scale, scale,
-                        [&diagram](platform::Canvas& target) { diagram.Replay(target); });
+  const bool onePage = page == 1;
+  double xl = onePage ? end.x / 4 : left;
+  int y = end.y;
+  double scale =
+      onePage
+          ? PrintScale(pageWidth - end.x / 4, pageHeight - y - main.Top, width, height, structure)
+          : PrintScale(pageWidth - left, bottom - y - main.Top, width, height, structure);
+  const double whole =
+      PrintScale(pageWidth - left, bottom - top - main.Top, width, height, structure);
+  if (scale * 2 < whole) {
+    nextPage();
+    xl = left;
+    y = top;
+    scale = whole;
+  }
+  if (scale > 0) {
+    printer.DrawStretched(xl, y + main.Top * scale, scale,
+                          [&diagram](platform::Canvas& target) { diagram.Replay(target); });
+  }
+  if (page > 1) footer();
 }
 
 }  // namespace diagram

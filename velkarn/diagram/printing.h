@@ -24,9 +24,10 @@ namespace diagram {
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure);
 
-// Draws the printed page on an open document: the heading with the function text and
+// Draws the printed pages on an open document: the heading with the function text and
 // the structure name, then the main window's picture (a white band of main.Top over
-// the diagram) stretched below it.
+// the diagram) stretched below it. A heading longer than its page goes on over the
+// next pages, and the diagram gets a page of its own where too little room is left.
 void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
                const DisplayList& diagram, int diagramWidth, int diagramHeight,
                const DiagramStructure& structure);

@@ -145,6 +145,57 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
   }
 }
 
+// A function of 400 products of ten literals takes about 170 lines: its heading goes on
+// over the pages, every character printed within the margins, the structure name and
+// the diagram follow, and the pages are numbered.
+TEST_F(PrintFixture, ALongHeadingGoesOnOverNumberedPagesAndTheDiagramFollows) {
+  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
+  ASSERT_TRUE(w.Realized());
+  std::string text;
+  for (int product = 0; product < 400; ++product) {
+    if (!text.empty()) text += '+';
+    for (int bit = 9; bit >= 0; --bit)
+      text += ((product >> (bit % 9)) & 1 ? "x" : "~x") + std::to_string(bit);
+  }
+  MainWindowPicture main{text, "Multiplexer Tree", w.view.DiagramTop};
+  w.diagram.PrintDiagram(printer, main);
+
+  const int top = printer.height / 20, bottom = printer.height - top;
+  int pages = 1, printed = 0;
+  std::vector<std::string> words;
+  for (const std::string& event : printer.events) pages += event == "NewPage";
+  ASSERT_GE(pages, 3);
+  for (const std::string& call : Texts()) {
+    const auto first = call.find(','), second = call.find(',', first + 1);
+    const int y = std::stoi(call.substr(first + 1, second - first - 1));
+    const std::string shown = call.substr(second + 1, call.size() - second - 2);
+    if (shown.size() == 1 && shown != "+") ++printed;
+    if (shown.size() > 1) words.push_back(shown);
+    if (shown.rfind("Page ", 0) == 0) {
+      EXPECT_GT(y, bottom) << shown;  // in the margin below the text
+    } else {
+      EXPECT_GE(y, top) << call;
+      EXPECT_LE(y + 16, bottom) << call;
+    }
+  }
+  EXPECT_EQ(printed, static_cast<int>(
+                         std::count_if(text.begin(), text.end(), [](char c) { return c != '+'; })));
+  // The diagram on the last page, below the structure name or at the top of its own page.
+  EXPECT_EQ(printer.events.front(), "Dialog");
+  EXPECT_EQ(printer.events.back(), "EndDoc");
+  EXPECT_EQ(printer.events[printer.events.size() - 2].rfind("Stretch(", 0), 0u);
+  std::vector<std::string> lines, numbers, expectedNumbers;
+  for (const std::string& word : words) {
+    if (word == " + ") continue;
+    (word.rfind("Page ", 0) == 0 ? numbers : lines).push_back(word);
+  }
+  for (int page = 1; page <= pages; ++page)
+    expectedNumbers.push_back("Page " + std::to_string(page));
+  EXPECT_EQ(numbers, expectedNumbers);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Function after minimization:",
+                                             "Realized in the structure:", "Multiplexer Tree"}));
+}
+
 TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {
   const DiagramStructure tree{MultiplexerTree}, mux{Multiplexer}, gates{Multiplexer, true},
       dmux{Demultiplexer}, md{MultiplexerAndDemultiplexer};

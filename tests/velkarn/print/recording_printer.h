@@ -34,6 +34,7 @@ class RecordingPrinter : public platform::Printer {
     return canBegin;
   }
   void EndDoc() override { events.push_back("EndDoc"); }
+  void NewPage() override { events.push_back("NewPage"); }
   void Abort() override { events.push_back("Abort"); }
   int PageWidth() const override { return width; }
   int PageHeight() const override { return height; }
