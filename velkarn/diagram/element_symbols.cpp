@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/geometry.h"
 
 namespace velkarn::diagram {
@@ -76,8 +77,8 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
   c.TextOut(cf - c.TextWidth(shown) / 2, B, shown);
 }
 
-// The input labels and pin lines of a gate, bottom pin first; each label upwards is
-// raised by two more pixels. `pinStart` gives where pin i leaves the body.
+// The input labels and pin lines of a gate, bottom pin first; each label stands
+// beside its own pin, centred on it. `pinStart` gives where pin i leaves the body.
 template <typename PinStart>
 void DrawGatePins(Canvas& c, int z, const SElem& e, PinStart pinStart) {
   const int x = e.X, y = e.Y;
@@ -85,15 +86,17 @@ void DrawGatePins(Canvas& c, int z, const SElem& e, PinStart pinStart) {
   platform::Font font = c.GetFont();
   platform::Font small = font;
   small.size = GateLabelFontSize(z);
+  // The pins are half a grid unit apart: a smaller size where the usual one would
+  // make the labels of neighbouring pins run into each other.
+  constexpr int kSmallestLabel = 5;
+  while (small.size > kSmallestLabel && FontPixelSize(small.size) > (z + 1) / 2 + 1) --small.size;
   c.SetFont(small);
   BrushClear(c);
-  int u = -1;
   for (int i = n - 1; i >= 0; --i) {
-    u += 2;
     const int yi = y + ((i + 1) * z) / 2;
     const std::string& label = e.InputLabels[i];
     if (CountVariables(label) < 2) {
-      c.TextOut(x - z - c.TextWidth(label), yi - c.TextHeight(label) / 2 - u + 2, label);
+      c.TextOut(x - z - c.TextWidth(label), yi - c.TextHeight(label) / 2, label);
     }
     Wire(c, InputNet(e, i), {{x + pinStart(i, yi), yi}, {x - z, yi}});
   }

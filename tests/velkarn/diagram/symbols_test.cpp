@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/testing/recording_canvas.h"
 #include "tests/velkarn/diagram/canvas_calls.h"
 #include "velkarn/diagram/element_symbols.h"
@@ -97,16 +100,33 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
   }
 }
 
-TEST(SymbolsTest, GateLabelsUseTheSmallerFontAndRiseTwoPixelsEach) {
+TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
   RecordingCanvas canvas;
   canvas.SetFont({"Arial Narrow", 9, 0});
   DrawGate(canvas, 17, Gate(KindAnd, 2));
-  // Size 8: 6 pixels a character, 11 a line. Pin 1 (y = 117) first, then pin 0 (y = 108).
+  // Size 7 (9 pixels, within the 8.5 between pins): 5 pixels a character, 10 a line.
+  // Pin 1 (y = 117) first, then pin 0 (y = 108), each label centred on its pin.
   EXPECT_TRUE(
-      HasRun(canvas.calls, {"Font(Arial Narrow,8,0)", "BrushStyle(Clear)", "TextOut(71,113,x1)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(71,102,x0)"}));
-  EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(71,102,x0)", "MoveTo(100,108)", "LineTo(83,108)",
+      HasRun(canvas.calls, {"Font(Arial Narrow,7,0)", "BrushStyle(Clear)", "TextOut(73,112,x1)"}));
+  EXPECT_TRUE(HasRun(canvas.calls, {"TextOut(73,103,x0)", "MoveTo(100,108)", "LineTo(83,108)",
                                     "Font(Arial Narrow,9,0)"}));
+
+  // Six labels of a NOR gate at two zooms: each label's middle on its own pin.
+  for (const int zoom : {17, 25}) {
+    RecordingCanvas six;
+    six.SetFont({"Arial Narrow", 9, 0});
+    DrawGate(six, zoom, Gate(KindNor, 6));
+    int labels = 0;
+    for (const std::string& call : six.calls) {
+      int x = 0, y = 0, pin = 0;
+      if (std::sscanf(call.c_str(), "TextOut(%d,%d,x%d)", &x, &y, &pin) != 3) continue;
+      ++labels;
+      const int pinY = 100 + ((pin + 1) * zoom) / 2;
+      const int lineHeight = zoom == 17 ? 10 : 11;  // sizes 7 and 8
+      EXPECT_NEAR(y + lineHeight / 2, pinY, 1) << "zoom " << zoom << ", x" << pin;
+    }
+    EXPECT_EQ(labels, 6) << "zoom " << zoom;
+  }
 }
 
 TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
