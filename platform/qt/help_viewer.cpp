@@ -1,5 +1,6 @@
 #include "platform/qt/help_viewer.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
@@ -20,6 +21,15 @@ void ShowHelpPage(const QString& url, const QString& title) {
     browser = new QTextBrowser(window);
     browser->setOpenExternalLinks(false);
     layout->addWidget(browser);
+  }
+  // A modal dialog blocks every window but its own: opened from one, the help becomes
+  // that dialog's window, so that it shows in front of it and can be read beside it.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (window->parentWidget() != owner) {
+    const bool shown = window->isVisible();
+    const QRect placed = window->geometry();
+    window->setParent(owner, Qt::Window);
+    if (shown) window->setGeometry(placed);
   }
   window->setWindowTitle(title);
   browser->setSource(QUrl(url));

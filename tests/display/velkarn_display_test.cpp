@@ -301,5 +301,30 @@ TEST_F(VelkarnOnScreen, ComparedStructureChosenWithTheKeyboardIsDrawn) {
       [&] { return display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500; }));
 }
 
+// F1 in a modal dialog opens the help in front of it, as a window of the dialog, which a
+// modal dialog does not block: it can be read and scrolled beside the dialog.
+TEST_F(VelkarnOnScreen, HelpFromAModalDialogOpensInFrontOfIt) {
+  bool checked = false;
+  WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget* help = nullptr;
+    EXPECT_TRUE(display_test::Soon([&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == QLatin1String("Velkarn Help") && window->isVisible())
+          help = window;
+      }
+      return help != nullptr && QTest::qWaitForWindowExposed(help, 100);
+    }));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), dialog);  // not blocked by the dialog
+    EXPECT_TRUE(display_test::Soon([&] { return display_test::ShowsItself(*help); }));
+    help->close();
+    QTest::mouseClick(dialog->CanonicalCancel(), Qt::LeftButton);
+    checked = true;
+  });
+  Trigger("ButtonLB");
+  EXPECT_TRUE(checked);
+}
+
 }  // namespace
 }  // namespace velkarn::ui

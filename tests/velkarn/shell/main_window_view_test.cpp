@@ -7,9 +7,15 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <string>
+#include <vector>
 
+#include "velkarn/engine/exact_minimization.h"
+#include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
@@ -40,7 +46,7 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   }
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
   EXPECT_EQ(view.Action("ButtonLB")->toolTip().toStdString(), "Canonical representation");
-  EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization");
+  EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization (Ctrl+R)");
 }
 
 // The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
@@ -61,6 +67,30 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
     EXPECT_TRUE(view.Action(c.action)->shortcuts().contains(c.shortcut)) << c.action;
   }
   EXPECT_TRUE(view.Action("ButtonZoomIn")->shortcuts().contains(QKeySequence("Ctrl+=")));
+  // The commands beyond the usual ones have theirs too.
+  for (const Case& c : {Case{"Realization", QKeySequence("Ctrl+R")},
+                        Case{"CompareStructures", QKeySequence("Ctrl+Shift+R")},
+                        Case{"ButtonSimulate", QKeySequence("F5")},
+                        Case{"NewCanonicalRepresentation", QKeySequence("Ctrl+Shift+N")},
+                        Case{"NewLiteralRepresentation", QKeySequence("Ctrl+Shift+L")},
+                        Case{"OpenFunction", QKeySequence("Ctrl+Shift+O")},
+                        Case{"SaveFunction", QKeySequence("Ctrl+Alt+S")},
+                        Case{"ExportDiagram", QKeySequence("Ctrl+E")},
+                        Case{"ExportProject", QKeySequence("Ctrl+Shift+E")}}) {
+    EXPECT_EQ(view.Action(c.action)->shortcut(), c.shortcut) << c.action;
+  }
+  // Every menu opens with Alt and its letter, and Simulate has a menu item.
+  QStringList menus;
+  QMenu* realization = nullptr;
+  for (QAction* menu : view.menuBar()->actions()) {
+    menus << menu->text();
+    if (menu->text() == QLatin1String("&Realization")) realization = menu->menu();
+  }
+  EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Help"}));
+  ASSERT_NE(realization, nullptr);
+  EXPECT_TRUE(realization->actions().contains(view.Action("ButtonSimulate")));
+  EXPECT_EQ(view.Action("ButtonSimulate")->toolTip().toStdString(),
+            "Simulate the circuit: set the inputs and see the value on every wire (F5)");
   EXPECT_EQ(view.Action("ButtonNew")->toolTip().toStdString(), "Start new project (Ctrl+N)");
   EXPECT_EQ(view.Action("ButtonOpen")->toolTip().toStdString(), "Open project (Ctrl+O)");
   EXPECT_EQ(view.Action("ButtonZoomIn")->toolTip().toStdString(), "Zoom in (Ctrl++)");
@@ -168,6 +198,67 @@ TEST(MainWindowViewTest, ProgramHelpOpensTheHelpFileBesideTheProgram) {
   program.Ui().SetHelpHandler([&opened](const std::string& file) { opened = file; });
   program.MainView().Action("ProgramHelp1")->trigger();  // F1, as its shortcut says
   EXPECT_EQ(opened, (QCoreApplication::applicationDirPath() + "/help.hlp").toStdString());
+}
+
+// A new project takes the diagram away: Simulate is off, not left pressed.
+TEST(MainWindowViewTest, ANewProjectLeavesSimulateOff) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainView();
+  program.Parts().document.FunctionText = "x1x0";
+  view.Run([&] { program.mainWindow().RunRealization(); });
+  view.Action("ButtonSimulate")->trigger();
+  EXPECT_TRUE(view.Action("ButtonSimulate")->isChecked());
+  view.Action("NewProject")->trigger();
+  EXPECT_FALSE(view.Action("ButtonSimulate")->isEnabled());
+  EXPECT_FALSE(view.Action("ButtonSimulate")->isChecked());
+}
+
+// The note on an exact cover has its own line below a long function: no label of the
+// view overlaps another, however many lines the function takes.
+TEST(MainWindowViewTest, TheExactCoverNoteStandsBelowALongFunction) {
+  VelkarnProgram program;
+  program.Show();
+  std::string text;
+  for (int value = 0; value < 1024; ++value) {
+    if (__builtin_popcount(value) % 2 == 0) continue;
+    if (!text.empty()) text += '+';
+    for (int bit = 9; bit >= 0; --bit)
+      text += ((value >> bit) & 1 ? "x" : "~x") + std::to_string(bit);
+  }
+  program.Parts().document.FunctionText = text;
+  ExactMinimum exact;
+  exact.text = text;
+  exact.products = exact.specifiedProducts = exact.lowerBound = 512;
+  exact.literals = 5120;
+  exact.proven = true;
+  program.mainWindow().ExactCover = exact;
+  program.MainView().Run([&] { program.mainWindow().SetMainState(MainState::FunctionReady); });
+
+  std::vector<QLabel*> shown;
+  for (QLabel* label : program.MainView().DiagramPanel()->findChildren<QLabel*>()) {
+    if (!label->text().isEmpty() && label->isVisibleTo(program.MainView().DiagramPanel()))
+      shown.push_back(label);
+  }
+  auto find = [&shown](const char* start) -> QLabel* {
+    for (QLabel* label : shown) {
+      if (label->text().startsWith(QString::fromLatin1(start))) return label;
+    }
+    return nullptr;
+  };
+  QLabel* function = find("~x9~x8");
+  QLabel* note = find("Exact minimum: 512 products");
+  ASSERT_NE(function, nullptr);
+  ASSERT_NE(note, nullptr);
+  EXPECT_GE(note->y(), function->y() + function->height());
+  EXPECT_GE(note->y(), function->y() + function->sizeHint().height());
+  for (QLabel* a : shown) {
+    for (QLabel* b : shown) {
+      if (a == b) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->text().left(30).toStdString() << " / " << b->text().left(30).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ void InputDialogView::BuildCanonicalPanel() {
     auto* list = new QListWidget(canonicalPanel_);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFixedHeight(193);
+    // An empty list has no item to draw the focus on: its frame shows it instead.
+    list->setStyleSheet(
+        QStringLiteral("QListWidget:focus { border: 2px solid palette(highlight); }"));
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->installEventFilter(this);
     connect(list, &QListWidget::itemSelectionChanged, this,

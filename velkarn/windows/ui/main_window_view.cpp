@@ -26,6 +26,9 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   setMinimumSize(380, 350);
   BuildMenus();
   BuildToolBar();
+  // Simulate has a menu item too: the tool bar may have no room for its button.
+  realizationMenu_->addSeparator();
+  realizationMenu_->addAction(Action("ButtonSimulate"));
   BuildClientArea();
 
   statusLabel_ = new QLabel(this);
@@ -63,7 +66,7 @@ QAction* MainWindowView::Action(const std::string& name) const {
 }
 
 void MainWindowView::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(tr("File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(AddAction("NewProject", tr("New project"), window_.NewProject));
   Action("NewProject")->setIcon(MakeToolIcon(ToolIcon::New));
   file->addAction(AddAction("OpenProject", tr("Open project"), window_.OpenProject));
@@ -100,14 +103,15 @@ void MainWindowView::BuildMenus() {
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
-  QMenu* realization = menuBar()->addMenu(tr("Realization"));
+  QMenu* realization = menuBar()->addMenu(tr("&Realization"));
+  realizationMenu_ = realization;
   realization->addAction(
       AddAction("Realization", tr("Design realization..."), window_.Realization));
   Action("Realization")->setIcon(MakeToolIcon(ToolIcon::Realize));
   realization->addAction(AddAction("CompareStructures", QStringLiteral("Compare structures\u2026"),
                                    window_.CompareStructures));
 
-  QMenu* help = menuBar()->addMenu(tr("Help"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(AddAction("ProgramHelp1", tr("Program Help"), window_.Help));
   help->addAction(AddAction("About1", tr("About..."), window_.About));
 }
@@ -164,13 +168,22 @@ void MainWindowView::AddShortcuts() {
       {"ButtonZoomIn",
        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
       {"ButtonZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+      {"NewCanonicalRepresentation", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}},
+      {"NewLiteralRepresentation", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
+      {"OpenFunction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+      {"SaveFunction", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)}},
+      {"ExportDiagram", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+      {"ExportProject", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
+      {"Realization", {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+      {"CompareStructures", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}},
+      {"ButtonSimulate", {QKeySequence(Qt::Key_F5)}},
   };
   for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
-  const std::pair<const char*, const char*> tips[] = {{"ButtonNew", "NewProject"},
-                                                      {"ButtonOpen", "OpenProject"},
-                                                      {"ButtonZoomIn", "ButtonZoomIn"},
-                                                      {"ButtonZoomOut", "ButtonZoomOut"},
-                                                      {"ButtonPrint", "Print"}};
+  const std::pair<const char*, const char*> tips[] = {
+      {"ButtonNew", "NewProject"},         {"ButtonOpen", "OpenProject"},
+      {"ButtonRealize", "Realization"},    {"ButtonZoomIn", "ButtonZoomIn"},
+      {"ButtonZoomOut", "ButtonZoomOut"},  {"ButtonPrint", "Print"},
+      {"ButtonSimulate", "ButtonSimulate"}};
   for (const auto& [button, command] : tips) {
     QAction* action = Action(button);
     const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
@@ -217,8 +230,12 @@ void MainWindowView::BuildClientArea() {
 }
 
 void MainWindowView::Run(const std::function<void()>& handler) {
-  handler();
+  if (!window_.RunInProgress()) handler();
   Sync();
+  if (closeAfterRun_ && !window_.RunInProgress()) {
+    closeAfterRun_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
 }
 
 void MainWindowView::Sync() {
@@ -267,6 +284,15 @@ void MainWindowView::StatusTimerFired() {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  if (window_.RunInProgress()) {
+    // The run stops at its next poll, keeping what it has found; the window closes,
+    // with the usual questions, once the command that started the run has ended.
+    window_.StopRun();
+    closeAfterRun_ = true;
+    Sync();
+    event->ignore();
+    return;
+  }
   if (closeQuery && !closeQuery()) {
     event->ignore();
     return;

@@ -31,7 +31,8 @@ class MainWindowView : public QMainWindow {
 
   // The menu item or tool-bar button of that name ("SaveProject", "ButtonLB" ...).
   QAction* Action(const std::string& name) const;
-  // Runs a handler of the window logic, then shows the new state.
+  // Runs a handler of the window logic, then shows the new state. While a run of the
+  // progress dialog goes on, commands wait: the handler does not run.
   void Run(const std::function<void()>& handler);
   void Sync();
 
@@ -70,7 +71,10 @@ class MainWindowView : public QMainWindow {
   QLabel* zoomLabel_ = nullptr;
   QTimer* timer_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* realizationMenu_ = nullptr;
   std::vector<std::string> shownRecentFiles_;
+  // The window was asked to close while a run went on: it closes once the run ends.
+  bool closeAfterRun_ = false;
 };
 
 }  // namespace velkarn::ui
