@@ -12,7 +12,7 @@ void AboutBox::Prepare() {
   Description = std::string("Interactive educational program \n\r") +
                 "for computer assisted design \n\r" + "of switching circuits with \n\r" +
                 "Multiplexers and Demultiplexers";
-  Version = "Version 1.0";
+  Version = "Version " VR_VERSION;  // the version that --version prints
 }
 
 void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }

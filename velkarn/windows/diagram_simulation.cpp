@@ -67,6 +67,11 @@ void DiagramSimulation::CircuitChanged() {
   Simulate();
 }
 
+void DiagramSimulation::CircuitReplaced() {
+  StopWalk();
+  Status.clear();
+}
+
 bool DiagramSimulation::Simulate() {
   try {
     Values = SimulateCircuit(*circuit_(), CircuitKindOf(structure_()), Inputs);

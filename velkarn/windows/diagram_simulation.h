@@ -49,6 +49,8 @@ class DiagramSimulation {
   void SetActive(bool on);
   // The circuit was drawn again (a new realization, a zoom): simulate it anew.
   void CircuitChanged();
+  // Another circuit was realized: what was said of the old one no longer holds.
+  void CircuitReplaced();
 
   void ToggleInput(int variable);
   // A typed key: a digit toggles that variable. False for other keys.

@@ -1,10 +1,15 @@
 #include "velkarn/windows/file_commands.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/files/text_file.h"
+#include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/literal_parser.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
 #include "velkarn/windows/design_dialog.h"
@@ -16,6 +21,27 @@ namespace velkarn {
 namespace {
 
 const char kProjectFilter[] = "Project files (*.vkp) | *.vkp";
+
+// The largest function or project file worth reading: far above any function of ten
+// variables (its three groups, its minimized text, a literal sum of every product).
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 20;
+
+// Why a function read from a file cannot be used, found before it is shown: more
+// terms than the entry takes, or a literal text that the literal entry would refuse.
+std::optional<Notice> RefusalOfFunctionRead(const FunctionData& data) {
+  FunctionDocument check;
+  check.Ones = data.Ones;
+  check.DontCares = data.DontCares;
+  if (std::optional<Notice> refusal = TermCountRefusal(check)) return refusal;
+  if (data.Representation != RepLiteral || data.FunctionText.empty()) return std::nullopt;
+  check.Ones.clear();
+  check.DontCares.clear();
+  check.Representation = RepLiteral;
+  check.FunctionText = data.FunctionText;
+  Notices notices;
+  if (CheckLiteralFunction(check, notices) != -1 || notices.empty()) return std::nullopt;
+  return notices.front();
+}
 
 }  // namespace
 
@@ -74,6 +100,15 @@ bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
     Message({"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
     return false;
   }
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kLargestFile) {
+    Message({"The file is too large to hold a function: " + std::to_string(size / 1024) +
+                 " KB, where a function takes at most " + std::to_string(kLargestFile / 1024) +
+                 " KB.",
+             "Warning!", NoticeIcon::Warning});
+    return false;
+  }
   return true;
 }
 
@@ -103,6 +138,10 @@ void FileCommands::OpenFunctionPath(const std::string& path) {
   std::ifstream in;
   if (!LoadFile(path, in)) return;
   const FunctionRead read = ReadFunctionFile(in);
+  if (std::optional<Notice> refusal = RefusalOfFunctionRead(read.Function)) {
+    Message(*refusal);
+    return;
+  }
   TakeFunction(read.Function);
   if (read.Error && !read.Error->DataBrokeOff) {
     Message(read.Error->Message);
@@ -130,6 +169,10 @@ void FileCommands::OpenProjectPath(const std::string& path) {
   std::ifstream in;
   if (!LoadFile(path, in)) return;
   const ProjectRead read = ReadProjectFile(in, designDialog_.ChosenDesign);
+  if (std::optional<Notice> refusal = RefusalOfFunctionRead(read.Function)) {
+    Message(*refusal);
+    return;
+  }
   TakeFunction(read.Function);
   designDialog_.ChosenDesign = read.ChosenDesign;
   if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == Multiplexer)

@@ -177,6 +177,16 @@ void InputDialog::CancelCanonicalEntry() {
   CloseDialog(ModalResult::Cancel);
 }
 
+void InputDialog::EscapeCanonicalEntry() {
+  const bool changed = Document.Ones != Document.OnesBackup ||
+                       Document.Zeros != Document.ZerosBackup ||
+                       Document.DontCares != Document.DontCaresBackup;
+  if (changed && ui_.MessageBox(kDiscardTermsQuestion, "Cancel", platform::Icon::Question,
+                                platform::Buttons::YesNo) != platform::Answer::Yes)
+    return;
+  CancelCanonicalEntry();
+}
+
 void InputDialog::CancelLiteralEntry() {
   Document.FunctionText = Document.FunctionTextBackup;
   CloseDialog(ModalResult::Cancel);
@@ -195,7 +205,7 @@ char InputDialog::TermTextKeyPress(char key) {
 }
 
 void InputDialog::TermTextKeyDown(int key) {
-  if (key == VK_ESCAPE) CancelCanonicalEntry();
+  if (key == VK_ESCAPE) EscapeCanonicalEntry();
 }
 
 void InputDialog::GroupListKeyDown(int group, int key) {
@@ -203,7 +213,7 @@ void InputDialog::GroupListKeyDown(int group, int key) {
   if (key == VK_DELETE) {
     DeleteSelectedTerms();
   } else if (key == VK_ESCAPE) {
-    CancelCanonicalEntry();
+    EscapeCanonicalEntry();
   } else if (key == VK_F1) {
     ProgramHelp();
   }
@@ -214,7 +224,7 @@ void InputDialog::HandleKey(int key) {
     ProgramHelp();
   } else if (key == VK_ESCAPE) {
     if (CanonicalEntryVisible) {
-      CancelCanonicalEntry();
+      EscapeCanonicalEntry();
     } else if (LiteralEntryVisible) {
       CancelLiteralEntry();
     }

@@ -44,6 +44,7 @@ class InputDialog {
   // minimization then looks for a cover with the fewest products.
   bool ExactMinimum = false;
   static constexpr const char* kExactMinimumCaption = "Exact minimum";
+  static constexpr const char* kDiscardTermsQuestion = "Discard the terms entered?";
   // Selected lines of Ones..DontCares; kept as long as its list.
   std::array<std::vector<bool>, 3> Selected;
   // The control that has the focus, by name ("TermText", "GroupList2" ...).
@@ -81,6 +82,9 @@ class InputDialog {
   void ClearAllTerms();
   void AcceptCanonicalEntry();
   void CancelCanonicalEntry();
+  // Escape in the canonical entry: cancels, after asking when terms were entered or
+  // removed since the dialog opened (No returns to the dialog).
+  void EscapeCanonicalEntry();
   void CancelLiteralEntry();
 
   // Returns the key as it passes on to the edit, 0 when it is dropped.

@@ -25,7 +25,10 @@ void MainWindow::RunRealization() {
     case RealizationOutcome::Realized:
       StructureName = result.StructureName;
       AdditionalText.clear();
-      if (DiagramView != nullptr) DiagramView->RefreshDiagramView();
+      if (DiagramView != nullptr) {
+        DiagramView->Simulation.CircuitReplaced();
+        DiagramView->RefreshDiagramView();
+      }
       SetMainState(MainState::Realized);
       break;
     case RealizationOutcome::Refused:

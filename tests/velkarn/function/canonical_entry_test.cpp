@@ -132,6 +132,7 @@ TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
 
   inputDialog.ShowCanonical();
   Add("4");
+  windows.ui.answers.push_back(platform::Answer::Yes);  // discard the typed term
   inputDialog.TermTextKeyDown(VK_ESCAPE);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
@@ -181,6 +182,35 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   EXPECT_EQ(function.DontCares, TextList({"7"}));
   EXPECT_EQ(function.FunctionText, "x0");
   EXPECT_EQ(function.FunctionModified, 1);  // Clear All marks the function changed
+}
+
+// Escape discards typed terms only after asking; with nothing typed it cancels at once.
+TEST_F(CanonicalEntry, EscapeAsksBeforeDiscardingTypedTerms) {
+  function.Ones = {"1"};
+  using platform::Answer;
+  windows.ui.answers = {Answer::No, Answer::Yes};
+  windows.ui.modalHandlers["InputDialog"] = [&]() -> ModalResult {
+    inputDialog.HandleKey(VK_ESCAPE);  // nothing typed yet
+    EXPECT_TRUE(windows.ui.messages.empty());
+    EXPECT_EQ(windows.ui.windowsClosed.size(), 1u);
+    Add("2");
+    inputDialog.TermTextKeyDown(VK_ESCAPE);  // No: back to the dialog, the terms kept
+    if (windows.ui.messages.size() != 1u) {
+      ADD_FAILURE() << "no question";
+      return ModalResult::Cancel;
+    }
+    EXPECT_EQ(windows.ui.messages[0].text, "Discard the terms entered?");
+    EXPECT_EQ(windows.ui.messages[0].caption, "Cancel");
+    EXPECT_EQ(function.Ones, TextList({"1", "2"}));
+    EXPECT_EQ(windows.ui.windowsClosed.size(), 1u);
+    inputDialog.GroupListKeyDown(0, VK_ESCAPE);  // Yes: discarded
+    EXPECT_EQ(windows.ui.messages.size(), 2u);
+    return ModalResult::Cancel;
+  };
+  inputDialog.ShowCanonical();
+  EXPECT_EQ(function.Ones, TextList({"1"}));
+  EXPECT_EQ(windows.ui.windowsClosed.back(),
+            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {

@@ -95,6 +95,11 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   pace_->setRange(DiagramSimulation::kFastestStep, DiagramSimulation::kSlowestStep);
   pace_->setSingleStep(50);
   pace_->setSuffix(tr(" ms"));
+  // A value out of the range becomes its nearest end, and the tip says the range.
+  pace_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  pace_->setToolTip(tr("Time per step, %1 to %2 ms")
+                        .arg(DiagramSimulation::kFastestStep)
+                        .arg(DiagramSimulation::kSlowestStep));
   pace_->setValue(simulation_.WalkInterval);
   connect(pace_, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { simulation_.SetWalkInterval(value); }); });
