@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/velkarn/shell/parity_function.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
@@ -82,17 +83,7 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
   EXPECT_TRUE(program.MainView().DiagramPanel()->isVisible());
 }
 
-// Parity of ten variables: 512 products of ten literals each.
-std::string ParityOfTen() {
-  std::string text;
-  for (int value = 0; value < 1024; ++value) {
-    if (__builtin_popcount(value) % 2 == 0) continue;
-    if (!text.empty()) text += '+';
-    for (int bit = 9; bit >= 0; --bit)
-      text += ((value >> bit) & 1 ? "x" : "~x") + std::to_string(bit);
-  }
-  return text;
-}
+using velkarn::testing::ParityOfTen;
 
 // A long function wraps in its box (all of it there to read and copy): the dialog, its
 // columns and buttons stay on the screen, and a refused row's reason does not widen the

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/velkarn/shell/parity_function.h"
 #include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/main_window.h"
@@ -219,13 +220,7 @@ TEST(MainWindowViewTest, ANewProjectLeavesSimulateOff) {
 TEST(MainWindowViewTest, TheExactCoverNoteStandsBelowALongFunction) {
   VelkarnProgram program;
   program.Show();
-  std::string text;
-  for (int value = 0; value < 1024; ++value) {
-    if (__builtin_popcount(value) % 2 == 0) continue;
-    if (!text.empty()) text += '+';
-    for (int bit = 9; bit >= 0; --bit)
-      text += ((value >> bit) & 1 ? "x" : "~x") + std::to_string(bit);
-  }
+  const std::string text = testing::ParityOfTen();
   program.Parts().document.FunctionText = text;
   ExactMinimum exact;
   exact.text = text;
