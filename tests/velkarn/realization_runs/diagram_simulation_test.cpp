@@ -78,7 +78,8 @@ TEST_F(DiagramSimulationTest, WalkingAllInputsStepsOnePerTickToTheEnd) {
   EXPECT_EQ(simulation.Status, "All 16 input combinations agree with the function.");
 
   // Another circuit, realized while simulating, is not said to agree before it is walked.
-  Realize("x3x2+x0", MakeDesign(Multiplexer, 2));
+  Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
+  ASSERT_EQ(mainWindow.StructureName, "Multiplexer");
   EXPECT_TRUE(simulation.Active);
   EXPECT_EQ(simulation.Status, "");
   Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));

@@ -7,10 +7,10 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <string>

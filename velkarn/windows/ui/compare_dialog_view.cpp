@@ -5,11 +5,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -54,13 +54,14 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
 
   // A long function wraps anywhere (a sum of products has no blanks to wrap at) in a
   // box of a few lines that scrolls, so the dialog fits the screen whatever its length.
-  function_ = new QPlainTextEdit(this);
+  function_ = new QTextEdit(this);
   function_->setReadOnly(true);
   function_->setTabChangesFocus(true);
   function_->setFrameStyle(QFrame::NoFrame);
-  function_->setBackgroundVisible(false);
+  function_->setAcceptRichText(false);
+  function_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   function_->viewport()->setAutoFillBackground(false);
-  function_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  function_->setLineWrapMode(QTextEdit::WidgetWidth);
   function_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   function_->document()->setDocumentMargin(0);
   function_->setFixedHeight(function_->fontMetrics().lineSpacing() * kFunctionLines + 2);
@@ -102,8 +103,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setHighlightSections(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setSectionResizeMode(1 + static_cast<int>(CompareColumn::Structure),
-                                                   QHeaderView::Stretch);
+  // Every column as wide as its longest text; the last takes what room is left.
+  table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setItemDelegate(new SpanningReasonDelegate(table_));
   layout->addWidget(table_, 1);

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -31,7 +31,7 @@ class CompareDialogView : public QDialog {
   void Sync();
 
   QTableWidget* Table() const { return table_; }
-  QPlainTextEdit* FunctionText() const { return function_; }
+  QTextEdit* FunctionText() const { return function_; }
   QComboBox* CheapestBy() const { return cheapestBy_; }
   QPushButton* RealizeButton() const { return realize_; }
 
@@ -46,7 +46,7 @@ class CompareDialogView : public QDialog {
   void Run(const std::function<void()>& handler);
 
   CompareDialog& dialog_;
-  QPlainTextEdit* function_ = nullptr;
+  QTextEdit* function_ = nullptr;
   QComboBox* cheapestBy_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPushButton* realize_ = nullptr;
