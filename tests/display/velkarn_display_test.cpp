@@ -196,7 +196,7 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
 
   // The multiplexer's select pin carries x2: a point on it, below the body.
   const DiagramEngine& engine = program.Parts().diagramEngine;
-  const SElem& mux = engine.Elements[0];
+  const Element& mux = engine.Elements[0];
   const int z = engine.Zoom;
   const QPoint pin(mux.X + z, program.mainWindow().DiagramView->DiagramTop + mux.Y +
                                   (mux.InputCount + 1) * z + z / 2);

@@ -115,7 +115,7 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
   const Circuit& m = r.diagram;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
-    const SElem& e = m.Elements[n];
+    const Element& e = m.Elements[n];
     elements.push_back({{"Id", e.Id},
                         {"Level", e.Level},
                         {"Row", e.Row},

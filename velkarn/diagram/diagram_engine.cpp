@@ -23,7 +23,7 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   simulation_.SetMetrics(metrics_);
 }
 
-void DiagramEngine::UseDefaultFont() { DiagramFont = SFont{"Arial Narrow", 9}; }
+void DiagramEngine::UseDefaultFont() { DiagramFont = TextFont{"Arial Narrow", 9}; }
 
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
   DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);

@@ -33,7 +33,7 @@ class ExportTest : public ::testing::Test {
   ExportTest() {
     diagramEngine_.SetFontMetrics(&metrics_);
     diagramEngine_.SetPictureBackend(&backend_);
-    SElem mux;
+    Element mux;
     mux.SelectCount = 1;
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
