@@ -14,8 +14,8 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
@@ -44,7 +44,7 @@ struct Program {
     window.fill(Qt::white);
     QPainter painter(&window);
     painter.translate(0, logic->DiagramTop - top);
-    diagram::ui::PaintPicture(
+    diagram::qt::PaintPicture(
         painter, diagram.DiagramPicture(),
         diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
   }
@@ -55,8 +55,8 @@ struct Program {
   FunctionDocument& function = parts.document;
   MainWindow& mainWindow = parts.mainWindow;
   DiagramEngine& diagram = parts.diagramEngine;
-  diagram::ui::QtFontMetrics metrics;
-  diagram::ui::QtPictureBackend backend;
+  diagram::qt::QtFontMetrics metrics;
+  diagram::qt::QtPictureBackend backend;
   std::unique_ptr<DiagramViewLogic> logic;
 };
 

@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/main_window_diagram.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
+#include "velkarn/windows/ui/diagram_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 namespace {
 
 class MainWindowDiagramTest : public ::testing::Test {
@@ -91,4 +91,4 @@ TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
 }
 
 }  // namespace
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

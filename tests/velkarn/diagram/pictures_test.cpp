@@ -21,13 +21,13 @@
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/layout.h"
-#include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
+#include "velkarn/windows/ui/diagram_view.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -47,7 +47,7 @@ QImage Render(const Picture& picture) {
   QImage image(std::max(picture.width, 1), std::max(picture.height, 1), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  ui::PaintPicture(painter, picture, Rect{0, 0, image.width(), image.height()});
+  qt::PaintPicture(painter, picture, Rect{0, 0, image.width(), image.height()});
   return image;
 }
 
@@ -146,7 +146,7 @@ TEST(PainterArcTest, ArcsRunCounterClockwiseFromEveryStartRay) {
 }
 
 TEST(QtFontMetricsTest, MatchesTheBundledFont) {
-  ui::QtFontMetrics metrics;
+  qt::QtFontMetrics metrics;
   const platform::Font font{"Arial Narrow", 9, platform::FontRegular};
   const QFontMetrics qt(platform::qt::ToQFont(font));
   EXPECT_EQ(metrics.LineHeight(font), qt.height());
@@ -218,8 +218,8 @@ class PicturesTest : public ::testing::Test {
   FunctionDocument& function_ = parts_.document;
   MainWindow& mainWindow_ = parts_.mainWindow;
   DiagramEngine& diagramEngine_ = parts_.diagramEngine;
-  ui::QtFontMetrics metrics_;
-  ui::QtPictureBackend backend_;
+  qt::QtFontMetrics metrics_;
+  qt::QtPictureBackend backend_;
   testing_support::TemporaryFolder folder_;
 };
 
@@ -314,7 +314,7 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
       },
       &metrics_);
   logic.RefreshDiagramView();
-  ui::DiagramView view(logic, diagramEngine_);
+  velkarn::ui::DiagramView view(logic, diagramEngine_);
   view.Sync();
   EXPECT_EQ(view.height(), logic.PictureHeight);
   EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));

@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
-#include "velkarn/diagram/ui/simulation_bar.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/about_box_view.h"
 #include "velkarn/windows/ui/compare_dialog_view.h"
@@ -41,6 +40,7 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/literal_panel_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::ui {
@@ -434,7 +434,7 @@ Effect Zoomed(int zoom) {
 
 void Simulating(CommandTest& t) {
   EXPECT_TRUE(t.view().Action("ButtonSimulate")->isChecked());
-  auto* bar = t.view().findChild<diagram::ui::SimulationBar*>();
+  auto* bar = t.view().findChild<ui::SimulationBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
 }

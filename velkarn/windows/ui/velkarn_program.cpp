@@ -10,7 +10,6 @@
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/main_window_diagram.h"
 #include "velkarn/windows/about_box.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/file_commands.h"
@@ -22,6 +21,7 @@
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/literal_panel_view.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/progress_dialog_view.h"
 
@@ -46,7 +46,7 @@ VelkarnProgram::VelkarnProgram() {
   });
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
-  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(parts_, *mainView_);
+  diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
   inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());
   inputView_->Register(ui_);
   inputView_->SetLiteralPanel(

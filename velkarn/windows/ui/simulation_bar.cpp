@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/simulation_bar.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,9 +14,12 @@
 #include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/windows/diagram_simulation.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
 namespace {
+
+using diagram::kOneColor;
+using diagram::kZeroColor;
 
 QString ColorName(platform::Color color) {
   return QColor::fromRgb(static_cast<QRgb>(color)).name();
@@ -160,4 +163,4 @@ void SimulationBar::Sync() {
   }
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

@@ -1,20 +1,19 @@
-#include "velkarn/diagram/ui/main_window_diagram.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 
 #include <QAction>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/diagram/ui/simulation_bar.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/diagram_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
-MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindowView& window)
-    : parts_(parts) {
+MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window) : parts_(parts) {
   DiagramEngine& engine = parts_.diagramEngine;
   engine.SetFontMetrics(&metrics_);
   engine.SetPictureBackend(&backend_);
@@ -63,4 +62,4 @@ MainWindowDiagram::~MainWindowDiagram() {
   parts_.diagramEngine.SetFontMetrics(nullptr);
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui
