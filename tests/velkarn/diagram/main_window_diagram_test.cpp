@@ -60,13 +60,13 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
   const int height17 = diagramEngine_.DiagramHeight;
 
-  window_->Action("ButtonZoomIn")->trigger();
+  window_->Action("zoomInButton")->trigger();
   EXPECT_EQ(mainWindow_.Zoom, 19);
   EXPECT_EQ(diagramEngine_.Zoom, 19);
   EXPECT_GT(diagramEngine_.DiagramHeight, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  window_->Action("ButtonZoomOut")->trigger();
-  window_->Action("ButtonZoomOut")->trigger();
+  window_->Action("zoomOutButton")->trigger();
+  window_->Action("zoomOutButton")->trigger();
   EXPECT_EQ(mainWindow_.Zoom, 15);
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
@@ -83,8 +83,8 @@ TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
   designDialog_.ChosenDesign.Structure = Demultiplexer;
   samples::Demultiplexer(diagramEngine_);
   Realized("Demultiplexer");
-  window_->Action("ExportDiagram")->trigger();
-  window_->Action("ExportProject")->trigger();
+  window_->Action("exportDiagram")->trigger();
+  window_->Action("exportProject")->trigger();
   ASSERT_EQ(ui_.dialogs.size(), 2u);
   EXPECT_EQ(ui_.dialogs[0].options.title, "Export diagram to BMP, JPEG or WMF");
   EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");

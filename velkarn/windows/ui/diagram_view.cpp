@@ -15,10 +15,10 @@ namespace velkarn::ui {
 
 DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget* parent)
     : QWidget(parent), logic_(logic), engine_(engine) {
-  setObjectName(QStringLiteral("Image1"));
+  setObjectName(QStringLiteral("diagramImage"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const char* names[] = {"Label1Real",   "Label1Fun",        "Label1",
-                         "Label2Design", "Label3Additional", "Label1Exact"};
+  const char* names[] = {"functionCaption", "functionLabel",   "structureCaption",
+                         "structureLabel",  "additionalLabel", "exactCoverLabel"};
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(names[i]));

@@ -133,7 +133,7 @@ void InputDialogView::BuildCanonicalPanel() {
   buttons->addWidget(clearAll_);
   exactMinimum_ =
       new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), canonicalPanel_);
-  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
     if (!syncing_) dialog_.ExactMinimum = checked;
   });

@@ -24,7 +24,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Prompt), this), 0, 0, 1, 2);
   functionText_ = new QLineEdit(this);
-  functionText_->setObjectName(QStringLiteral("FunctionText"));
+  functionText_->setObjectName(QStringLiteral("functionText"));
   functionText_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
   functionText_->installEventFilter(this);
   grid->addWidget(functionText_, 1, 0);
@@ -36,7 +36,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Example), this), 2, 0);
   exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
-  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
   connect(literalOk_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });

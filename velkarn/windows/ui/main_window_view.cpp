@@ -31,7 +31,7 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
   zoomLabel_ = new QLabel(this);
-  zoomLabel_->setObjectName(QStringLiteral("ZoomLevel"));
+  zoomLabel_->setObjectName(QStringLiteral("zoomLevel"));
   zoomLabel_->setToolTip(tr("Grid unit of the diagram in pixels, 10 to 30"));
   statusBar()->addPermanentWidget(zoomLabel_);
   statusBar()->setSizeGripEnabled(true);
@@ -41,11 +41,11 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   timer_->setInterval(window_.StatusTimerInterval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
-  connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
-  connect(Action("ProgramHelp1"), &QAction::triggered, this,
+  connect(Action("exit"), &QAction::triggered, this, &QWidget::close);
+  connect(Action("programHelp"), &QAction::triggered, this,
           [this] { Run([this] { window_.ShowHelp(); }); });
   AddShortcuts();
-  connect(Action("PrintSetup"), &QAction::triggered, this,
+  connect(Action("printSetup"), &QAction::triggered, this,
           [this] { Run([this] { window_.SetUpPrinter(); }); });
 }
 
@@ -64,57 +64,57 @@ QAction* MainWindowView::Action(const std::string& name) const {
 
 void MainWindowView::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("File"));
-  file->addAction(AddAction("NewProject", tr("New project"), window_.NewProject));
-  Action("NewProject")->setIcon(MakeToolIcon(ToolIcon::New));
-  file->addAction(AddAction("OpenProject", tr("Open project"), window_.OpenProject));
-  Action("OpenProject")->setIcon(MakeToolIcon(ToolIcon::Open));
-  file->addAction(AddAction("SaveProject", tr("Save project"), window_.SaveProject));
-  file->addAction(AddAction("SaveProjectAs", tr("Save project as..."), window_.SaveProjectAs));
-  Action("SaveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
+  file->addAction(AddAction("newProject", tr("New project"), window_.NewProject));
+  Action("newProject")->setIcon(MakeToolIcon(ToolIcon::New));
+  file->addAction(AddAction("openProject", tr("Open project"), window_.OpenProject));
+  Action("openProject")->setIcon(MakeToolIcon(ToolIcon::Open));
+  file->addAction(AddAction("saveProject", tr("Save project"), window_.SaveProject));
+  file->addAction(AddAction("saveProjectAs", tr("Save project as..."), window_.SaveProjectAs));
+  Action("saveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
   file->addSeparator();
   QMenu* newFunction = file->addMenu(tr("New function"));
-  newFunction->addAction(AddAction("NewCanonicalRepresentation", tr("Canonical representation"),
+  newFunction->addAction(AddAction("newCanonicalRepresentation", tr("Canonical representation"),
                                    window_.NewCanonicalRepresentation));
-  Action("NewCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
-  newFunction->addAction(AddAction("NewLiteralRepresentation", tr("Literal representation"),
+  Action("newCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
+  newFunction->addAction(AddAction("newLiteralRepresentation", tr("Literal representation"),
                                    window_.NewLiteralRepresentation));
-  Action("NewLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
-  file->addAction(AddAction("OpenFunction", tr("Open function"), window_.OpenFunction));
-  file->addAction(AddAction("ChangeFunction", tr("Change function"), window_.ChangeFunction));
-  file->addAction(AddAction("SaveFunction", tr("Save function"), window_.SaveFunction));
-  file->addAction(AddAction("SaveFunctionAs", tr("Save function as..."), window_.SaveFunctionAs));
+  Action("newLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
+  file->addAction(AddAction("openFunction", tr("Open function"), window_.OpenFunction));
+  file->addAction(AddAction("changeFunction", tr("Change function"), window_.ChangeFunction));
+  file->addAction(AddAction("saveFunction", tr("Save function"), window_.SaveFunction));
+  file->addAction(AddAction("saveFunctionAs", tr("Save function as..."), window_.SaveFunctionAs));
   file->addSeparator();
-  file->addAction(AddAction("ExportDiagram", tr("Export diagram"), window_.ExportDiagram));
-  file->addAction(AddAction("ExportProject", tr("Export project"), window_.ExportProject));
+  file->addAction(AddAction("exportDiagram", tr("Export diagram"), window_.ExportDiagram));
+  file->addAction(AddAction("exportProject", tr("Export project"), window_.ExportProject));
   file->addSeparator();
-  file->addAction(AddAction("Print", tr("Print project"), window_.Print));
-  Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
-  file->addAction(AddAction("PrintSetup", tr("Print setup"), window_.PrintSetup));
+  file->addAction(AddAction("printProject", tr("Print project"), window_.Print));
+  Action("printProject")->setIcon(MakeToolIcon(ToolIcon::Print));
+  file->addAction(AddAction("printSetup", tr("Print setup"), window_.PrintSetup));
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Recent files"));
-  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
+  recentMenu_->setObjectName(QStringLiteral("recentFiles"));
   recentMenu_->setEnabled(false);
   file->addSeparator();
-  QAction* exit = AddAction("Exit", tr("Exit"), window_.Exit);
+  QAction* exit = AddAction("exit", tr("Exit"), window_.Exit);
   exit->setStatusTip(tr("Close program"));
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
   QMenu* realization = menuBar()->addMenu(tr("Realization"));
   realization->addAction(
-      AddAction("Realization", tr("Design realization..."), window_.Realization));
-  Action("Realization")->setIcon(MakeToolIcon(ToolIcon::Realize));
-  realization->addAction(AddAction("CompareStructures", QStringLiteral("Compare structures\u2026"),
+      AddAction("designRealization", tr("Design realization..."), window_.Realization));
+  Action("designRealization")->setIcon(MakeToolIcon(ToolIcon::Realize));
+  realization->addAction(AddAction("compareStructures", QStringLiteral("Compare structures\u2026"),
                                    window_.CompareStructures));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(AddAction("ProgramHelp1", tr("Program Help"), window_.Help));
-  help->addAction(AddAction("About1", tr("About..."), window_.About));
+  help->addAction(AddAction("programHelp", tr("Program Help"), window_.Help));
+  help->addAction(AddAction("about", tr("About..."), window_.About));
 }
 
 void MainWindowView::BuildToolBar() {
   QToolBar* bar = addToolBar(tr("Tools"));
-  bar->setObjectName(QStringLiteral("ToolBar1"));
+  bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
   bar->setFixedHeight(33);
@@ -126,15 +126,17 @@ void MainWindowView::BuildToolBar() {
     bool dividerBefore;
   };
   Button buttons[] = {
-      {"ButtonNew", "Start new project", ToolIcon::New, window_.ButtonNew, false},
-      {"ButtonOpen", "Open project", ToolIcon::Open, window_.ButtonOpen, false},
-      {"ButtonSave", "Save project", ToolIcon::Save, window_.ButtonSave, true},
-      {"ButtonLB", "Canonical representation", ToolIcon::Canonical, window_.ButtonCanonical, true},
-      {"ButtonEdit", "Literal representation", ToolIcon::Literal, window_.ButtonLiteral, false},
-      {"ButtonRealize", "Design realization", ToolIcon::Realize, window_.ButtonRealize, true},
-      {"ButtonZoomIn", "Zoom in", ToolIcon::ZoomIn, window_.ButtonZoomIn, false},
-      {"ButtonZoomOut", "Zoom out", ToolIcon::ZoomOut, window_.ButtonZoomOut, false},
-      {"ButtonPrint", "Print project", ToolIcon::Print, window_.ButtonPrint, false},
+      {"newProjectButton", "Start new project", ToolIcon::New, window_.ButtonNew, false},
+      {"openProjectButton", "Open project", ToolIcon::Open, window_.ButtonOpen, false},
+      {"saveProjectButton", "Save project", ToolIcon::Save, window_.ButtonSave, true},
+      {"canonicalEntryButton", "Canonical representation", ToolIcon::Canonical,
+       window_.ButtonCanonical, true},
+      {"literalEntryButton", "Literal representation", ToolIcon::Literal, window_.ButtonLiteral,
+       false},
+      {"realizeButton", "Design realization", ToolIcon::Realize, window_.ButtonRealize, true},
+      {"zoomInButton", "Zoom in", ToolIcon::ZoomIn, window_.ButtonZoomIn, false},
+      {"zoomOutButton", "Zoom out", ToolIcon::ZoomOut, window_.ButtonZoomOut, false},
+      {"printButton", "Print project", ToolIcon::Print, window_.ButtonPrint, false},
   };
   for (Button& button : buttons) {
     if (button.dividerBefore) bar->addSeparator();
@@ -144,7 +146,7 @@ void MainWindowView::BuildToolBar() {
     bar->addAction(action);
   }
   bar->addSeparator();
-  QAction* simulate = AddAction("ButtonSimulate", tr("Simulate"), window_.ButtonSimulate);
+  QAction* simulate = AddAction("simulateButton", tr("Simulate"), window_.ButtonSimulate);
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
@@ -154,23 +156,23 @@ void MainWindowView::AddShortcuts() {
   // Menu items show their shortcut beside the caption; a tool button that has the
   // shortcut of a menu item names it in its tip.
   const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
-      {"NewProject", {QKeySequence::New}},
-      {"OpenProject", {QKeySequence::Open}},
-      {"SaveProject", {QKeySequence::Save}},
-      {"SaveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-      {"Print", {QKeySequence::Print}},
-      {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-      {"ProgramHelp1", {QKeySequence(Qt::Key_F1)}},
-      {"ButtonZoomIn",
+      {"newProject", {QKeySequence::New}},
+      {"openProject", {QKeySequence::Open}},
+      {"saveProject", {QKeySequence::Save}},
+      {"saveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {"printProject", {QKeySequence::Print}},
+      {"exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {"programHelp", {QKeySequence(Qt::Key_F1)}},
+      {"zoomInButton",
        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-      {"ButtonZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+      {"zoomOutButton", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
   };
   for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
-  const std::pair<const char*, const char*> tips[] = {{"ButtonNew", "NewProject"},
-                                                      {"ButtonOpen", "OpenProject"},
-                                                      {"ButtonZoomIn", "ButtonZoomIn"},
-                                                      {"ButtonZoomOut", "ButtonZoomOut"},
-                                                      {"ButtonPrint", "Print"}};
+  const std::pair<const char*, const char*> tips[] = {{"newProjectButton", "newProject"},
+                                                      {"openProjectButton", "openProject"},
+                                                      {"zoomInButton", "zoomInButton"},
+                                                      {"zoomOutButton", "zoomOutButton"},
+                                                      {"printButton", "printProject"}};
   for (const auto& [button, command] : tips) {
     QAction* action = Action(button);
     const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
@@ -180,7 +182,7 @@ void MainWindowView::AddShortcuts() {
 
 void MainWindowView::BuildClientArea() {
   auto* frame = new QFrame(this);
-  frame->setObjectName(QStringLiteral("Panel3"));
+  frame->setObjectName(QStringLiteral("clientFrame"));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setAutoFillBackground(true);
   QPalette white = frame->palette();
@@ -190,23 +192,23 @@ void MainWindowView::BuildClientArea() {
   frameLayout->setContentsMargins(1, 1, 1, 1);
 
   diagramPanel_ = new QWidget(frame);
-  diagramPanel_->setObjectName(QStringLiteral("Panel1"));
+  diagramPanel_->setObjectName(QStringLiteral("diagramPanel"));
   auto* diagramLayout = new QVBoxLayout(diagramPanel_);
   diagramLayout->setContentsMargins(0, 0, 0, 0);
   diagramLayout->setSpacing(0);
 
   zoomPanel_ = new QWidget(diagramPanel_);
-  zoomPanel_->setObjectName(QStringLiteral("Panel2"));
+  zoomPanel_->setObjectName(QStringLiteral("zoomPanel"));
   zoomPanel_->setFixedHeight(33);
   zoomSlider_ = new QSlider(Qt::Horizontal, zoomPanel_);
-  zoomSlider_->setObjectName(QStringLiteral("Zoom"));
+  zoomSlider_->setObjectName(QStringLiteral("zoomSlider"));
   zoomSlider_->setRange(10, 30);
   zoomSlider_->setValue(17);
   zoomSlider_->setTickInterval(1);
   diagramLayout->addWidget(zoomPanel_);
 
   scrollBox_ = new QScrollArea(diagramPanel_);
-  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox_->setObjectName(QStringLiteral("diagramScrollBox"));
   scrollBox_->setPalette(white);
   scrollBox_->setBackgroundRole(QPalette::Window);
   scrollBox_->setFrameStyle(QFrame::NoFrame);

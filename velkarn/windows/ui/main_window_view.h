@@ -29,7 +29,7 @@ class MainWindowView : public QMainWindow {
  public:
   explicit MainWindowView(MainWindow& window);
 
-  // The menu item or tool-bar button of that name ("SaveProject", "ButtonLB" ...).
+  // The menu item or tool-bar button of that name ("saveProject", "canonicalEntryButton" ...).
   QAction* Action(const std::string& name) const;
   // Runs a handler of the window logic, then shows the new state.
   void Run(const std::function<void()>& handler);

@@ -83,27 +83,27 @@ void VelkarnProgram::ConnectCommands() {
     QObject::connect(view.Action(name), &QAction::triggered, &view,
                      [&view, handler] { view.Run(handler); });
   };
-  on("NewProject", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("ButtonNew", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("OpenProject", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("ButtonOpen", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("SaveProject", [&mainWindow] { mainWindow.SaveProjectFile(); });
-  on("SaveProjectAs", [&mainWindow] { mainWindow.SaveProjectFileAs(); });
-  on("ButtonSave", [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
-  on("NewCanonicalRepresentation", [&mainWindow] { mainWindow.StartCanonicalFunction(); });
-  on("NewLiteralRepresentation", [&mainWindow] { mainWindow.StartLiteralFunction(); });
-  on("OpenFunction", [&mainWindow] { mainWindow.OpenFunctionFile(); });
-  on("ChangeFunction", [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
-  on("SaveFunction", [&mainWindow] { mainWindow.SaveFunctionFile(); });
-  on("SaveFunctionAs", [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
-  on("ButtonLB", [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
-  on("ButtonEdit", [&mainWindow] { mainWindow.OpenLiteralEntry(); });
-  on("Realization", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("ButtonRealize", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("CompareStructures", [&mainWindow] { mainWindow.ShowStructureComparison(); });
-  on("About1", [&mainWindow] { mainWindow.ShowAboutBox(); });
-  on("Print", [&mainWindow] { mainWindow.PrintDiagram(); });
-  on("ButtonPrint", [&mainWindow] { mainWindow.PrintDiagram(); });
+  on("newProject", [&mainWindow] { mainWindow.StartNewProject(); });
+  on("newProjectButton", [&mainWindow] { mainWindow.StartNewProject(); });
+  on("openProject", [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on("openProjectButton", [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on("saveProject", [&mainWindow] { mainWindow.SaveProjectFile(); });
+  on("saveProjectAs", [&mainWindow] { mainWindow.SaveProjectFileAs(); });
+  on("saveProjectButton", [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
+  on("newCanonicalRepresentation", [&mainWindow] { mainWindow.StartCanonicalFunction(); });
+  on("newLiteralRepresentation", [&mainWindow] { mainWindow.StartLiteralFunction(); });
+  on("openFunction", [&mainWindow] { mainWindow.OpenFunctionFile(); });
+  on("changeFunction", [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
+  on("saveFunction", [&mainWindow] { mainWindow.SaveFunctionFile(); });
+  on("saveFunctionAs", [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
+  on("canonicalEntryButton", [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
+  on("literalEntryButton", [&mainWindow] { mainWindow.OpenLiteralEntry(); });
+  on("designRealization", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on("realizeButton", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on("compareStructures", [&mainWindow] { mainWindow.ShowStructureComparison(); });
+  on("about", [&mainWindow] { mainWindow.ShowAboutBox(); });
+  on("printProject", [&mainWindow] { mainWindow.PrintDiagram(); });
+  on("printButton", [&mainWindow] { mainWindow.PrintDiagram(); });
   view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };
 }
 
