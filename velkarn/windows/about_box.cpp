@@ -17,8 +17,8 @@ void AboutBox::Prepare() {
 
 void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }
 
-void AboutBox::HandleKey(int key) {
-  if (key == VK_F1 && showHelp_) showHelp_();
+void AboutBox::HandleKey(Key key) {
+  if (key == Key::F1 && showHelp_) showHelp_();
 }
 
 }  // namespace velkarn

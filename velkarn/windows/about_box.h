@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "velkarn/windows/key.h"
+
 namespace platform {
 class Ui;
 }
@@ -28,7 +30,8 @@ class AboutBox {
   static int VersionTop(int descriptionHeight) { return DescriptionTop + descriptionHeight + 10; }
 
   void CloseAboutBox();
-  void HandleKey(int key);
+  // F1 opens the help.
+  void HandleKey(Key key);
 
  private:
   platform::Ui& ui_;

@@ -14,9 +14,6 @@ using platform::ModalResult;
 
 namespace {
 
-constexpr int kVK_RETURN = 13;
-constexpr int kVK_ESCAPE = 27;
-
 bool ValidSize(int addressInputs) { return addressInputs >= 1 && addressInputs <= 4; }
 
 }  // namespace
@@ -136,12 +133,12 @@ void DesignDialog::CancelDesign() {
   Close(ModalResult::Cancel);
 }
 
-void DesignDialog::HandleKey(int key) {
-  if (key == kVK_RETURN) {
+void DesignDialog::HandleKey(Key key) {
+  if (key == Key::Enter) {
     AcceptDesign();
-  } else if (key == kVK_ESCAPE) {
+  } else if (key == Key::Escape) {
     CancelDesign();
-  } else if (key == VK_F1) {
+  } else if (key == Key::F1) {
     mainWindow_.ShowHelp();
   }
 }

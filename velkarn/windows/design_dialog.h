@@ -5,6 +5,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/design.h"
+#include "velkarn/windows/key.h"
 
 namespace velkarn {
 
@@ -55,7 +56,7 @@ class DesignDialog {
   void ConfirmDesign();
   void CancelDesign();
   // Enter confirms, Escape cancels, F1 opens the help.
-  void HandleKey(int key);
+  void HandleKey(Key key);
 
   void ClearMdSizes();
 

@@ -12,14 +12,6 @@ namespace velkarn {
 
 using platform::ModalResult;
 
-namespace {
-
-constexpr char kCopy = 3;
-constexpr char kCut = 24;
-constexpr char kPaste = 22;
-
-}  // namespace
-
 LiteralEntry::LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
                            MainWindow& mainWindow, DesignDialog& designDialog,
                            ProgressDialog& progressDialog, FunctionRuns& runs)
@@ -35,37 +27,29 @@ int LiteralEntry::CheckText() {
   Notices notices;
   const int result = CheckLiteralFunction(document_, notices);
   ShowNotices(ui_, notices);
-  if (result == -1) inputDialog_.ActiveControl = "FunctionText";
+  if (result == -1) inputDialog_.Focused = InputDialog::Focus::FunctionText;
   return result;
 }
 
 ModalResult LiteralEntry::Open() {
   inputDialog_.PrepareInputDialog(RepLiteral);
-  inputDialog_.ActiveControl = "FunctionText";
+  inputDialog_.Focused = InputDialog::Focus::FunctionText;
   document_.FunctionTextBackup = document_.FunctionText;
   return ui_.ShowModal(InputDialog::kWindowName);
 }
 
-char LiteralEntry::FunctionTextKeyPress(char key) {
-  if (key == VK_RETURN) {
-    Accept();
-    return 0;
-  }
-  if (key == VK_ESCAPE) {
-    Cancel();
-    return 0;
-  }
-  const bool allowed = key == 'x' || key == 'X' || key == '+' || key == '~' ||
-                       (key >= '0' && key <= '9') || key == VK_BACK || key == kCut ||
-                       key == kCopy || key == kPaste;
-  return allowed ? key : 0;
+bool LiteralEntry::AcceptsFunctionCharacter(char typed) {
+  return typed == 'x' || typed == 'X' || typed == '+' || typed == '~' ||
+         (typed >= '0' && typed <= '9');
 }
 
-void LiteralEntry::FunctionTextKeyDown(int key) {
-  if (key == VK_F1) {
-    mainWindow_.ShowHelp();
-  } else if (key == VK_ESCAPE) {
+void LiteralEntry::FunctionTextKeyDown(Key key) {
+  if (key == Key::Enter) {
+    Accept();
+  } else if (key == Key::Escape) {
     Cancel();
+  } else if (key == Key::F1) {
+    mainWindow_.ShowHelp();
   }
 }
 

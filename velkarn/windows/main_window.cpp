@@ -39,10 +39,6 @@ void MainWindow::OnShow() {
   function.ProjectFileName.clear();
 }
 
-void MainWindow::HandleKey(int key) {
-  if (key == VK_F1) ShowHelp();
-}
-
 void MainWindow::SetMainState(MainState state) {
   const RepresentationKind representation = document_.Representation;
   ControlState* realize[] = {&Realization, &ButtonRealize, &CompareStructures};
@@ -85,8 +81,6 @@ void MainWindow::SetMainState(MainState state) {
       OpenProject.Enabled = true;
       ZoomPanel.Visible = false;
       break;
-    default:
-      return;
   }
   // Wherever there is a function, the view shows it, with the diagram once realized.
   DiagramPanel.Visible = state != MainState::NoFunction;

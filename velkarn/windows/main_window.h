@@ -31,8 +31,6 @@ struct ControlState {
   bool operator==(const ControlState&) const = default;
 };
 
-inline constexpr int VK_F1 = 112;
-
 // The main window: its commands' enable states, title, status bar and help.
 class MainWindow {
  public:
@@ -73,7 +71,6 @@ class MainWindow {
 
   void Prepare(const std::string& programDirectory);
   void OnShow();
-  void HandleKey(int key);
 
   // The one operation that changes which commands are available.
   void SetMainState(MainState state);

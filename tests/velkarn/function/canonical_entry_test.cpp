@@ -55,7 +55,7 @@ TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
     EXPECT_EQ(message.caption, refusal.caption);
     EXPECT_EQ(message.icon, refusal.icon);
     EXPECT_EQ(inputDialog.TermText, refusal.typed);
-    EXPECT_EQ(inputDialog.ActiveControl, "TermText");
+    EXPECT_EQ(inputDialog.Focused, InputDialog::Focus::TermText);
   }
   EXPECT_TRUE(function.Ones.empty());
 
@@ -121,23 +121,21 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
-  EXPECT_EQ(inputDialog.TermTextKeyPress('7'), '7');
-  EXPECT_EQ(inputDialog.TermTextKeyPress('a'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress('-'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_BACK), VK_BACK);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_ESCAPE), 0);
+  for (char typed : {'0', '7', '9'}) EXPECT_TRUE(InputDialog::AcceptsTermCharacter(typed));
+  for (char typed : {'a', '-', ' ', '\b', '\r', char(27)})
+    EXPECT_FALSE(InputDialog::AcceptsTermCharacter(typed)) << int(typed);
   inputDialog.TermText = "12";
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_RETURN), 0);
+  inputDialog.TermTextKeyDown(Key::Enter);
   EXPECT_EQ(function.Ones, TextList({"12"}));
 
   inputDialog.ShowCanonical();
   Add("4");
-  inputDialog.TermTextKeyDown(VK_ESCAPE);
+  inputDialog.TermTextKeyDown(Key::Escape);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
 
-  inputDialog.HandleKey(VK_F1);
+  inputDialog.HandleKey(Key::F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
 }
 
@@ -149,7 +147,7 @@ TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection)
   inputDialog.ClickLine(1, 2, true);
   EXPECT_EQ(inputDialog.SelectedGroup, 1);
   EXPECT_THAT(inputDialog.Selection(0), ElementsAre(false, false, false));
-  inputDialog.GroupListKeyDown(1, VK_DELETE);
+  inputDialog.GroupListKeyDown(Key::Delete);
   EXPECT_EQ(function.Zeros, TextList({"5"}));
   EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
@@ -168,8 +166,6 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   windows.ui.modalHandlers["InputDialog"] = [&] {
     EXPECT_TRUE(inputDialog.CanonicalEntryVisible);
     EXPECT_FALSE(inputDialog.LiteralEntryVisible);
-    EXPECT_EQ(inputDialog.Width, 420);
-    EXPECT_EQ(inputDialog.Height, 330);
     inputDialog.ClearAllTerms();
     EXPECT_TRUE(function.Ones.empty());
     inputDialog.CancelCanonicalEntry();

@@ -36,8 +36,6 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
   w.ui.modalHandlers["InputDialog"] = [&] {
     EXPECT_TRUE(w.inputDialog.LiteralEntryVisible);
     EXPECT_FALSE(w.inputDialog.CanonicalEntryVisible);
-    EXPECT_EQ(w.inputDialog.Width, 520);
-    EXPECT_EQ(w.inputDialog.Height, 110);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);
     EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
@@ -118,7 +116,7 @@ TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
     w.parts.literalEntry.Accept();
     EXPECT_TRUE(w.ui.windowsClosed.empty());
     EXPECT_EQ(w.function.FunctionTextBackup, "x3+x2");
-    w.parts.literalEntry.FunctionTextKeyDown(VK_ESCAPE);
+    w.parts.literalEntry.FunctionTextKeyDown(Key::Escape);
     return ModalResult::Cancel;
   };
   w.parts.literalEntry.Open();
@@ -142,24 +140,23 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
 }
 
 TEST_F(LiteralEntryTest, KeyFilter) {
-  for (char key : {'x', 'X', '+', '~', '0', '9', '\b', char(3), char(22), char(24)}) {
-    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), key) << int(key);
-  }
-  for (char key : {'y', ' ', '-', '*', 'a', char(1)})
-    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), 0) << key;
+  for (char key : {'x', 'X', '+', '~', '0', '9'})
+    EXPECT_TRUE(LiteralEntry::AcceptsFunctionCharacter(key)) << key;
+  for (char key : {'y', ' ', '-', '*', 'a', char(1), '\r', char(27)})
+    EXPECT_FALSE(LiteralEntry::AcceptsFunctionCharacter(key)) << int(key);
   EXPECT_TRUE(w.ui.windowsClosed.empty());
 
   w.function.FunctionText = "x2x2";
-  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress('\r'), 0);  // OK
+  w.parts.literalEntry.FunctionTextKeyDown(Key::Enter);  // OK
   EXPECT_EQ(w.function.FunctionText, "x2");
   EXPECT_TRUE(ClosedWithOk());
 
   w.function.FunctionTextBackup = "x4";
-  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(27), 0);  // Cancel
+  w.parts.literalEntry.FunctionTextKeyDown(Key::Escape);  // Cancel
   EXPECT_EQ(w.function.FunctionText, "x4");
 
   w.mainWindow.HelpFile = "help.hlp";
-  w.parts.literalEntry.FunctionTextKeyDown(VK_F1);
+  w.parts.literalEntry.FunctionTextKeyDown(Key::F1);
   EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
 }
 

@@ -152,7 +152,7 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
     function.FunctionText = "";  // no variables: still accepted on the first three pages
     designDialog.OnShow();
     designDialog.ChangePage(page);
-    designDialog.HandleKey(13);
+    designDialog.HandleKey(Key::Enter);
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.windowsClosed.size(), 3u);
@@ -167,7 +167,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   function.FunctionText = FunctionOf(6);
   designDialog.OnShow();
   const Design shown = designDialog.ChosenDesign;
-  for (int key : {-1, 27}) {
+  for (bool escape : {false, true}) {
     designDialog.ChangePage(MultiplexerAndDemultiplexer);
     designDialog.ClickMdMuxSize(3);
     designDialog.ChooseGates(true);
@@ -176,10 +176,10 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
     designDialog.SetTreeSizeItem(2);
     designDialog.SetDmuxSizeItem(1);
     ASSERT_NE(designDialog.ChosenDesign, shown);
-    if (key < 0) {
-      designDialog.CancelDesign();
+    if (escape) {
+      designDialog.HandleKey(Key::Escape);
     } else {
-      designDialog.HandleKey(key);
+      designDialog.CancelDesign();
     }
     EXPECT_EQ(designDialog.ChosenDesign, shown);
     EXPECT_FALSE(designDialog.GateFamiliesEnabled);
@@ -214,7 +214,7 @@ TEST_F(DesignDialogTest, SettersIgnoreSizesOutsideOneToFour) {
 
 TEST_F(DesignDialogTest, F1OpensTheHelpAndShowRunsTheWindow) {
   mainWindow.HelpFile = "/opt/velkarn/help.hlp";
-  designDialog.HandleKey(VK_F1);
+  designDialog.HandleKey(Key::F1);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
   EXPECT_TRUE(ui.windowsClosed.empty());
 

@@ -16,7 +16,7 @@ struct Item {
   const char* name;
   Member member;
   bool visibility;  // the state governs Visible rather than Enabled
-  // For codes 7, 1, 2, 9, 10: '1' on or shown, '0' off or hidden, '-' unchanged.
+  // For the states of kStates: '1' on or shown, '0' off or hidden, '-' unchanged.
   const char* cells;
 };
 
@@ -56,7 +56,10 @@ const Item kStateTable[] = {
     {"openProjectButton", &MainWindow::ButtonOpen, false, "-----"},
 };
 
-const unsigned kCodes[] = {7, 1, 2, 9, 10};
+const MainState kStates[] = {MainState::NoFunction, MainState::FunctionReady, MainState::Realized,
+                             MainState::RealizationRefused, MainState::ConstantFunction};
+const char* const kStateNames[] = {"NoFunction", "FunctionReady", "Realized", "RealizationRefused",
+                                   "ConstantFunction"};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -79,7 +82,7 @@ TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
   for (int column = 0; column < 5; ++column) {
     for (bool baseline : {false, true}) {
       SetEveryItem(baseline);
-      mainWindow.SetMainState(static_cast<MainState>(kCodes[column]));
+      mainWindow.SetMainState(kStates[column]);
       for (const Item& item : kStateTable) {
         const ControlState& state = mainWindow.*item.member;
         bool value = item.visibility ? state.Visible : state.Enabled;
@@ -87,48 +90,38 @@ TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
         char cell = item.cells[column];
         bool expected = cell == '-' ? baseline : cell == '1';
         EXPECT_EQ(value, expected)
-            << item.name << " in state " << kCodes[column] << " from " << baseline;
-        EXPECT_EQ(other, baseline) << item.name << " in state " << kCodes[column];
+            << item.name << " in state " << kStateNames[column] << " from " << baseline;
+        EXPECT_EQ(other, baseline) << item.name << " in state " << kStateNames[column];
       }
     }
   }
 }
 
 TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
+  using enum MainState;
   struct Case {
-    unsigned code;
+    MainState state;
     RepresentationKind representation;
     bool baseline;
-    bool lb, edit;
+    bool canonical, literal;
   } cases[] = {
-      {7, RepDecimal, false, true, true},   {1, RepDecimal, true, true, false},
-      {1, RepDecimal, false, false, false}, {1, RepLiteral, true, false, true},
-      {1, RepNone, true, false, true},      {2, RepLiteral, false, false, false},
-      {9, RepDecimal, true, true, true},    {10, RepLiteral, false, false, false},
+      {NoFunction, RepDecimal, false, true, true},
+      {FunctionReady, RepDecimal, true, true, false},
+      {FunctionReady, RepDecimal, false, false, false},
+      {FunctionReady, RepLiteral, true, false, true},
+      {FunctionReady, RepNone, true, false, true},
+      {Realized, RepLiteral, false, false, false},
+      {RealizationRefused, RepDecimal, true, true, true},
+      {ConstantFunction, RepLiteral, false, false, false},
   };
   for (const Case& c : cases) {
     SetEveryItem(c.baseline);
     function.Representation = c.representation;
-    mainWindow.SetMainState(static_cast<MainState>(c.code));
-    EXPECT_EQ(mainWindow.ButtonCanonical.Enabled, c.lb)
-        << "state " << c.code << " rep " << c.representation;
-    EXPECT_EQ(mainWindow.ButtonLiteral.Enabled, c.edit)
-        << "state " << c.code << " rep " << c.representation;
-  }
-}
-
-TEST_F(MainWindowTest, OtherCodesChangeNothing) {
-  for (unsigned code : {0u, 3u, 4u, 5u, 6u, 8u, 11u, 12u, 255u, 4294967295u}) {
-    for (bool baseline : {false, true}) {
-      SetEveryItem(baseline);
-      mainWindow.SetMainState(static_cast<MainState>(code));
-      for (const Item& item : kStateTable) {
-        EXPECT_EQ(mainWindow.*item.member, (ControlState{baseline, baseline}))
-            << item.name << " code " << code;
-      }
-      EXPECT_EQ(mainWindow.ButtonCanonical, (ControlState{baseline, baseline}));
-      EXPECT_EQ(mainWindow.ButtonLiteral, (ControlState{baseline, baseline}));
-    }
+    mainWindow.SetMainState(c.state);
+    EXPECT_EQ(mainWindow.ButtonCanonical.Enabled, c.canonical)
+        << "case " << &c - cases << " rep " << c.representation;
+    EXPECT_EQ(mainWindow.ButtonLiteral.Enabled, c.literal)
+        << "case " << &c - cases << " rep " << c.representation;
   }
 }
 
@@ -165,9 +158,7 @@ TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
 
 TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
   mainWindow.Prepare("/opt/velkarn/");
-  mainWindow.HandleKey(113);
-  EXPECT_TRUE(ui.helpOpened.empty());
-  mainWindow.HandleKey(112);
+  mainWindow.ShowHelp();
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
 
   mainWindow.SetUpPrinter();

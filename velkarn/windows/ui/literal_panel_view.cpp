@@ -68,7 +68,8 @@ void LiteralPanelView::Sync() {
   if (exactMinimum_->isChecked() != inputDialog_.ExactMinimum) {
     exactMinimum_->setChecked(inputDialog_.ExactMinimum);
   }
-  if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) functionText_->setFocus();
+  if (inputDialog_.Focused == InputDialog::Focus::FunctionText && isVisible())
+    functionText_->setFocus();
 }
 
 void LiteralPanelView::showEvent(QShowEvent* event) {
@@ -82,14 +83,14 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_F1:
-      Run([this] { entry_.FunctionTextKeyDown(VK_F1); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::F1); });
       return true;
     case Qt::Key_Escape:
-      Run([this] { entry_.FunctionTextKeyDown(VK_ESCAPE); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::Escape); });
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { entry_.FunctionTextKeyPress(VK_RETURN); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::Enter); });
       return true;
     default:
       break;
@@ -103,8 +104,7 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const char character = typed.size() == 1 && first < 127 ? static_cast<char>(first) : 0;
-  if (character == 0) return true;  // not a character the filter lets through
-  return entry_.FunctionTextKeyPress(character) == 0;
+  return character == 0 || !LiteralEntry::AcceptsFunctionCharacter(character);
 }
 
 }  // namespace velkarn::ui
