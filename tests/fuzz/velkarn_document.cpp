@@ -47,7 +47,7 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
                       f.DontCares,
                       f.FunctionText,
                       {},
-                      mainWindow.Realization.Enabled};
+                      mainWindow.Control(MainControl::Realization).Enabled};
   if (project) outcome.document.design = designDialog.ChosenDesign;
   const std::size_t before = ui.messages.size();
   if (project) {

@@ -272,21 +272,21 @@ TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
     EXPECT_EQ(diagramEngine_.Zoom, mainWindow_.Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
-  EXPECT_FALSE(mainWindow_.ButtonZoomIn.Enabled);
-  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
+  EXPECT_FALSE(mainWindow_.Control(MainControl::ButtonZoomIn).Enabled);
+  EXPECT_TRUE(mainWindow_.Control(MainControl::ButtonZoomOut).Enabled);
   EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 12);
 
   mainWindow_.Zoom = 17;
   std::vector<int> out;
-  while (mainWindow_.ButtonZoomOut.Enabled) {
+  while (mainWindow_.Control(MainControl::ButtonZoomOut).Enabled) {
     logic_.ZoomOut();
     out.push_back(mainWindow_.Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
-  EXPECT_TRUE(mainWindow_.ButtonZoomIn.Enabled);
+  EXPECT_TRUE(mainWindow_.Control(MainControl::ButtonZoomIn).Enabled);
   EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 7);
   logic_.ZoomIn();
-  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
+  EXPECT_TRUE(mainWindow_.Control(MainControl::ButtonZoomOut).Enabled);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(std::string("InputDialog"), ModalResult::Ok));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_EQ(designDialog.ChosenDesign.MdMuxAddressInputs, 0);
   EXPECT_EQ(designDialog.ChosenDesign.MdDmuxAddressInputs, 0);
 }
@@ -201,7 +201,7 @@ TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "0");
-  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Control(MainControl::Realization).Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
@@ -209,7 +209,7 @@ TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);  // state 1; Realization answers itself
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);  // state 1; Realization answers itself
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
     EXPECT_EQ(w.function.Representation, RepLiteral);
     EXPECT_EQ(w.function.FunctionModified, 1);
     EXPECT_TRUE(ClosedWithOk());
-    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled) << c.typed;
+    EXPECT_TRUE(w.mainWindow.Control(MainControl::ButtonRealize).Enabled) << c.typed;
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
     w.designDialog.ChosenDesign.MdMuxAddressInputs = 2;
     Enter(text);
     EXPECT_EQ(w.function.FunctionText, "") << '"' << text << '"';
-    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled);  // state 1
+    EXPECT_TRUE(w.mainWindow.Control(MainControl::ButtonRealize).Enabled);  // state 1
     EXPECT_EQ(w.designDialog.ChosenDesign.MdMuxAddressInputs, 0);
     EXPECT_TRUE(ClosedWithOk());
   }

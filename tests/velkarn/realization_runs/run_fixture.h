@@ -47,13 +47,13 @@ struct RealizationWindows {
   }
   // The realized state: the diagram shown and the project commands enabled.
   bool Realized() const {
-    return mainWindow.DiagramPanel.Visible && view.DiagramShown && mainWindow.SaveProject.Enabled;
+    return mainWindow.Control(MainControl::DiagramPanel).Visible && view.DiagramShown && mainWindow.Control(MainControl::SaveProject).Enabled;
   }
   // The refused state: the function shown without a diagram, the project commands off,
   // Realization still on.
   bool Refused() const {
-    return mainWindow.DiagramPanel.Visible && !view.DiagramShown &&
-           !mainWindow.SaveProject.Enabled && mainWindow.Realization.Enabled;
+    return mainWindow.Control(MainControl::DiagramPanel).Visible && !view.DiagramShown &&
+           !mainWindow.Control(MainControl::SaveProject).Enabled && mainWindow.Control(MainControl::Realization).Enabled;
   }
 };
 

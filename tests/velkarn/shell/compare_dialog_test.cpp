@@ -67,7 +67,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer Tree");
   EXPECT_EQ(parts.mainWindow.Zoom, 17);
   EXPECT_EQ(parts.document.ProjectModified, 1);
-  EXPECT_TRUE(parts.mainWindow.SaveProject.Enabled) << "realized";
+  EXPECT_TRUE(parts.mainWindow.Control(MainControl::SaveProject).Enabled) << "realized";
   EXPECT_EQ(parts.diagramEngine.ElementCount, 2);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -109,7 +109,7 @@ TEST_F(CompareDialogTest, ARefusedRowCannotBeChosenAndClosingChangesNothing) {
   });
   EXPECT_EQ(parts.designDialog.ChosenDesign, before);
   EXPECT_EQ(parts.document.ProjectModified, 0);
-  EXPECT_FALSE(parts.mainWindow.SaveProject.Enabled);
+  EXPECT_FALSE(parts.mainWindow.Control(MainControl::SaveProject).Enabled);
   EXPECT_EQ(parts.mainWindow.StructureName, "");
 }
 

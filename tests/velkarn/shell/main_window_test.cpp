@@ -10,50 +10,48 @@
 namespace velkarn {
 namespace {
 
-using Member = ControlState MainWindow::*;
-
 struct Item {
   const char* name;
-  Member member;
+  MainControl control;
   bool visibility;  // the state governs Visible rather than Enabled
   // For the states of kStates: '1' on or shown, '0' off or hidden, '-' unchanged.
   const char* cells;
 };
 
 const Item kStateTable[] = {
-    {"designRealization", &MainWindow::Realization, false, "011-0"},
-    {"realizeButton", &MainWindow::ButtonRealize, false, "011-0"},
-    {"compareStructures", &MainWindow::CompareStructures, false, "011-0"},
-    {"changeFunction", &MainWindow::ChangeFunction, false, "01---"},
-    {"saveFunction", &MainWindow::SaveFunction, false, "011--"},
-    {"saveFunctionAs", &MainWindow::SaveFunctionAs, false, "011--"},
-    {"saveProject", &MainWindow::SaveProject, false, "00100"},
-    {"saveProjectAs", &MainWindow::SaveProjectAs, false, "00100"},
-    {"printProject", &MainWindow::Print, false, "00100"},
-    {"printSetup", &MainWindow::PrintSetup, false, "00100"},
-    {"exportDiagram", &MainWindow::ExportDiagram, false, "00100"},
-    {"exportProject", &MainWindow::ExportProject, false, "001--"},
-    {"openProject", &MainWindow::OpenProject, false, "1--11"},
-    {"openFunction", &MainWindow::OpenFunction, false, "1----"},
-    {"saveProjectButton", &MainWindow::ButtonSave, false, "00100"},
-    {"zoomInButton", &MainWindow::ButtonZoomIn, false, "00100"},
-    {"zoomOutButton", &MainWindow::ButtonZoomOut, false, "00100"},
-    {"printButton", &MainWindow::ButtonPrint, false, "00100"},
-    {"simulateButton", &MainWindow::ButtonSimulate, false, "00100"},
+    {"Realization", MainControl::Realization, false, "011-0"},
+    {"ButtonRealize", MainControl::ButtonRealize, false, "011-0"},
+    {"CompareStructures", MainControl::CompareStructures, false, "011-0"},
+    {"ChangeFunction", MainControl::ChangeFunction, false, "01---"},
+    {"SaveFunction", MainControl::SaveFunction, false, "011--"},
+    {"SaveFunctionAs", MainControl::SaveFunctionAs, false, "011--"},
+    {"SaveProject", MainControl::SaveProject, false, "00100"},
+    {"SaveProjectAs", MainControl::SaveProjectAs, false, "00100"},
+    {"Print", MainControl::Print, false, "00100"},
+    {"PrintSetup", MainControl::PrintSetup, false, "00100"},
+    {"ExportDiagram", MainControl::ExportDiagram, false, "00100"},
+    {"ExportProject", MainControl::ExportProject, false, "001--"},
+    {"OpenProject", MainControl::OpenProject, false, "1--11"},
+    {"OpenFunction", MainControl::OpenFunction, false, "1----"},
+    {"ButtonSave", MainControl::ButtonSave, false, "00100"},
+    {"ButtonZoomIn", MainControl::ButtonZoomIn, false, "00100"},
+    {"ButtonZoomOut", MainControl::ButtonZoomOut, false, "00100"},
+    {"ButtonPrint", MainControl::ButtonPrint, false, "00100"},
+    {"ButtonSimulate", MainControl::ButtonSimulate, false, "00100"},
     // The view shows the function wherever there is one, its diagram once realized.
-    {"diagramPanel", &MainWindow::DiagramPanel, true, "01111"},
-    {"zoomLevel", &MainWindow::ZoomLevel, true, "00100"},
-    {"zoomPanel", &MainWindow::ZoomPanel, true, "--000"},
+    {"DiagramPanel", MainControl::DiagramPanel, true, "01111"},
+    {"ZoomLevel", MainControl::ZoomLevel, true, "00100"},
+    {"ZoomPanel", MainControl::ZoomPanel, true, "--000"},
     // Never governed by the state.
-    {"newProject", &MainWindow::NewProject, false, "-----"},
-    {"newFunction", &MainWindow::NewFunction, false, "-----"},
-    {"newCanonicalRepresentation", &MainWindow::NewCanonicalRepresentation, false, "-----"},
-    {"newLiteralRepresentation", &MainWindow::NewLiteralRepresentation, false, "-----"},
-    {"exit", &MainWindow::Exit, false, "-----"},
-    {"programHelp", &MainWindow::Help, false, "-----"},
-    {"about", &MainWindow::About, false, "-----"},
-    {"newProjectButton", &MainWindow::ButtonNew, false, "-----"},
-    {"openProjectButton", &MainWindow::ButtonOpen, false, "-----"},
+    {"NewProject", MainControl::NewProject, false, "-----"},
+    {"NewFunction", MainControl::NewFunction, false, "-----"},
+    {"NewCanonicalRepresentation", MainControl::NewCanonicalRepresentation, false, "-----"},
+    {"NewLiteralRepresentation", MainControl::NewLiteralRepresentation, false, "-----"},
+    {"Exit", MainControl::Exit, false, "-----"},
+    {"Help", MainControl::Help, false, "-----"},
+    {"About", MainControl::About, false, "-----"},
+    {"ButtonNew", MainControl::ButtonNew, false, "-----"},
+    {"ButtonOpen", MainControl::ButtonOpen, false, "-----"},
 };
 
 const MainState kStates[] = {MainState::NoFunction, MainState::FunctionReady, MainState::Realized,
@@ -65,10 +63,10 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetEveryItem(bool on) {
     for (const Item& item : kStateTable) {
-      (mainWindow.*item.member).Enabled = on;
-      (mainWindow.*item.member).Visible = on;
+      mainWindow.Control(item.control) = ControlState{on, on};
     }
-    mainWindow.ButtonCanonical = mainWindow.ButtonLiteral = ControlState{on, on};
+    mainWindow.Control(MainControl::ButtonCanonical) = ControlState{on, on};
+    mainWindow.Control(MainControl::ButtonLiteral) = ControlState{on, on};
   }
 
   platform::testing::ScriptedUi ui;
@@ -84,7 +82,7 @@ TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
       SetEveryItem(baseline);
       mainWindow.SetMainState(kStates[column]);
       for (const Item& item : kStateTable) {
-        const ControlState& state = mainWindow.*item.member;
+        const ControlState& state = mainWindow.Control(item.control);
         bool value = item.visibility ? state.Visible : state.Enabled;
         bool other = item.visibility ? state.Enabled : state.Visible;
         char cell = item.cells[column];
@@ -118,9 +116,9 @@ TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
     SetEveryItem(c.baseline);
     function.Representation = c.representation;
     mainWindow.SetMainState(c.state);
-    EXPECT_EQ(mainWindow.ButtonCanonical.Enabled, c.canonical)
+    EXPECT_EQ(mainWindow.Control(MainControl::ButtonCanonical).Enabled, c.canonical)
         << "case " << &c - cases << " rep " << c.representation;
-    EXPECT_EQ(mainWindow.ButtonLiteral.Enabled, c.literal)
+    EXPECT_EQ(mainWindow.Control(MainControl::ButtonLiteral).Enabled, c.literal)
         << "case " << &c - cases << " rep " << c.representation;
   }
 }
@@ -132,14 +130,15 @@ TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   mainWindow.OnShow();
   EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
   EXPECT_EQ(mainWindow.HelpFile, "/opt/velkarn/help.hlp");
-  EXPECT_TRUE(mainWindow.OpenProject.Enabled);
-  EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonCanonical.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonLiteral.Enabled);
-  EXPECT_FALSE(mainWindow.Realization.Enabled);
-  EXPECT_FALSE(mainWindow.SaveFunction.Enabled);
-  EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
-  EXPECT_FALSE(mainWindow.ZoomPanel.Visible);  // the zoom strip, shown by no state
+  EXPECT_TRUE(mainWindow.Control(MainControl::OpenProject).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonCanonical).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonLiteral).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::SaveFunction).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::DiagramPanel).Visible);
+  EXPECT_FALSE(
+      mainWindow.Control(MainControl::ZoomPanel).Visible);  // the zoom strip, shown by no state
   EXPECT_TRUE(function.FunctionFileName.empty());
   EXPECT_TRUE(function.ProjectFilePath.empty());
 }

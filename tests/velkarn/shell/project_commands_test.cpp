@@ -30,8 +30,8 @@ class ProjectCommandsTest : public ::testing::Test {
     EXPECT_EQ(Function().FunctionModified, 0);
     EXPECT_EQ(Function().ProjectModified, 0);
     EXPECT_EQ(Function().ProjectFileName, "");
-    EXPECT_FALSE(mainWindow.Realization.Enabled);
-    EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
+    EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
+    EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
   }
 
   platform::testing::ScriptedUi ui;

@@ -29,7 +29,7 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window
   view_ = new DiagramView(*logic_, engine);
   window.ScrollBox()->setWidgetResizable(false);
   window.ScrollBox()->setWidget(view_);
-  QAction* simulate = window.Action("simulateButton");
+  QAction* simulate = window.Action(MainControl::ButtonSimulate);
   bar_ = new SimulationBar(logic_->Simulation, [this, simulate] {
     view_->update();
     simulate->setChecked(logic_->Simulation.Active);
@@ -46,13 +46,13 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window
     window.Run([this, on] { logic_->SetSimulating(on); });
   });
 
-  QObject::connect(window.Action("zoomInButton"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ButtonZoomIn), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });
-  QObject::connect(window.Action("zoomOutButton"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ButtonZoomOut), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomOut(); }); });
-  QObject::connect(window.Action("exportDiagram"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ExportDiagram), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ExportDiagramPicture(); }); });
-  QObject::connect(window.Action("exportProject"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ExportProject), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ExportProjectPicture(); }); });
 }
 

@@ -41,75 +41,81 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   timer_->setInterval(window_.StatusTimerInterval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
-  connect(Action("exit"), &QAction::triggered, this, &QWidget::close);
-  connect(Action("programHelp"), &QAction::triggered, this,
+  connect(Action(MainControl::Exit), &QAction::triggered, this, &QWidget::close);
+  connect(Action(MainControl::Help), &QAction::triggered, this,
           [this] { Run([this] { window_.ShowHelp(); }); });
   AddShortcuts();
-  connect(Action("printSetup"), &QAction::triggered, this,
+  connect(Action(MainControl::PrintSetup), &QAction::triggered, this,
           [this] { Run([this] { window_.SetUpPrinter(); }); });
 }
 
-QAction* MainWindowView::AddAction(const std::string& name, const QString& caption,
-                                   ControlState& state) {
+QAction* MainWindowView::AddAction(MainControl control, const char* name, const QString& caption) {
   auto* action = new QAction(caption, this);
-  action->setObjectName(ToQString(name));
-  actions_[name] = {action, &state};
+  action->setObjectName(QLatin1String(name));
+  actions_[static_cast<std::size_t>(control)] = action;
   return action;
 }
 
+QAction* MainWindowView::Action(MainControl control) const {
+  return actions_[static_cast<std::size_t>(control)];
+}
+
 QAction* MainWindowView::Action(const std::string& name) const {
-  auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second.first;
+  for (QAction* action : actions_) {
+    if (action != nullptr && action->objectName() == ToQString(name)) return action;
+  }
+  return nullptr;
 }
 
 void MainWindowView::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("File"));
-  file->addAction(AddAction("newProject", tr("New project"), window_.NewProject));
-  Action("newProject")->setIcon(MakeToolIcon(ToolIcon::New));
-  file->addAction(AddAction("openProject", tr("Open project"), window_.OpenProject));
-  Action("openProject")->setIcon(MakeToolIcon(ToolIcon::Open));
-  file->addAction(AddAction("saveProject", tr("Save project"), window_.SaveProject));
-  file->addAction(AddAction("saveProjectAs", tr("Save project as..."), window_.SaveProjectAs));
-  Action("saveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
+  file->addAction(AddAction(MainControl::NewProject, "newProject", tr("New project")));
+  Action(MainControl::NewProject)->setIcon(MakeToolIcon(ToolIcon::New));
+  file->addAction(AddAction(MainControl::OpenProject, "openProject", tr("Open project")));
+  Action(MainControl::OpenProject)->setIcon(MakeToolIcon(ToolIcon::Open));
+  file->addAction(AddAction(MainControl::SaveProject, "saveProject", tr("Save project")));
+  file->addAction(AddAction(MainControl::SaveProjectAs, "saveProjectAs", tr("Save project as...")));
+  Action(MainControl::SaveProjectAs)->setIcon(MakeToolIcon(ToolIcon::SaveAs));
   file->addSeparator();
   QMenu* newFunction = file->addMenu(tr("New function"));
-  newFunction->addAction(AddAction("newCanonicalRepresentation", tr("Canonical representation"),
-                                   window_.NewCanonicalRepresentation));
-  Action("newCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
-  newFunction->addAction(AddAction("newLiteralRepresentation", tr("Literal representation"),
-                                   window_.NewLiteralRepresentation));
-  Action("newLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
-  file->addAction(AddAction("openFunction", tr("Open function"), window_.OpenFunction));
-  file->addAction(AddAction("changeFunction", tr("Change function"), window_.ChangeFunction));
-  file->addAction(AddAction("saveFunction", tr("Save function"), window_.SaveFunction));
-  file->addAction(AddAction("saveFunctionAs", tr("Save function as..."), window_.SaveFunctionAs));
+  newFunction->addAction(AddAction(MainControl::NewCanonicalRepresentation,
+                                   "newCanonicalRepresentation", tr("Canonical representation")));
+  Action(MainControl::NewCanonicalRepresentation)->setIcon(MakeToolIcon(ToolIcon::Canonical));
+  newFunction->addAction(AddAction(MainControl::NewLiteralRepresentation,
+                                   "newLiteralRepresentation", tr("Literal representation")));
+  Action(MainControl::NewLiteralRepresentation)->setIcon(MakeToolIcon(ToolIcon::Literal));
+  file->addAction(AddAction(MainControl::OpenFunction, "openFunction", tr("Open function")));
+  file->addAction(AddAction(MainControl::ChangeFunction, "changeFunction", tr("Change function")));
+  file->addAction(AddAction(MainControl::SaveFunction, "saveFunction", tr("Save function")));
+  file->addAction(
+      AddAction(MainControl::SaveFunctionAs, "saveFunctionAs", tr("Save function as...")));
   file->addSeparator();
-  file->addAction(AddAction("exportDiagram", tr("Export diagram"), window_.ExportDiagram));
-  file->addAction(AddAction("exportProject", tr("Export project"), window_.ExportProject));
+  file->addAction(AddAction(MainControl::ExportDiagram, "exportDiagram", tr("Export diagram")));
+  file->addAction(AddAction(MainControl::ExportProject, "exportProject", tr("Export project")));
   file->addSeparator();
-  file->addAction(AddAction("printProject", tr("Print project"), window_.Print));
-  Action("printProject")->setIcon(MakeToolIcon(ToolIcon::Print));
-  file->addAction(AddAction("printSetup", tr("Print setup"), window_.PrintSetup));
+  file->addAction(AddAction(MainControl::Print, "printProject", tr("Print project")));
+  Action(MainControl::Print)->setIcon(MakeToolIcon(ToolIcon::Print));
+  file->addAction(AddAction(MainControl::PrintSetup, "printSetup", tr("Print setup")));
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Recent files"));
   recentMenu_->setObjectName(QStringLiteral("recentFiles"));
   recentMenu_->setEnabled(false);
   file->addSeparator();
-  QAction* exit = AddAction("exit", tr("Exit"), window_.Exit);
+  QAction* exit = AddAction(MainControl::Exit, "exit", tr("Exit"));
   exit->setStatusTip(tr("Close program"));
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
   QMenu* realization = menuBar()->addMenu(tr("Realization"));
   realization->addAction(
-      AddAction("designRealization", tr("Design realization..."), window_.Realization));
-  Action("designRealization")->setIcon(MakeToolIcon(ToolIcon::Realize));
-  realization->addAction(AddAction("compareStructures", QStringLiteral("Compare structures\u2026"),
-                                   window_.CompareStructures));
+      AddAction(MainControl::Realization, "designRealization", tr("Design realization...")));
+  Action(MainControl::Realization)->setIcon(MakeToolIcon(ToolIcon::Realize));
+  realization->addAction(AddAction(MainControl::CompareStructures, "compareStructures",
+                                   QStringLiteral("Compare structures\u2026")));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(AddAction("programHelp", tr("Program Help"), window_.Help));
-  help->addAction(AddAction("about", tr("About..."), window_.About));
+  help->addAction(AddAction(MainControl::Help, "programHelp", tr("Program Help")));
+  help->addAction(AddAction(MainControl::About, "about", tr("About...")));
 }
 
 void MainWindowView::BuildToolBar() {
@@ -119,34 +125,34 @@ void MainWindowView::BuildToolBar() {
   bar->setIconSize(QSize(24, 24));
   bar->setFixedHeight(33);
   struct Button {
+    MainControl control;
     const char* name;
     const char* hint;
     ToolIcon icon;
-    ControlState& state;
     bool dividerBefore;
   };
   Button buttons[] = {
-      {"newProjectButton", "Start new project", ToolIcon::New, window_.ButtonNew, false},
-      {"openProjectButton", "Open project", ToolIcon::Open, window_.ButtonOpen, false},
-      {"saveProjectButton", "Save project", ToolIcon::Save, window_.ButtonSave, true},
-      {"canonicalEntryButton", "Canonical representation", ToolIcon::Canonical,
-       window_.ButtonCanonical, true},
-      {"literalEntryButton", "Literal representation", ToolIcon::Literal, window_.ButtonLiteral,
-       false},
-      {"realizeButton", "Design realization", ToolIcon::Realize, window_.ButtonRealize, true},
-      {"zoomInButton", "Zoom in", ToolIcon::ZoomIn, window_.ButtonZoomIn, false},
-      {"zoomOutButton", "Zoom out", ToolIcon::ZoomOut, window_.ButtonZoomOut, false},
-      {"printButton", "Print project", ToolIcon::Print, window_.ButtonPrint, false},
+      {MainControl::ButtonNew, "newProjectButton", "Start new project", ToolIcon::New, false},
+      {MainControl::ButtonOpen, "openProjectButton", "Open project", ToolIcon::Open, false},
+      {MainControl::ButtonSave, "saveProjectButton", "Save project", ToolIcon::Save, true},
+      {MainControl::ButtonCanonical, "canonicalEntryButton", "Canonical representation",
+       ToolIcon::Canonical, true},
+      {MainControl::ButtonLiteral, "literalEntryButton", "Literal representation",
+       ToolIcon::Literal, false},
+      {MainControl::ButtonRealize, "realizeButton", "Design realization", ToolIcon::Realize, true},
+      {MainControl::ButtonZoomIn, "zoomInButton", "Zoom in", ToolIcon::ZoomIn, false},
+      {MainControl::ButtonZoomOut, "zoomOutButton", "Zoom out", ToolIcon::ZoomOut, false},
+      {MainControl::ButtonPrint, "printButton", "Print project", ToolIcon::Print, false},
   };
   for (Button& button : buttons) {
     if (button.dividerBefore) bar->addSeparator();
-    QAction* action = AddAction(button.name, tr(button.hint), button.state);
+    QAction* action = AddAction(button.control, button.name, tr(button.hint));
     action->setIcon(MakeToolIcon(button.icon));
     action->setToolTip(tr(button.hint));
     bar->addAction(action);
   }
   bar->addSeparator();
-  QAction* simulate = AddAction("simulateButton", tr("Simulate"), window_.ButtonSimulate);
+  QAction* simulate = AddAction(MainControl::ButtonSimulate, "simulateButton", tr("Simulate"));
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
@@ -155,24 +161,25 @@ void MainWindowView::BuildToolBar() {
 void MainWindowView::AddShortcuts() {
   // Menu items show their shortcut beside the caption; a tool button that has the
   // shortcut of a menu item names it in its tip.
-  const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
-      {"newProject", {QKeySequence::New}},
-      {"openProject", {QKeySequence::Open}},
-      {"saveProject", {QKeySequence::Save}},
-      {"saveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-      {"printProject", {QKeySequence::Print}},
-      {"exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-      {"programHelp", {QKeySequence(Qt::Key_F1)}},
-      {"zoomInButton",
+  const std::pair<MainControl, QList<QKeySequence>> shortcuts[] = {
+      {MainControl::NewProject, {QKeySequence::New}},
+      {MainControl::OpenProject, {QKeySequence::Open}},
+      {MainControl::SaveProject, {QKeySequence::Save}},
+      {MainControl::SaveProjectAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {MainControl::Print, {QKeySequence::Print}},
+      {MainControl::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {MainControl::Help, {QKeySequence(Qt::Key_F1)}},
+      {MainControl::ButtonZoomIn,
        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-      {"zoomOutButton", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+      {MainControl::ButtonZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
   };
-  for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
-  const std::pair<const char*, const char*> tips[] = {{"newProjectButton", "newProject"},
-                                                      {"openProjectButton", "openProject"},
-                                                      {"zoomInButton", "zoomInButton"},
-                                                      {"zoomOutButton", "zoomOutButton"},
-                                                      {"printButton", "printProject"}};
+  for (const auto& [control, keys] : shortcuts) Action(control)->setShortcuts(keys);
+  const std::pair<MainControl, MainControl> tips[] = {
+      {MainControl::ButtonNew, MainControl::NewProject},
+      {MainControl::ButtonOpen, MainControl::OpenProject},
+      {MainControl::ButtonZoomIn, MainControl::ButtonZoomIn},
+      {MainControl::ButtonZoomOut, MainControl::ButtonZoomOut},
+      {MainControl::ButtonPrint, MainControl::Print}};
   for (const auto& [button, command] : tips) {
     QAction* action = Action(button);
     const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
@@ -225,14 +232,16 @@ void MainWindowView::Run(const std::function<void()>& handler) {
 
 void MainWindowView::Sync() {
   setWindowTitle(ToQString(window_.Caption));
-  for (auto& [name, entry] : actions_) {
-    entry.first->setEnabled(entry.second->Enabled);
-    entry.first->setVisible(entry.second->Visible);
+  for (std::size_t i = 0; i < kMainControlCount; ++i) {
+    if (actions_[i] == nullptr) continue;  // a panel, or the "New function" submenu
+    const ControlState& state = window_.Control(static_cast<MainControl>(i));
+    actions_[i]->setEnabled(state.Enabled);
+    actions_[i]->setVisible(state.Visible);
   }
-  diagramPanel_->setVisible(window_.DiagramPanel.Visible);
-  zoomPanel_->setVisible(window_.ZoomPanel.Visible);
+  diagramPanel_->setVisible(window_.Control(MainControl::DiagramPanel).Visible);
+  zoomPanel_->setVisible(window_.Control(MainControl::ZoomPanel).Visible);
   zoomSlider_->setValue(window_.Zoom);
-  zoomLabel_->setVisible(window_.ZoomLevel.Visible);
+  zoomLabel_->setVisible(window_.Control(MainControl::ZoomLevel).Visible);
   zoomLabel_->setText(ToQString(window_.ZoomCaption()));
   SyncRecentFiles();
   statusLabel_->setText(ToQString(window_.StatusText));

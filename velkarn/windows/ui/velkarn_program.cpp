@@ -79,31 +79,32 @@ VelkarnProgram::~VelkarnProgram() = default;
 void VelkarnProgram::ConnectCommands() {
   MainWindow& mainWindow = parts_.mainWindow;
   MainWindowView& view = *mainView_;
-  auto on = [&view](const char* name, std::function<void()> handler) {
-    QObject::connect(view.Action(name), &QAction::triggered, &view,
+  auto on = [&view](MainControl control, std::function<void()> handler) {
+    QObject::connect(view.Action(control), &QAction::triggered, &view,
                      [&view, handler] { view.Run(handler); });
   };
-  on("newProject", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("newProjectButton", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("openProject", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("openProjectButton", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("saveProject", [&mainWindow] { mainWindow.SaveProjectFile(); });
-  on("saveProjectAs", [&mainWindow] { mainWindow.SaveProjectFileAs(); });
-  on("saveProjectButton", [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
-  on("newCanonicalRepresentation", [&mainWindow] { mainWindow.StartCanonicalFunction(); });
-  on("newLiteralRepresentation", [&mainWindow] { mainWindow.StartLiteralFunction(); });
-  on("openFunction", [&mainWindow] { mainWindow.OpenFunctionFile(); });
-  on("changeFunction", [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
-  on("saveFunction", [&mainWindow] { mainWindow.SaveFunctionFile(); });
-  on("saveFunctionAs", [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
-  on("canonicalEntryButton", [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
-  on("literalEntryButton", [&mainWindow] { mainWindow.OpenLiteralEntry(); });
-  on("designRealization", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("realizeButton", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("compareStructures", [&mainWindow] { mainWindow.ShowStructureComparison(); });
-  on("about", [&mainWindow] { mainWindow.ShowAboutBox(); });
-  on("printProject", [&mainWindow] { mainWindow.PrintDiagram(); });
-  on("printButton", [&mainWindow] { mainWindow.PrintDiagram(); });
+  on(MainControl::NewProject, [&mainWindow] { mainWindow.StartNewProject(); });
+  on(MainControl::ButtonNew, [&mainWindow] { mainWindow.StartNewProject(); });
+  on(MainControl::OpenProject, [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on(MainControl::ButtonOpen, [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on(MainControl::SaveProject, [&mainWindow] { mainWindow.SaveProjectFile(); });
+  on(MainControl::SaveProjectAs, [&mainWindow] { mainWindow.SaveProjectFileAs(); });
+  on(MainControl::ButtonSave, [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
+  on(MainControl::NewCanonicalRepresentation,
+     [&mainWindow] { mainWindow.StartCanonicalFunction(); });
+  on(MainControl::NewLiteralRepresentation, [&mainWindow] { mainWindow.StartLiteralFunction(); });
+  on(MainControl::OpenFunction, [&mainWindow] { mainWindow.OpenFunctionFile(); });
+  on(MainControl::ChangeFunction, [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
+  on(MainControl::SaveFunction, [&mainWindow] { mainWindow.SaveFunctionFile(); });
+  on(MainControl::SaveFunctionAs, [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
+  on(MainControl::ButtonCanonical, [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
+  on(MainControl::ButtonLiteral, [&mainWindow] { mainWindow.OpenLiteralEntry(); });
+  on(MainControl::Realization, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on(MainControl::ButtonRealize, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on(MainControl::CompareStructures, [&mainWindow] { mainWindow.ShowStructureComparison(); });
+  on(MainControl::About, [&mainWindow] { mainWindow.ShowAboutBox(); });
+  on(MainControl::Print, [&mainWindow] { mainWindow.PrintDiagram(); });
+  on(MainControl::ButtonPrint, [&mainWindow] { mainWindow.PrintDiagram(); });
   view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };
 }
 
