@@ -3,18 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/ports/ui.h"
 #include "velkarn/windows/key.h"
-
-namespace platform {
-class Ui;
-}
 
 namespace velkarn {
 
 // The About box.
 class AboutBox {
  public:
-  static constexpr const char* kWindowName = "AboutBox";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::AboutBox;
 
   // `showHelp` is the main window's help, which F1 opens here too.
   AboutBox(platform::Ui& ui, std::function<void()> showHelp);

@@ -26,7 +26,7 @@ int DesignDialog::FunctionVariables() const { return CountVariables(document_.Fu
 
 ModalResult DesignDialog::ShowDesignDialog() {
   OnShow();
-  return ui_.ShowModal(kWindowName);
+  return ui_.ShowModal(kWindow);
 }
 
 void DesignDialog::OnShow() {
@@ -156,6 +156,6 @@ void DesignDialog::SetMdDmuxSize(int addressInputs) {
   if (ValidSize(addressInputs)) ChosenDesign.MdDmuxAddressInputs = addressInputs;
 }
 
-void DesignDialog::Close(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
+void DesignDialog::Close(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 }  // namespace velkarn

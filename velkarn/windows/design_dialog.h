@@ -20,7 +20,7 @@ enum class SizeGroup { None, Multiplexer, Demultiplexer };
 // lives as long as the dialog, so it always opens with the last choice.
 class DesignDialog {
  public:
-  static constexpr const char* kWindowName = "DesignDialog";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::DesignDialog;
   static constexpr int kConfirmedZoom = 17;
 
   DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,

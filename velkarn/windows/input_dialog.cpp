@@ -51,7 +51,7 @@ ModalResult InputDialog::ShowCanonical() {
   Document.ZerosBackup = Document.Zeros;
   Document.DontCaresBackup = Document.DontCares;
   for (int group = 0; group < 3; ++group) Selected[group].assign(GroupList(group).size(), false);
-  return ui_.ShowModal(kWindowName);
+  return ui_.ShowModal(kWindow);
 }
 
 TermLookup InputDialog::Lookup() const { return GroupLookup(Document); }
@@ -144,7 +144,7 @@ void InputDialog::ClearAllTerms() {
   }
 }
 
-void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
+void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;

@@ -19,7 +19,7 @@ class MainWindow;
 // term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
 class InputDialog {
  public:
-  static constexpr const char* kWindowName = "InputDialog";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::InputDialog;
 
   InputDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
               DesignDialog& designDialog, FunctionRuns& runs);

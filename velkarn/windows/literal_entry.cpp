@@ -35,7 +35,7 @@ ModalResult LiteralEntry::Open() {
   inputDialog_.PrepareInputDialog(RepLiteral);
   inputDialog_.Focused = InputDialog::Focus::FunctionText;
   document_.FunctionTextBackup = document_.FunctionText;
-  return ui_.ShowModal(InputDialog::kWindowName);
+  return ui_.ShowModal(InputDialog::kWindow);
 }
 
 bool LiteralEntry::AcceptsFunctionCharacter(char typed) {
@@ -67,7 +67,7 @@ void LiteralEntry::Accept() {
     if (function.FunctionText.find('+') != std::string::npos) {
       progressDialog_.SetStopEnabled(true);
       // The dialog makes way for the progress dialog of the long run.
-      ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
+      ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);
       closed = true;
       if (runs_.ExpandLiteral(function.FunctionText) == 0)
         runs_.Minimize(inputDialog_.ExactMinimum);
@@ -76,7 +76,7 @@ void LiteralEntry::Accept() {
   function.FunctionModified = 1;
   if (function.FunctionText == "1") mainWindow_.SetMainState(MainState::ConstantFunction);
   designDialog_.ClearMdSizes();
-  if (!closed) ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
+  if (!closed) ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);
 }
 
 }  // namespace velkarn

@@ -102,7 +102,7 @@ void MainWindow::ClearStatus() {
 
 void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }
 
-void MainWindow::ShowAboutBox() { ui_.ShowModal("AboutBox"); }
+void MainWindow::ShowAboutBox() { ui_.ShowModal(platform::ModalWindow::AboutBox); }
 
 void MainWindow::SetUpPrinter() {
   if (!ui_.PrintSetupDialog()) {

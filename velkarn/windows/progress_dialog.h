@@ -9,8 +9,6 @@ namespace velkarn {
 // Close. Shown without modality above the size thresholds of its users.
 class ProgressDialog {
  public:
-  static constexpr const char* kWindowName = "ProgressDialog";
-
   struct Bar {
     int Min = 0;
     int Max = 1024;

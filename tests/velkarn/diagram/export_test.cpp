@@ -88,10 +88,9 @@ TEST_F(ExportTest, DialogsOfTheTwoCommands) {
   EXPECT_EQ(diagram.defaultExt, "wmf");
   EXPECT_EQ(diagram.filterIndex, 3);
   EXPECT_EQ(diagram.fileName, "");
-  EXPECT_EQ(diagram.filter.substr(0, 82),
-            "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf");
-  EXPECT_EQ(diagram.filter.substr(82),
-            "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf");
+  EXPECT_EQ(diagram.filter,
+            "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;"
+            "PNG files ( *.png  );;SVG files ( *.svg  );;PDF files ( *.pdf)");
   EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
   EXPECT_EQ(ui_.dialogs[1].options.filter, diagram.filter);
   // The project dialog keeps the name it was given last.

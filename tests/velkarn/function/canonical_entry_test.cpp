@@ -133,7 +133,7 @@ TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
   inputDialog.TermTextKeyDown(Key::Escape);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
 
   inputDialog.HandleKey(Key::F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
@@ -163,7 +163,7 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   function.Zeros = {"0"};
   function.DontCares = {"7"};
   function.FunctionText = "x0";
-  windows.ui.modalHandlers["InputDialog"] = [&] {
+  windows.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     EXPECT_TRUE(inputDialog.CanonicalEntryVisible);
     EXPECT_FALSE(inputDialog.LiteralEntryVisible);
     inputDialog.ClearAllTerms();
@@ -191,7 +191,7 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Ok));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok));
   EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_EQ(designDialog.ChosenDesign.MdMuxAddressInputs, 0);
   EXPECT_EQ(designDialog.ChosenDesign.MdDmuxAddressInputs, 0);
@@ -209,7 +209,8 @@ TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
-  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);  // state 1; Realization answers itself
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization)
+                  .Enabled);  // state 1; Realization answers itself
 }
 
 }  // namespace

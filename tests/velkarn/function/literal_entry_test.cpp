@@ -14,7 +14,7 @@ class LiteralEntryTest : public ::testing::Test {
  protected:
   // Opens the panel on the current function, types `text` and presses OK.
   void Enter(const std::string& text, bool minimize = true) {
-    w.ui.modalHandlers["InputDialog"] = [&, text, minimize] {
+    w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&, text, minimize] {
       w.function.FunctionText = text;
       w.function.CheckBoxEnableMin = minimize;
       w.parts.literalEntry.Accept();
@@ -24,7 +24,8 @@ class LiteralEntryTest : public ::testing::Test {
   }
   bool ClosedWithOk() const {
     return !w.ui.windowsClosed.empty() &&
-           w.ui.windowsClosed.back() == std::make_pair(std::string("InputDialog"), ModalResult::Ok);
+           w.ui.windowsClosed.back() ==
+               std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok);
   }
 
   LiteralWindows w;
@@ -33,7 +34,7 @@ class LiteralEntryTest : public ::testing::Test {
 TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
   w.function.FunctionText = "x1+x0";
   w.function.CheckBoxEnableMin = false;
-  w.ui.modalHandlers["InputDialog"] = [&] {
+  w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     EXPECT_TRUE(w.inputDialog.LiteralEntryVisible);
     EXPECT_FALSE(w.inputDialog.CanonicalEntryVisible);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);
@@ -41,7 +42,8 @@ TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
     return ModalResult::Cancel;
   };
   EXPECT_EQ(w.parts.literalEntry.Open(), ModalResult::Cancel);
-  EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"InputDialog"});
+  EXPECT_EQ(w.ui.modalsShown,
+            std::vector<platform::ModalWindow>{platform::ModalWindow::InputDialog});
 }
 
 TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
@@ -111,7 +113,7 @@ TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
 TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   w.function.FunctionText = "x3+x2";
   w.function.FunctionModified = 0;
-  w.ui.modalHandlers["InputDialog"] = [&] {
+  w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     w.function.FunctionText = "x3 + x12";
     w.parts.literalEntry.Accept();
     EXPECT_TRUE(w.ui.windowsClosed.empty());
@@ -123,7 +125,7 @@ TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   EXPECT_EQ(w.function.FunctionText, "x3+x2");
   EXPECT_EQ(w.function.FunctionModified, 0);
   EXPECT_EQ(w.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
   EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 

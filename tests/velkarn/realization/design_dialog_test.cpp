@@ -141,7 +141,8 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
   designDialog.SetMdDmuxSize(1);  // one of the two suffices
   designDialog.AcceptDesign();
   ASSERT_EQ(ui.windowsClosed.size(), 1u);
-  EXPECT_EQ(ui.windowsClosed[0], std::make_pair(std::string("DesignDialog"), ModalResult::Ok));
+  EXPECT_EQ(ui.windowsClosed[0],
+            std::make_pair(platform::ModalWindow::DesignDialog, ModalResult::Ok));
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
@@ -219,7 +220,7 @@ TEST_F(DesignDialogTest, F1OpensTheHelpAndShowRunsTheWindow) {
   EXPECT_TRUE(ui.windowsClosed.empty());
 
   designDialog.ChosenDesign.MuxAddressInputs = 3;
-  ui.modalHandlers["DesignDialog"] = [&] {
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [&] {
     EXPECT_EQ(designDialog.ShownDesign.MuxAddressInputs, 3);
     return ModalResult::Ok;
   };

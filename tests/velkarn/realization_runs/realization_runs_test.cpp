@@ -60,7 +60,7 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
 }
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
-  ui.modalHandlers["DesignDialog"] = [this] {
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [this] {
     designDialog.AcceptDesign();
     return ModalResult::Ok;
   };
@@ -74,7 +74,7 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
-  ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [] { return ModalResult::Cancel; };
   function.FunctionText = "x1x0";
   mainWindow.ChooseDesignAndRealize();
   EXPECT_TRUE(ui.messages.empty());

@@ -22,7 +22,7 @@ class CompareDialogTest : public ::testing::Test {
 
   // Runs the command; `inDialog` acts while the dialog is open.
   void Compare(std::function<void(CompareDialog&)> inDialog) {
-    ui.modalHandlers[CompareDialog::kWindowName] = [this, inDialog] {
+    ui.modalHandlers[CompareDialog::kWindow] = [this, inDialog] {
       inDialog(dialog);
       return ui.windowsClosed.empty() ? ModalResult::Cancel : ui.windowsClosed.back().second;
     };
@@ -58,8 +58,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
     EXPECT_TRUE(d.ChooseEnabled);
     d.ChooseSelected();
   });
-  EXPECT_EQ(ui.windowsClosed.back(),
-            std::make_pair(std::string(CompareDialog::kWindowName), ModalResult::Ok));
+  EXPECT_EQ(ui.windowsClosed.back(), std::make_pair(CompareDialog::kWindow, ModalResult::Ok));
   EXPECT_EQ(design.Structure, MultiplexerTree);
   EXPECT_EQ(design.TreeAddressInputs, 1);
   EXPECT_EQ(design.DmuxAddressInputs, 2) << "other structures keep their sizes";

@@ -93,7 +93,7 @@ TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
 
   ui.answers.push_back(Answer::No);
   mainWindow.StartCanonicalFunction();
-  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
+  EXPECT_EQ(ui.modalsShown, (std::vector<platform::ModalWindow>{InputDialog::kWindow}));
 }
 
 // A realized project opened from its file: the function itself is unchanged. Yes to

@@ -159,7 +159,7 @@ QWidget* DesignDialogView::BuildMdPage() {
 
 void DesignDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      DesignDialog::kWindowName,
+      DesignDialog::kWindow,
       [this] {
         Sync();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;

@@ -142,7 +142,7 @@ void InputDialogView::BuildCanonicalPanel() {
 
 void InputDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      InputDialog::kWindowName,
+      InputDialog::kWindow,
       [this] {
         Sync();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;

@@ -40,10 +40,6 @@ VelkarnProgram::VelkarnProgram() {
     platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/velkarn/index.html"),
                                QStringLiteral("Velkarn Help"));
   });
-  ui_.SetStatusHandler([this](const std::string& text) {
-    parts_.mainWindow.ShowStatus(text);
-    mainView_->Sync();
-  });
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
   diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
@@ -58,7 +54,7 @@ VelkarnProgram::VelkarnProgram() {
   progressView_ = std::make_unique<ProgressDialogView>(parts_.progressDialog, mainView_.get());
   aboutBox_ = std::make_unique<AboutBoxView>(parts_.aboutBox, mainView_.get());
   ui_.RegisterModal(
-      AboutBox::kWindowName,
+      AboutBox::kWindow,
       [this] {
         aboutBox_->move(mainView_->geometry().center() - aboutBox_->rect().center());
         aboutBox_->exec();
