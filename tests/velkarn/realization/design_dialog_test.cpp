@@ -4,6 +4,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -21,7 +22,7 @@ std::string FunctionOf(int v) {
   return text;
 }
 
-class DesignDialogTest : public ::testing::Test {
+class DesignDialogTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   // Opens the dialog on the fourth page for a function of v variables.
   void OpenFourthPage(int v) {
@@ -29,13 +30,6 @@ class DesignDialogTest : public ::testing::Test {
     designDialog.ChosenDesign.Structure = MultiplexerAndDemultiplexer;
     designDialog.OnShow();
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
 };
 
 TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
@@ -146,7 +140,6 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
-  DiagramEngine& diagram = parts.diagramEngine;
   diagram.Zoom = 25;
   mainWindow.Zoom = 25;
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {

@@ -5,6 +5,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -12,7 +13,7 @@ namespace {
 
 using platform::ModalResult;
 
-class CompareDialogTest : public ::testing::Test {
+class CompareDialogTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   // A function of three variables entered and ready to realize.
   CompareDialogTest() {
@@ -38,9 +39,6 @@ class CompareDialogTest : public ::testing::Test {
     return 0;
   }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
   CompareDialog& dialog = parts.compareDialog;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/program_parts.h"
 
@@ -59,7 +60,7 @@ const MainState kStates[] = {MainState::NoFunction, MainState::FunctionReady, Ma
 const char* const kStateNames[] = {"NoFunction", "FunctionReady", "Realized", "RealizationRefused",
                                    "ConstantFunction"};
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   void SetEveryItem(bool on) {
     for (const Item& item : kStateTable) {
@@ -68,12 +69,6 @@ class MainWindowTest : public ::testing::Test {
     mainWindow.Control(MainControl::ButtonCanonical) = ControlState{on, on};
     mainWindow.Control(MainControl::ButtonLiteral) = ControlState{on, on};
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
 };
 
 TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {

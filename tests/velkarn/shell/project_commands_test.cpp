@@ -2,6 +2,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -10,7 +11,7 @@ namespace {
 using platform::Answer;
 using platform::Icon;
 
-class ProjectCommandsTest : public ::testing::Test {
+class ProjectCommandsTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   ProjectCommandsTest() { mainWindow.Prepare("/opt/velkarn/"); }
 
@@ -33,14 +34,6 @@ class ProjectCommandsTest : public ::testing::Test {
     EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
     EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
-  InputDialog& inputDialog = parts.inputDialog;
-  FileCommands& files = parts.files;
 };
 
 TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
