@@ -10,8 +10,7 @@
 #include <memory>
 
 #include "platform/qt/bundled_fonts.h"
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
@@ -19,13 +18,12 @@
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/program_parts.h"
 
 namespace {
 
 using namespace velkarn;
 
-struct Program {
+struct Program : velkarn::testing::ProgramFixture {
   Program() {
     diagram.SetFontMetrics(&metrics);
     diagram.SetPictureBackend(&backend);
@@ -49,12 +47,6 @@ struct Program {
         diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
   }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
-  DiagramEngine& diagram = parts.diagramEngine;
   diagram::qt::QtFontMetrics metrics;
   diagram::qt::QtPictureBackend backend;
   std::unique_ptr<DiagramViewLogic> logic;

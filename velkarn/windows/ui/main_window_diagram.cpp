@@ -21,7 +21,7 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window
       parts_.ui, parts_.document, parts_.mainWindow, engine,
       [this] {
         const Design& design = parts_.designDialog.ChosenDesign;
-        return DiagramStructure{design.Structure, design.UseGates};
+        return diagram::DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);
   parts_.mainWindow.DiagramView = logic_.get();
