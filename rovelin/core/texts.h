@@ -15,7 +15,7 @@ inline constexpr const char* ErrorCaption = "Błąd";
 inline constexpr const char* UnexpectedError = "Wystąpił nieoczekiwany błąd. Program działa dalej.";
 inline constexpr const char* NoTable =
     "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
-inline constexpr const char* FileFilter = "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*";
+inline constexpr const char* FileFilter = "Tekstowe (*.txt);;Wszystkie pliki (*)";
 inline constexpr const char* FileExtension = "txt";
 inline constexpr const char* OpenDialogTitle = "Otwórz";
 inline constexpr const char* SaveDialogTitle = "Zapisz jako";

@@ -94,7 +94,7 @@ struct VelkarnOnScreen : ::testing::Test {
       dialog->Sync();
       QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
     });
-    Trigger("ButtonLB");
+    Trigger("canonicalEntryButton");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 
@@ -115,7 +115,7 @@ TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
   });
-  Trigger("ButtonLB");
+  Trigger("canonicalEntryButton");
   EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
 }
 
@@ -130,13 +130,13 @@ QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
 // close the window, answering the question about the unsaved project.
 TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion) {
   WhenModal<InputDialogView>([&](InputDialogView* dialog) {
-    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("FunctionText"));
+    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("functionText"));
     ASSERT_NE(text, nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), text);
     QTest::keyClicks(text, "x3x1+~x3x0");
     QTest::keyClick(text, Qt::Key_Return);
   });
-  Trigger("ButtonEdit");
+  Trigger("literalEntryButton");
   EXPECT_EQ(program.inputDialog().Document.FunctionText, "~x3x0+x3x1");  // minimized
 
   WhenModal<DesignDialogView>([&](DesignDialogView* dialog) {
@@ -144,9 +144,9 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
   });
-  Trigger("ButtonRealize");
+  Trigger("realizeButton");
   MainWindowView& view = program.MainView();
-  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("diagramImage"));
   ASSERT_NE(diagram, nullptr);
   QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
   EXPECT_GE(diagram->width(), 150);
@@ -182,12 +182,12 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
   MainWindowView& view = program.MainView();
   view.resize(760, 620);
   view.Run([&] { program.mainWindow().RunRealization(); });
-  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("diagramImage"));
   ASSERT_NE(diagram, nullptr);
   ASSERT_TRUE(display_test::Soon([&] { return diagram->isVisible(); }));
 
-  Trigger("ButtonSimulate");
-  QWidget* bar = view.findChild<QWidget*>(QStringLiteral("SimulationBar"));
+  Trigger("simulateButton");
+  QWidget* bar = view.findChild<QWidget*>(QStringLiteral("simulationBar"));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(display_test::Soon([&] { return bar->isVisible(); }));
   auto* x2 = bar->findChild<QToolButton*>(QStringLiteral("x2"));
@@ -221,17 +221,17 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
   EXPECT_TRUE(pinShows(zero));
   EXPECT_FALSE(x2->isChecked());
 
-  auto* pace = bar->findChild<QSpinBox*>(QStringLiteral("WalkPace"));
+  auto* pace = bar->findChild<QSpinBox*>(QStringLiteral("walkPace"));
   ASSERT_NE(pace, nullptr);
   pace->setValue(20);
-  QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("WalkAllInputs")), Qt::LeftButton);
-  auto* status = bar->findChild<QLabel*>(QStringLiteral("SimulationStatus"));
+  QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("walkAllInputs")), Qt::LeftButton);
+  auto* status = bar->findChild<QLabel*>(QStringLiteral("simulationStatus"));
   EXPECT_TRUE(display_test::Soon([&] {
     return status->text() == "All 8 input combinations agree with the function.";
   })) << status->text().toStdString();
   EXPECT_TRUE(pinShows(one));  // it ends on 7: x2 = 1
 
-  Trigger("ButtonSimulate");
+  Trigger("simulateButton");
   EXPECT_TRUE(display_test::Soon([&] { return !bar->isVisible(); }));
   EXPECT_TRUE(pinShows(Qt::black));
 }
@@ -291,7 +291,7 @@ TEST_F(VelkarnOnScreen, ComparedStructureChosenWithTheKeyboardIsDrawn) {
     EXPECT_TRUE(dialog->RealizeButton()->isEnabled());
     QTest::keyClick(table, Qt::Key_Return);
   });
-  Trigger("CompareStructures");
+  Trigger("compareStructures");
   EXPECT_TRUE(shown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer");

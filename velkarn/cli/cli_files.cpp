@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/console/console_ui.h"
+#include "platform/console/one_line.h"
 #include "platform/files/text_file.h"
 #include "velkarn/cli/cli_realization.h"
 #include "velkarn/files/function_file.h"

@@ -79,10 +79,11 @@ class DiagramEngine : public Circuit {
   diagram::DisplayList simulation_;
 };
 
-// Texts of the export commands.
+// Texts of the export commands. The filter is in Qt's form, blanks within the
+// parentheses as the dialog has always shown them.
 inline constexpr const char* kExportFilter =
-    "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf"
-    "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf";
+    "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;PNG files ( *.png  );;"
+    "SVG files ( *.svg  );;PDF files ( *.pdf)";
 inline constexpr const char* kFileSavingErrorMessage =
     "File saving error! \n\rThe file has not been saved!  ";
 inline constexpr const char* kUnknownFormatMessage =

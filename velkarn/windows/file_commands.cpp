@@ -15,7 +15,7 @@ namespace velkarn {
 
 namespace {
 
-const char kProjectFilter[] = "Project files (*.vkp) | *.vkp";
+const char kProjectFilter[] = "Project files ( *.vkp)";
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void FileCommands::TakeFunction(const FunctionData& data) {
 }
 
 void FileCommands::OpenFunction() {
-  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenFunctionDialogName))
+  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)", OpenFunctionDialogName))
     OpenFunctionPath(OpenFunctionDialogName);
 }
 
@@ -191,7 +191,7 @@ void FileCommands::SaveAs(FileKind kind) {
   platform::FileDialogOptions options;
   options.title = project ? "Save Project As" : "Save Function As";
   options.defaultExt = project ? "vkp" : "vkf";
-  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)|*.vkf";
+  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)";
   // The function's dialog offers its last name; the project's starts empty.
   if (!project) options.fileName = SaveFunctionDialogName;
   std::optional<std::string> path = ui_.SaveDialog(options);

@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/simulation_bar.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,9 +14,12 @@
 #include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/windows/diagram_simulation.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
 namespace {
+
+using diagram::kOneColor;
+using diagram::kZeroColor;
 
 QString ColorName(platform::Color color) {
   return QColor::fromRgb(static_cast<QRgb>(color)).name();
@@ -33,7 +36,7 @@ QString Bit(bool value) {
 SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()> changed,
                              QWidget* parent)
     : QFrame(parent), simulation_(simulation), changed_(std::move(changed)) {
-  setObjectName(QStringLiteral("SimulationBar"));
+  setObjectName(QStringLiteral("simulationBar"));
   setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   // Two lines: the inputs and F; the truth-table strip, the walk and its pace, and the
   // status.
@@ -68,13 +71,13 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   }
   top->addSpacing(12);
   output_ = new QLabel(this);
-  output_->setObjectName(QStringLiteral("SimulatedF"));
+  output_->setObjectName(QStringLiteral("simulatedOutput"));
   output_->setTextFormat(Qt::RichText);
   top->addWidget(output_);
   top->addStretch(1);
 
   strip_ = new QLabel(this);
-  strip_->setObjectName(QStringLiteral("TruthTableStrip"));
+  strip_->setObjectName(QStringLiteral("truthTableStrip"));
   strip_->setTextFormat(Qt::RichText);
   strip_->setToolTip(tr("F of the circuit against the function, around the current inputs"));
   bottom->addWidget(strip_);
@@ -82,7 +85,7 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   auto* walk = new QGridLayout;
   walk->setSpacing(2);
   walk_ = new QPushButton(tr("Walk all inputs"), this);
-  walk_->setObjectName(QStringLiteral("WalkAllInputs"));
+  walk_->setObjectName(QStringLiteral("walkAllInputs"));
   walk_->setToolTip(
       tr("Step through every input combination; stops where the circuit and the "
          "function disagree"));
@@ -91,7 +94,7 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   walk->addWidget(walk_, 0, 0, 1, 2);
   walk->addWidget(new QLabel(tr("Step:"), this), 1, 0);
   pace_ = new QSpinBox(this);
-  pace_->setObjectName(QStringLiteral("WalkPace"));
+  pace_->setObjectName(QStringLiteral("walkPace"));
   pace_->setRange(DiagramSimulation::kFastestStep, DiagramSimulation::kSlowestStep);
   pace_->setSingleStep(50);
   pace_->setSuffix(tr(" ms"));
@@ -102,7 +105,7 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   bottom->addLayout(walk);
 
   status_ = new QLabel(this);
-  status_->setObjectName(QStringLiteral("SimulationStatus"));
+  status_->setObjectName(QStringLiteral("simulationStatus"));
   status_->setWordWrap(true);
   status_->setMinimumWidth(120);
   bottom->addWidget(status_, 1);
@@ -160,4 +163,4 @@ void SimulationBar::Sync() {
   }
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

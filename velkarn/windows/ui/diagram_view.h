@@ -10,7 +10,7 @@ class DiagramViewLogic;
 class DiagramEngine;
 }  // namespace velkarn
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
 // The content of the main window's scroll box: the labels above the diagram and the
 // diagram, painted from the diagram engine's recording, only where it is exposed: a
@@ -35,4 +35,4 @@ class DiagramView : public QWidget {
   std::array<QLabel*, 6> labels_{};
 };
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

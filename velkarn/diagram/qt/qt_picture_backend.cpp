@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -12,7 +12,7 @@
 
 #include "platform/qt/painter_canvas.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::diagram::qt {
 
 namespace {
 
@@ -121,4 +121,4 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
   }
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::diagram::qt

@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/diagram_view.h"
+#include "velkarn/windows/ui/diagram_view.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -7,18 +7,18 @@
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/diagram/simulation_drawing.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
 #include "velkarn/windows/diagram_view_logic.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
 DiagramView::DiagramView(DiagramViewLogic& logic, DiagramEngine& engine, QWidget* parent)
     : QWidget(parent), logic_(logic), engine_(engine) {
-  setObjectName(QStringLiteral("Image1"));
+  setObjectName(QStringLiteral("diagramImage"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const char* names[] = {"Label1Real",   "Label1Fun",        "Label1",
-                         "Label2Design", "Label3Additional", "Label1Exact"};
+  const char* names[] = {"functionCaption", "functionLabel",   "structureCaption",
+                         "structureLabel",  "additionalLabel", "exactCoverLabel"};
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(names[i]));
@@ -53,13 +53,13 @@ void DiagramView::paintEvent(QPaintEvent* event) {
   if (!logic_.DiagramShown) return;
   painter.translate(0, logic_.DiagramTop);
   const QRect local = exposed.translated(0, -logic_.DiagramTop);
-  const Rect clip{local.left(), local.top(), local.right() + 1, local.bottom() + 1};
+  const diagram::Rect clip{local.left(), local.top(), local.right() + 1, local.bottom() + 1};
   if (logic_.Simulation.Active) {
     platform::qt::PainterCanvas canvas(painter);
-    DrawSimulation(engine_.DiagramRecording, logic_.Simulation.Values, canvas, clip);
+    diagram::DrawSimulation(engine_.DiagramRecording, logic_.Simulation.Values, canvas, clip);
   } else {
-    PaintPicture(painter, engine_.DiagramPicture(), clip);
+    diagram::qt::PaintPicture(painter, engine_.DiagramPicture(), clip);
   }
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

@@ -1,11 +1,11 @@
-#include "velkarn/diagram/ui/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include "platform/qt/painter_canvas.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::diagram::qt {
 
 const QtFontMetrics::Entry& QtFontMetrics::For(const platform::Font& font) {
   auto key = std::make_tuple(font.name, font.size, font.style);
@@ -25,4 +25,4 @@ double QtFontMetrics::Advance(const platform::Font& font, unsigned char c) {
 
 int QtFontMetrics::LineHeight(const platform::Font& font) { return For(font).lineHeight; }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::diagram::qt

@@ -14,7 +14,7 @@ namespace velkarn {
 class DiagramSimulation;
 }
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
 // The strip above the diagram in the Simulate mode: a toggle per input (click it, or
 // type the variable's number), F, the truth-table rows around the current combination,
@@ -53,4 +53,4 @@ class SimulationBar : public QFrame {
   QTimer* timer_ = nullptr;
 };
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

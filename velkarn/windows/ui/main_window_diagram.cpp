@@ -1,20 +1,19 @@
-#include "velkarn/diagram/ui/main_window_diagram.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 
 #include <QAction>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/diagram/ui/simulation_bar.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/diagram_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 
-MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindowView& window)
-    : parts_(parts) {
+MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window) : parts_(parts) {
   DiagramEngine& engine = parts_.diagramEngine;
   engine.SetFontMetrics(&metrics_);
   engine.SetPictureBackend(&backend_);
@@ -22,7 +21,7 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindo
       parts_.ui, parts_.document, parts_.mainWindow, engine,
       [this] {
         const Design& design = parts_.designDialog.ChosenDesign;
-        return DiagramStructure{design.Structure, design.UseGates};
+        return diagram::DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);
   parts_.mainWindow.DiagramView = logic_.get();
@@ -30,7 +29,7 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindo
   view_ = new DiagramView(*logic_, engine);
   window.ScrollBox()->setWidgetResizable(false);
   window.ScrollBox()->setWidget(view_);
-  QAction* simulate = window.Action("ButtonSimulate");
+  QAction* simulate = window.Action(MainControl::ButtonSimulate);
   bar_ = new SimulationBar(logic_->Simulation, [this, simulate] {
     view_->update();
     simulate->setChecked(logic_->Simulation.Active);
@@ -47,13 +46,13 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindo
     window.Run([this, on] { logic_->SetSimulating(on); });
   });
 
-  QObject::connect(window.Action("ButtonZoomIn"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ButtonZoomIn), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomIn(); }); });
-  QObject::connect(window.Action("ButtonZoomOut"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ButtonZoomOut), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ZoomOut(); }); });
-  QObject::connect(window.Action("ExportDiagram"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ExportDiagram), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ExportDiagramPicture(); }); });
-  QObject::connect(window.Action("ExportProject"), &QAction::triggered, view_,
+  QObject::connect(window.Action(MainControl::ExportProject), &QAction::triggered, view_,
                    [this, &window] { window.Run([this] { logic_->ExportProjectPicture(); }); });
 }
 
@@ -63,4 +62,4 @@ MainWindowDiagram::~MainWindowDiagram() {
   parts_.diagramEngine.SetFontMetrics(nullptr);
 }
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

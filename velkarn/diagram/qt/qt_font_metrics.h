@@ -6,7 +6,7 @@
 
 #include "velkarn/diagram/font_metrics.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::diagram::qt {
 
 // Text extents from the bundled fonts, sized in pixels without hinting, as the
 // painter canvas draws them. Advances are cached per font.
@@ -25,4 +25,4 @@ class QtFontMetrics : public FontMetrics {
   std::map<std::tuple<std::string, int, unsigned>, Entry> cache_;
 };
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::diagram::qt

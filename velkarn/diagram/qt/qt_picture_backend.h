@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace velkarn::diagram::ui {
+namespace velkarn::diagram::qt {
 
 // Paints the layers of a picture with a QPainter, only what meets `clip` (picture
 // coordinates).
@@ -24,4 +24,4 @@ class QtPictureBackend : public PictureBackend {
   QImage band_;  // reused from band to band
 };
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::diagram::qt

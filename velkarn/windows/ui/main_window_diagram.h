@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn::ui {
-class MainWindowView;
-}
-
-namespace velkarn::diagram::ui {
 
 class DiagramView;
+class MainWindowView;
 class SimulationBar;
 
 // Puts the diagram into the main window: the view logic that the realization runs
@@ -22,7 +19,7 @@ class SimulationBar;
 // two export commands.
 class MainWindowDiagram {
  public:
-  MainWindowDiagram(ProgramParts& parts, velkarn::ui::MainWindowView& window);
+  MainWindowDiagram(ProgramParts& parts, MainWindowView& window);
   ~MainWindowDiagram();
 
   DiagramViewLogic& Logic() { return *logic_; }
@@ -31,11 +28,11 @@ class MainWindowDiagram {
 
  private:
   ProgramParts& parts_;
-  QtFontMetrics metrics_;
-  QtPictureBackend backend_;
+  diagram::qt::QtFontMetrics metrics_;
+  diagram::qt::QtPictureBackend backend_;
   std::unique_ptr<DiagramViewLogic> logic_;
   DiagramView* view_ = nullptr;   // owned by the scroll box
   SimulationBar* bar_ = nullptr;  // owned by the diagram panel
 };
 
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui
