@@ -234,20 +234,15 @@ bool Minimizer::IsConstantOne(int v, int width) const {
   return true;
 }
 
-std::string Minimizer::CoverText(int v,
-                                 const std::function<std::string(int, int)>& termText) const {
-  std::string text;
+std::vector<Cube> Minimizer::SelectedCubes(int v) const {
+  std::vector<Cube> selected;
   for (int level = v - 1; level >= 0; --level) {
     const std::vector<SCube>& cubes = levels_[level];
     for (auto cube = cubes.rbegin(); cube != cubes.rend(); ++cube) {
-      if (cube->IsSelected) {
-        text += '+';
-        text += termText(cube->PosMask, cube->NegMask);
-      }
+      if (cube->IsSelected) selected.push_back({cube->PosMask, cube->NegMask});
     }
   }
-  if (!text.empty()) text.erase(0, 1);
-  return text;
+  return selected;
 }
 
 namespace {

@@ -85,8 +85,8 @@ class Minimizer {
   int LeadingLevels() const;
   void SelectCover(int v);
   bool IsConstantOne(int v, int width) const;
-  // The selected cubes, largest first, each written by termText, joined by "+".
-  std::string CoverText(int v, const std::function<std::string(int, int)>& termText) const;
+  // The selected cubes, largest first.
+  std::vector<Cube> SelectedCubes(int v) const;
 
   int EntryCount() const { return static_cast<int>(levels_[0].size()); }
   // After CombineLevels: level 0 held every combination once, so the function is 1 and
