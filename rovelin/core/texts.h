@@ -27,6 +27,8 @@ inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
 // znaleziono „1:99”." or "..., a plik się kończy."
 inline constexpr const char* NotADataFile = "Plik nie jest plikiem danych programu Rovelin.";
 inline constexpr const char* EmptyDataFile = "Plik jest pusty, więc nie zawiera danych tabeli.";
+inline constexpr const char* DataFileTooLarge =
+    "Plik jest o wiele większy, niż może być plik danych.";
 inline constexpr const char* InLine = "W linii ";
 inline constexpr const char* Expected = " oczekiwano ";
 inline constexpr const char* ButFound = ", a znaleziono „";

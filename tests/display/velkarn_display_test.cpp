@@ -132,7 +132,7 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
   WhenModal<InputDialogView>([&](InputDialogView* dialog) {
     auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("functionText"));
     ASSERT_NE(text, nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), text);
+    ASSERT_TRUE(display_test::Soon([&] { return QApplication::focusWidget() == text; }));
     QTest::keyClicks(text, "x3x1+~x3x0");
     QTest::keyClick(text, Qt::Key_Return);
   });
@@ -148,18 +148,20 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
   MainWindowView& view = program.MainView();
   QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("diagramImage"));
   ASSERT_NE(diagram, nullptr);
-  QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
+  ASSERT_TRUE(
+      display_test::Soon([&] { return view.DiagramPanel()->isVisible() && diagram->isVisible(); }));
   EXPECT_GE(diagram->width(), 150);
   EXPECT_GE(diagram->height(), 150);
-  QTRY_VERIFY(display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500);
+  EXPECT_TRUE(display_test::Soon(
+      [&] { return display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500; }));
   const int width = diagram->width();
 
   view.activateWindow();
-  QTRY_VERIFY(view.isActiveWindow());
+  ASSERT_TRUE(display_test::Soon([&] { return view.isActiveWindow(); }));
   QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
-  QTRY_VERIFY(diagram->width() > width);
+  EXPECT_TRUE(display_test::Soon([&] { return diagram->width() > width; }));
   QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
-  QTRY_COMPARE(diagram->width(), width);
+  EXPECT_TRUE(display_test::Soon([&] { return diagram->width() == width; })) << diagram->width();
 
   QString question;
   WhenModal<QMessageBox>([&](QMessageBox* box) {
@@ -253,7 +255,7 @@ TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
     EnterCanonical(c.ones, c.dontCares);
     ProgressDialogView* progress = ProgressWindow();
     ASSERT_NE(progress, nullptr);
-    QTRY_VERIFY(progress->isVisible());
+    ASSERT_TRUE(display_test::Soon([&] { return progress->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(progress, 5000));
     const auto labels = progress->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 2);
@@ -261,10 +263,10 @@ TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
     EXPECT_TRUE(labels[1]->text().startsWith("Minimization time: "));
     EXPECT_TRUE(labels[1]->text().endsWith("s"));
     // On screen, not behind the main window: the screen shows the window's own pixels.
-    QTRY_VERIFY(display_test::ShowsItself(*progress));
+    EXPECT_TRUE(display_test::Soon([&] { return display_test::ShowsItself(*progress); }));
     EXPECT_TRUE(progress->isVisible());
     progress->close();
-    QTRY_VERIFY(!progress->isVisible());
+    EXPECT_TRUE(display_test::Soon([&] { return !progress->isVisible(); }));
   }
 }
 

@@ -31,6 +31,9 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
   }
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
+  if (refusal && !engine.LastWriteFailure().empty()) {
+    refusal->Text += "\n\r" + engine.LastWriteFailure();
+  }
   if (refusal) PrintNotice(err, *refusal);
   return refusal ? kRefused : 0;
 }

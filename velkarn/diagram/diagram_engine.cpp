@@ -86,10 +86,12 @@ Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureForm
 
 std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat format,
                                           const std::string& path) {
+  lastWriteFailure_.clear();
   if (format == PictureFormat::None) {
     return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
   }
-  if (!diagram::SavePicture(picture, format, path, backend_, *metrics_)) {
+  lastWriteFailure_ = diagram::SavePicture(picture, format, path, backend_, *metrics_).failure;
+  if (!lastWriteFailure_.empty()) {
     return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
   }
   return std::nullopt;

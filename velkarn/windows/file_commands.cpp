@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
@@ -163,7 +164,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
   }
   int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
   if (const platform::files::SaveResult saved =
-          platform::files::WriteTextAtomically(path, content.str());
+          platform::files::SaveToFile(path, content.str());
       !saved) {
     saveOk = 0;
     Message(SaveFailedNotice(saved.failure));

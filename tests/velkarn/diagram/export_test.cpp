@@ -155,11 +155,10 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
     EXPECT_EQ(message.icon, platform::Icon::Warning);
     EXPECT_EQ(message.buttons, platform::Buttons::Ok);
   }
-  // A write that fails halfway (a folder in the way of the rename) leaves no temporary.
+  // A folder in the way is refused and leaves nothing beside it.
   fs::create_directories(dir_ / "taken.wmf" / "x");
   ExportDiagram(dir_ / "taken.wmf");
   EXPECT_EQ(ui.messages.size(), 5u);
-  EXPECT_FALSE(fs::exists(dir_ / "taken.wmf.part"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

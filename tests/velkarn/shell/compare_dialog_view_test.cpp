@@ -37,7 +37,7 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
   EXPECT_EQ(command->text().toStdString(), "Compare structures\u2026");
 
   bool checked = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &program.MainView(), [&] {
     auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
     ASSERT_NE(view, nullptr);
     QTableWidget* table = view->Table();

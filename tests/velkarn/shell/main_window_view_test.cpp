@@ -128,9 +128,10 @@ TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   EXPECT_FALSE(view.StatusTimer()->isActive());
 }
 
-// Clicks `button` of the next message box once it shows, and keeps its text.
-void AnswerNextMessageBox(QMessageBox::StandardButton button, QString& text) {
-  QTimer::singleShot(0, [button, &text] {
+// Clicks `button` of the next message box once it shows, and keeps its text; nothing
+// runs once `owner` is gone.
+void AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button, QString& text) {
+  QTimer::singleShot(0, owner, [button, &text] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     text = box->text();
@@ -150,14 +151,14 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   function.FunctionFileName = "adder.vkf";
 
   QString question;
-  AnswerNextMessageBox(QMessageBox::Cancel, question);
+  AnswerNextMessageBox(&view, QMessageBox::Cancel, question);
   EXPECT_FALSE(view.close());
   EXPECT_EQ(question.toStdString(),
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_TRUE(view.isVisible());
 
   question.clear();
-  AnswerNextMessageBox(QMessageBox::No, question);
+  AnswerNextMessageBox(&view, QMessageBox::No, question);
   view.Action("exit")->trigger();
   EXPECT_FALSE(question.isEmpty());
   EXPECT_FALSE(view.isVisible());

@@ -1,5 +1,6 @@
 #include "velkarn/diagram/qt/qt_picture_backend.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "platform/qt/painter_canvas.h"
 
@@ -17,10 +19,6 @@ namespace velkarn::diagram::qt {
 namespace {
 
 constexpr int kBandRows = 256;
-
-QString ToQString(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
-}
 
 }  // namespace
 
@@ -64,13 +62,21 @@ void QtPictureBackend::RenderRows(const Picture& picture, int y0, int rows,
   }
 }
 
-bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
-                                  const std::string& path) {
+bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format, std::ostream& out) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!WriteToDevice(picture, format, buffer)) return false;
+  out.write(buffer.data().constData(), buffer.data().size());
+  return static_cast<bool>(out);
+}
+
+bool QtPictureBackend::WriteToDevice(const Picture& picture, PictureFormat format,
+                                     QIODevice& device) {
   const int width = std::max(picture.width, 1), height = std::max(picture.height, 1);
   const Rect all{0, 0, width, height};
   switch (format) {
     case PictureFormat::Png: {
-      QImageWriter writer(ToQString(path), "png");
+      QImageWriter writer(&device, "png");
       if (picture.colour) {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -91,7 +97,7 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
     }
     case PictureFormat::Svg: {
       QSvgGenerator generator;
-      generator.setFileName(ToQString(path));
+      generator.setOutputDevice(&device);
       generator.setSize(QSize(width, height));
       generator.setViewBox(QRect(0, 0, width, height));
       generator.setResolution(96);
@@ -104,7 +110,7 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format,
     case PictureFormat::Pdf: {
       // One page the size of the picture at 96 dpi; a page larger than PDF's 200 inches
       // is drawn at a lower resolution.
-      QPdfWriter writer(ToQString(path));
+      QPdfWriter writer(&device);
       const double scale = std::min(1.0, 19200.0 / std::max(width, height));
       writer.setResolution(96);
       writer.setPageSize(

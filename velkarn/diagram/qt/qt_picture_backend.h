@@ -4,6 +4,7 @@
 
 #include "velkarn/diagram/picture_file.h"
 
+class QIODevice;
 class QPainter;
 
 namespace velkarn::diagram::qt {
@@ -18,9 +19,11 @@ class QtPictureBackend : public PictureBackend {
  public:
   void RenderRows(const Picture& picture, int y0, int rows,
                   std::vector<std::uint8_t>& gray) override;
-  bool WriteOther(const Picture& picture, PictureFormat format, const std::string& path) override;
+  bool WriteOther(const Picture& picture, PictureFormat format, std::ostream& out) override;
 
  private:
+  bool WriteToDevice(const Picture& picture, PictureFormat format, QIODevice& device);
+
   QImage band_;  // reused from band to band
 };
 
