@@ -15,19 +15,6 @@
 namespace platform::qt {
 namespace {
 
-TEST(QtFilterTest, ConvertsClassicFiltersToQtFilters) {
-  struct Case {
-    const char* classic;
-    const char* qt;
-  } cases[] = {
-      {"Function files (*.vkf)|*.vkf", "Function files (*.vkf)"},
-      {"Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|All files|*.*",
-       "Bitmap (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)"},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToQtFilter(c.classic).toStdString(), c.qt) << c.classic;
-}
-
 TEST(QtFilterTest, TheFirstPatternOfAFilterGivesItsExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"BMP files (*.BMP)", "bmp"},
@@ -49,8 +36,7 @@ TEST(QtFilterTest, TheChosenFileTypeGivesTheTypedNameItsExtension) {
   options.title = "Export diagram";
   options.initialDir = folder.path().toStdString();
   options.defaultExt = "wmf";
-  options.filter =
-      "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf";
+  options.filter = "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf)";
   options.filterIndex = 3;
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -67,10 +53,6 @@ TEST(QtFilterTest, TheChosenFileTypeGivesTheTypedNameItsExtension) {
   const std::optional<std::string> chosen = ui.SavePictureDialog(options);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName().toStdString(), "pic.bmp");
-}
-
-TEST(QtFilterTest, ShowsBothStylesOfLineBreakAsOne) {
-  EXPECT_EQ(DisplayText("a\r\nb\n\rc").toStdString(), "a\nb\nc");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class OpenRefusalTest : public FilesFixture {
     ui.messages.clear();
     mainWindow.OpenFileByPath(PathOf(name));
     EXPECT_EQ(ui.messages.size(), 1u) << name;
-    EXPECT_FALSE(mainWindow.Realization.Enabled) << name;
+    EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled) << name;
     EXPECT_EQ(mainWindow.Caption, "") << name;
     EXPECT_TRUE(mainWindow.RecentFiles.Paths().empty()) << name;
     return ui.messages.empty() ? std::string() : ui.messages.back().text;

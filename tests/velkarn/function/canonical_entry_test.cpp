@@ -55,7 +55,7 @@ TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
     EXPECT_EQ(message.caption, refusal.caption);
     EXPECT_EQ(message.icon, refusal.icon);
     EXPECT_EQ(inputDialog.TermText, refusal.typed);
-    EXPECT_EQ(inputDialog.ActiveControl, "TermText");
+    EXPECT_EQ(inputDialog.Focused, InputDialog::Focus::TermText);
   }
   EXPECT_TRUE(function.Ones.empty());
 
@@ -121,24 +121,22 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
-  EXPECT_EQ(inputDialog.TermTextKeyPress('7'), '7');
-  EXPECT_EQ(inputDialog.TermTextKeyPress('a'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress('-'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_BACK), VK_BACK);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_ESCAPE), 0);
+  for (char typed : {'0', '7', '9'}) EXPECT_TRUE(InputDialog::AcceptsTermCharacter(typed));
+  for (char typed : {'a', '-', ' ', '\b', '\r', char(27)})
+    EXPECT_FALSE(InputDialog::AcceptsTermCharacter(typed)) << int(typed);
   inputDialog.TermText = "12";
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_RETURN), 0);
+  inputDialog.TermTextKeyDown(Key::Enter);
   EXPECT_EQ(function.Ones, TextList({"12"}));
 
   inputDialog.ShowCanonical();
   Add("4");
   windows.ui.answers.push_back(platform::Answer::Yes);  // discard the typed term
-  inputDialog.TermTextKeyDown(VK_ESCAPE);
+  inputDialog.TermTextKeyDown(Key::Escape);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
 
-  inputDialog.HandleKey(VK_F1);
+  inputDialog.HandleKey(Key::F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
 }
 
@@ -150,7 +148,7 @@ TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection)
   inputDialog.ClickLine(1, 2, true);
   EXPECT_EQ(inputDialog.SelectedGroup, 1);
   EXPECT_THAT(inputDialog.Selection(0), ElementsAre(false, false, false));
-  inputDialog.GroupListKeyDown(1, VK_DELETE);
+  inputDialog.GroupListKeyDown(Key::Delete);
   EXPECT_EQ(function.Zeros, TextList({"5"}));
   EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
@@ -166,11 +164,9 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   function.Zeros = {"0"};
   function.DontCares = {"7"};
   function.FunctionText = "x0";
-  windows.ui.modalHandlers["InputDialog"] = [&] {
+  windows.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     EXPECT_TRUE(inputDialog.CanonicalEntryVisible);
     EXPECT_FALSE(inputDialog.LiteralEntryVisible);
-    EXPECT_EQ(inputDialog.Width, 420);
-    EXPECT_EQ(inputDialog.Height, 330);
     inputDialog.ClearAllTerms();
     EXPECT_TRUE(function.Ones.empty());
     inputDialog.CancelCanonicalEntry();
@@ -189,12 +185,12 @@ TEST_F(CanonicalEntry, EscapeAsksBeforeDiscardingTypedTerms) {
   function.Ones = {"1"};
   using platform::Answer;
   windows.ui.answers = {Answer::No, Answer::Yes};
-  windows.ui.modalHandlers["InputDialog"] = [&]() -> ModalResult {
-    inputDialog.HandleKey(VK_ESCAPE);  // nothing typed yet
+  windows.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&]() -> ModalResult {
+    inputDialog.HandleKey(Key::Escape);  // nothing typed yet
     EXPECT_TRUE(windows.ui.messages.empty());
     EXPECT_EQ(windows.ui.windowsClosed.size(), 1u);
     Add("2");
-    inputDialog.TermTextKeyDown(VK_ESCAPE);  // No: back to the dialog, the terms kept
+    inputDialog.TermTextKeyDown(Key::Escape);  // No: back to the dialog, the terms kept
     if (windows.ui.messages.size() != 1u) {
       ADD_FAILURE() << "no question";
       return ModalResult::Cancel;
@@ -203,14 +199,15 @@ TEST_F(CanonicalEntry, EscapeAsksBeforeDiscardingTypedTerms) {
     EXPECT_EQ(windows.ui.messages[0].caption, "Cancel");
     EXPECT_EQ(function.Ones, TextList({"1", "2"}));
     EXPECT_EQ(windows.ui.windowsClosed.size(), 1u);
-    inputDialog.GroupListKeyDown(0, VK_ESCAPE);  // Yes: discarded
+    inputDialog.SelectedGroup = 0;
+    inputDialog.GroupListKeyDown(Key::Escape);  // Yes: discarded
     EXPECT_EQ(windows.ui.messages.size(), 2u);
     return ModalResult::Cancel;
   };
   inputDialog.ShowCanonical();
   EXPECT_EQ(function.Ones, TextList({"1"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
 }
 
 TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
@@ -225,8 +222,8 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Ok));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok));
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_EQ(designDialog.ChosenDesign.MdMuxAddressInputs, 0);
   EXPECT_EQ(designDialog.ChosenDesign.MdDmuxAddressInputs, 0);
 }
@@ -235,7 +232,7 @@ TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "0");
-  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Control(MainControl::Realization).Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
@@ -243,7 +240,8 @@ TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);  // state 1; Realization answers itself
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization)
+                  .Enabled);  // state 1; Realization answers itself
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
 
 TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   LiteralWindows w;
-  w.inputDialog.ActiveControl = "ButtonEditOK";
+  w.inputDialog.Focused = InputDialog::Focus::GroupList;
   w.function.FunctionText = "x1 + x12";
   EXPECT_EQ(w.parts.literalEntry.CheckText(), -1);
-  EXPECT_EQ(w.inputDialog.ActiveControl, "FunctionText");
+  EXPECT_EQ(w.inputDialog.Focused, InputDialog::Focus::FunctionText);
   EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
 }
 
@@ -101,13 +101,14 @@ TEST(LiteralCheckTest, NormalizedTexts) {
   }
 }
 
-TEST(LiteralCheckTest, TheListsHoldTheMasksOfTheDistinctTerms) {
+TEST(LiteralCheckTest, KeepsTheDistinctTermsAndEmptiesTheCanonicalLists) {
   LiteralWindows w;
+  w.function.Ones = {"3"};
   w.function.DontCares = {"7"};
   w.function.FunctionText = "x9~x7x3~x0 + x4~x7 + ~x7x4";
   EXPECT_EQ(w.parts.literalEntry.CheckText(), 1);
-  EXPECT_EQ(w.function.Ones, (TextList{"520", "16"}));
-  EXPECT_EQ(w.function.OnesNegMasks, (TextList{"129", "128"}));
+  EXPECT_EQ(w.function.FunctionText, "x9~x7x3~x0+~x7x4");
+  EXPECT_TRUE(w.function.Ones.empty());
   EXPECT_TRUE(w.function.DontCares.empty());
 }
 

@@ -37,13 +37,13 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
   program.Parts().document.FunctionText = "x2x1+x0";
   program.mainWindow().SetMainState(MainState::FunctionReady);
   program.MainView().Sync();
-  QAction* command = program.MainView().Action("CompareStructures");
+  QAction* command = program.MainView().Action("compareStructures");
   ASSERT_NE(command, nullptr);
   EXPECT_TRUE(command->isEnabled());
   EXPECT_EQ(command->text().toStdString(), "Compare structures\u2026");
 
   bool checked = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &program.MainView(), [&] {
     auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
     ASSERT_NE(view, nullptr);
     QTableWidget* table = view->Table();
@@ -122,7 +122,7 @@ TEST(CompareDialogViewTest, ALongFunctionKeepsTheDialogOnTheScreen) {
     view->close();
     checked = true;
   });
-  program.MainView().Action("CompareStructures")->trigger();
+  program.MainView().Action("compareStructures")->trigger();
   EXPECT_TRUE(checked);
 }
 

@@ -34,20 +34,22 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   program.Show();
   MainWindowView& view = program.MainView();
   EXPECT_EQ(view.windowTitle().toStdString(), "Velkarn (Untitled)");
-  for (const char* name : {"OpenProject", "OpenFunction", "ButtonLB", "ButtonEdit", "NewProject",
-                           "NewCanonicalRepresentation", "NewLiteralRepresentation", "Exit",
-                           "ProgramHelp1", "About1", "ButtonNew", "ButtonOpen"}) {
+  for (const char* name :
+       {"openProject", "openFunction", "canonicalEntryButton", "literalEntryButton", "newProject",
+        "newCanonicalRepresentation", "newLiteralRepresentation", "exit", "programHelp", "about",
+        "newProjectButton", "openProjectButton"}) {
     EXPECT_TRUE(Usable(view, name)) << name;
   }
   for (const char* name :
-       {"Realization", "ButtonRealize", "ChangeFunction", "SaveFunction", "SaveFunctionAs",
-        "SaveProject", "SaveProjectAs", "Print", "PrintSetup", "ExportDiagram", "ExportProject",
-        "ButtonSave", "ButtonZoomIn", "ButtonZoomOut", "ButtonPrint"}) {
+       {"designRealization", "realizeButton", "changeFunction", "saveFunction", "saveFunctionAs",
+        "saveProject", "saveProjectAs", "printProject", "printSetup", "exportDiagram",
+        "exportProject", "saveProjectButton", "zoomInButton", "zoomOutButton", "printButton"}) {
     EXPECT_FALSE(Usable(view, name)) << name;
   }
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
-  EXPECT_EQ(view.Action("ButtonLB")->toolTip().toStdString(), "Canonical representation");
-  EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization (Ctrl+R)");
+  EXPECT_EQ(view.Action("canonicalEntryButton")->toolTip().toStdString(),
+            "Canonical representation");
+  EXPECT_EQ(view.Action("realizeButton")->toolTip().toStdString(), "Design realization (Ctrl+R)");
 }
 
 // The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
@@ -59,25 +61,25 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
     QKeySequence shortcut;
   };
   for (const Case& c :
-       {Case{"NewProject", QKeySequence("Ctrl+N")}, Case{"OpenProject", QKeySequence("Ctrl+O")},
-        Case{"SaveProject", QKeySequence("Ctrl+S")},
-        Case{"SaveProjectAs", QKeySequence("Ctrl+Shift+S")}, Case{"Print", QKeySequence("Ctrl+P")},
-        Case{"Exit", QKeySequence("Ctrl+Q")}, Case{"ProgramHelp1", QKeySequence("F1")},
-        Case{"ButtonZoomIn", QKeySequence("Ctrl++")},
-        Case{"ButtonZoomOut", QKeySequence("Ctrl+-")}}) {
+       {Case{"newProject", QKeySequence("Ctrl+N")}, Case{"openProject", QKeySequence("Ctrl+O")},
+        Case{"saveProject", QKeySequence("Ctrl+S")},
+        Case{"saveProjectAs", QKeySequence("Ctrl+Shift+S")},
+        Case{"printProject", QKeySequence("Ctrl+P")}, Case{"exit", QKeySequence("Ctrl+Q")},
+        Case{"programHelp", QKeySequence("F1")}, Case{"zoomInButton", QKeySequence("Ctrl++")},
+        Case{"zoomOutButton", QKeySequence("Ctrl+-")}}) {
     EXPECT_TRUE(view.Action(c.action)->shortcuts().contains(c.shortcut)) << c.action;
   }
-  EXPECT_TRUE(view.Action("ButtonZoomIn")->shortcuts().contains(QKeySequence("Ctrl+=")));
+  EXPECT_TRUE(view.Action("zoomInButton")->shortcuts().contains(QKeySequence("Ctrl+=")));
   // The commands beyond the usual ones have theirs too.
-  for (const Case& c : {Case{"Realization", QKeySequence("Ctrl+R")},
-                        Case{"CompareStructures", QKeySequence("Ctrl+Shift+R")},
-                        Case{"ButtonSimulate", QKeySequence("F5")},
-                        Case{"NewCanonicalRepresentation", QKeySequence("Ctrl+Shift+N")},
-                        Case{"NewLiteralRepresentation", QKeySequence("Ctrl+Shift+L")},
-                        Case{"OpenFunction", QKeySequence("Ctrl+Shift+O")},
-                        Case{"SaveFunction", QKeySequence("Ctrl+Alt+S")},
-                        Case{"ExportDiagram", QKeySequence("Ctrl+E")},
-                        Case{"ExportProject", QKeySequence("Ctrl+Shift+E")}}) {
+  for (const Case& c : {Case{"designRealization", QKeySequence("Ctrl+R")},
+                        Case{"compareStructures", QKeySequence("Ctrl+Shift+R")},
+                        Case{"simulateButton", QKeySequence("F5")},
+                        Case{"newCanonicalRepresentation", QKeySequence("Ctrl+Shift+N")},
+                        Case{"newLiteralRepresentation", QKeySequence("Ctrl+Shift+L")},
+                        Case{"openFunction", QKeySequence("Ctrl+Shift+O")},
+                        Case{"saveFunction", QKeySequence("Ctrl+Alt+S")},
+                        Case{"exportDiagram", QKeySequence("Ctrl+E")},
+                        Case{"exportProject", QKeySequence("Ctrl+Shift+E")}}) {
     EXPECT_EQ(view.Action(c.action)->shortcut(), c.shortcut) << c.action;
   }
   // Every menu opens with Alt and its letter, and Simulate has a menu item.
@@ -89,14 +91,14 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
   }
   EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Help"}));
   ASSERT_NE(realization, nullptr);
-  EXPECT_TRUE(realization->actions().contains(view.Action("ButtonSimulate")));
-  EXPECT_EQ(view.Action("ButtonSimulate")->toolTip().toStdString(),
+  EXPECT_TRUE(realization->actions().contains(view.Action("simulateButton")));
+  EXPECT_EQ(view.Action("simulateButton")->toolTip().toStdString(),
             "Simulate the circuit: set the inputs and see the value on every wire (F5)");
-  EXPECT_EQ(view.Action("ButtonNew")->toolTip().toStdString(), "Start new project (Ctrl+N)");
-  EXPECT_EQ(view.Action("ButtonOpen")->toolTip().toStdString(), "Open project (Ctrl+O)");
-  EXPECT_EQ(view.Action("ButtonZoomIn")->toolTip().toStdString(), "Zoom in (Ctrl++)");
-  EXPECT_EQ(view.Action("ButtonZoomOut")->toolTip().toStdString(), "Zoom out (Ctrl+-)");
-  EXPECT_EQ(view.Action("ButtonPrint")->toolTip().toStdString(), "Print project (Ctrl+P)");
+  EXPECT_EQ(view.Action("newProjectButton")->toolTip().toStdString(), "Start new project (Ctrl+N)");
+  EXPECT_EQ(view.Action("openProjectButton")->toolTip().toStdString(), "Open project (Ctrl+O)");
+  EXPECT_EQ(view.Action("zoomInButton")->toolTip().toStdString(), "Zoom in (Ctrl++)");
+  EXPECT_EQ(view.Action("zoomOutButton")->toolTip().toStdString(), "Zoom out (Ctrl+-)");
+  EXPECT_EQ(view.Action("printButton")->toolTip().toStdString(), "Print project (Ctrl+P)");
 }
 
 TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
@@ -104,11 +106,11 @@ TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
   program.Show();
   MainWindowView& view = program.MainView();
   view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
-  EXPECT_TRUE(Usable(view, "SaveProject"));
-  EXPECT_TRUE(Usable(view, "ButtonZoomIn"));
+  EXPECT_TRUE(Usable(view, "saveProject"));
+  EXPECT_TRUE(Usable(view, "zoomInButton"));
   EXPECT_TRUE(view.DiagramPanel()->isVisible());
   view.Run([&] { program.mainWindow().SetMainState(MainState::NoFunction); });
-  EXPECT_FALSE(Usable(view, "SaveProject"));
+  EXPECT_FALSE(Usable(view, "saveProject"));
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
 }
 
@@ -124,15 +126,15 @@ TEST(MainWindowViewTest, ShowsTheFunctionThenTheDiagramWithItsZoomLevel) {
   program.inputDialog().Document.FunctionText = "x2x1+~x2x0";
   view.Run([&] { program.mainWindow().SetMainState(MainState::FunctionReady); });
   EXPECT_TRUE(view.DiagramPanel()->isVisible());
-  EXPECT_EQ(label("Label1Fun"), "x2x1 + ~x2x0");
-  EXPECT_EQ(label("Label1"), "");
+  EXPECT_EQ(label("functionLabel"), "x2x1 + ~x2x0");
+  EXPECT_EQ(label("structureCaption"), "");
   EXPECT_FALSE(view.ZoomLabel()->isVisible());
 
   view.Run([&] { program.mainWindow().RunRealization(); });
-  EXPECT_EQ(label("Label2Design"), "Multiplexer");
+  EXPECT_EQ(label("structureLabel"), "Multiplexer");
   EXPECT_TRUE(view.ZoomLabel()->isVisible());
   EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 17");
-  view.Action("ButtonZoomIn")->trigger();
+  view.Action("zoomInButton")->trigger();
   EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 19");
 }
 
@@ -157,9 +159,10 @@ TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   EXPECT_FALSE(view.StatusTimer()->isActive());
 }
 
-// Clicks `button` of the next message box once it shows, and keeps its text.
-void AnswerNextMessageBox(QMessageBox::StandardButton button, QString& text) {
-  QTimer::singleShot(0, [button, &text] {
+// Clicks `button` of the next message box once it shows, and keeps its text; nothing
+// runs once `owner` is gone.
+void AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button, QString& text) {
+  QTimer::singleShot(0, owner, [button, &text] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     text = box->text();
@@ -179,15 +182,15 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   function.FunctionFileName = "adder.vkf";
 
   QString question;
-  AnswerNextMessageBox(QMessageBox::Cancel, question);
+  AnswerNextMessageBox(&view, QMessageBox::Cancel, question);
   EXPECT_FALSE(view.close());
   EXPECT_EQ(question.toStdString(),
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_TRUE(view.isVisible());
 
   question.clear();
-  AnswerNextMessageBox(QMessageBox::No, question);
-  view.Action("Exit")->trigger();
+  AnswerNextMessageBox(&view, QMessageBox::No, question);
+  view.Action("exit")->trigger();
   EXPECT_FALSE(question.isEmpty());
   EXPECT_FALSE(view.isVisible());
 }
@@ -197,7 +200,7 @@ TEST(MainWindowViewTest, ProgramHelpOpensTheHelpFileBesideTheProgram) {
   program.Show();
   std::string opened;
   program.Ui().SetHelpHandler([&opened](const std::string& file) { opened = file; });
-  program.MainView().Action("ProgramHelp1")->trigger();  // F1, as its shortcut says
+  program.MainView().Action("programHelp")->trigger();  // F1, as its shortcut says
   EXPECT_EQ(opened, (QCoreApplication::applicationDirPath() + "/help.hlp").toStdString());
 }
 
@@ -208,11 +211,11 @@ TEST(MainWindowViewTest, ANewProjectLeavesSimulateOff) {
   MainWindowView& view = program.MainView();
   program.Parts().document.FunctionText = "x1x0";
   view.Run([&] { program.mainWindow().RunRealization(); });
-  view.Action("ButtonSimulate")->trigger();
-  EXPECT_TRUE(view.Action("ButtonSimulate")->isChecked());
-  view.Action("NewProject")->trigger();
-  EXPECT_FALSE(view.Action("ButtonSimulate")->isEnabled());
-  EXPECT_FALSE(view.Action("ButtonSimulate")->isChecked());
+  view.Action("simulateButton")->trigger();
+  EXPECT_TRUE(view.Action("simulateButton")->isChecked());
+  view.Action("newProject")->trigger();
+  EXPECT_FALSE(view.Action("simulateButton")->isEnabled());
+  EXPECT_FALSE(view.Action("simulateButton")->isChecked());
 }
 
 // The note on an exact cover has its own line below a long function: no label of the

@@ -99,8 +99,9 @@ TEST_F(RunningSearch, CannotBeHiddenAndStopKeepsTheBestCoverInItsOwnFunction) {
     EXPECT_EQ(view->ProgressBar()->maximum(), 0);
 
     // Commands that would start another function or realize this one wait.
-    for (const char* command : {"NewProject", "ButtonNew", "ChangeFunction", "Realization",
-                                "CompareStructures", "OpenProject", "NewLiteralRepresentation"}) {
+    for (const char* command :
+         {"newProject", "newProjectButton", "changeFunction", "designRealization",
+          "compareStructures", "openProject", "newLiteralRepresentation"}) {
       program.MainView().Action(command)->trigger();
     }
     EXPECT_TRUE(opened.empty()) << opened.front();
@@ -125,7 +126,7 @@ TEST_F(RunningSearch, CannotBeHiddenAndStopKeepsTheBestCoverInItsOwnFunction) {
 TEST_F(RunningSearch, ClosingTheMainWindowStopsTheSearchThenAsksAsUsual) {
   MinimizeAndWhileSearching([this] {
     EXPECT_FALSE(program.MainView().close());  // not yet: the search ends first
-    EXPECT_EQ(Dialog().IsRunning(), 0);
+    EXPECT_FALSE(Dialog().IsRunning());
   });
   EXPECT_FALSE(Dialog().OperationRunning);
   ASSERT_TRUE(program.mainWindow().ExactCover.has_value());

@@ -143,7 +143,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
 
 void CompareDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      CompareDialog::kWindowName,
+      CompareDialog::kWindow,
       [this] {
         // Never larger than the screen it opens on.
         if (const QScreen* shown = screen())
