@@ -27,8 +27,11 @@ bool IsProjectFile(const std::string& path) {
   return extension == ".vkp";
 }
 
-int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
-             const Design& design, std::ostream& err) {
+namespace {
+
+// Save As's refusals before anything is written: a read-only file, an existing one
+// without `overwrite`. 0, or 2 after the message.
+int CheckTarget(const std::string& path, bool overwrite, std::ostream& err) {
   if (platform::files::IsReadOnly(path)) {
     PrintNotice(err,
                 {"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
@@ -39,6 +42,29 @@ int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& fu
                       "Warning", NoticeIcon::Warning});
     return kRefused;
   }
+  return 0;
+}
+
+int Write(const std::string& path, const std::string& content, std::ostream& err) {
+  if (const platform::files::SaveResult saved = platform::files::WriteTextAtomically(path, content);
+      !saved) {
+    PrintNotice(err, SaveFailedNotice(saved.failure));
+    return kRefused;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int SaveText(const std::string& path, bool overwrite, const std::string& content,
+             std::ostream& err) {
+  if (const int status = CheckTarget(path, overwrite, err); status != 0) return status;
+  return Write(path, content, err);
+}
+
+int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
+             const Design& design, std::ostream& err) {
+  if (const int status = CheckTarget(path, overwrite, err); status != 0) return status;
   std::ostringstream content;
   const FunctionData data = FunctionData::Of(function);
   const std::optional<FileError> error = IsProjectFile(path)
@@ -48,13 +74,7 @@ int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& fu
     PrintNotice(err, error->Message);
     return kRefused;
   }
-  if (const platform::files::SaveResult saved =
-          platform::files::WriteTextAtomically(path, content.str());
-      !saved) {
-    PrintNotice(err, SaveFailedNotice(saved.failure));
-    return kRefused;
-  }
-  return 0;
+  return Write(path, content.str(), err);
 }
 
 }  // namespace velkarn::cli

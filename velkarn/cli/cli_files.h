@@ -24,4 +24,8 @@ bool IsProjectFile(const std::string& path);
 int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
              const Design& design, std::ostream& err);
 
+// Writes a file's whole content as SaveFile does (the same refusals, atomically).
+int SaveText(const std::string& path, bool overwrite, const std::string& content,
+             std::ostream& err);
+
 }  // namespace velkarn::cli

@@ -60,8 +60,8 @@ bool IsQtHeader(const Include& include) {
   return include.angled && !include.name.empty() && include.name[0] == 'Q';
 }
 
-// The files and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt views
-// live in ui/).
+// The files, the netlists and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt
+// views live in ui/).
 std::string NoWindowsRule(const Include& include) {
   if (IsWindowLogic(include)) return "window logic";
   if (include.name == "platform/ports/ui.h") return "the Ui port";
@@ -76,9 +76,8 @@ std::string CommandLineRule(const Include& include) {
 }
 
 const Rule kRules[] = {
-    {"velkarn/engine", EngineRule},
-    {"velkarn/files", NoWindowsRule},
-    {"velkarn/diagram", NoWindowsRule, "ui"},
+    {"velkarn/engine", EngineRule},     {"velkarn/files", NoWindowsRule},
+    {"velkarn/netlist", NoWindowsRule}, {"velkarn/diagram", NoWindowsRule, "ui"},
     {"velkarn/cli", CommandLineRule},
 };
 
