@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,8 +93,8 @@ void BM_CliPlaToNetlist(benchmark::State& state, std::string (*make)(), const ch
   const std::string pla = (folder / "f.pla").string();
   std::ofstream(pla) << make();
   const std::string out = (folder / netlist).string();
-  std::vector<std::string> arguments{VELKARN_CLI, "realize",   "--pla",     pla,
-                                     "--structure", structure, "--size",    "16",
+  std::vector<std::string> arguments{VELKARN_CLI,   "realize", "--pla",      pla,
+                                     "--structure", structure, "--size",     "16",
                                      "--netlist",   out,       "--overwrite"};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/golden_file.h"
 #include "velkarn/engine/realization.h"
 #include "velkarn/netlist/blif_writer.h"
 #include "velkarn/netlist/verilog_writer.h"
@@ -15,20 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-// Compares with the golden file; a difference (or a missing file) writes the actual
-// text beside it as "*.actual" for review.
-void ExpectGolden(const fs::path& golden, const std::string& actual) {
-  if (fs::exists(golden) && ReadAll(golden) == actual) return;
-  std::ofstream(fs::path(golden.string() + ".actual"), std::ios::binary) << actual;
-  ADD_FAILURE() << golden << " differs; see " << golden << ".actual";
-}
+using testing_support::ExpectGolden;
 
 // x2x1~x0 + ~x2x0 + x1x0: a multiplexer selecting by x0 needs x2x1 and ~x2+x1.
 engine::Cover SmallCover() {

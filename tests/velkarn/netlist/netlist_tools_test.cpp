@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
+#include "tests/support/velkarn_designs.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/realization.h"
 #include "velkarn/files/pla_file.h"
@@ -31,37 +32,6 @@ struct Case {
   netlist::Netlist netlist;
 };
 
-// Every structure in every size, each with a seeded function of 1 to 10 variables; every
-// other one has Don't cares.
-std::vector<Design> Designs() {
-  std::vector<Design> designs;
-  for (int size = 1; size <= 4; ++size) {
-    Design mux;
-    mux.MuxAddressInputs = size;
-    designs.push_back(mux);
-    for (GateFamily gates : {NandOnly, NorOnly, AndOrNot}) {
-      Design gated = mux;
-      gated.UseGates = true;
-      gated.Gates = gates;
-      designs.push_back(gated);
-    }
-    Design dmux;
-    dmux.Structure = Demultiplexer;
-    dmux.DmuxAddressInputs = size;
-    designs.push_back(dmux);
-    Design tree;
-    tree.Structure = MultiplexerTree;
-    tree.TreeAddressInputs = size;
-    designs.push_back(tree);
-    Design both;
-    both.Structure = MultiplexerAndDemultiplexer;
-    both.MdMuxAddressInputs = size;
-    both.MdDmuxAddressInputs = 1 + (size + 1) % 4;  // 3, 4, 1, 2
-    designs.push_back(both);
-  }
-  return designs;
-}
-
 Function RandomFunction(std::mt19937& random, int width, bool dontCares) {
   Function function;
   function.width = width;
@@ -75,6 +45,7 @@ Function RandomFunction(std::mt19937& random, int width, bool dontCares) {
   return function;
 }
 
+// Every design in turn realizes a seeded function, every other one with Don't cares.
 // The width of a design's function: as many variables as the multiplexer and the
 // demultiplexer have address inputs together, else 1 to 10 in turn. A function the
 // design cannot take (too many variables, a constant) gives way to a new one, one
@@ -83,13 +54,13 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     std::vector<Case> list;
     std::mt19937 random(25);
-    const std::vector<Design> designs = Designs();
+    const std::vector<Design> designs = testing_support::AllDesigns();
     for (std::size_t d = 0; d < designs.size(); ++d) {
       const Design& design = designs[d];
       const bool both = design.Structure == MultiplexerAndDemultiplexer;
       int width = both ? design.MdMuxAddressInputs + design.MdDmuxAddressInputs
                        : 1 + static_cast<int>((d * 7) % 10);
-      for (int attempt = 1; width > 0; ++attempt) {
+      for (int attempt = 1; width > 0 && attempt <= 50; ++attempt) {
         Case c;
         c.name = "case" + std::to_string(d);
         c.function = RandomFunction(random, width, d % 2 == 0);
@@ -112,15 +83,6 @@ const std::vector<Case>& Cases() {
 
 class NetlistTools : public ::testing::Test {
  protected:
-  NetlistTools() {
-    folder = fs::temp_directory_path() /
-             ("velkarn-netlist-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~NetlistTools() override { fs::remove_all(folder); }
-
   std::string Path(const std::string& name) const { return (folder / name).string(); }
 
   void Write(const std::string& name, const std::string& text) const {
@@ -151,7 +113,8 @@ class NetlistTools : public ::testing::Test {
     return out.str();
   }
 
-  fs::path folder;
+  testing_support::TemporaryFolder temporary;
+  const fs::path& folder = temporary.path();
 };
 
 // Drives x0 .. x(width-1) through every combination and prints, per combination, F and
@@ -173,7 +136,7 @@ std::string TestBench(const Case& c, const std::vector<std::string>& nets) {
 
 TEST_F(NetlistTools, IverilogSimulatesFAndEveryWireAsVelkarnDoes) {
   RequireTool(VR_IVERILOG);
-  ASSERT_EQ(Cases().size(), Designs().size());
+  ASSERT_EQ(Cases().size(), testing_support::AllDesigns().size());
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name + " " + c.realization.structureName + " " + Header(c).function);
     std::vector<std::string> nets;
