@@ -110,13 +110,13 @@ class PlaReader {
       outputs_ = Count(words, kMaxOutputs);
       if (outputs_ < 1) Refuse("expected the number of outputs (1 to 1024) after .o.");
     } else if (key == ".ilb") {
-      RequireCounts(key);
+      RequireBeforeCubes(key, inputs_, ".i");
       if (static_cast<int>(words.size()) - 1 != inputs_)
         Refuse(".ilb names " + std::to_string(words.size() - 1) + " inputs; .i gives " +
                std::to_string(inputs_) + ".");
       file_.inputNames.assign(words.begin() + 1, words.end());
     } else if (key == ".ob") {
-      RequireCounts(key);
+      RequireBeforeCubes(key, outputs_, ".o");
       if (static_cast<int>(words.size()) - 1 != outputs_)
         Refuse(".ob names " + std::to_string(words.size() - 1) + " outputs; .o gives " +
                std::to_string(outputs_) + ".");
@@ -137,16 +137,17 @@ class PlaReader {
     return false;
   }
 
-  void RequireCounts(const std::string& where) {
-    if (inputs_ < 0) Refuse("expected .i before " + where + ".");
-    if (outputs_ < 0) Refuse("expected .o before " + where + ".");
-    if (cubesSeen_) Refuse(where + " after the first cube.");
+  // The names of the inputs or the outputs follow their count, before the cubes.
+  void RequireBeforeCubes(const std::string& key, int count, const char* countKey) {
+    if (count < 0) Refuse("expected " + std::string(countKey) + " before " + key + ".");
+    if (cubesSeen_) Refuse(key + " after the first cube.");
   }
 
   // The head ends at the first cube: the columns are known from then on.
   void RequireHead(const std::string& where) {
     if (!listed_.empty()) return;
-    RequireCounts(where);
+    if (inputs_ < 0) Refuse("expected .i before " + where + ".");
+    if (outputs_ < 0) Refuse("expected .o before " + where + ".");
     Start();
   }
 

@@ -60,7 +60,7 @@ TEST(PlaFile, EachTypeGivesItsOutputsTheirMeaning) {
 
 TEST(PlaFile, ColumnsMapByNameWhenEveryInputIsAnX) {
   // x0 first: the cube 1-0 is x0=1, x3=0; x1 and x2 are free.
-  const PlaFile byName = Read(".i 2\n.o 1\n.ilb x0 x3\n10 1\n.e\n");
+  const PlaFile byName = Read(".i 2\n.ilb x0 x3\n.o 1\n10 1\n.e\n");
   EXPECT_EQ(Sorted(byName.functions[0]), (Function{4, {1, 3, 5, 7}, {}}));
   // Any other name keeps the columns in order, the first the most significant.
   const PlaFile inOrder = Read(".i 2\n.o 1\n.ilb a x3\n10 1\n.e\n");
@@ -104,6 +104,7 @@ TEST(PlaFile, RefusalsNameTheLineAndWhatWasExpected) {
       {".i 2\n11 1\n", "Line 2: expected .o before the cubes."},
       {".i 2\n.o 1\n.ilb a b c\n", "Line 3: .ilb names 3 inputs; .i gives 2."},
       {".i 2\n.o 1\n11 1\n.ob F\n", "Line 4: .ob after the first cube."},
+      {".i 2\n.ob F\n", "Line 2: expected .o before .ob."},
       {".i two\n", "Line 1: expected the number of inputs after .i."},
       {".i 2\n.o 0\n", "Line 2: expected the number of outputs (1 to 1024) after .o."},
       {"", "Expected .i before the end of the data."},

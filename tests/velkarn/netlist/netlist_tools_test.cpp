@@ -49,7 +49,7 @@ Function RandomFunction(std::mt19937& random, int width, bool dontCares) {
 // The width of a design's function: as many variables as the multiplexer and the
 // demultiplexer have address inputs together, else 1 to 10 in turn. A function the
 // design cannot take (too many variables, a constant) gives way to a new one, one
-// variable narrower after every fifth.
+// variable narrower after every fifth, down to one.
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     std::vector<Case> list;
@@ -60,7 +60,7 @@ const std::vector<Case>& Cases() {
       const bool both = design.Structure == MultiplexerAndDemultiplexer;
       int width = both ? design.MdMuxAddressInputs + design.MdDmuxAddressInputs
                        : 1 + static_cast<int>((d * 7) % 10);
-      for (int attempt = 1; width > 0 && attempt <= 50; ++attempt) {
+      for (int attempt = 1; attempt <= 50; ++attempt) {
         Case c;
         c.name = "case" + std::to_string(d);
         c.function = RandomFunction(random, width, d % 2 == 0);
@@ -73,7 +73,7 @@ const std::vector<Case>& Cases() {
           list.push_back(std::move(c));
           break;
         }
-        if (attempt % 5 == 0 && !both) --width;
+        if (attempt % 5 == 0 && !both && width > 1) --width;
       }
     }
     return list;
