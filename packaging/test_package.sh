@@ -27,14 +27,15 @@ for dependency in libqt6widgets6 libc6 qt6-qpa-plugins; do
 done
 
 programs=(velkarn velkarn-cli velkarn-render rovelin rovelin-cli)
+ids=(org.velkarn.Velkarn org.velkarn.Rovelin)
 expected=(
-  share/applications/velkarn.desktop share/applications/rovelin.desktop
-  share/metainfo/velkarn.metainfo.xml share/metainfo/rovelin.metainfo.xml
+  share/applications/org.velkarn.Velkarn.desktop share/applications/org.velkarn.Rovelin.desktop
+  share/metainfo/org.velkarn.Velkarn.metainfo.xml share/metainfo/org.velkarn.Rovelin.metainfo.xml
   share/mime/packages/velkarn.xml
   share/man/man1/velkarn-cli.1 share/man/man1/rovelin-cli.1
 )
 for program in "${programs[@]}"; do expected+=("bin/$program"); done
-for icon in velkarn rovelin; do
+for icon in "${ids[@]}"; do
   expected+=("share/icons/hicolor/scalable/apps/$icon.svg")
   for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$icon.png")
@@ -46,13 +47,19 @@ done
 unexpected=$(cd "$usr" && find . -type f | sed 's|^\./||' | sort |
   comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
 [[ -z "$unexpected" ]] || fail "unexpected files: $unexpected"
-[[ "$(file -b "$usr/share/icons/hicolor/48x48/apps/velkarn.png")" == *"48 x 48"* ]] ||
+[[ "$(file -b "$usr/share/icons/hicolor/48x48/apps/org.velkarn.Velkarn.png")" == *"48 x 48"* ]] ||
   fail "the 48x48 icon has another size"
 
 desktop-file-validate "$usr"/share/applications/*.desktop
-# The programs have no web domain yet, so their component ids are plain names.
+# Without overrides: every warning fails.
 for metainfo in "$usr"/share/metainfo/*.xml; do
-  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo"
+  appstreamcli validate --no-net "$metainfo"
+done
+# The menu entries name the icons by the same ids and start the short commands.
+for entry in "velkarn:org.velkarn.Velkarn" "rovelin:org.velkarn.Rovelin"; do
+  desktop="$usr/share/applications/${entry#*:}.desktop"
+  grep -qx "Icon=${entry#*:}" "$desktop" || fail "$desktop names another icon"
+  grep -q "^Exec=${entry%%:*} " "$desktop" || fail "$desktop starts another command"
 done
 
 # The shared MIME database built from the package's file types knows velkarn's files.
@@ -61,7 +68,7 @@ for type in "vkf:application/x-velkarn-function" "vkp:application/x-velkarn-proj
   grep -q "${type#*:}:\*\.${type%%:*}\$" "$usr/share/mime/globs2" || fail "no glob for ${type}"
 done
 grep -q "MimeType=application/x-velkarn-function;application/x-velkarn-project;" \
-  "$usr/share/applications/velkarn.desktop" || fail "velkarn.desktop lacks velkarn's file types"
+  "$usr/share/applications/org.velkarn.Velkarn.desktop" || fail "the menu entry lacks velkarn's file types"
 
 for page in "$usr"/share/man/man1/*.1; do
   warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z "$page" 2>&1)

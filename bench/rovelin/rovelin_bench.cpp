@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <stdexcept>
 
-#include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
+#include "platform/testing/scripted_ui.h"
 #include "rovelin/core/column_subsets.h"
 #include "rovelin/core/cover_search.h"
 #include "rovelin/core/data_file.h"
@@ -47,7 +46,7 @@ class RunAllControls : public RunControls {
 // the presenter onto the table model and the implicant list.
 void BM_Solve(benchmark::State& state, const std::string& path) {
   const DataFile file = *ReadDataFile(path);
-  platform::console::ConsoleUi ui(std::cerr);
+  platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
   RunAllControls controls;
   int implicants = 0, selected = 0;

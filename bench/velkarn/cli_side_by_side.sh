@@ -4,7 +4,7 @@
 # usage: cli_side_by_side.sh path/to/velkarn-cli [suite folder] [runs]
 set -eu
 cli=$1
-suite=${2:-$(dirname "$0")/../../../shared/bench/minimize}
+suite=${2:-$(dirname "$0")/../data/minimize}
 runs=${3:-20}
 
 for file in "$suite"/*_n09*.fn "$suite"/*_n10*.fn; do

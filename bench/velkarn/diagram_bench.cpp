@@ -10,22 +10,20 @@
 #include <memory>
 
 #include "platform/qt/bundled_fonts.h"
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/program_parts.h"
 
 namespace {
 
 using namespace velkarn;
 
-struct Program {
+struct Program : velkarn::testing::ProgramFixture {
   Program() {
     diagram.SetFontMetrics(&metrics);
     diagram.SetPictureBackend(&backend);
@@ -44,19 +42,13 @@ struct Program {
     window.fill(Qt::white);
     QPainter painter(&window);
     painter.translate(0, logic->DiagramTop - top);
-    diagram::ui::PaintPicture(
+    diagram::qt::PaintPicture(
         painter, diagram.DiagramPicture(),
         diagram::Rect{0, top - logic->DiagramTop, 1000, top - logic->DiagramTop + 700});
   }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
-  DiagramEngine& diagram = parts.diagramEngine;
-  diagram::ui::QtFontMetrics metrics;
-  diagram::ui::QtPictureBackend backend;
+  diagram::qt::QtFontMetrics metrics;
+  diagram::qt::QtPictureBackend backend;
   std::unique_ptr<DiagramViewLogic> logic;
 };
 

@@ -28,15 +28,13 @@ class QuietUi : public platform::Ui {
   std::optional<std::string> SavePictureDialog(const platform::FileDialogOptions&) override {
     return {};
   }
-  platform::ModalResult ShowModal(const std::string&) override {
+  platform::ModalResult ShowModal(platform::ModalWindow) override {
     return platform::ModalResult::Cancel;
   }
-  void CloseWindow(const std::string&, platform::ModalResult) override {}
+  void CloseWindow(platform::ModalWindow, platform::ModalResult) override {}
   void ProcessEvents() override {}
-  void Sleep(int) override {}
   bool PrintSetupDialog() override { return false; }
   void OpenHelp(const std::string&) override {}
-  void SetStatusText(const std::string&) override {}
 };
 
 // The canonical OK path without the dialog: stores in, the minimization run, FunctionText out.

@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "bench/velkarn/minimize_suite.h"
-#include "platform/console/console_ui.h"
 #include "platform/ports/clock.h"
+#include "platform/testing/scripted_ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/term_text.h"
 #include "velkarn/windows/design_dialog.h"
@@ -21,8 +19,7 @@ namespace {
 // The windows of a realization without a view: the function is minimized once, then
 // the run under measurement realizes it again and again.
 struct Windows {
-  std::ostringstream messages;
-  platform::console::ConsoleUi ui{messages};
+  platform::testing::ScriptedUi ui;
   platform::SystemClock clock;
   ProgramParts parts{ui, clock};
   MainWindow& mainWindow = parts.mainWindow;
@@ -46,7 +43,7 @@ void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
     w.mainWindow.RunRealization();
     benchmark::DoNotOptimize(w.diagram.ElementCount);
   }
-  if (w.ui.messageCount != 0) state.SkipWithError(w.messages.str().c_str());
+  if (!w.ui.messages.empty()) state.SkipWithError(w.ui.messages.front().text.c_str());
   state.counters["variables"] = CountVariables(w.inputDialog.Document.FunctionText);
   state.counters["elements"] = w.diagram.ElementCount;
 }

@@ -15,7 +15,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 // The result a modal window closes with.
 enum class ModalResult { None, Ok, Cancel };
 
-// What a file dialog shows. The filter uses the "Label|*.ext|Label|*.ext" form;
+// The windows that another window shows modally (velkarn's dialogs; rovelin has none).
+enum class ModalWindow { InputDialog, DesignDialog, CompareDialog, AboutBox };
+
+// What a file dialog shows. The filter is in Qt's form, "Label (*.a *.b);;All (*)";
 // the default extension has no dot and is appended to a typed name without one.
 struct FileDialogOptions {
   std::string title;
@@ -42,20 +45,18 @@ class Ui {
   virtual std::optional<std::string> SaveDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) = 0;
 
-  // Shows the window registered under this name modally and returns how it closed.
-  virtual ModalResult ShowModal(const std::string& window) = 0;
-  // Closes the window registered under this name with the given result.
-  virtual void CloseWindow(const std::string& window, ModalResult result) = 0;
+  // Shows the window modally and returns how it closed.
+  virtual ModalResult ShowModal(ModalWindow window) = 0;
+  // Closes the window with the given result.
+  virtual void CloseWindow(ModalWindow window, ModalResult result) = 0;
 
   virtual void ProcessEvents() = 0;
-  virtual void Sleep(int milliseconds) = 0;
 
   // Runs the printer set-up dialog; false when no printer is installed.
   virtual bool PrintSetupDialog() = 0;
 
   // Opens the help file at its contents page.
   virtual void OpenHelp(const std::string& helpFile) = 0;
-  virtual void SetStatusText(const std::string& text) = 0;
 };
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
-#include <QThread>
 
 namespace platform::qt {
 
@@ -17,25 +16,6 @@ QString ToQString(const std::string& text) {
 }
 
 std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
-
-QString ToQtFilter(const std::string& filter) {
-  QStringList parts = ToQString(filter).split(QLatin1Char('|'));
-  QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString label = parts[i];
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
-    // Qt reads the patterns from the last parentheses of the label.
-    if (!label.contains(QLatin1Char('(')))
-      label += QStringLiteral(" (") + patterns + QLatin1Char(')');
-    else
-      label = label.left(label.lastIndexOf(QLatin1Char('('))) + QLatin1Char('(') + patterns +
-              QLatin1Char(')');
-    entries << label;
-  }
-  return entries.join(QStringLiteral(";;"));
-}
 
 QString DisplayText(const std::string& text) {
   QString shown = ToQString(text);
@@ -113,7 +93,7 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
     if (last != lastFolders_.end()) folder = last->second;
   }
   QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title), ToQString(folder),
-                     ToQtFilter(options.filter));
+                     ToQString(options.filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -141,25 +121,23 @@ std::optional<std::string> QtUi::SavePictureDialog(const FileDialogOptions& opti
   return RunFileDialog(options, true, "picture");
 }
 
-void QtUi::RegisterModal(const std::string& window, std::function<ModalResult()> show,
+void QtUi::RegisterModal(ModalWindow window, std::function<ModalResult()> show,
                          std::function<void(ModalResult)> close) {
   modals_[window] = {std::move(show), std::move(close)};
 }
 
-ModalResult QtUi::ShowModal(const std::string& window) {
+ModalResult QtUi::ShowModal(ModalWindow window) {
   auto found = modals_.find(window);
   if (found == modals_.end() || !found->second.show) return ModalResult::Cancel;
   return found->second.show();
 }
 
-void QtUi::CloseWindow(const std::string& window, ModalResult result) {
+void QtUi::CloseWindow(ModalWindow window, ModalResult result) {
   auto found = modals_.find(window);
   if (found != modals_.end() && found->second.close) found->second.close(result);
 }
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void QtUi::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
 
 bool QtUi::PrintSetupDialog() {
   QPrinter fallback;
@@ -177,10 +155,6 @@ bool QtUi::PrintSetupDialog() {
 
 void QtUi::OpenHelp(const std::string& helpFile) {
   if (helpHandler_) helpHandler_(helpFile);
-}
-
-void QtUi::SetStatusText(const std::string& text) {
-  if (statusHandler_) statusHandler_(text);
 }
 
 }  // namespace platform::qt

@@ -14,8 +14,6 @@ namespace platform::qt {
 
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
-// "Label|*.a;*.b|All|*.*" to Qt's "Label (*.a *.b);;All (*)".
-QString ToQtFilter(const std::string& filter);
 // Line breaks written "\r\n" or "\n\r" shown as one break.
 QString DisplayText(const std::string& text);
 
@@ -25,11 +23,8 @@ class QtUi : public Ui {
  public:
   explicit QtUi(std::string applicationTitle) : title_(std::move(applicationTitle)) {}
 
-  void RegisterModal(const std::string& window, std::function<ModalResult()> show,
+  void RegisterModal(ModalWindow window, std::function<ModalResult()> show,
                      std::function<void(ModalResult)> close = {});
-  void SetStatusHandler(std::function<void(const std::string&)> handler) {
-    statusHandler_ = std::move(handler);
-  }
   // The printer whose page set-up the printer set-up dialog changes.
   void SetPrinter(QPrinter* printer) { printer_ = printer; }
   void SetHelpHandler(std::function<void(const std::string&)> handler) {
@@ -50,25 +45,22 @@ class QtUi : public Ui {
   std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
-  ModalResult ShowModal(const std::string& window) override;
-  void CloseWindow(const std::string& window, ModalResult result) override;
+  ModalResult ShowModal(ModalWindow window) override;
+  void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;
-  void Sleep(int milliseconds) override;
   bool PrintSetupDialog() override;
   void OpenHelp(const std::string& helpFile) override;
-  void SetStatusText(const std::string& text) override;
 
  private:
   std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save,
                                            const std::string& kind);
 
   std::string title_;
-  struct ModalWindow {
+  struct Modal {
     std::function<ModalResult()> show;
     std::function<void(ModalResult)> close;
   };
-  std::map<std::string, ModalWindow> modals_;
-  std::function<void(const std::string&)> statusHandler_;
+  std::map<ModalWindow, Modal> modals_;
   std::function<void(const std::string&)> helpHandler_;
   QPrinter* printer_ = nullptr;
   std::map<std::string, std::string> lastFolders_;

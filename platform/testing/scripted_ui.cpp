@@ -39,13 +39,13 @@ std::optional<std::string> ScriptedUi::SavePictureDialog(const FileDialogOptions
   return AnswerDialog(ShownDialog::SavePicture, options);
 }
 
-ModalResult ScriptedUi::ShowModal(const std::string& window) {
+ModalResult ScriptedUi::ShowModal(ModalWindow window) {
   modalsShown.push_back(window);
   auto handler = modalHandlers.find(window);
   return handler == modalHandlers.end() ? ModalResult::Cancel : handler->second();
 }
 
-void ScriptedUi::CloseWindow(const std::string& window, ModalResult result) {
+void ScriptedUi::CloseWindow(ModalWindow window, ModalResult result) {
   windowsClosed.emplace_back(window, result);
 }
 
@@ -54,20 +54,12 @@ void ScriptedUi::ProcessEvents() {
   if (onProcessEvents) onProcessEvents();
 }
 
-void ScriptedUi::Sleep(int milliseconds) {
-  ++sleepCalls;
-  sleptMilliseconds += milliseconds;
-  if (onSleep) onSleep(milliseconds);
-}
-
 bool ScriptedUi::PrintSetupDialog() {
   ++printSetupCalls;
   return printerInstalled;
 }
 
 void ScriptedUi::OpenHelp(const std::string& helpFile) { helpOpened.push_back(helpFile); }
-
-void ScriptedUi::SetStatusText(const std::string& text) { statusTexts.push_back(text); }
 
 const ShownMessage& ScriptedUi::LastMessage() const {
   if (messages.empty()) throw std::logic_error("no message was shown");

@@ -40,21 +40,17 @@ class ScriptedUi : public Ui {
   std::deque<std::optional<std::string>> dialogAnswers;
 
   // Modal windows: the handler runs while the window is "open" and returns how it closed.
-  std::map<std::string, std::function<ModalResult()>> modalHandlers;
-  std::vector<std::string> modalsShown;
-  std::vector<std::pair<std::string, ModalResult>> windowsClosed;
+  std::map<ModalWindow, std::function<ModalResult()>> modalHandlers;
+  std::vector<ModalWindow> modalsShown;
+  std::vector<std::pair<ModalWindow, ModalResult>> windowsClosed;
 
   int processEventsCalls = 0;
   std::function<void()> onProcessEvents;  // e.g. press Stop during a long run
-  int sleepCalls = 0;
-  long long sleptMilliseconds = 0;
-  std::function<void(int)> onSleep;
 
   bool printerInstalled = true;
   int printSetupCalls = 0;
 
   std::vector<std::string> helpOpened;
-  std::vector<std::string> statusTexts;
 
   Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
                     Buttons buttons) override;
@@ -62,13 +58,11 @@ class ScriptedUi : public Ui {
   std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
-  ModalResult ShowModal(const std::string& window) override;
-  void CloseWindow(const std::string& window, ModalResult result) override;
+  ModalResult ShowModal(ModalWindow window) override;
+  void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;
-  void Sleep(int milliseconds) override;
   bool PrintSetupDialog() override;
   void OpenHelp(const std::string& helpFile) override;
-  void SetStatusText(const std::string& text) override;
 
   // The last message shown; throws when there was none.
   const ShownMessage& LastMessage() const;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   platform::qt::GuardedApplication app(argc, argv);
   try {
     QApplication::setApplicationName(QString::fromUtf8(rovelin::texts::WindowTitle));
-    QApplication::setDesktopFileName(QStringLiteral("rovelin"));  // the menu entry's icon
+    QApplication::setDesktopFileName(QStringLiteral(VR_DESKTOP_ID));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     rovelin::ui::InstallPolishQtTexts(app);
     rovelin::ui::MainWindowView window(rovelin::ui::MainWindowView::DefaultSettingsFile());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/command_line.h"
 #include "platform/console/standard_output.h"
 #include "platform/ports/clock.h"
 #include "rovelin/core/data_file.h"
@@ -29,12 +30,9 @@ std::string ConsoleLines(std::string text) {
 }
 
 int Solve(const std::string& path, bool json) {
-  const std::optional<std::string> text = ReadTextFile(path);
-  if (!text) {
-    std::cerr << texts::BadFileName << '\n';
-    return 2;
-  }
-  auto parsed = ParseDataFile(*text);
+  const TextRead read = ReadTextFile(path);
+  auto parsed =
+      read.text ? ParseDataFile(*read.text) : std::variant<DataFile, std::string>(read.refusal);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
     std::string line = *reason;  // one line on the console
     for (std::size_t i; (i = line.find("\r\n")) != std::string::npos;) line.replace(i, 2, " ");
@@ -132,7 +130,8 @@ int main(int argc, char** argv) {
   random->add_option("M0", m0, "number of zeros rows, 1 to 50")->required();
   random->add_option("--seed", seed, "seed of the random generator (same seed, same file)");
 
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> parsed = platform::console::ParseCommandLine(app, argc, argv))
+    return platform::console::FinishStandardOutput(*parsed, texts::CliOutputLost);
   int status = 1;
   try {
     status = *solve ? Solve(path, json) : Random(n, m1, m0, seed);

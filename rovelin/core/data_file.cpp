@@ -87,16 +87,25 @@ std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
   return file;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
+TextRead ReadTextFile(const std::string& path) {
   std::ifstream input(path, std::ios::binary);
-  if (!input) return std::nullopt;
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
+  if (!input) return {std::nullopt, texts::BadFileName};
+  std::string text;
+  char chunk[4096];
+  while (input.read(chunk, sizeof chunk) || input.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(input.gcount()));
+    if (text.size() > kMaxDataFileBytes)
+      return {std::nullopt, texts::NotADataFile + std::string("\r\n") + texts::DataFileTooLarge};
+    if (text.size() >= 2 && text.compare(0, 2, "n-") != 0) {
+      // Enough of the first line for the message that quotes it.
+      return {text.substr(0, std::min(text.find('\n'), std::size_t{64})), ""};
+    }
+  }
+  return {std::move(text), ""};
 }
 
 std::optional<DataFile> ReadDataFile(const std::string& path) {
-  const std::optional<std::string> text = ReadTextFile(path);
+  const std::optional<std::string> text = ReadTextFile(path).text;
   if (!text) return std::nullopt;
   auto parsed = ParseDataFile(*text);
   if (auto* file = std::get_if<DataFile>(&parsed)) return std::move(*file);

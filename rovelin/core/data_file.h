@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,8 +26,17 @@ struct DataFile {
 // Reads LF or CRLF text. A text that is no data file gives the reason, in the user's
 // words: the line and what it should hold. Lines after the table's rows are ignored.
 std::variant<DataFile, std::string> ParseDataFile(const std::string& text);
-// The whole text of a file; nothing when it cannot be opened.
-std::optional<std::string> ReadTextFile(const std::string& path);
+// No data file comes near this size: 3 header lines and 100 rows take some 1200 bytes.
+inline constexpr std::size_t kMaxDataFileBytes = 1 << 16;
+// The text of a file as far as a data file can reach, or the message why there is none.
+struct TextRead {
+  std::optional<std::string> text;
+  std::string refusal;  // BadFileName, or the file is far larger than a data file
+};
+// Reads a file, stopping at once where it cannot be a data file: after a first line
+// that does not begin with "n-" (ParseDataFile then says why), or past
+// kMaxDataFileBytes (refused), so that a huge or endless file ends quickly.
+TextRead ReadTextFile(const std::string& path);
 // Nothing when the file cannot be opened or holds no data file.
 std::optional<DataFile> ReadDataFile(const std::string& path);
 // The table that the file describes, its dimensions held so that rows can differ; a

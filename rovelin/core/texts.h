@@ -15,7 +15,7 @@ inline constexpr const char* ErrorCaption = "Błąd";
 inline constexpr const char* UnexpectedError = "Wystąpił nieoczekiwany błąd. Program działa dalej.";
 inline constexpr const char* NoTable =
     "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
-inline constexpr const char* FileFilter = "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*";
+inline constexpr const char* FileFilter = "Tekstowe (*.txt);;Wszystkie pliki (*)";
 inline constexpr const char* FileExtension = "txt";
 inline constexpr const char* OpenDialogTitle = "Otwórz";
 inline constexpr const char* SaveDialogTitle = "Zapisz jako";
@@ -27,6 +27,8 @@ inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
 // znaleziono „1:99”." or "..., a plik się kończy."
 inline constexpr const char* NotADataFile = "Plik nie jest plikiem danych programu Rovelin.";
 inline constexpr const char* EmptyDataFile = "Plik jest pusty, więc nie zawiera danych tabeli.";
+inline constexpr const char* DataFileTooLarge =
+    "Plik jest o wiele większy, niż może być plik danych.";
 inline constexpr const char* InLine = "W linii ";
 inline constexpr const char* Expected = " oczekiwano ";
 inline constexpr const char* ButFound = ", a znaleziono „";

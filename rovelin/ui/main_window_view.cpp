@@ -68,8 +68,8 @@ ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), nu
 
 void ImplicantLabel::mouseReleaseEvent(QMouseEvent*) { emit Clicked(number_); }
 
-MainWindowView::MainWindowView(const QString& settingsFile)
-    : ui_(texts::WindowTitle), window_(ui_, clock_), settingsFile_(settingsFile) {
+MainWindowView::MainWindowView(const QString& settingsFile, platform::Clock* clock)
+    : ui_(texts::WindowTitle), window_(ui_, clock ? *clock : clock_), settingsFile_(settingsFile) {
   setObjectName(QStringLiteral("Okno"));
   setWindowTitle(Text(texts::WindowTitle));
   QFont windowFont(QStringLiteral("MS Sans Serif"));

@@ -52,8 +52,9 @@ class MainWindowView : public QMainWindow {
 
  public:
   // Settings are read from and written to this file (INI); with none, the window starts
-  // with its defaults and keeps nothing.
-  explicit MainWindowView(const QString& settingsFile = {});
+  // with its defaults and keeps nothing. The run's pacing reads `clock`, by default the
+  // machine's.
+  explicit MainWindowView(const QString& settingsFile = {}, platform::Clock* clock = nullptr);
   ~MainWindowView() override;
 
   // Where the program keeps its settings for this user.

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/texts.h"
@@ -41,13 +42,12 @@ void MainWindow::OpenRecentClick(std::size_t index) {
 }
 
 void MainWindow::OpenFile(const std::string& chosen) {
-  const std::optional<std::string> text = ReadTextFile(chosen);
-  if (!text) {
-    ui_.MessageBox(texts::BadFileName, texts::ErrorCaption, platform::Icon::Error,
-                   platform::Buttons::Ok);
+  const TextRead read = ReadTextFile(chosen);
+  if (!read.text) {
+    ui_.MessageBox(read.refusal, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
     return;
   }
-  auto parsed = ParseDataFile(*text);
+  auto parsed = ParseDataFile(*read.text);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
     // The table on screen stays as it was.
     ui_.MessageBox(session.table ? *reason + "\r\n" + texts::TableUnchanged : *reason,
@@ -82,7 +82,7 @@ void MainWindow::SaveButtonClick() {
   if (!chosen) return;
   caption = prefix + *chosen;
   const platform::files::SaveResult saved =
-      platform::files::WriteTextAtomically(*chosen, DataFileText(session.problem));
+      platform::files::SaveToFile(*chosen, DataFileText(session.problem));
   if (!saved) {
     ui_.MessageBox(texts::CannotSaveFile + *chosen + ": " + saved.failure, texts::ErrorCaption,
                    platform::Icon::Error, platform::Buttons::Ok);

@@ -94,7 +94,7 @@ struct VelkarnOnScreen : ::testing::Test {
       dialog->Sync();
       QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
     });
-    Trigger("ButtonLB");
+    Trigger("canonicalEntryButton");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 
@@ -115,7 +115,7 @@ TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
   });
-  Trigger("ButtonLB");
+  Trigger("canonicalEntryButton");
   EXPECT_EQ(program.inputDialog().Document.Ones, (TextList{"3", "5"}));
 }
 
@@ -130,13 +130,13 @@ QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
 // close the window, answering the question about the unsaved project.
 TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion) {
   WhenModal<InputDialogView>([&](InputDialogView* dialog) {
-    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("FunctionText"));
+    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("functionText"));
     ASSERT_NE(text, nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), text);
+    ASSERT_TRUE(display_test::Soon([&] { return QApplication::focusWidget() == text; }));
     QTest::keyClicks(text, "x3x1+~x3x0");
     QTest::keyClick(text, Qt::Key_Return);
   });
-  Trigger("ButtonEdit");
+  Trigger("literalEntryButton");
   EXPECT_EQ(program.inputDialog().Document.FunctionText, "~x3x0+x3x1");  // minimized
 
   WhenModal<DesignDialogView>([&](DesignDialogView* dialog) {
@@ -144,22 +144,24 @@ TEST_F(VelkarnOnScreen, LiteralFunctionIsRealizedZoomedAndClosedWithTheQuestion)
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
   });
-  Trigger("ButtonRealize");
+  Trigger("realizeButton");
   MainWindowView& view = program.MainView();
-  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("diagramImage"));
   ASSERT_NE(diagram, nullptr);
-  QTRY_VERIFY(view.DiagramPanel()->isVisible() && diagram->isVisible());
+  ASSERT_TRUE(
+      display_test::Soon([&] { return view.DiagramPanel()->isVisible() && diagram->isVisible(); }));
   EXPECT_GE(diagram->width(), 150);
   EXPECT_GE(diagram->height(), 150);
-  QTRY_VERIFY(display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500);
+  EXPECT_TRUE(display_test::Soon(
+      [&] { return display_test::DarkPixelsOnScreen(*view.DiagramPanel()) > 500; }));
   const int width = diagram->width();
 
   view.activateWindow();
-  QTRY_VERIFY(view.isActiveWindow());
+  ASSERT_TRUE(display_test::Soon([&] { return view.isActiveWindow(); }));
   QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
-  QTRY_VERIFY(diagram->width() > width);
+  EXPECT_TRUE(display_test::Soon([&] { return diagram->width() > width; }));
   QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
-  QTRY_COMPARE(diagram->width(), width);
+  EXPECT_TRUE(display_test::Soon([&] { return diagram->width() == width; })) << diagram->width();
 
   QString question;
   WhenModal<QMessageBox>([&](QMessageBox* box) {
@@ -182,12 +184,12 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
   MainWindowView& view = program.MainView();
   view.resize(760, 620);
   view.Run([&] { program.mainWindow().RunRealization(); });
-  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("Image1"));
+  QWidget* diagram = view.findChild<QWidget*>(QStringLiteral("diagramImage"));
   ASSERT_NE(diagram, nullptr);
   ASSERT_TRUE(display_test::Soon([&] { return diagram->isVisible(); }));
 
-  Trigger("ButtonSimulate");
-  QWidget* bar = view.findChild<QWidget*>(QStringLiteral("SimulationBar"));
+  Trigger("simulateButton");
+  QWidget* bar = view.findChild<QWidget*>(QStringLiteral("simulationBar"));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(display_test::Soon([&] { return bar->isVisible(); }));
   auto* x2 = bar->findChild<QToolButton*>(QStringLiteral("x2"));
@@ -196,7 +198,7 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
 
   // The multiplexer's select pin carries x2: a point on it, below the body.
   const DiagramEngine& engine = program.Parts().diagramEngine;
-  const SElem& mux = engine.Elements[0];
+  const Element& mux = engine.Elements[0];
   const int z = engine.Zoom;
   const QPoint pin(mux.X + z, program.mainWindow().DiagramView->DiagramTop + mux.Y +
                                   (mux.InputCount + 1) * z + z / 2);
@@ -221,17 +223,17 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
   EXPECT_TRUE(pinShows(zero));
   EXPECT_FALSE(x2->isChecked());
 
-  auto* pace = bar->findChild<QSpinBox*>(QStringLiteral("WalkPace"));
+  auto* pace = bar->findChild<QSpinBox*>(QStringLiteral("walkPace"));
   ASSERT_NE(pace, nullptr);
   pace->setValue(20);
-  QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("WalkAllInputs")), Qt::LeftButton);
-  auto* status = bar->findChild<QLabel*>(QStringLiteral("SimulationStatus"));
+  QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("walkAllInputs")), Qt::LeftButton);
+  auto* status = bar->findChild<QLabel*>(QStringLiteral("simulationStatus"));
   EXPECT_TRUE(display_test::Soon([&] {
     return status->text() == "All 8 input combinations agree with the function.";
   })) << status->text().toStdString();
   EXPECT_TRUE(pinShows(one));  // it ends on 7: x2 = 1
 
-  Trigger("ButtonSimulate");
+  Trigger("simulateButton");
   EXPECT_TRUE(display_test::Soon([&] { return !bar->isVisible(); }));
   EXPECT_TRUE(pinShows(Qt::black));
 }
@@ -253,7 +255,7 @@ TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
     EnterCanonical(c.ones, c.dontCares);
     ProgressDialogView* progress = ProgressWindow();
     ASSERT_NE(progress, nullptr);
-    QTRY_VERIFY(progress->isVisible());
+    ASSERT_TRUE(display_test::Soon([&] { return progress->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(progress, 5000));
     const auto labels = progress->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 2);
@@ -261,10 +263,10 @@ TEST_F(VelkarnOnScreen, ProgressWindowStaysAfterGeneratingZeros) {
     EXPECT_TRUE(labels[1]->text().startsWith("Minimization time: "));
     EXPECT_TRUE(labels[1]->text().endsWith("s"));
     // On screen, not behind the main window: the screen shows the window's own pixels.
-    QTRY_VERIFY(display_test::ShowsItself(*progress));
+    EXPECT_TRUE(display_test::Soon([&] { return display_test::ShowsItself(*progress); }));
     EXPECT_TRUE(progress->isVisible());
     progress->close();
-    QTRY_VERIFY(!progress->isVisible());
+    EXPECT_TRUE(display_test::Soon([&] { return !progress->isVisible(); }));
   }
 }
 
@@ -291,7 +293,7 @@ TEST_F(VelkarnOnScreen, ComparedStructureChosenWithTheKeyboardIsDrawn) {
     EXPECT_TRUE(dialog->RealizeButton()->isEnabled());
     QTest::keyClick(table, Qt::Key_Return);
   });
-  Trigger("CompareStructures");
+  Trigger("compareStructures");
   EXPECT_TRUE(shown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(program.mainWindow().StructureName, "Multiplexer");

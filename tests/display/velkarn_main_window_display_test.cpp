@@ -96,13 +96,13 @@ class VelkarnMainWindowOnScreen : public ::testing::Test {
   void EnterLiteral(const char* text) {
     WhenModalAppears<InputDialogView>(
         [text](InputDialogView* dialog) {
-          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("FunctionText"));
+          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("functionText"));
           ASSERT_NE(edit, nullptr);
           QTest::keyClicks(edit, text);
           QTest::keyClick(edit, Qt::Key_Return);
         },
         5000, &scope);
-    Trigger("ButtonEdit");
+    Trigger("literalEntryButton");
   }
 
   void RealizeWithTheDialogsChoice() {
@@ -113,7 +113,7 @@ class VelkarnMainWindowOnScreen : public ::testing::Test {
           }
         },
         5000, &scope);
-    Trigger("ButtonRealize");
+    Trigger("realizeButton");
   }
 
   QTemporaryDir folder;
@@ -125,19 +125,19 @@ class VelkarnMainWindowOnScreen : public ::testing::Test {
 // it in the status bar with the diagram.
 TEST_F(VelkarnMainWindowOnScreen, TheFunctionShowsAfterMinimizationAndTheZoomWithTheDiagram) {
   EnterLiteral("x3x1+~x3x0+x3x1x0");
-  QLabel* function = Label("Label1Fun");
+  QLabel* function = Label("functionLabel");
   ASSERT_TRUE(Soon([&] { return view().DiagramPanel()->isVisible() && function->isVisible(); }));
   EXPECT_EQ(function->text(), "~x3x0 + x3x1");
-  EXPECT_EQ(Label("Label1Real")->text(), "Function after minimization:");
+  EXPECT_EQ(Label("functionCaption")->text(), "Function after minimization:");
   EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*function) > 40; }));
   EXPECT_FALSE(view().ZoomLabel()->isVisible());
-  EXPECT_FALSE(view().findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible());
+  EXPECT_FALSE(view().findChild<QWidget*>(QStringLiteral("zoomPanel"))->isVisible());
 
   RealizeWithTheDialogsChoice();
   ASSERT_TRUE(Soon([&] { return view().ZoomLabel()->isVisible(); }));
   EXPECT_EQ(view().ZoomLabel()->text(), "Zoom: 17");
   EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*view().ZoomLabel()) > 20; }));
-  Trigger("ButtonZoomOut");
+  Trigger("zoomOutButton");
   EXPECT_EQ(view().ZoomLabel()->text(), "Zoom: 15");
 }
 
@@ -162,24 +162,24 @@ TEST_F(VelkarnMainWindowOnScreen, SavesAndOpensProjectAndFunctionThroughTheFileD
   EXPECT_EQ(view().windowTitle(), "Velkarn (adder.vkp)");
 
   AnswerFileDialog(Path("adder.vkf"));
-  Trigger("SaveFunctionAs");
+  Trigger("saveFunctionAs");
   EXPECT_TRUE(ReadAll(Path("adder.vkf")).startsWith("VELKARN\r\nLITERAL\r\n"));
 
-  Trigger("NewProject");
+  Trigger("newProject");
   ASSERT_TRUE(Soon([&] { return !view().DiagramPanel()->isVisible(); }));
   EXPECT_EQ(view().windowTitle(), "Velkarn (Untitled)");
 
   AnswerFileDialog(Path("adder.vkf"));
-  Trigger("OpenFunction");
+  Trigger("openFunction");
   EXPECT_EQ(view().windowTitle(), "Velkarn (adder.vkf)");
-  ASSERT_TRUE(Soon([&] { return Label("Label1Fun")->isVisible(); }));
-  EXPECT_EQ(Label("Label1Fun")->text(), "~x3x0 + x3x1");
-  EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*Label("Label1Fun")) > 40; }));
-  EXPECT_EQ(Label("Label2Design")->text(), "");  // nothing realized yet
+  ASSERT_TRUE(Soon([&] { return Label("functionLabel")->isVisible(); }));
+  EXPECT_EQ(Label("functionLabel")->text(), "~x3x0 + x3x1");
+  EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*Label("functionLabel")) > 40; }));
+  EXPECT_EQ(Label("structureLabel")->text(), "");  // nothing realized yet
 
   AnswerFileDialog(Path("adder.vkp"));
-  Trigger("OpenProject");
-  ASSERT_TRUE(Soon([&] { return Label("Label2Design")->text() == "Multiplexer"; }));
+  Trigger("openProject");
+  ASSERT_TRUE(Soon([&] { return Label("structureLabel")->text() == "Multiplexer"; }));
   EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*view().DiagramPanel()) > 500; }));
 }
 
@@ -192,14 +192,14 @@ TEST_F(VelkarnMainWindowOnScreen, ExportsTheDiagramAndThePageThroughTheSaveDialo
 
   QString title;
   AnswerFileDialog(Path("diagram.png"), &title);
-  Trigger("ExportDiagram");
+  Trigger("exportDiagram");
   EXPECT_EQ(title, "Export diagram to BMP, JPEG or WMF");
   const QImage diagram(Path("diagram.png"));
   EXPECT_EQ(diagram.size(), QSize(engine.DiagramWidth, engine.DiagramHeight));
   EXPECT_GT(DarkPixels(diagram, diagram.height()), 300);
 
   AnswerFileDialog(Path("page.bmp"), &title);
-  Trigger("ExportProject");
+  Trigger("exportProject");
   EXPECT_EQ(title, "Export project to BMP, JPEG or WMF");
   const QImage page(Path("page.bmp"));
   EXPECT_GE(page.width(), engine.DiagramWidth);
@@ -216,7 +216,7 @@ TEST_F(VelkarnMainWindowOnScreen, ExportsTheDiagramAndThePageThroughTheSaveDialo
         QTest::keyClick(name, Qt::Key_Return);
       },
       5000, &scope);
-  Trigger("ExportDiagram");
+  Trigger("exportDiagram");
   EXPECT_TRUE(question->contains("already exists")) << question->toStdString();
   EXPECT_EQ(QImage(Path("diagram.png")).size(), diagram.size());
 }
@@ -235,7 +235,7 @@ TEST_F(VelkarnMainWindowOnScreen, PrintSetupOpensThePageSetupWithoutAPrinter) {
       5000, &scope);
   auto message = std::make_shared<QString>();
   AnswerMessage(message, QMessageBox::Ok);
-  Trigger("PrintSetup");
+  Trigger("printSetup");
   EXPECT_TRUE(*pageSetup);
   EXPECT_EQ(*message, QString());
 }

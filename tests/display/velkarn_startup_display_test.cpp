@@ -48,9 +48,9 @@ TEST_F(VelkarnStartedWithAFile, ShowsTheFunctionOfTheFileReadyToRealize) {
       [this] { return view().windowTitle() == QLatin1String("Velkarn (parity.vkf)"); }, 5000))
       << view().windowTitle().toStdString();
   EXPECT_EQ(program.inputDialog().Document.FunctionText, "x0");
-  EXPECT_TRUE(Usable("Realization"));
-  EXPECT_TRUE(Usable("SaveFunction"));
-  EXPECT_FALSE(Usable("ButtonEdit"));  // entered canonically: changed canonically
+  EXPECT_TRUE(Usable("designRealization"));
+  EXPECT_TRUE(Usable("saveFunction"));
+  EXPECT_FALSE(Usable("literalEntryButton"));  // entered canonically: changed canonically
   EXPECT_EQ(program.mainWindow().RecentFiles.Paths(),
             std::vector<std::string>{folder.filePath("parity.vkf").toStdString()});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message
@@ -74,8 +74,8 @@ TEST_F(VelkarnStartedWithAFile, AnUnreadableFileGivesItsMessageOverTheShownWindo
   EXPECT_EQ(message, "Cannot open the file!      ");
   EXPECT_TRUE(windowShownUnder);
   EXPECT_EQ(view().windowTitle().toStdString(), "Velkarn (Untitled)");
-  EXPECT_FALSE(Usable("Realization"));
-  EXPECT_TRUE(Usable("OpenFunction"));
+  EXPECT_FALSE(Usable("designRealization"));
+  EXPECT_TRUE(Usable("openFunction"));
 }
 
 // The program itself, started the way its menu entry starts it, with its settings in a

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/tables.h"
@@ -25,8 +26,8 @@ LoadedTable LoadDataText(const std::string& text) {
 }
 
 bool SaveAndOpen(const std::string& text, const std::string& path, LoadedTable& opened) {
-  if (!platform::files::WriteTextAtomically(path, text)) return false;
-  const std::optional<std::string> stored = rovelin::ReadTextFile(path);
+  if (!platform::files::SaveToFile(path, text)) return false;
+  const std::optional<std::string> stored = rovelin::ReadTextFile(path).text;
   if (!stored) return false;
   opened = LoadDataText(*stored);
   return opened.refusal.empty();

@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/cli/open_command.h"
-#include "velkarn/windows/program_parts.h"
 
 namespace fuzzing {
 
@@ -22,13 +20,12 @@ int OpenAsCli(const std::string& path, std::string& printed) {
 }
 
 OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, bool project) {
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  velkarn::ProgramParts parts(ui, clock);
-  velkarn::FunctionDocument& function = parts.document;
-  velkarn::MainWindow& mainWindow = parts.mainWindow;
-  velkarn::DesignDialog& designDialog = parts.designDialog;
-  velkarn::FileCommands& files = parts.files;
+  velkarn::testing::ProgramFixture program;
+  platform::testing::ScriptedUi& ui = program.ui;
+  velkarn::FunctionDocument& function = program.function;
+  velkarn::MainWindow& mainWindow = program.mainWindow;
+  velkarn::DesignDialog& designDialog = program.designDialog;
+  velkarn::FileCommands& files = program.files;
   files.RunRealization = nullptr;
   ui.dialogAnswers = {from, to};
   OpenAndSaveOutcome outcome;
@@ -47,7 +44,7 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
                       f.DontCares,
                       f.FunctionText,
                       {},
-                      mainWindow.Realization.Enabled};
+                      mainWindow.Control(velkarn::MainControl::Realization).Enabled};
   if (project) outcome.document.design = designDialog.ChosenDesign;
   const std::size_t before = ui.messages.size();
   if (project) {

@@ -32,10 +32,11 @@ TEST(ScriptedUiTest, DialogsAndModalWindowsAnswerFromTheScript) {
   EXPECT_EQ(ui.dialogs[1].kind, ShownDialog::Save);
   EXPECT_EQ(ui.dialogs[1].options.title, "Save function");
 
-  ui.modalHandlers["TForm2"] = [] { return ModalResult::Ok; };
-  EXPECT_EQ(ui.ShowModal("TForm2"), ModalResult::Ok);
-  EXPECT_EQ(ui.ShowModal("TForm6"), ModalResult::Cancel);
-  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{"TForm2", "TForm6"}));
+  ui.modalHandlers[ModalWindow::DesignDialog] = [] { return ModalResult::Ok; };
+  EXPECT_EQ(ui.ShowModal(ModalWindow::DesignDialog), ModalResult::Ok);
+  EXPECT_EQ(ui.ShowModal(ModalWindow::AboutBox), ModalResult::Cancel);
+  EXPECT_EQ(ui.modalsShown,
+            (std::vector<ModalWindow>{ModalWindow::DesignDialog, ModalWindow::AboutBox}));
 }
 
 TEST(RecordingCanvasTest, RecordsCallsAndMeasuresWithTheFixedFont) {

@@ -90,11 +90,28 @@ TEST_F(RovelinCli, AFileThatIsNoDataFileIsRefusedOnOneLine) {
   EXPECT_EQ(Run("solve " + (directory / "brak.txt").string()).errors, "Niewłaściwa nazwa pliku\n");
 }
 
+// An endless or huge file is refused after reading no more than a data file can hold.
+TEST_F(RovelinCli, EndlessAndHugeFilesAreRefusedAtOnce) {
+  const Result zeros = Run("solve /dev/zero");
+  EXPECT_EQ(zeros.status, 2);
+  EXPECT_EQ(zeros.errors,
+            "Plik nie jest plikiem danych programu Rovelin. W linii 1 oczekiwano „n-” i liczby "
+            "elementów wejściowych od 2 do 20, a znaleziono „????????????????????????…”.\n");
+  std::string huge = "n-3\r\n1-1\r\n0-1\r\n1:0\r\n0:4\r\n";
+  huge += std::string(70000, '\n');
+  const Result large = Run("solve " + WriteFile("duzy.txt", huge));
+  EXPECT_EQ(large.status, 2);
+  EXPECT_EQ(large.errors,
+            "Plik nie jest plikiem danych programu Rovelin. Plik jest o wiele większy, niż może "
+            "być plik danych.\n");
+}
+
 TEST_F(RovelinCli, OutputThatCannotBeWrittenIsAnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string file = WriteFile("a.txt", "n-3\r\n1-1\r\n0-1\r\n1:0\r\n0:4\r\n");
   for (const std::string& arguments : std::vector<std::string>{
-           "random 4 3 3 --seed 1", "solve " + file, "solve " + file + " --json"}) {
+           "random 4 3 3 --seed 1", "solve " + file, "solve " + file + " --json", "--help",
+           "--version", "solve --help"}) {
     SCOPED_TRACE(arguments);
     const Result run = Run(arguments, "/dev/full");
     EXPECT_EQ(run.status, 3);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "rovelin/core/tables.h"
 #include "tests/rovelin/run_fixture.h"
@@ -130,7 +131,7 @@ TEST_F(DataFiles, SavingWritesTheTableOnScreenWithCrlfAndReplacesTheFile) {
   session.table->TypeFieldText(true, 0, "1");
   const fs::path file = directory / "dane.txt";
   { std::ofstream(file) << "old"; }
-  EXPECT_TRUE(platform::files::WriteTextAtomically(file.string(), DataFileText(session.problem)));
+  EXPECT_TRUE(platform::files::SaveToFile(file.string(), DataFileText(session.problem)));
   EXPECT_EQ(ReadAll(file), "n-3\r\n1-2\r\n0-1\r\n1:6\r\n1:7\r\n0:1\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator{}), 1);
 

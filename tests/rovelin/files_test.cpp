@@ -52,7 +52,7 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   const platform::FileDialogOptions& options = ui.dialogs[0].options;
   EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::Save);
   EXPECT_EQ(options.fileName, "beznazwy");
-  EXPECT_EQ(options.filter, "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*");
+  EXPECT_EQ(options.filter, "Tekstowe (*.txt);;Wszystkie pliki (*)");
   EXPECT_EQ(options.defaultExt, "txt");
   EXPECT_EQ(options.initialDir, ".");
   EXPECT_EQ(window.caption, "Rovelin - " + path);

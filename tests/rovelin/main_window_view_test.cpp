@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <cmath>
 
+#include "platform/testing/fake_clock.h"
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/smart_check_box.h"
 #include "rovelin/ui/table_view.h"
@@ -173,8 +174,12 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   EXPECT_TRUE(v.Table()->OnesFields()[0]->isEnabled());
 }
 
+// The run hands the window its events every 10 ms; a clock that moves a millisecond at
+// every reading makes it do so every few subsets however fast the build runs.
 TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks) {
-  MainWindowView v;
+  platform::testing::FakeClock clock;
+  clock.stepPerReading = 1;
+  MainWindowView v({}, &clock);
   v.show();
   v.Window().variablesField.Set(8);
   v.Window().onesRowsField.Set(20);
@@ -209,13 +214,13 @@ TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks)
       Button(v, "Dzialaj")->click();
       return;
     }
-    QTimer::singleShot(0, steer);
+    QTimer::singleShot(0, &v, steer);
   };
   const int before = paints.count;
   Button(v, "Dzialaj")->click();
   // The click has returned: the run goes on from the event loop.
-  EXPECT_TRUE(v.Window().presenter.Running());
-  QTimer::singleShot(0, steer);
+  ASSERT_TRUE(v.Window().presenter.Running());
+  QTimer::singleShot(0, &v, steer);
   ASSERT_TRUE(WaitForRunEnd(v));
   EXPECT_TRUE(pressedDuringRun);
   EXPECT_EQ(waits, 1);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   platform::qt::GuardedApplication app(argc, argv);
   try {
     QApplication::setApplicationName(QStringLiteral("Velkarn"));
-    QApplication::setDesktopFileName(QStringLiteral("velkarn"));  // the menu entry's icon
+    QApplication::setDesktopFileName(QStringLiteral(VR_DESKTOP_ID));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
     velkarn::ui::VelkarnProgram program;
     app.onException = [&program] {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/console/command_line.h"
 #include "platform/console/standard_output.h"
 #include "velkarn/cli/compare_command.h"
 #include "velkarn/cli/minimize_command.h"
@@ -52,7 +53,8 @@ int RunCommand(int argc, char** argv, std::string_view program) {
   AddRealizeCommands(app);
   AddCompareCommand(app);
   AddOpenCommand(app);
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> status = platform::console::ParseCommandLine(app, argc, argv))
+    return *status;
   if (app.get_subcommands().empty()) {
     std::cout << app.help();
   }

@@ -4,7 +4,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/console/console_ui.h"
+#include "platform/console/one_line.h"
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "velkarn/cli/cli_realization.h"
 #include "velkarn/files/function_file.h"
@@ -12,19 +13,33 @@
 
 namespace velkarn::cli {
 
-void PrintNotice(std::ostream& err, const Notice& notice) {
-  err << (notice.IsPlain() ? "" : notice.Caption + ": ") << platform::console::OneLine(notice.Text)
-      << '\n';
+void PrintNotice(std::ostream& err, const Notice& notice) { PrintNotices(err, {notice}, ""); }
+
+void PrintNotices(std::ostream& err, const Notices& notices) { PrintNotices(err, notices, ""); }
+
+void PrintNotices(std::ostream& err, const Notices& notices, const std::string& about) {
+  for (const Notice& notice : notices) {
+    err << (notice.IsPlain() ? "" : notice.Caption + ": ")
+        << platform::console::OneLine(notice.Text) << (about.empty() ? "" : " (" + about + ")")
+        << '\n';
+  }
 }
 
-void PrintNotices(std::ostream& err, const Notices& notices) {
-  for (const Notice& notice : notices) PrintNotice(err, notice);
+void PrintFileError(std::ostream& err, const FileError& error) {
+  PrintNotices(err, {error.Message}, error.Where);
 }
 
 bool IsProjectFile(const std::string& path) {
   std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".vkp";
+}
+
+bool MayReplace(const std::string& path, bool overwrite, std::ostream& err) {
+  if (overwrite || !platform::files::SaveReplacesAFile(path)) return true;
+  PrintNotice(err, {"File \"" + path + "\" already exists. \n\rDo you want to replace it?",
+                    "Warning", NoticeIcon::Warning});
+  return false;
 }
 
 namespace {
@@ -37,16 +52,11 @@ int CheckTarget(const std::string& path, bool overwrite, std::ostream& err) {
                 {"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
     return kRefused;
   }
-  if (!overwrite && platform::files::FileExists(path)) {
-    PrintNotice(err, {"File \"" + path + "\" already exists. \n\rDo you want to replace it?",
-                      "Warning", NoticeIcon::Warning});
-    return kRefused;
-  }
-  return 0;
+  return MayReplace(path, overwrite, err) ? 0 : kRefused;
 }
 
 int Write(const std::string& path, const std::string& content, std::ostream& err) {
-  if (const platform::files::SaveResult saved = platform::files::WriteTextAtomically(path, content);
+  if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content);
       !saved) {
     PrintNotice(err, SaveFailedNotice(saved.failure));
     return kRefused;
@@ -71,7 +81,7 @@ int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& fu
                                              ? WriteProjectFile(content, data, design)
                                              : WriteFunctionFile(content, data);
   if (error) {
-    PrintNotice(err, error->Message);
+    PrintFileError(err, *error);
     return kRefused;
   }
   return Write(path, content.str(), err);

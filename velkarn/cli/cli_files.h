@@ -6,6 +6,7 @@
 #include "velkarn/engine/design.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/engine/notice.h"
+#include "velkarn/files/function_file.h"
 
 namespace velkarn::cli {
 
@@ -13,9 +14,20 @@ namespace velkarn::cli {
 // the file!".
 void PrintNotice(std::ostream& err, const Notice& notice);
 void PrintNotices(std::ostream& err, const Notices& notices);
+// The same, followed by what it is about: "Warning: Only digits are allowed! (--ones 1a)".
+void PrintNotices(std::ostream& err, const Notices& notices, const std::string& about);
+
+// A file's error with where its reading stopped: "Error: Unsupported file type or data
+// is corrupted! (line 4)".
+void PrintFileError(std::ostream& err, const FileError& error);
 
 // True when the name ends in ".vkp" (any case): a project file.
 bool IsProjectFile(const std::string& path);
+
+// True when the file may be written: `overwrite` is given or no file is there to be
+// replaced (a device or a FIFO is written, not replaced); else false after the replace
+// question on `err`.
+bool MayReplace(const std::string& path, bool overwrite, std::ostream& err);
 
 // Saves the function, or with a project name the function and the design, as Save As
 // does: a read-only file is refused, an existing one is replaced only with `overwrite`

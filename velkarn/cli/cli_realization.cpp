@@ -23,6 +23,7 @@ int ExportDiagram(Realization& realization, const ExportOptions& options, std::o
     err << "velkarn-cli: --export is written by velkarn-render, which was not started\n";
     return kRefused;
   }
+  if (!MayReplace(options.path, options.overwrite, err)) return kRefused;
   return g_exporter(realization, options, err);
 }
 

@@ -24,10 +24,12 @@ struct Realization {
   std::string structureName;            // as the main window names the structure
 };
 
-// How a diagram is exported: the file (its extension picks the format), the grid unit,
-// and the diagram alone or the project page with its heading.
+// How a diagram is exported: the file (its extension picks the format), whether an
+// existing one is replaced, the grid unit, and the diagram alone or the project page
+// with its heading.
 struct ExportOptions {
   std::string path;
+  bool overwrite = false;  // also --save's
   int zoom = 17;
   bool page = false;
   std::optional<unsigned> simulatedInputs;  // the diagram coloured for this combination

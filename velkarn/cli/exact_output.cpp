@@ -1,7 +1,13 @@
 #include "velkarn/cli/exact_output.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -12,7 +18,33 @@ namespace velkarn::cli {
 
 namespace {
 
-// The command line waits for the proof, or until its time limit.
+// The longest --time-limit: some 11 days, far past any search one waits for.
+constexpr double kMaxTimeLimit = 1e6;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int) { g_interrupted = 1; }
+
+// Ctrl+C during the search ends it as a time limit does, with the best cover found;
+// the handler the program had comes back afterwards.
+class InterruptEndsSearch {
+ public:
+  InterruptEndsSearch() {
+    g_interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptEndsSearch() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptEndsSearch(const InterruptEndsSearch&) = delete;
+  InterruptEndsSearch& operator=(const InterruptEndsSearch&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// The command line waits for the proof, until its time limit, or until Ctrl+C.
 class DeadlineProgress : public RunProgress {
  public:
   explicit DeadlineProgress(double seconds)
@@ -23,7 +55,9 @@ class DeadlineProgress : public RunProgress {
   void Resume() override {}
   void Begin(RunStage, int) override {}
   bool Step(RunStage) override { return true; }
-  bool KeepGoing() override { return !limited_ || std::chrono::steady_clock::now() < deadline_; }
+  bool KeepGoing() override {
+    return g_interrupted == 0 && (!limited_ || std::chrono::steady_clock::now() < deadline_);
+  }
   bool StopRequested() override { return false; }
   void Stopped(RunStage) override {}
   void StageDone(RunStage) override {}
@@ -43,9 +77,18 @@ void AddExactOptions(CLI::App& command, ExactOptions& options, bool json) {
       "then the one with more positive literals");
   command
       .add_option("--time-limit", options.timeLimit,
-                  "with --exact: stop the search after this many seconds and take the best "
-                  "cover found, not proven")
-      ->check(CLI::PositiveNumber)
+                  "with --exact: stop the search after this many seconds (at most 1000000) and "
+                  "take the best cover found, not proven; Ctrl+C does the same at any time")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double seconds = std::strtod(text.c_str(), &end);
+            if (!text.empty() && *end == '\0' && std::isfinite(seconds) && seconds > 0 &&
+                seconds <= kMaxTimeLimit)
+              return "";
+            return "the seconds must be a number above 0 and at most 1000000, not " + text;
+          },
+          "SECONDS"))
       ->needs(exact);
   if (json) {
     command
@@ -58,7 +101,16 @@ void AddExactOptions(CLI::App& command, ExactOptions& options, bool json) {
 
 ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit) {
   DeadlineProgress progress(timeLimit);
-  return MinimizeExactly(function, progress);
+  InterruptEndsSearch interrupt;
+  if (!isatty(STDERR_FILENO)) return MinimizeExactly(function, progress);
+  // On a terminal the figures are rewritten in place as they change, and cleared at the end.
+  auto show = [](int products, int lowerBound) {
+    std::cerr << "\rexact search: best cover " << products << " products, at least " << lowerBound
+              << " (Ctrl+C ends it with the best cover)\x1b[K" << std::flush;
+  };
+  ExactMinimum found = MinimizeExactly(function, progress, show);
+  std::cerr << "\r\x1b[K" << std::flush;
+  return found;
 }
 
 ExactMinimum FindExactCover(const engine::Function& function, engine::Cover& cover,

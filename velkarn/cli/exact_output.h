@@ -22,8 +22,10 @@ struct ExactOptions {
 // Adds "--exact [--time-limit SECONDS]" to a command, and with `json` "--json".
 void AddExactOptions(CLI::App& command, ExactOptions& options, bool json);
 
-// Searches the minimized function's exact minimum cover, to the end or for at most
-// `timeLimit` seconds (when above 0), and puts its text into FunctionText.
+// Searches the minimized function's exact minimum cover, to the end, for at most
+// `timeLimit` seconds (when above 0), or until Ctrl+C (SIGINT), and puts its text into
+// FunctionText. When standard error is a terminal, the best cover and the lower bound
+// are shown there while the search runs.
 ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit);
 
 // The same on values: replaces `cover` (the ordinary minimization's) by the exact one

@@ -54,7 +54,7 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
     const auto empty = std::find(terms.begin(), terms.end(), std::string());
     for (auto term = terms.begin(); term != empty; ++term) {
       const TermAddition addition = AddTerm(function, lookup, group, *term);
-      PrintNotices(err, addition.notices);
+      PrintNotices(err, addition.notices, std::string(optionNames[group]) + " " + *term);
       if (addition.result != TermAdded::Added) return kRefused;
     }
     if (empty != terms.end()) {

@@ -50,7 +50,7 @@ bool Open(Realization& w, const std::string& path, bool project, std::ostream& e
   if (!project) {
     const FunctionRead read = ReadFunctionFile(in);
     if (read.Error) {
-      PrintNotice(err, read.Error->Message);
+      PrintFileError(err, *read.Error);
       return false;
     }
     TakeFunction(read.Function, w.function);
@@ -58,7 +58,7 @@ bool Open(Realization& w, const std::string& path, bool project, std::ostream& e
   }
   const ProjectRead read = ReadProjectFile(in, w.design);
   if (read.Error) {
-    PrintNotice(err, read.Error->Message);
+    PrintFileError(err, *read.Error);
     return false;
   }
   PrintNotices(err, read.Warnings);
@@ -98,7 +98,8 @@ void AddOpenCommand(CLI::App& app) {
   command->add_option("file", options->file, "the file")->required();
   command->add_flag("--json", options->json, "print as one JSON object");
   AddExportOptions(*command, options->exportTo);
-  command->callback([options] {
+  command->callback([options, command] {
+    CheckFileOptions(*command, options->exportTo, nullptr);
     const int status = RunOpen(*options, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
   });

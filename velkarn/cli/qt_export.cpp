@@ -1,15 +1,15 @@
 #include "velkarn/cli/qt_export.h"
 
 #include "velkarn/cli/cli_files.h"
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/diagram/view_labels.h"
 
 namespace velkarn::cli {
 
 int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err) {
-  diagram::ui::QtFontMetrics metrics;
-  diagram::ui::QtPictureBackend backend;
+  diagram::qt::QtFontMetrics metrics;
+  diagram::qt::QtPictureBackend backend;
   DiagramEngine& engine = r.diagram;
   engine.SetFontMetrics(&metrics);
   engine.SetPictureBackend(&backend);
@@ -31,6 +31,9 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
   }
   engine.SetPictureBackend(nullptr);
   engine.SetFontMetrics(nullptr);
+  if (refusal && !engine.LastWriteFailure().empty()) {
+    refusal->Text += "\n\r" + engine.LastWriteFailure();
+  }
   if (refusal) PrintNotice(err, *refusal);
   return refusal ? kRefused : 0;
 }

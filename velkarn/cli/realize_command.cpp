@@ -121,7 +121,7 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
   const Circuit& m = r.diagram;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
-    const SElem& e = m.Elements[n];
+    const Element& e = m.Elements[n];
     elements.push_back({{"Id", e.Id},
                         {"Level", e.Level},
                         {"Row", e.Row},
@@ -213,13 +213,15 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
     PrintSummary(r, out);
   }
   if (!options.save.empty()) {
-    if (const int status = SaveFile(options.save, options.overwrite, r.function, r.design, err);
+    if (const int status =
+            SaveFile(options.save, options.exportTo.overwrite, r.function, r.design, err);
         status != 0) {
       return status;
     }
   }
   if (!options.netlist.empty()) {
-    if (const int status = SaveNetlist(options.netlist, options.overwrite, r, err); status != 0)
+    if (const int status = SaveNetlist(options.netlist, options.exportTo.overwrite, r, err);
+        status != 0)
       return status;
   }
   if (!options.exportTo.path.empty()) return ExportDiagram(r, options.exportTo, err);
@@ -277,15 +279,23 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
     command->add_option("--netlist", options->netlist,
                         "write the circuit to this file as structural Verilog (.v) or as BLIF "
                         "(.blif)");
-    command->add_flag("--overwrite", options->overwrite,
-                      "--save, --netlist: replace an existing file");
     AddExportOptions(*command, options->exportTo);
+    command->get_option("--overwrite")
+        ->description("--save, --export, --netlist: replace an existing file");
   }
   command->callback([options, command, run] {
     ChooseFunctionSource(*command, *options);
     if (options->dmuxSize != 0 && options->structure != "mux-dmux") {
       throw CLI::ValidationError("--dmux-size",
                                  "only the mux-dmux structure has a demultiplexer size");
+    }
+    if (command->count("--gates") > 0 && options->structure != "mux-gates") {
+      throw CLI::ValidationError("--gates", "only the mux-gates structure has a gate family");
+    }
+    if (run != RunVerify) {
+      ExportOptions checked = options->exportTo;
+      if (!options->netlist.empty()) checked.overwrite = false;  // it replaces the netlist too
+      CheckFileOptions(*command, checked, run == RunRealize ? &options->save : nullptr);
     }
     const int status = run(*options, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
@@ -337,6 +347,20 @@ void AddExportOptions(CLI::App& command, ExportOptions& options) {
                 "--export: the project page, with the function and the structure above "
                 "the diagram")
       ->needs(path);
+  command.add_flag("--overwrite", options.overwrite, "--export: replace an existing file");
+}
+
+void CheckFileOptions(const CLI::App& command, const ExportOptions& exportTo,
+                      const std::string* save) {
+  const bool saves = save != nullptr && command.count("--save") > 0;
+  if (saves && save->empty()) throw CLI::ValidationError("--save", "the file name is empty");
+  if (command.count("--export") > 0 && exportTo.path.empty())
+    throw CLI::ValidationError("--export", "the file name is empty");
+  if (exportTo.overwrite && !saves && exportTo.path.empty()) {
+    throw CLI::ValidationError("--overwrite", save != nullptr
+                                                  ? "replaces the file of --save or --export"
+                                                  : "replaces the file of --export");
+  }
 }
 
 void AddRealizeCommands(CLI::App& app) {

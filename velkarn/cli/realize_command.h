@@ -33,8 +33,7 @@ struct RealizeOptions {
   std::string gates = "nand";
   bool json = false;
   std::string save;        // a function (.vkf) or, by its extension, a project (.vkp) file
-  bool overwrite = false;  // replace an existing file without asking
-  ExportOptions exportTo;  // the diagram, when its path is given
+  ExportOptions exportTo;  // the diagram, when its path is given; whether files are replaced
   std::string netlist;     // the circuit as Verilog (.v) or BLIF (.blif)
   std::string inputs;      // simulate: the input combination, decimal or 0b…
 };
@@ -69,8 +68,14 @@ void AddFunctionOptions(CLI::App& command, RealizeOptions& options);
 // when it gave no function.
 void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options);
 
-// Adds "--export FILE [--zoom Z] [--page]" to a command.
+// Adds "--export FILE [--zoom Z] [--page] [--overwrite]" to a command.
 void AddExportOptions(CLI::App& command, ExportOptions& options);
+
+// Refuses what the file options give nothing to do with: an empty --save or --export
+// name, --overwrite without a file to replace. `save` is the command's --save, if it
+// has one.
+void CheckFileOptions(const CLI::App& command, const ExportOptions& exportTo,
+                      const std::string* save);
 
 // Registers "realize", "verify" and "simulate".
 void AddRealizeCommands(CLI::App& app);

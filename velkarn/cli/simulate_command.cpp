@@ -88,14 +88,16 @@ void PrintText(const Circuit& circuit, CircuitKind kind, const CircuitValues& va
 std::optional<unsigned> ParseInputCombination(const std::string& text) {
   const bool binary = text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B');
   const std::size_t start = binary ? 2 : 0;
-  if (text.size() <= start || text.size() - start > 10) return std::nullopt;
+  if (text.size() <= start) return std::nullopt;
+  // Leading zeros are allowed in either form; the value is refused as soon as it
+  // reaches kCombinations, so no text overflows it.
   unsigned value = 0;
   for (std::size_t i = start; i < text.size(); ++i) {
     const char c = text[i];
     if (c < '0' || c > (binary ? '1' : '9')) return std::nullopt;
     value = value * (binary ? 2 : 10) + static_cast<unsigned>(c - '0');
+    if (value >= kCombinations) return std::nullopt;
   }
-  if (value >= kCombinations) return std::nullopt;
   return value;
 }
 

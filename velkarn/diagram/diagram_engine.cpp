@@ -23,7 +23,7 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   simulation_.SetMetrics(metrics_);
 }
 
-void DiagramEngine::UseDefaultFont() { DiagramFont = SFont{"Arial Narrow", 9}; }
+void DiagramEngine::UseDefaultFont() { DiagramFont = TextFont{"Arial Narrow", 9}; }
 
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
   DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);
@@ -86,10 +86,12 @@ Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureForm
 
 std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat format,
                                           const std::string& path) {
+  lastWriteFailure_.clear();
   if (format == PictureFormat::None) {
     return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
   }
-  if (!diagram::SavePicture(picture, format, path, backend_, *metrics_)) {
+  lastWriteFailure_ = diagram::SavePicture(picture, format, path, backend_, *metrics_).failure;
+  if (!lastWriteFailure_.empty()) {
     return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
   }
   return std::nullopt;

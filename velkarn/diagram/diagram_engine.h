@@ -57,6 +57,9 @@ class DiagramEngine : public Circuit {
   // The drawn diagram with the wires coloured by the simulated values (in the order of
   // Export diagram's formats).
   std::optional<Notice> ExportSimulationTo(const std::string& path, const CircuitValues& values);
+  // The system's reason for the last export's failed write ("No space left on device"),
+  // which the window's message leaves out; empty after a write that succeeded.
+  const std::string& LastWriteFailure() const { return lastWriteFailure_; }
 
   // The picture of the diagram alone, and of the project in a given format's layout.
   diagram::Picture DiagramPicture() const;
@@ -74,15 +77,17 @@ class DiagramEngine : public Circuit {
   diagram::FontMetrics* metrics_ = nullptr;
   diagram::AverageFontMetrics fallbackMetrics_;
   diagram::PictureBackend* backend_ = nullptr;
+  std::string lastWriteFailure_;
   diagram::DisplayList page_;     // the project picture's white page
   diagram::DisplayList heading_;  // and its heading
   diagram::DisplayList simulation_;
 };
 
-// Texts of the export commands.
+// Texts of the export commands. The filter is in Qt's form, blanks within the
+// parentheses as the dialog has always shown them.
 inline constexpr const char* kExportFilter =
-    "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf"
-    "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf";
+    "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;PNG files ( *.png  );;"
+    "SVG files ( *.svg  );;PDF files ( *.pdf)";
 inline constexpr const char* kFileSavingErrorMessage =
     "File saving error! \n\rThe file has not been saved!  ";
 inline constexpr const char* kUnknownFormatMessage =

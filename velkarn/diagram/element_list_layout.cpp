@@ -10,10 +10,10 @@ namespace velkarn::diagram {
 
 namespace {
 
-int Inputs(const SElem& e) { return std::clamp(e.InputCount, 0, kMaxDataInputs); }
+int Inputs(const Element& e) { return std::clamp(e.InputCount, 0, kMaxDataInputs); }
 
 // The element an input is driven by, or null when the Id is not in the list.
-SElem* Source(Circuit& model, int id) {
+Element* Source(Circuit& model, int id) {
   if (id < 1 || id > model.ElementCount) return nullptr;
   return &model.Elements[id - 1];
 }
@@ -21,10 +21,10 @@ SElem* Source(Circuit& model, int id) {
 // Moves each input inversion to its source's output; two inversions cancel.
 void ResolveInversions(Circuit& model) {
   for (int i = 0; i < model.ElementCount; ++i) {
-    SElem& e = model.Elements[i];
+    Element& e = model.Elements[i];
     for (int f = 0; f < Inputs(e); ++f) {
       if (e.InputInverted[f] != 1 || e.InputSource[f] == 0) continue;
-      SElem* source = Source(model, e.InputSource[f]);
+      Element* source = Source(model, e.InputSource[f]);
       if (!source) continue;
       source->OutputInverted = source->OutputInverted == 0 ? 1 : 0;
       e.InputInverted[f] = 0;
@@ -38,8 +38,8 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   const int E = std::clamp(model.ElementCount, 0, kMaxElements);
   if (E == 0) return {};
   const int z = model.Zoom;
-  std::vector<SElem>& list = model.Elements;
-  const SElem& last = list[E - 1];
+  std::vector<Element>& list = model.Elements;
+  const Element& last = list[E - 1];
 
   int S = 0, R = 0;
   if (E == 1) {
@@ -59,7 +59,7 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   // Rows and the stacking height, per level, in list order.
   std::map<int, int> rows, heights;
   for (int i = 0; i < E; ++i) {
-    SElem& e = list[i];
+    Element& e = list[i];
     e.Row = rows[e.Level]++;
     int& h = heights[e.Level];
     e.Y = 3 * z + h;
@@ -86,10 +86,10 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
   const int E = std::clamp(model.ElementCount, 0, kMaxElements);
   if (E == 0) return;
   const int z = model.Zoom;
-  std::vector<SElem>& list = model.Elements;
+  std::vector<Element>& list = model.Elements;
   for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
 
-  const SElem& last = list[E - 1];
+  const Element& last = list[E - 1];
   MarkNet(canvas, {NetKind::ElementOutput, last.Id});
   canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1,
                  "F");
@@ -99,12 +99,12 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
   // apart: `before` counts the function-carrying inputs of the earlier elements of a level.
   std::map<int, int> before;
   for (int i = 0; i < E; ++i) {
-    const SElem& p = list[i];
+    const Element& p = list[i];
     int& ka = before[p.Level];
     int kb = 0;
     for (int q = 0; q < Inputs(p); ++q) {
       const bool channel = CountVariables(p.InputLabels[q]) > 1;
-      const SElem* c = Source(model, p.InputSource[q]);
+      const Element* c = Source(model, p.InputSource[q]);
       if (c) {
         const int k = q + 1;
         const int off = (ka + kb + 1) * 3 + z;

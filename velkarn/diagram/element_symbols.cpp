@@ -13,15 +13,15 @@ namespace {
 
 int Clamp(int value, int high) { return std::clamp(value, 0, high); }
 
-Net Output(const SElem& e) { return {NetKind::ElementOutput, e.Id}; }
-Net GateValue(const SElem& e) { return {NetKind::ElementGate, e.Id}; }
+Net Output(const Element& e) { return {NetKind::ElementOutput, e.Id}; }
+Net GateValue(const Element& e) { return {NetKind::ElementGate, e.Id}; }
 
 // One label column to the left of a multiplexer: the label text that opened it.
 struct LabelColumn {
   std::string label;
 };
 
-void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelColumn>& columns) {
+void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<LabelColumn>& columns) {
   const int x = e.X, y = e.Y;
   const int n = Clamp(e.InputCount, kMaxDataInputs);
   const int yi = y + (i + 1) * z;
@@ -79,7 +79,7 @@ void DrawLabelInput(Canvas& c, int z, const SElem& e, int i, std::vector<LabelCo
 // The input labels and pin lines of a gate, bottom pin first; each label upwards is
 // raised by two more pixels. `pinStart` gives where pin i leaves the body.
 template <typename PinStart>
-void DrawGatePins(Canvas& c, int z, const SElem& e, PinStart pinStart) {
+void DrawGatePins(Canvas& c, int z, const Element& e, PinStart pinStart) {
   const int x = e.X, y = e.Y;
   const int n = Clamp(e.InputCount, kMaxDataInputs);
   platform::Font font = c.GetFont();
@@ -100,7 +100,7 @@ void DrawGatePins(Canvas& c, int z, const SElem& e, PinStart pinStart) {
   c.SetFont(font);
 }
 
-void DrawOutputInverter(Canvas& c, const SElem& e, int z, int c0, int b, int a, Point bubble1,
+void DrawOutputInverter(Canvas& c, const Element& e, int z, int c0, int b, int a, Point bubble1,
                         Point bubble2, Point line1, Point line2) {
   Polyline(c, {{b, c0 - z / 3}, {a, c0}, {b, c0 + z / 3}, {b, c0 - z / 3}});
   BrushSolid(c);
@@ -109,7 +109,7 @@ void DrawOutputInverter(Canvas& c, const SElem& e, int z, int c0, int b, int a, 
   Wire(c, Output(e), {line1, line2});
 }
 
-void DrawOrGate(Canvas& c, int z, const SElem& e) {
+void DrawOrGate(Canvas& c, int z, const Element& e) {
   const int x = e.X, y = e.Y;
   const int n = Clamp(e.InputCount, kMaxDataInputs);
   const int cy = y + ((n + 1) * z) / 4;
@@ -148,7 +148,7 @@ void DrawOrGate(Canvas& c, int z, const SElem& e) {
   }
 }
 
-void DrawAndGate(Canvas& c, int z, const SElem& e) {
+void DrawAndGate(Canvas& c, int z, const Element& e) {
   const int x = e.X, y = e.Y;
   const int n = Clamp(e.InputCount, kMaxDataInputs);
   const int d = e.SelectCount;
@@ -181,7 +181,7 @@ void DrawAndGate(Canvas& c, int z, const SElem& e) {
 
 }  // namespace
 
-void DrawElementMultiplexer(Canvas& c, int z, const SElem& e) {
+void DrawElementMultiplexer(Canvas& c, int z, const Element& e) {
   const int x = e.X, y = e.Y;
   const int s = Clamp(e.SelectCount, kMaxSelectInputs);
   const int n = Clamp(e.InputCount, kMaxDataInputs);
@@ -210,7 +210,7 @@ void DrawElementMultiplexer(Canvas& c, int z, const SElem& e) {
   Polyline(c, {{x, y}, {x + W - 1, y + H / 2}, {x, y + H}});
 }
 
-void DrawGate(Canvas& c, int z, const SElem& e) {
+void DrawGate(Canvas& c, int z, const Element& e) {
   if (e.Kind == KindOr || e.Kind == KindNor) {
     DrawOrGate(c, z, e);
   } else {
@@ -218,12 +218,12 @@ void DrawGate(Canvas& c, int z, const SElem& e) {
   }
 }
 
-Net InputNet(const SElem& element, int input) {
+Net InputNet(const Element& element, int input) {
   const int source = element.InputSource[input];
   return source != 0 ? Net{NetKind::ElementOutput, source} : LabelNet(element.InputLabels[input]);
 }
 
-void DrawElement(Canvas& c, int z, const SElem& e) {
+void DrawElement(Canvas& c, int z, const Element& e) {
   if (e.Kind == KindMultiplexer) {
     DrawElementMultiplexer(c, z, e);
   } else {

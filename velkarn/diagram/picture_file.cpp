@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <exception>
+#include <ostream>
 
 #include "velkarn/diagram/bmp_writer.h"
 #include "velkarn/diagram/emf_writer.h"
@@ -34,20 +34,27 @@ const char* Needle(PictureFormat format) {
   return nullptr;
 }
 
-bool WriteFile(const Picture& picture, PictureFormat format, const std::string& path,
-               PictureBackend* backend, FontMetrics& metrics) {
+// A stdio stream onto a C++ stream, for libjpeg's file destination.
+std::FILE* StdioOnto(std::ostream& out) {
+  cookie_io_functions_t io{};
+  io.write = [](void* cookie, const char* data, std::size_t size) -> ssize_t {
+    std::ostream& stream = *static_cast<std::ostream*>(cookie);
+    stream.write(data, static_cast<std::streamsize>(size));
+    return stream ? static_cast<ssize_t>(size) : -1;
+  };
+  return fopencookie(&out, "w", io);
+}
+
+bool WritePicture(const Picture& picture, PictureFormat format, std::ostream& out,
+                  PictureBackend* backend, FontMetrics& metrics) {
   if (!backend && format != PictureFormat::Wmf) return false;
   switch (format) {
-    case PictureFormat::Bmp: {
-      std::ofstream out(path, std::ios::binary);
-      return out && WriteBmp(picture, *backend, out) && (out.close(), !out.fail());
-    }
-    case PictureFormat::Wmf: {
-      std::ofstream out(path, std::ios::binary);
-      return out && WriteEmf(picture, metrics, out) && (out.close(), !out.fail());
-    }
+    case PictureFormat::Bmp:
+      return WriteBmp(picture, *backend, out);
+    case PictureFormat::Wmf:
+      return WriteEmf(picture, metrics, out);
     case PictureFormat::Jpeg: {
-      std::FILE* file = std::fopen(path.c_str(), "wb");
+      std::FILE* file = StdioOnto(out);
       if (!file) return false;
       const bool written = WriteJpeg(picture, *backend, file);
       return (std::fclose(file) == 0) && written;
@@ -55,7 +62,7 @@ bool WriteFile(const Picture& picture, PictureFormat format, const std::string& 
     case PictureFormat::Png:
     case PictureFormat::Svg:
     case PictureFormat::Pdf:
-      return backend->WriteOther(picture, format, path);
+      return backend->WriteOther(picture, format, out);
     case PictureFormat::None:
       break;
   }
@@ -94,24 +101,19 @@ const std::vector<PictureFormat>& ProjectExportOrder() {
   return order;
 }
 
-bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path,
-                 PictureBackend* backend, FontMetrics& metrics) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += ".part";
-  bool saved = false;
+platform::files::SaveResult SavePicture(const Picture& picture, PictureFormat format,
+                                        const std::string& path, PictureBackend* backend,
+                                        FontMetrics& metrics) {
   try {
-    saved = WriteFile(picture, format, temporary.string(), backend, metrics);
-    if (saved) fs::rename(temporary, target);
-  } catch (const std::exception&) {
-    saved = false;
+    return platform::files::SaveToFile(path, [&](std::ostream& out) {
+      return WritePicture(picture, format, out, backend, metrics);
+    });
+  } catch (const std::exception& failure) {
+    // A picture too large for the memory, and the like; never an empty reason, which
+    // would read as success.
+    const std::string reason = failure.what();
+    return {reason.empty() ? "The picture could not be made" : reason};
   }
-  if (!saved) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-  }
-  return saved;
 }
 
 }  // namespace velkarn::diagram

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/picture.h"
 
@@ -14,8 +16,7 @@ enum class PictureFormat { None, Bmp, Jpeg, Wmf, Png, Svg, Pdf };
 // formats that only it writes (PNG, SVG, PDF).
 class PictureBackend : public PictureRasterizer {
  public:
-  virtual bool WriteOther(const Picture& picture, PictureFormat format,
-                          const std::string& path) = 0;
+  virtual bool WriteOther(const Picture& picture, PictureFormat format, std::ostream& out) = 0;
 };
 
 // The format of a file name, from its extension (the text from the last "." on,
@@ -26,10 +27,11 @@ const std::vector<PictureFormat>& DiagramExportOrder();
 // The order of Export project: wmf, bmp, jpg, then png, svg, pdf.
 const std::vector<PictureFormat>& ProjectExportOrder();
 
-// Writes the picture to `path` through a temporary file beside it, renamed over the
-// target only when complete: a failed write leaves nothing behind and the old file intact.
-// Only the metafile is written without a backend.
-bool SavePicture(const Picture& picture, PictureFormat format, const std::string& path,
-                 PictureBackend* backend, FontMetrics& metrics);
+// Writes the picture to `path` as every save does (platform/files/file_writer.h): a
+// failed write leaves nothing behind and the old file intact. Only the metafile is
+// written without a backend.
+platform::files::SaveResult SavePicture(const Picture& picture, PictureFormat format,
+                                        const std::string& path, PictureBackend* backend,
+                                        FontMetrics& metrics);
 
 }  // namespace velkarn::diagram

@@ -9,7 +9,7 @@ namespace velkarn::diagram {
 
 namespace {
 
-int DmuxOutputs(const SDmux& dmux) { return std::clamp(dmux.OutputCount, 0, 16); }
+int DmuxOutputs(const OutputDemultiplexer& dmux) { return std::clamp(dmux.OutputCount, 0, 16); }
 
 // The label columns of the Multiplexer-and-Demultiplexer structure: the column of each
 // multiplexer input driven by its label (-1 for the others), numbered by first use.
@@ -44,7 +44,7 @@ PictureSize DemultiplexerSize(const Circuit& model) {
 
 void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas) {
   const int z = model.Zoom;
-  const SDmux& dmux = model.Dmux;
+  const OutputDemultiplexer& dmux = model.Dmux;
   const int S = std::clamp(dmux.SelectCount, 0, kMaxSelectInputs);
   const int N = DmuxOutputs(dmux);
   const int m = CountUsed(dmux.Used, N);
@@ -84,7 +84,7 @@ PictureSize MdSize(const Circuit& model) {
   int W = 0;
   int e = K1 - 1;
   for (int i = 0; i < n; ++i) {
-    const SOutputGroup* group = GroupOf(model, i);
+    const OutputGroup* group = GroupOf(model, i);
     if (!group) continue;
     W = std::max(W, p3 + (e + 4) * z);
     e += 2 * std::max(CountUsed(group->Used, Nd), 3) + 2;
@@ -144,7 +144,7 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
   int u = K1 - 1;
   for (int i = 0; i < n; ++i) {
     ++u;
-    const SOutputGroup* group = GroupOf(model, i);
+    const OutputGroup* group = GroupOf(model, i);
     if (!group) continue;
     ++e;
     const Point end =

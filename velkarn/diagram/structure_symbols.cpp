@@ -65,7 +65,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   Polyline(c, {{x + W, y}, {x, y + H / 2}, {x + W, y + H}});
 }
 
-void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dmux) {
+void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const OutputDemultiplexer& dmux) {
   const int m = CountUsed(dmux.Used, dmux.OutputCount);
   std::vector<int> used;  // the used outputs, one gate input each
   for (int k = 0; k < std::clamp(dmux.OutputCount, 0, 16); ++k) {
@@ -117,7 +117,7 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const SDmux& dm
 }
 
 void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const Circuit& model) {
-  const SMD_Mux& mux = model.MdMux;
+  const GroupMultiplexer& mux = model.MdMux;
   const int a = std::clamp(mux.SelectCount, 0, kMaxSelectInputs);
   const int b = std::clamp(mux.InputCount, 0, kMaxDataInputs);
   const int W = (b + 1) * z, H = (a + 1) * z;
@@ -145,7 +145,7 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const Circuit& model) {
   }
 }
 
-const SOutputGroup* GroupOf(const Circuit& model, int input) {
+const OutputGroup* GroupOf(const Circuit& model, int input) {
   const int g = model.MdMux.InputGroup[input];
   if (g < 1 || g > std::min(model.GroupCount, kMaxOutputGroups)) return nullptr;
   return &model.OutputGroups[g];
@@ -158,7 +158,7 @@ Net MdInputNet(const Circuit& model, int input) {
 
 Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int e, int groupNumber,
                           int outputCount) {
-  const SOutputGroup& group = model.OutputGroups[groupNumber];
+  const OutputGroup& group = model.OutputGroups[groupNumber];
   const int N = std::clamp(outputCount, 0, 16);
   const int gx = xb + e * z, gy = yb + z;
   const int j = CountUsed(group.Used, N);
@@ -222,16 +222,16 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   return end;
 }
 
-void DrawJunctions(Canvas& c, const std::vector<SPoint>& junctions) {
+void DrawJunctions(Canvas& c, const std::vector<JunctionPoint>& junctions) {
   c.SetPenColor(platform::kBlack);
   BrushSolid(c, platform::kBlack);
   std::map<int, int> rightmost;  // y -> largest x on that line
-  for (const SPoint& p : junctions) {
+  for (const JunctionPoint& p : junctions) {
     if (p.X == 0) continue;
     auto [it, inserted] = rightmost.emplace(p.Y, p.X);
     if (!inserted) it->second = std::max(it->second, p.X);
   }
-  for (const SPoint& p : junctions) {
+  for (const JunctionPoint& p : junctions) {
     if (p.X == 0 || p.X >= rightmost[p.Y]) continue;
     c.Ellipse(p.X - 2, p.Y - 2, p.X + 3, p.Y + 3);
   }

@@ -10,7 +10,7 @@ void Circuit::ClearElements() {
   elementsReported_ = false;
 }
 
-int Circuit::AddElement(SElem element) {
+int Circuit::AddElement(Element element) {
   if (ElementCount >= kMaxElements) {
     if (!elementsReported_ && ReportLimit) ReportLimit(kTooManyElementsMessage);
     elementsReported_ = true;

@@ -16,7 +16,7 @@ inline constexpr int kMaxDataInputs = 16;
 inline constexpr int kMaxSelectInputs = 4;
 
 // The diagram font: the face and its size in points (derived from the zoom).
-struct SFont {
+struct TextFont {
   std::string FontName = "Arial Narrow";
   int FontSize = 9;
 };
@@ -25,7 +25,7 @@ enum ElementKind { KindMultiplexer = 0, KindAnd = 1, KindOr = 2, KindNand = 3, K
 
 // One element of the element list: a multiplexer or a gate. The list is a tree whose
 // children come before their parent; the last element produces the function.
-struct SElem {
+struct Element {
   int Level = 0;        // 0 for the output element, parent's level + 1 below it
   int Row = 0;          // rank among the elements of its level; set by the layout
   int Id = 0;           // 1-based position in the list; set by AddElement
@@ -42,7 +42,7 @@ struct SElem {
 };
 
 // The demultiplexer of the Demultiplexer structure.
-struct SDmux {
+struct OutputDemultiplexer {
   int Direct = 0;  // 1: the function is the OR of the used outputs; 0: its negation
   int SelectCount = 0;
   int OutputCount = 0;
@@ -50,8 +50,9 @@ struct SDmux {
   std::array<std::uint8_t, 16> Used{};
 };
 
-// The multiplexer of the Multiplexer-and-Demultiplexer structure.
-struct SMD_Mux {
+// The multiplexer of the Multiplexer-and-Demultiplexer structure: a data input takes
+// its label or one output group of the shared demultiplexer.
+struct GroupMultiplexer {
   int SelectCount = 0;
   int InputCount = 0;
   std::array<int, 16> InputGroup{};  // 1-based index into OutputGroups, 0 = its label
@@ -59,23 +60,25 @@ struct SMD_Mux {
   std::array<std::string, 4> SelectLabels{};
 };
 
-// The demultiplexer of the Multiplexer-and-Demultiplexer structure.
-struct SMD_Dmux_data {
+// The demultiplexer of the Multiplexer-and-Demultiplexer structure, whose outputs the
+// output groups share.
+struct SharedDemultiplexer {
   int SelectCount = 0;
   int OutputCount = 0;
   std::array<std::string, 4> SelectLabels{};
 };
 
 // A snapshot of the demultiplexer outputs that feed one multiplexer data input.
-struct SOutputGroup {
+struct OutputGroup {
   int Direct = 0;
   std::array<std::uint8_t, 16> Used{};
 };
 
-struct SPoint {
+// A dot where wires join, as the drawing places it.
+struct JunctionPoint {
   int X = 0;
   int Y = 0;
-  bool operator==(const SPoint&) const = default;
+  bool operator==(const JunctionPoint&) const = default;
 };
 
 // The diagram model that the realizations fill through the recording operations, and
@@ -84,29 +87,29 @@ class Circuit {
  public:
   Circuit();
 
-  SFont DiagramFont;
+  TextFont DiagramFont;
   int JunctionCount = 0;
-  SDmux Dmux;
+  OutputDemultiplexer Dmux;
   int Zoom = 17;
   // Junction points grow as needed: a Multiplexer-and-Demultiplexer drawing records one
   // per used demultiplexer output of every group, far more than fifty.
-  std::vector<SPoint> Junctions;
+  std::vector<JunctionPoint> Junctions;
   int GroupCount = 0;
   int ElementCount = 0;
-  SMD_Mux MdMux;
-  SMD_Dmux_data MdDmux;
-  std::array<SOutputGroup, kMaxOutputGroups + 1> OutputGroups{};  // 1-based
+  GroupMultiplexer MdMux;
+  SharedDemultiplexer MdDmux;
+  std::array<OutputGroup, kMaxOutputGroups + 1> OutputGroups{};  // 1-based
   // The recorded elements, ElementCount of them, at most kMaxElements; grows as the
   // realization adds them, so an empty circuit costs nothing.
-  std::vector<SElem> Elements;
+  std::vector<Element> Elements;
 
   void ClearElements();
   // Appends a copy of the element with Id = its position; returns the Id, or 0 when
   // the list is full (the element is not recorded).
-  int AddElement(SElem element);
-  void SetDmux(const SDmux& dmux) { Dmux = dmux; }
-  void SetMdMux(const SMD_Mux& mux) { MdMux = mux; }
-  void SetMdDmux(const SMD_Dmux_data& dmux) { MdDmux = dmux; }
+  int AddElement(Element element);
+  void SetDmux(const OutputDemultiplexer& dmux) { Dmux = dmux; }
+  void SetMdMux(const GroupMultiplexer& mux) { MdMux = mux; }
+  void SetMdDmux(const SharedDemultiplexer& dmux) { MdDmux = dmux; }
   void ClearOutputGroups();
   // Snapshots Dmux as the next output group; returns its 1-based index, or 0 when all
   // sixteen are taken (nothing is recorded).

@@ -126,7 +126,7 @@ CircuitCost ElementListCost(const Circuit& model) {
   CostBuilder builder;
   std::vector<int> depth(count + 1, 0);  // up to and with the element's output inverter
   for (int id = 1; id <= count; ++id) {
-    const SElem& e = model.Elements[id - 1];
+    const Element& e = model.Elements[id - 1];
     if (e.InputCount < 1 || e.InputCount > kMaxDataInputs)
       throw CircuitFault("element " + std::to_string(id) + " has " + std::to_string(e.InputCount) +
                          " inputs");
@@ -163,7 +163,7 @@ CircuitCost ElementListCost(const Circuit& model) {
 }
 
 CircuitCost DemultiplexerCost(const Circuit& model) {
-  const SDmux& d = model.Dmux;
+  const OutputDemultiplexer& d = model.Dmux;
   if (d.OutputCount != (1 << d.SelectCount) || d.SelectCount < 1 ||
       d.SelectCount > kMaxSelectInputs)
     throw CircuitFault("the demultiplexer's outputs do not match its select inputs");
@@ -175,8 +175,8 @@ CircuitCost DemultiplexerCost(const Circuit& model) {
 }
 
 CircuitCost MuxAndDmuxCost(const Circuit& model) {
-  const SMD_Mux& mux = model.MdMux;
-  const SMD_Dmux_data& dmux = model.MdDmux;
+  const GroupMultiplexer& mux = model.MdMux;
+  const SharedDemultiplexer& dmux = model.MdDmux;
   if (mux.InputCount != (1 << mux.SelectCount) || mux.SelectCount < 1 ||
       mux.SelectCount > kMaxSelectInputs)
     throw CircuitFault("the multiplexer's inputs do not match its select inputs");
@@ -198,7 +198,7 @@ CircuitCost MuxAndDmuxCost(const Circuit& model) {
     if (group < 1 || group > model.GroupCount || group > kMaxOutputGroups)
       throw CircuitFault("multiplexer input " + std::to_string(i) + " refers to group " +
                          std::to_string(group));
-    const SOutputGroup& g = model.OutputGroups[group];
+    const OutputGroup& g = model.OutputGroups[group];
     deepest = std::max(deepest,
                        1 + AddOutputGate(builder, UsedOutputs(g.Used, dmux.OutputCount), g.Direct));
   }

@@ -52,7 +52,7 @@ int SelectValue(const std::array<std::string, 4>& labels, int count, unsigned as
 
 // Evaluates element `id` from the values of the earlier elements.
 void SimulateElement(const Circuit& model, int id, CircuitValues& values) {
-  const SElem& e = model.Elements[id - 1];
+  const Element& e = model.Elements[id - 1];
   const unsigned assignment = values.Assignment;
   auto where = [id] { return ElementName(id); };
   if (e.InputCount < 1 || e.InputCount > kMaxDataInputs) {
@@ -126,7 +126,7 @@ int SelectedOutput(int selectCount, int outputCount, const std::array<std::strin
 }
 
 void SimulateDemultiplexer(const Circuit& model, CircuitValues& values) {
-  const SDmux& d = model.Dmux;
+  const OutputDemultiplexer& d = model.Dmux;
   values.SelectedOutput =
       SelectedOutput(d.SelectCount, d.OutputCount, d.SelectLabels, values.Assignment);
   const bool any = AnyUsedSelected(d.Used, d.OutputCount, values.SelectedOutput);
@@ -136,8 +136,8 @@ void SimulateDemultiplexer(const Circuit& model, CircuitValues& values) {
 }
 
 void SimulateMuxAndDmux(const Circuit& model, CircuitValues& values) {
-  const SMD_Mux& mux = model.MdMux;
-  const SMD_Dmux_data& dmux = model.MdDmux;
+  const GroupMultiplexer& mux = model.MdMux;
+  const SharedDemultiplexer& dmux = model.MdDmux;
   if (mux.InputCount != (1 << mux.SelectCount))
     throw CircuitFault("the multiplexer's inputs do not match its select inputs");
   const int groups = std::min(model.GroupCount, kMaxOutputGroups);
@@ -147,7 +147,7 @@ void SimulateMuxAndDmux(const Circuit& model, CircuitValues& values) {
     values.SelectedOutput =
         SelectedOutput(dmux.SelectCount, dmux.OutputCount, dmux.SelectLabels, values.Assignment);
     for (int g = 1; g <= groups; ++g) {
-      const SOutputGroup& group = model.OutputGroups[g];
+      const OutputGroup& group = model.OutputGroups[g];
       const bool any = AnyUsedSelected(group.Used, dmux.OutputCount, values.SelectedOutput);
       values.GroupGates[g] = any;
       values.GroupOutputs[g] = group.Direct != 0 ? any : !any;
@@ -186,7 +186,7 @@ unsigned CircuitVariables(const Circuit& model, CircuitKind kind) {
   switch (kind) {
     case CircuitKind::ElementList:
       for (int n = 0; n < model.ElementCount; ++n) {
-        const SElem& e = model.Elements[n];
+        const Element& e = model.Elements[n];
         if (e.Kind == KindMultiplexer) selects(e.SelectLabels, e.SelectCount);
         for (int i = 0; i < e.InputCount && i < kMaxDataInputs; ++i) {
           if (e.InputSource[i] == 0) NoteVariables(e.InputLabels[i], variables);

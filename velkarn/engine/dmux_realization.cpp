@@ -80,7 +80,7 @@ void ChooseDmuxOutputs(const StringGrid& table, Circuit& model, int addressInput
   }
   const int outputs = 1 << addressInputs;
   const int minterms = table.RowCount() - 1;
-  SDmux dmux;
+  OutputDemultiplexer dmux;
   if (minterms == outputs) {
     dmux.Used.fill(1);
     dmux.Direct = 1;

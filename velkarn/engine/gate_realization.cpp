@@ -13,7 +13,7 @@ namespace velkarn {
 namespace {
 
 // One product: input c carries the literal of column c, the rest the neutral "1".
-void FillAndLevel(const StringGrid& table, SElem& gate, int gateInputs, GateFamily family) {
+void FillAndLevel(const StringGrid& table, Element& gate, int gateInputs, GateFamily family) {
   const int columns = table.ColCount();
   if (columns > gateInputs)
     throw std::invalid_argument("a product has more literals than the gate has inputs");
@@ -40,7 +40,7 @@ void FillAndLevel(const StringGrid& table, SElem& gate, int gateInputs, GateFami
 
 // Several products: input k ORs the products t with t mod G = k, the rest carry the
 // neutral "0". Inputs with more than a literal get nested gates.
-void FillOrLevel(StringGrid& table, Circuit& model, SElem& gate, int level, int gateInputs,
+void FillOrLevel(StringGrid& table, Circuit& model, Element& gate, int level, int gateInputs,
                  GateFamily family) {
   const int terms = table.RowCount() - 1;
   const int columns = table.ColCount();
@@ -82,7 +82,7 @@ void FillOrLevel(StringGrid& table, Circuit& model, SElem& gate, int level, int 
 int RealizeMuxWithGates(StringGrid& table, Circuit& model, const std::string& text,
                         int addressInputs, int gateInputs, GateFamily family) {
   PrepareTermTable(table, text, addressInputs);
-  SElem mux = StartMuxElement(table, addressInputs, 0);
+  Element mux = StartMuxElement(table, addressInputs, 0);
   for (int i = 0; i < mux.InputCount; ++i) {
     if (IsConstantOrLiteral(mux.InputLabels[i])) continue;
     mux.InputSource[i] = BuildGateNetwork(table, model, mux.InputLabels[i], 1, gateInputs, family);
@@ -100,7 +100,7 @@ int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, 
   SortColumnsByDontCares(table);
   DropEmptyTrailingColumns(table);
 
-  SElem gate;
+  Element gate;
   gate.Level = level;
   gate.SelectCount = 1;
   gate.InputCount = gateInputs;

@@ -54,7 +54,7 @@ bool MdSizesFit(int muxInputs, int dmuxInputs, int variables) {
 }
 
 void BuildMdMux(const StringGrid& table, Circuit& model, int muxInputs) {
-  SMD_Mux mux;
+  GroupMultiplexer mux;
   mux.SelectCount = muxInputs;
   mux.InputCount = 1 << muxInputs;
   for (int i = 0; i < mux.InputCount; ++i) {
@@ -78,14 +78,14 @@ void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const
   copy = work;
 
   model.ClearOutputGroups();
-  SMD_Dmux_data dmux;
+  SharedDemultiplexer dmux;
   dmux.SelectCount = dmuxInputs;
   dmux.OutputCount = 1 << dmuxInputs;
   for (int c = 0; c < dmuxInputs; ++c) dmux.SelectLabels[c] = copy.Cell(muxInputs + c, 0);
   model.SetMdDmux(dmux);
   for (int k = 0; k < muxInputs; ++k) model.MdMux.SelectLabels[k] = copy.Cell(k, 0);
 
-  SMD_Mux& mux = model.MdMux;
+  GroupMultiplexer& mux = model.MdMux;
   for (int f = 0; f < mux.InputCount; ++f) {
     const std::vector<int> rows = RowsWithValue(copy, f);
     const std::size_t count = rows.size();
@@ -100,7 +100,7 @@ void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const
   // A group that uses every output is the constant 1: the input carries "1" instead.
   for (int i = 0; i < mux.InputCount; ++i) {
     if (mux.InputGroup[i] == 0) continue;
-    const SOutputGroup& group = model.OutputGroups[mux.InputGroup[i]];
+    const OutputGroup& group = model.OutputGroups[mux.InputGroup[i]];
     int used = 0;
     for (int k = 0; k < dmux.OutputCount; ++k) used += group.Used[k] == 1 ? 1 : 0;
     if (used == dmux.OutputCount) {

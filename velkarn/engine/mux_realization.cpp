@@ -13,11 +13,11 @@ bool IsConstantOrLiteral(const std::string& function) {
   return function == "0" || function == "1" || IsSingleLiteral(function);
 }
 
-SElem StartMuxElement(const StringGrid& table, int addressInputs, int level) {
+Element StartMuxElement(const StringGrid& table, int addressInputs, int level) {
   if (addressInputs < 1 || addressInputs > kMaxSelectInputs) {
     throw std::invalid_argument("a multiplexer has 1 to 4 address inputs");
   }
-  SElem element;
+  Element element;
   element.Level = level;
   element.Kind = KindMultiplexer;
   element.SelectCount = addressInputs;
@@ -40,7 +40,7 @@ int RealizeMuxTree(StringGrid& table, Circuit& model, const std::string& text, i
 }
 
 int BuildMuxElement(StringGrid& table, Circuit& model, int addressInputs, int level) {
-  SElem element = StartMuxElement(table, addressInputs, level);
+  Element element = StartMuxElement(table, addressInputs, level);
   for (int i = 0; i < element.InputCount; ++i) {
     const std::string& function = element.InputLabels[i];
     if (IsConstantOrLiteral(function)) continue;

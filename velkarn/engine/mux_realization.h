@@ -14,7 +14,7 @@ bool IsConstantOrLiteral(const std::string& function);
 // input gets a source: SelectLabels are the headers of columns 0 to 3 (empty past
 // the table), InputLabels[i] is the data-input function of address value i.
 // Everything is read here, because a sub-circuit rebuilds the table.
-SElem StartMuxElement(const StringGrid& table, int addressInputs, int level);
+Element StartMuxElement(const StringGrid& table, int addressInputs, int level);
 
 // Realizes the text with a multiplexer of A address inputs at the given level,
 // feeding every input that needs more than a literal from a sub-multiplexer;

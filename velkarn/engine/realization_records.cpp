@@ -2,7 +2,7 @@
 
 namespace velkarn {
 
-int RecordElement(Circuit& model, const SElem& element) {
+int RecordElement(Circuit& model, const Element& element) {
   // Checked before the call so that the model's own partial-diagram report stays quiet.
   if (model.ElementCount >= kMaxElements) throw RealizationRefused(kElementLimitMessage);
   return model.AddElement(element);

@@ -22,7 +22,7 @@ inline constexpr const char* kGroupLimitMessage =
 
 // AddElement and PushOutputGroup that refuse, by throwing RealizationRefused, instead
 // of dropping a record the circuit needs: a parent must never point at a missing child.
-int RecordElement(Circuit& model, const SElem& element);
+int RecordElement(Circuit& model, const Element& element);
 int RecordOutputGroup(Circuit& model);
 
 }  // namespace velkarn

@@ -46,27 +46,31 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
   int i = file.Next;
   if (i >= count) return false;
   const std::string& k = lines[i++];
+  file.Next = i - 1;  // where the data broke off, when it does
   if (k == "DECIMAL") {
     f.Representation = RepDecimal;
     for (TextList* group : {&f.Ones, &f.Zeros, &f.DontCares}) {
-      const int terms = ReadNumberLine(file.Required(i++));
+      const int terms = file.NumberAt(i++);
       // A count beyond the lines that follow, or a term the program cannot hold, is a
       // damaged file: the groups feed the minimization, which takes terms 0 to 1023.
-      if (terms < 0 || terms > count - i) throw MalformedLine{};
+      if (terms < 0 || terms > count - i) throw MalformedLine{i - 1};
       group->clear();
       for (int n = 0; n < terms; ++n) {
-        if (!IsTermLine(lines[i])) throw MalformedLine{};
+        if (!IsTermLine(lines[i])) throw MalformedLine{i};
         group->push_back(lines[i++]);
       }
     }
     // The program never writes a canonical function without terms; it could not be
     // saved again.
-    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) throw MalformedLine{};
+    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) throw MalformedLine{i - 1};
     if (i < count && lines[i] == "MINIMIZED") {
       ++i;
       std::string joined;
       while (true) {
-        if (i >= count) return false;
+        if (i >= count) {
+          file.Next = i;
+          return false;
+        }
         if (lines[i] == "-") break;
         joined += lines[i++];
       }
@@ -84,7 +88,7 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
     f.Representation = RepLiteral;
     f.FunctionText = file.Required(i++);
     // Nor a literal function without its text.
-    if (f.FunctionText.empty()) throw MalformedLine{};
+    if (f.FunctionText.empty()) throw MalformedLine{i - 1};
     file.Next = i;
     return true;
   }
@@ -94,7 +98,7 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
 std::optional<FileError> FunctionDataLines(const FunctionData& f, std::vector<std::string>& lines) {
   lines.push_back(kMagicLine);
   if (f.Representation == RepDecimal) {
-    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) return FileError{kBlank};
+    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) return FileError{kBlank, false, ""};
     lines.push_back("DECIMAL");
     for (const TextList* group : {&f.Ones, &f.Zeros, &f.DontCares}) {
       lines.push_back(std::to_string(group->size()));
@@ -104,7 +108,7 @@ std::optional<FileError> FunctionDataLines(const FunctionData& f, std::vector<st
     lines.push_back(f.FunctionText);
     lines.push_back("-");
   } else if (f.Representation == RepLiteral) {
-    if (f.FunctionText.empty()) return FileError{kBlank};
+    if (f.FunctionText.empty()) return FileError{kBlank, false, ""};
     lines.push_back("LITERAL");
     lines.push_back(f.FunctionText);
   }
@@ -113,16 +117,21 @@ std::optional<FileError> FunctionDataLines(const FunctionData& f, std::vector<st
 
 FunctionRead ReadFunctionFile(std::istream& in) {
   FunctionRead read;
-  FileLines file = ReadFileLines(in);
+  FileLines file = ReadFileLines(in, kMagicLine);
+  if (file.TooLarge) {
+    read.Error = FileError{kCorrupt, false, kTooLargeDetail};
+    return read;
+  }
   if (file.Lines.empty() || file.Lines[0] != kMagicLine) {
-    read.Error = FileError{kCorrupt};
+    read.Error = FileError{kCorrupt, false, "line 1"};
     return read;
   }
   file.Next = 1;
   try {
-    if (!ReadFunctionData(file, read.Function)) read.Error = FileError{kCorrupt, true};
-  } catch (const MalformedLine&) {
-    read.Error = FileError{kCorrupt};
+    if (!ReadFunctionData(file, read.Function))
+      read.Error = FileError{kCorrupt, true, LineDetail(file, file.Next)};
+  } catch (const MalformedLine& damaged) {
+    read.Error = FileError{kCorrupt, false, LineDetail(file, damaged.index)};
   }
   return read;
 }

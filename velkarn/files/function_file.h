@@ -32,7 +32,12 @@ struct FileError {
   // The function data broke off (a keyword that is not ours, no "-" after the minimized
   // text) rather than holding a damaged line: a function file still counts as opened.
   bool DataBrokeOff = false;
+  // Where the reading stopped ("line 4"), which the command line adds to the message.
+  std::string Where;
 };
+
+// Where a file far larger than any of ours stopped being read.
+inline constexpr const char* kTooLargeDetail = "the file is far larger than a Velkarn file can be";
 
 // A reading: what was read, as far as the reader got, and the error that stopped it.
 struct FunctionRead {

@@ -49,8 +49,8 @@ void AppendDesignLines(const Design& design, std::vector<std::string>& lines) {
 }
 
 // The address inputs of a size line.
-int AddressInputsOf(const std::string& line) {
-  return SizeItemOfFileSize(ReadNumberLine(line)) + 1;
+int AddressInputsOf(const FileLines& file, int index) {
+  return SizeItemOfFileSize(file.NumberAt(index)) + 1;
 }
 
 // Reads the structure lines from file.Next into `design`, which keeps what was read when
@@ -60,7 +60,7 @@ bool ReadDesignLines(const FileLines& file, Design& design) {
   const std::string keyword = file.Has(r) ? file.Lines[r] : std::string();
   if (keyword == "MUX" || keyword == "MUX+GATES") {
     design.Structure = Multiplexer;
-    design.MuxAddressInputs = AddressInputsOf(file.Required(r + 1));
+    design.MuxAddressInputs = AddressInputsOf(file, r + 1);
     if (keyword == "MUX+GATES") {
       const std::string& gates = file.Required(r + 2);
       // A gate line the program never writes is damaged data, not a family to guess.
@@ -71,19 +71,19 @@ bool ReadDesignLines(const FileLines& file, Design& design) {
       else if (gates == "AND+OR+NOT")
         design.Gates = AndOrNot;
       else
-        throw MalformedLine{};
+        throw MalformedLine{r + 2};
     }
     design.UseGates = keyword == "MUX+GATES";
   } else if (keyword == "DMUX") {
     design.Structure = Demultiplexer;
-    design.DmuxAddressInputs = AddressInputsOf(file.Required(r + 1));
+    design.DmuxAddressInputs = AddressInputsOf(file, r + 1);
   } else if (keyword == "MUXTREE") {
     design.Structure = MultiplexerTree;
-    design.TreeAddressInputs = AddressInputsOf(file.Required(r + 1));
+    design.TreeAddressInputs = AddressInputsOf(file, r + 1);
   } else if (keyword == "MUX+DMUX") {
     design.Structure = MultiplexerAndDemultiplexer;
-    design.MdMuxAddressInputs = AddressInputsOf(file.Required(r + 1));
-    design.MdDmuxAddressInputs = AddressInputsOf(file.Required(r + 2));
+    design.MdMuxAddressInputs = AddressInputsOf(file, r + 1);
+    design.MdDmuxAddressInputs = AddressInputsOf(file, r + 2);
   } else {
     return false;
   }
@@ -108,21 +108,25 @@ int SizeItemOfFileSize(int size) {
 ProjectRead ReadProjectFile(std::istream& in, const Design& current) {
   ProjectRead read;
   read.ChosenDesign = current;
-  FileLines file = ReadFileLines(in);
+  FileLines file = ReadFileLines(in, kMagicLine);
   if (file.Lines.empty() || file.Lines[0] != kMagicLine) {
-    read.Error = FileError{kNotOurs};
+    read.Error = FileError{kNotOurs, false, "line 1"};
+    return read;
+  }
+  if (file.TooLarge) {
+    read.Error = FileError{kCorrupt, false, kTooLargeDetail};
     return read;
   }
   file.Next = 1;
   try {
     if (!ReadFunctionData(file, read.Function)) {
-      read.Error = FileError{kCorrupt, true};
+      read.Error = FileError{kCorrupt, true, LineDetail(file, file.Next)};
       return read;
     }
     read.HasDesign = ReadDesignLines(file, read.ChosenDesign);
     if (!read.HasDesign) read.Warnings.push_back(kNoProjectData);
-  } catch (const MalformedLine&) {
-    read.Error = FileError{kCorrupt};
+  } catch (const MalformedLine& damaged) {
+    read.Error = FileError{kCorrupt, false, LineDetail(file, damaged.index)};
   }
   return read;
 }

@@ -108,7 +108,7 @@ class NetlistBuilder {
     output_ = NetName({NetKind::ElementOutput, circuit_.ElementCount});
   }
 
-  void Element(const SElem& e, int id) {
+  void Element(const Element& e, int id) {
     const std::string where = "element " + std::to_string(id);
     if (e.InputCount < 1 || e.InputCount > kMaxDataInputs)
       throw CircuitFault(where + " has " + std::to_string(e.InputCount) + " inputs");
@@ -194,22 +194,22 @@ class NetlistBuilder {
   }
 
   void DemultiplexerStructure() {
-    const SDmux& d = circuit_.Dmux;
+    const OutputDemultiplexer& d = circuit_.Dmux;
     const std::vector<std::string> outputs =
         Demultiplexer(d.SelectLabels, d.SelectCount, d.OutputCount);
     output_ = Group(0, d.Used, d.Direct != 0, outputs);
   }
 
   void MuxAndDmux() {
-    const SMD_Mux& mux = circuit_.MdMux;
+    const GroupMultiplexer& mux = circuit_.MdMux;
     const int groups = std::min(circuit_.GroupCount, kMaxOutputGroups);
     std::vector<std::string> groupNets(groups + 1);
     if (groups > 0) {
-      const SMD_Dmux_data& d = circuit_.MdDmux;
+      const SharedDemultiplexer& d = circuit_.MdDmux;
       const std::vector<std::string> outputs =
           Demultiplexer(d.SelectLabels, d.SelectCount, d.OutputCount);
       for (int g = 1; g <= groups; ++g) {
-        const SOutputGroup& group = circuit_.OutputGroups[g];
+        const OutputGroup& group = circuit_.OutputGroups[g];
         groupNets[g] = Group(g, group.Used, group.Direct != 0, outputs);
       }
     }

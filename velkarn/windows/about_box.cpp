@@ -15,10 +15,10 @@ void AboutBox::Prepare() {
   Version = "Version 1.0";
 }
 
-void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindowName, platform::ModalResult::Ok); }
+void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindow, platform::ModalResult::Ok); }
 
-void AboutBox::HandleKey(int key) {
-  if (key == VK_F1 && showHelp_) showHelp_();
+void AboutBox::HandleKey(Key key) {
+  if (key == Key::F1 && showHelp_) showHelp_();
 }
 
 }  // namespace velkarn

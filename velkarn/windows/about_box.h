@@ -3,16 +3,15 @@
 #include <functional>
 #include <string>
 
-namespace platform {
-class Ui;
-}
+#include "platform/ports/ui.h"
+#include "velkarn/windows/key.h"
 
 namespace velkarn {
 
 // The About box.
 class AboutBox {
  public:
-  static constexpr const char* kWindowName = "AboutBox";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::AboutBox;
 
   // `showHelp` is the main window's help, which F1 opens here too.
   AboutBox(platform::Ui& ui, std::function<void()> showHelp);
@@ -28,7 +27,8 @@ class AboutBox {
   static int VersionTop(int descriptionHeight) { return DescriptionTop + descriptionHeight + 10; }
 
   void CloseAboutBox();
-  void HandleKey(int key);
+  // F1 opens the help.
+  void HandleKey(Key key);
 
  private:
   platform::Ui& ui_;

@@ -23,7 +23,7 @@ std::optional<Design> CompareDialog::ChooseStructure(const std::string& function
   chosen_.reset();
   cheapest_ = CheapestRows(Rows, CheapestBy);
   Sort();
-  ui_.ShowModal(kWindowName);
+  ui_.ShowModal(kWindow);
   return chosen_;
 }
 
@@ -51,12 +51,12 @@ void CompareDialog::SelectRow(std::size_t shownRow) {
 void CompareDialog::ChooseSelected() {
   if (!Selected || !ChooseEnabled) return;
   chosen_ = ShownRow(*Selected).Choice;
-  ui_.CloseWindow(kWindowName, ModalResult::Ok);
+  ui_.CloseWindow(kWindow, ModalResult::Ok);
 }
 
 void CompareDialog::CloseDialog() {
   chosen_.reset();
-  ui_.CloseWindow(kWindowName, ModalResult::Cancel);
+  ui_.CloseWindow(kWindow, ModalResult::Cancel);
 }
 
 std::string CompareDialog::Cell(std::size_t shownRow, CompareColumn column) const {

@@ -15,7 +15,7 @@ namespace velkarn {
 // chosen cost marked. Choosing a realizable row closes it with that row's design.
 class CompareDialog {
  public:
-  static constexpr const char* kWindowName = "CompareDialog";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::CompareDialog;
 
   explicit CompareDialog(platform::Ui& ui);
 

@@ -14,9 +14,6 @@ using platform::ModalResult;
 
 namespace {
 
-constexpr int kVK_RETURN = 13;
-constexpr int kVK_ESCAPE = 27;
-
 bool ValidSize(int addressInputs) { return addressInputs >= 1 && addressInputs <= 4; }
 
 }  // namespace
@@ -29,7 +26,7 @@ int DesignDialog::FunctionVariables() const { return CountVariables(document_.Fu
 
 ModalResult DesignDialog::ShowDesignDialog() {
   OnShow();
-  return ui_.ShowModal(kWindowName);
+  return ui_.ShowModal(kWindow);
 }
 
 void DesignDialog::OnShow() {
@@ -136,12 +133,12 @@ void DesignDialog::CancelDesign() {
   Close(ModalResult::Cancel);
 }
 
-void DesignDialog::HandleKey(int key) {
-  if (key == kVK_RETURN) {
+void DesignDialog::HandleKey(Key key) {
+  if (key == Key::Enter) {
     AcceptDesign();
-  } else if (key == kVK_ESCAPE) {
+  } else if (key == Key::Escape) {
     CancelDesign();
-  } else if (key == VK_F1) {
+  } else if (key == Key::F1) {
     mainWindow_.ShowHelp();
   }
 }
@@ -159,6 +156,6 @@ void DesignDialog::SetMdDmuxSize(int addressInputs) {
   if (ValidSize(addressInputs)) ChosenDesign.MdDmuxAddressInputs = addressInputs;
 }
 
-void DesignDialog::Close(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
+void DesignDialog::Close(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 }  // namespace velkarn

@@ -5,6 +5,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/design.h"
+#include "velkarn/windows/key.h"
 
 namespace velkarn {
 
@@ -19,7 +20,7 @@ enum class SizeGroup { None, Multiplexer, Demultiplexer };
 // lives as long as the dialog, so it always opens with the last choice.
 class DesignDialog {
  public:
-  static constexpr const char* kWindowName = "DesignDialog";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::DesignDialog;
   static constexpr int kConfirmedZoom = 17;
 
   DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
@@ -55,7 +56,7 @@ class DesignDialog {
   void ConfirmDesign();
   void CancelDesign();
   // Enter confirms, Escape cancels, F1 opens the help.
-  void HandleKey(int key);
+  void HandleKey(Key key);
 
   void ClearMdSizes();
 

@@ -90,10 +90,10 @@ void DiagramViewLogic::ZoomIn() {
   window.Zoom = std::min(window.Zoom + kZoomStep, kZoomMax);
   RefreshDiagramView();
   if (window.Zoom < kZoomMax) {
-    window.ButtonZoomOut.Enabled = window.Zoom > kZoomMin + 1;
+    window.Control(MainControl::ButtonZoomOut).Enabled = window.Zoom > kZoomMin + 1;
   } else {
-    window.ButtonZoomIn.Enabled = false;
-    window.ButtonZoomOut.Enabled = true;
+    window.Control(MainControl::ButtonZoomIn).Enabled = false;
+    window.Control(MainControl::ButtonZoomOut).Enabled = true;
   }
 }
 
@@ -102,10 +102,10 @@ void DiagramViewLogic::ZoomOut() {
   window.Zoom = std::max(window.Zoom - kZoomStep, kZoomMin);
   RefreshDiagramView();
   if (window.Zoom > kZoomMin + 1) {
-    window.ButtonZoomIn.Enabled = window.Zoom < kZoomMax;
+    window.Control(MainControl::ButtonZoomIn).Enabled = window.Zoom < kZoomMax;
   } else {
-    window.ButtonZoomIn.Enabled = true;
-    window.ButtonZoomOut.Enabled = false;
+    window.Control(MainControl::ButtonZoomIn).Enabled = true;
+    window.Control(MainControl::ButtonZoomOut).Enabled = false;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/files/function_file.h"
@@ -15,7 +16,7 @@ namespace velkarn {
 
 namespace {
 
-const char kProjectFilter[] = "Project files (*.vkp) | *.vkp";
+const char kProjectFilter[] = "Project files ( *.vkp)";
 
 }  // namespace
 
@@ -94,7 +95,7 @@ void FileCommands::TakeFunction(const FunctionData& data) {
 }
 
 void FileCommands::OpenFunction() {
-  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)|*.vkf", OpenFunctionDialogName))
+  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)", OpenFunctionDialogName))
     OpenFunctionPath(OpenFunctionDialogName);
 }
 
@@ -163,7 +164,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
   }
   int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
   if (const platform::files::SaveResult saved =
-          platform::files::WriteTextAtomically(path, content.str());
+          platform::files::SaveToFile(path, content.str());
       !saved) {
     saveOk = 0;
     Message(SaveFailedNotice(saved.failure));
@@ -191,7 +192,7 @@ void FileCommands::SaveAs(FileKind kind) {
   platform::FileDialogOptions options;
   options.title = project ? "Save Project As" : "Save Function As";
   options.defaultExt = project ? "vkp" : "vkf";
-  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)|*.vkf";
+  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)";
   // The function's dialog offers its last name; the project's starts empty.
   if (!project) options.fileName = SaveFunctionDialogName;
   std::optional<std::string> path = ui_.SaveDialog(options);

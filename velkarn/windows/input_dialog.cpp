@@ -36,13 +36,9 @@ void InputDialog::PrepareInputDialog(RepresentationKind representation) {
   Document.CheckBoxEnableMin = true;
   StoresVisible = false;
   if (representation == RepDecimal) {
-    Width = 420;
-    Height = 330;
     CanonicalEntryVisible = true;
     LiteralEntryVisible = false;
   } else {
-    Width = 520;
-    Height = 110;
     CanonicalEntryVisible = false;
     LiteralEntryVisible = true;
   }
@@ -50,12 +46,12 @@ void InputDialog::PrepareInputDialog(RepresentationKind representation) {
 
 ModalResult InputDialog::ShowCanonical() {
   PrepareInputDialog(RepDecimal);
-  ActiveControl = "TermText";  // the user starts by typing a term
+  Focused = Focus::TermText;  // the user starts by typing a term
   Document.OnesBackup = Document.Ones;
   Document.ZerosBackup = Document.Zeros;
   Document.DontCaresBackup = Document.DontCares;
   for (int group = 0; group < 3; ++group) Selected[group].assign(GroupList(group).size(), false);
-  return ui_.ShowModal(kWindowName);
+  return ui_.ShowModal(kWindow);
 }
 
 TermLookup InputDialog::Lookup() const { return GroupLookup(Document); }
@@ -85,7 +81,7 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
       addedLine_ = {group, addition.index};
       break;
     case TermAdded::BadText:
-      ActiveControl = "TermText";
+      Focused = Focus::TermText;
       return false;
     case TermAdded::TooMany:
       return false;
@@ -93,7 +89,7 @@ bool InputDialog::AddTerm(TermLookup& lookup) {
       break;
   }
   TermText.clear();
-  ActiveControl = "TermText";
+  Focused = Focus::TermText;
   return addition.result == TermAdded::Added;
 }
 
@@ -101,7 +97,7 @@ InputDialog::ListLine InputDialog::TakeAddedLine() { return std::exchange(addedL
 
 void InputDialog::FocusGroupList(int group) {
   SelectedGroup = group;
-  ActiveControl = "GroupList" + std::to_string(group + 1);
+  Focused = Focus::GroupList;
   for (int other = 0; other < 3; ++other) {
     if (other != group) Selected[other].assign(GroupList(other).size(), false);
   }
@@ -148,7 +144,7 @@ void InputDialog::ClearAllTerms() {
   }
 }
 
-void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindowName, result); }
+void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = 1;
@@ -184,35 +180,30 @@ void InputDialog::CancelLiteralEntry() {
 
 void InputDialog::ProgramHelp() { mainWindow_.ShowHelp(); }
 
-char InputDialog::TermTextKeyPress(char key) {
-  const bool digit = key >= '0' && key <= '9';
-  if (!digit && key != VK_BACK && key != VK_RETURN) return 0;
-  if (key == VK_RETURN) {
+bool InputDialog::AcceptsTermCharacter(char typed) { return typed >= '0' && typed <= '9'; }
+
+void InputDialog::TermTextKeyDown(Key key) {
+  if (key == Key::Enter) {
     AddTypedTerm();
-    return 0;
-  }
-  return key;
-}
-
-void InputDialog::TermTextKeyDown(int key) {
-  if (key == VK_ESCAPE) CancelCanonicalEntry();
-}
-
-void InputDialog::GroupListKeyDown(int group, int key) {
-  (void)group;
-  if (key == VK_DELETE) {
-    DeleteSelectedTerms();
-  } else if (key == VK_ESCAPE) {
+  } else if (key == Key::Escape) {
     CancelCanonicalEntry();
-  } else if (key == VK_F1) {
+  }
+}
+
+void InputDialog::GroupListKeyDown(Key key) {
+  if (key == Key::Delete) {
+    DeleteSelectedTerms();
+  } else if (key == Key::Escape) {
+    CancelCanonicalEntry();
+  } else if (key == Key::F1) {
     ProgramHelp();
   }
 }
 
-void InputDialog::HandleKey(int key) {
-  if (key == VK_F1) {
+void InputDialog::HandleKey(Key key) {
+  if (key == Key::F1) {
     ProgramHelp();
-  } else if (key == VK_ESCAPE) {
+  } else if (key == Key::Escape) {
     if (CanonicalEntryVisible) {
       CancelCanonicalEntry();
     } else if (LiteralEntryVisible) {

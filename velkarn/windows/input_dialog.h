@@ -7,13 +7,9 @@
 #include "platform/ports/ui.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/key.h"
 
 namespace velkarn {
-
-inline constexpr int VK_BACK = 8;
-inline constexpr int VK_RETURN = 13;
-inline constexpr int VK_ESCAPE = 27;
-inline constexpr int VK_DELETE = 46;
 
 class DesignDialog;
 class FunctionRuns;
@@ -23,7 +19,7 @@ class MainWindow;
 // term lists, the term edit, the group choice, Add, Clear All, Ok, Cancel).
 class InputDialog {
  public:
-  static constexpr const char* kWindowName = "InputDialog";
+  static constexpr platform::ModalWindow kWindow = platform::ModalWindow::InputDialog;
 
   InputDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
               DesignDialog& designDialog, FunctionRuns& runs);
@@ -31,8 +27,6 @@ class InputDialog {
   FunctionDocument& Document;
 
   std::string Caption = "Input data";
-  int Width = 420;
-  int Height = 330;
   bool CanonicalEntryVisible = true;  // canonical entry
   bool LiteralEntryVisible = false;   // literal entry
   bool StoresVisible = false;         // the hidden stores
@@ -46,8 +40,10 @@ class InputDialog {
   static constexpr const char* kExactMinimumCaption = "Exact minimum";
   // Selected lines of Ones..DontCares; kept as long as its list.
   std::array<std::vector<bool>, 3> Selected;
-  // The control that has the focus, by name ("TermText", "GroupList2" ...).
-  std::string ActiveControl = "TermText";
+  // Where the keyboard focus is: the term edit, the list of SelectedGroup, or the
+  // literal panel's function text.
+  enum class Focus { TermText, GroupList, FunctionText };
+  Focus Focused = Focus::TermText;
 
   // A line of one of the three lists.
   struct ListLine {
@@ -83,11 +79,13 @@ class InputDialog {
   void CancelCanonicalEntry();
   void CancelLiteralEntry();
 
-  // Returns the key as it passes on to the edit, 0 when it is dropped.
-  char TermTextKeyPress(char key);
-  void TermTextKeyDown(int key);
-  void GroupListKeyDown(int group, int key);
-  void HandleKey(int key);
+  // Whether a character typed into the term edit goes in: digits only.
+  static bool AcceptsTermCharacter(char typed);
+  // Enter adds the term (TermText), Escape cancels the dialog.
+  void TermTextKeyDown(Key key);
+  // Delete removes the selected terms, Escape cancels, F1 opens the help.
+  void GroupListKeyDown(Key key);
+  void HandleKey(Key key);
 
  private:
   // Add on the text of TermText; true when the term went into a list.

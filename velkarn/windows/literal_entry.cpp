@@ -12,14 +12,6 @@ namespace velkarn {
 
 using platform::ModalResult;
 
-namespace {
-
-constexpr char kCopy = 3;
-constexpr char kCut = 24;
-constexpr char kPaste = 22;
-
-}  // namespace
-
 LiteralEntry::LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
                            MainWindow& mainWindow, DesignDialog& designDialog,
                            ProgressDialog& progressDialog, FunctionRuns& runs)
@@ -35,37 +27,29 @@ int LiteralEntry::CheckText() {
   Notices notices;
   const int result = CheckLiteralFunction(document_, notices);
   ShowNotices(ui_, notices);
-  if (result == -1) inputDialog_.ActiveControl = "FunctionText";
+  if (result == -1) inputDialog_.Focused = InputDialog::Focus::FunctionText;
   return result;
 }
 
 ModalResult LiteralEntry::Open() {
   inputDialog_.PrepareInputDialog(RepLiteral);
-  inputDialog_.ActiveControl = "FunctionText";
+  inputDialog_.Focused = InputDialog::Focus::FunctionText;
   document_.FunctionTextBackup = document_.FunctionText;
-  return ui_.ShowModal(InputDialog::kWindowName);
+  return ui_.ShowModal(InputDialog::kWindow);
 }
 
-char LiteralEntry::FunctionTextKeyPress(char key) {
-  if (key == VK_RETURN) {
+bool LiteralEntry::AcceptsFunctionCharacter(char typed) {
+  return typed == 'x' || typed == 'X' || typed == '+' || typed == '~' ||
+         (typed >= '0' && typed <= '9');
+}
+
+void LiteralEntry::FunctionTextKeyDown(Key key) {
+  if (key == Key::Enter) {
     Accept();
-    return 0;
-  }
-  if (key == VK_ESCAPE) {
+  } else if (key == Key::Escape) {
     Cancel();
-    return 0;
-  }
-  const bool allowed = key == 'x' || key == 'X' || key == '+' || key == '~' ||
-                       (key >= '0' && key <= '9') || key == VK_BACK || key == kCut ||
-                       key == kCopy || key == kPaste;
-  return allowed ? key : 0;
-}
-
-void LiteralEntry::FunctionTextKeyDown(int key) {
-  if (key == VK_F1) {
+  } else if (key == Key::F1) {
     mainWindow_.ShowHelp();
-  } else if (key == VK_ESCAPE) {
-    Cancel();
   }
 }
 
@@ -83,7 +67,7 @@ void LiteralEntry::Accept() {
     if (function.FunctionText.find('+') != std::string::npos) {
       progressDialog_.SetStopEnabled(true);
       // The dialog makes way for the progress dialog of the long run.
-      ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
+      ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);
       closed = true;
       if (runs_.ExpandLiteral(function.FunctionText) == 0)
         runs_.Minimize(inputDialog_.ExactMinimum);
@@ -92,7 +76,7 @@ void LiteralEntry::Accept() {
   function.FunctionModified = 1;
   if (function.FunctionText == "1") mainWindow_.SetMainState(MainState::ConstantFunction);
   designDialog_.ClearMdSizes();
-  if (!closed) ui_.CloseWindow(InputDialog::kWindowName, ModalResult::Ok);
+  if (!closed) ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);
 }
 
 }  // namespace velkarn

@@ -2,6 +2,7 @@
 
 #include "platform/ports/ui.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/windows/key.h"
 
 namespace velkarn {
 
@@ -35,11 +36,10 @@ class LiteralEntry {
   // Opens the input data dialog on its literal panel, "Minimize" checked and
   // FunctionTextBackup holding the text at opening.
   platform::ModalResult Open();
-  // Returns the character as it passes on to FunctionText, 0 when it is dropped. Enter
-  // runs OK and Escape runs Cancel, both swallowed.
-  char FunctionTextKeyPress(char key);
-  // F1 opens the help; Escape cancels and closes the dialog.
-  void FunctionTextKeyDown(int key);
+  // Whether a character typed into FunctionText goes in: x, X, +, ~ and digits.
+  static bool AcceptsFunctionCharacter(char typed);
+  // Enter runs OK, Escape cancels and closes the dialog, F1 opens the help.
+  void FunctionTextKeyDown(Key key);
   // Validates and normalizes FunctionText; with "Minimize" checked and two or more
   // product terms, expands and minimizes it. A refusal keeps the dialog open.
   void Accept();

@@ -2,14 +2,9 @@
 
 namespace velkarn {
 
-// Which commands of the main window are available. The values are the old program's
-// state codes.
-enum class MainState : unsigned {
-  FunctionReady = 1,
-  Realized = 2,
-  NoFunction = 7,
-  RealizationRefused = 9,
-  ConstantFunction = 10
-};
+// What the main window holds, which decides the commands available: nothing yet; a
+// function to realize; its circuit; a function the chosen design refused; the constant 1,
+// which has no circuit.
+enum class MainState { NoFunction, FunctionReady, Realized, RealizationRefused, ConstantFunction };
 
 }  // namespace velkarn

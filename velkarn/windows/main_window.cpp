@@ -6,14 +6,6 @@
 
 namespace velkarn {
 
-namespace {
-
-void Enable(bool on, std::initializer_list<ControlState*> items) {
-  for (ControlState* item : items) item->Enabled = on;
-}
-
-}  // namespace
-
 MainWindow::MainWindow(platform::Ui& ui, FunctionDocument& document, InputDialog& inputDialog,
                        LiteralEntry& literalEntry, DesignDialog& designDialog,
                        DiagramEngine& diagramEngine, FileCommands& files)
@@ -24,6 +16,12 @@ MainWindow::MainWindow(platform::Ui& ui, FunctionDocument& document, InputDialog
       designDialog_(designDialog),
       diagramEngine_(diagramEngine),
       files_(files) {}
+
+std::array<ControlState, kMainControlCount> MainWindow::InitialControls() {
+  std::array<ControlState, kMainControlCount> controls;
+  controls[static_cast<std::size_t>(MainControl::ZoomPanel)].Visible = false;
+  return controls;
+}
 
 void MainWindow::Prepare(const std::string& programDirectory) {
   HelpFile = programDirectory + "help.hlp";
@@ -39,59 +37,55 @@ void MainWindow::OnShow() {
   function.ProjectFileName.clear();
 }
 
-void MainWindow::HandleKey(int key) {
-  if (key == VK_F1) ShowHelp();
-}
-
 void MainWindow::SetMainState(MainState state) {
+  using enum MainControl;
   const RepresentationKind representation = document_.Representation;
-  ControlState* realize[] = {&Realization, &ButtonRealize, &CompareStructures};
-  ControlState* projectSaves[] = {&SaveProject,   &SaveProjectAs, &Print,        &PrintSetup,
-                                  &ExportDiagram, &ButtonSave,    &ButtonZoomIn, &ButtonZoomOut,
-                                  &ButtonPrint,   &ButtonSimulate};
-  auto setAll = [](auto& items, bool on) {
-    for (ControlState* item : items) item->Enabled = on;
+  const std::initializer_list<MainControl> realize = {Realization, ButtonRealize,
+                                                      CompareStructures};
+  const std::initializer_list<MainControl> projectSaves = {
+      SaveProject, SaveProjectAs, Print,         PrintSetup,  ExportDiagram,
+      ButtonSave,  ButtonZoomIn,  ButtonZoomOut, ButtonPrint, ButtonSimulate};
+  auto enable = [this](std::initializer_list<MainControl> controls, bool on) {
+    for (MainControl control : controls) Control(control).Enabled = on;
   };
   switch (state) {
     case MainState::NoFunction:
       ExactCover.reset();
-      setAll(realize, false);
-      setAll(projectSaves, false);
-      Enable(false, {&ChangeFunction, &SaveFunction, &SaveFunctionAs, &ExportProject});
-      Enable(true, {&OpenProject, &OpenFunction, &ButtonCanonical, &ButtonLiteral});
+      enable(realize, false);
+      enable(projectSaves, false);
+      enable({ChangeFunction, SaveFunction, SaveFunctionAs, ExportProject}, false);
+      enable({OpenProject, OpenFunction, ButtonCanonical, ButtonLiteral}, true);
       break;
     case MainState::FunctionReady:
-      setAll(realize, true);
-      setAll(projectSaves, false);
-      Enable(true, {&ChangeFunction, &SaveFunction, &SaveFunctionAs});
-      ExportProject.Enabled = false;
-      if (representation != RepDecimal) ButtonCanonical.Enabled = false;
-      if (representation == RepDecimal) ButtonLiteral.Enabled = false;
+      enable(realize, true);
+      enable(projectSaves, false);
+      enable({ChangeFunction, SaveFunction, SaveFunctionAs}, true);
+      Control(ExportProject).Enabled = false;
+      if (representation != RepDecimal) Control(ButtonCanonical).Enabled = false;
+      if (representation == RepDecimal) Control(ButtonLiteral).Enabled = false;
       break;
     case MainState::Realized:
-      setAll(realize, true);
-      setAll(projectSaves, true);
-      Enable(true, {&SaveFunction, &SaveFunctionAs, &ExportProject});
-      ZoomPanel.Visible = false;
+      enable(realize, true);
+      enable(projectSaves, true);
+      enable({SaveFunction, SaveFunctionAs, ExportProject}, true);
+      Control(ZoomPanel).Visible = false;
       break;
     case MainState::RealizationRefused:
-      setAll(projectSaves, false);
-      OpenProject.Enabled = true;
-      ZoomPanel.Visible = false;
+      enable(projectSaves, false);
+      Control(OpenProject).Enabled = true;
+      Control(ZoomPanel).Visible = false;
       break;
     case MainState::ConstantFunction:
-      setAll(realize, false);
-      setAll(projectSaves, false);
-      OpenProject.Enabled = true;
-      ZoomPanel.Visible = false;
+      enable(realize, false);
+      enable(projectSaves, false);
+      Control(OpenProject).Enabled = true;
+      Control(ZoomPanel).Visible = false;
       break;
-    default:
-      return;
   }
   // Wherever there is a function, the view shows it, with the diagram once realized.
-  DiagramPanel.Visible = state != MainState::NoFunction;
-  ZoomLevel.Visible = state == MainState::Realized;
-  if (DiagramView != nullptr && DiagramPanel.Visible && state != MainState::Realized)
+  Control(DiagramPanel).Visible = state != MainState::NoFunction;
+  Control(ZoomLevel).Visible = state == MainState::Realized;
+  if (DiagramView != nullptr && Control(DiagramPanel).Visible && state != MainState::Realized)
     DiagramView->ShowFunction();
 }
 
@@ -108,7 +102,7 @@ void MainWindow::ClearStatus() {
 
 void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }
 
-void MainWindow::ShowAboutBox() { ui_.ShowModal("AboutBox"); }
+void MainWindow::ShowAboutBox() { ui_.ShowModal(platform::ModalWindow::AboutBox); }
 
 void MainWindow::SetUpPrinter() {
   if (!ui_.PrintSetupDialog()) {

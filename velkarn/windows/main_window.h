@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "velkarn/engine/design.h"
 #include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/string_grid.h"
+#include "velkarn/windows/main_control.h"
 #include "velkarn/windows/main_state.h"
 
 namespace platform {
@@ -31,8 +33,6 @@ struct ControlState {
   bool operator==(const ControlState&) const = default;
 };
 
-inline constexpr int VK_F1 = 112;
-
 // The main window: its commands' enable states, title, status bar and help.
 class MainWindow {
  public:
@@ -40,19 +40,13 @@ class MainWindow {
              LiteralEntry& literalEntry, DesignDialog& designDialog, DiagramEngine& diagramEngine,
              FileCommands& files);
 
-  // Main menu.
-  ControlState NewProject, OpenProject, SaveProject, SaveProjectAs, NewFunction,
-      NewCanonicalRepresentation, NewLiteralRepresentation, OpenFunction, ChangeFunction,
-      SaveFunction, SaveFunctionAs, ExportDiagram, ExportProject, Print, PrintSetup, Exit,
-      Realization, CompareStructures, Help, About;
-  // Tool bar.
-  ControlState ButtonNew, ButtonOpen, ButtonSave, ButtonCanonical, ButtonLiteral, ButtonRealize,
-      ButtonZoomIn, ButtonZoomOut, ButtonPrint;
-  // The diagram view's Simulate mode, available with the diagram.
-  ControlState ButtonSimulate;
-  // The view of the function and its diagram, the zoom strip above it (never shown),
-  // and the zoom level in the status bar while a diagram is shown.
-  ControlState DiagramPanel, ZoomPanel{true, false}, ZoomLevel;
+  // Whether a menu item, button or panel is enabled and shown.
+  ControlState& Control(MainControl control) {
+    return controls_[static_cast<std::size_t>(control)];
+  }
+  const ControlState& Control(MainControl control) const {
+    return controls_[static_cast<std::size_t>(control)];
+  }
 
   std::string Caption;
   std::string StatusText;
@@ -73,7 +67,6 @@ class MainWindow {
 
   void Prepare(const std::string& programDirectory);
   void OnShow();
-  void HandleKey(int key);
 
   // The one operation that changes which commands are available.
   void SetMainState(MainState state);
@@ -149,6 +142,9 @@ class MainWindow {
   // ---- end of the Print command ----
 
  private:
+  static std::array<ControlState, kMainControlCount> InitialControls();
+
+  std::array<ControlState, kMainControlCount> controls_ = InitialControls();
   platform::Ui& ui_;
   FunctionDocument& document_;
   InputDialog& inputDialog_;

@@ -14,12 +14,12 @@ void ProgressDialog::Close() {
 }
 
 void ProgressDialog::AskToStop() {
-  KeepRunning = 0;
+  KeepRunning = false;
   Changed();
 }
 
 void ProgressDialog::StopProcess() {
-  KeepRunning = 0;
+  KeepRunning = false;
   ProgressBar.Position = 0;
   CloseButton.Enabled = true;
   Changed();

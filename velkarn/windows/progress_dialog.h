@@ -9,8 +9,6 @@ namespace velkarn {
 // Close. Shown without modality above the size thresholds of its users.
 class ProgressDialog {
  public:
-  static constexpr const char* kWindowName = "ProgressDialog";
-
   struct Bar {
     int Min = 0;
     int Max = 1024;
@@ -29,11 +27,11 @@ class ProgressDialog {
   Button CloseButton{"Close window"};
   bool Visible = false;
 
-  // 1 while the operation may go on, 0 once the user asked to stop.
-  unsigned char KeepRunning = 1;
+  // Whether the operation may go on: false once the user asked to stop.
+  bool KeepRunning = true;
 
-  void SetRunning(unsigned char value) { KeepRunning = value; }
-  unsigned char IsRunning() const { return KeepRunning; }
+  void SetRunning(bool value) { KeepRunning = value; }
+  bool IsRunning() const { return KeepRunning; }
 
   // Shown centred on the main window, the bar at 0.
   void Show();

@@ -11,10 +11,10 @@ const char* const kTimeLabel = "Minimization time:";
 
 }  // namespace
 
-bool ProgressDisplay::Running() const { return dialog_ == nullptr || dialog_->IsRunning() != 0; }
+bool ProgressDisplay::Running() const { return dialog_ == nullptr || dialog_->IsRunning(); }
 
 void ProgressDisplay::Resume() {
-  if (dialog_ != nullptr) dialog_->SetRunning(1);
+  if (dialog_ != nullptr) dialog_->SetRunning(true);
 }
 
 void ProgressDisplay::Begin(RunStage stage, int steps) {

@@ -1,10 +1,15 @@
 // velkarn-cli as a separate process: opening and saving function and project files,
 // and the pictures that it has velkarn-render write.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -99,14 +104,27 @@ TEST_F(VelkarnCli, JsonOfTextsThatAreNotUtf8ReplacesTheBadBytes) {
 TEST_F(VelkarnCli, OutputThatCannotBeWrittenIsAnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string function = File("f.vkf", kCanonicalFunction);
-  for (const std::string& arguments : std::vector<std::string>{
-           "minimize --ones=1,3,5 --zeros=0", "minimize --literal=x1x0+x1~x0", "open " + function,
-           "open " + function + " --json",
-           "realize --function=x1x0+~x1~x0 --structure=mux --size=2", "--help"}) {
+  for (const std::string& arguments :
+       std::vector<std::string>{"minimize --ones=1,3,5 --zeros=0", "minimize --literal=x1x0+x1~x0",
+                                "open " + function, "open " + function + " --json",
+                                "realize --function=x1x0+~x1~x0 --structure=mux --size=2", "--help",
+                                "--version", "minimize --help"}) {
     SCOPED_TRACE(arguments);
     const Outcome run = Cli(arguments, "/dev/full");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "Cannot write the output: No space left on device\n");
+  }
+}
+
+// Leading zeros are allowed in either form of an input combination.
+TEST_F(VelkarnCli, InputCombinationsMayHaveLeadingZeros) {
+  const std::string simulate = "simulate --function x1x0 --structure mux --size 2 --inputs ";
+  const Outcome plain = Cli(simulate + "3");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const char* inputs : {"0b0000000000011", "00000000003", "0b11"}) {
+    const Outcome run = Cli(simulate + inputs);
+    EXPECT_EQ(run.status, 0) << inputs << ": " << run.err;
+    EXPECT_EQ(run.out, plain.out) << inputs;
   }
 }
 
@@ -125,6 +143,22 @@ TEST_F(VelkarnCli, UsageErrorsSayWhatIsWrong) {
        "only the mux-dmux structure has a demultiplexer size"},
       {"realize --function x1x0 --structure mux --size 4 --zoom 40", "--zoom"},
       {"minimize open", "open"},
+      // Options that would be ignored are refused, as --dmux-size is.
+      {"realize --function x1x0 --structure mux --size 4 --gates nor",
+       "--gates: only the mux-gates structure has a gate family"},
+      {"realize --function x1x0 --structure mux --size 4 --overwrite",
+       "--overwrite: replaces the file of --save or --export"},
+      {"open x.vkp --overwrite", "--overwrite: replaces the file of --export"},
+      {"realize --function x1x0 --structure mux --size 4 --save ''",
+       "--save: the file name is empty"},
+      {"realize --function x1x0 --structure mux --size 4 --export ''",
+       "--export: the file name is empty"},
+      {"minimize --exact --time-limit nan --ones 1", "not nan"},
+      {"minimize --exact --time-limit inf --ones 1", "above 0 and at most 1000000, not inf"},
+      {"minimize --exact --time-limit 0 --ones 1", "above 0 and at most 1000000, not 0"},
+      {"minimize --exact --time-limit -1 --ones 1", "not -1"},
+      {"simulate --function x1x0 --structure mux --size 2 --inputs 0b10000000000",
+       "--inputs \"0b10000000000\" is no input combination"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -140,12 +174,19 @@ TEST_F(VelkarnCli, FilesThatCannotBeOpenedGiveTheirMessageAndStatus2) {
     std::string name, text, message;
   } cases[] = {
       {"count.vkf", "VELKARN\r\nDECIMAL\r\nthree\r\n",
-       "Error: Unsupported file type or data is corrupted!\n"},
+       "Error: Unsupported file type or data is corrupted! (line 3)\n"},
+      {"term.vkf", "VELKARN\r\nDECIMAL\r\n2\r\n1\r\n1024\r\n0\r\n0\r\n",
+       "Error: Unsupported file type or data is corrupted! (line 5)\n"},
       {"magic.vkf", "velkarn\r\nLITERAL\r\nx1\r\n",
-       "Error: Unsupported file type or data is corrupted!\n"},
-      {"magic.vkp", "velkarn\r\nLITERAL\r\nx1\r\nMUX\r\n2\r\n", "Error: It is not Velkarn file!\n"},
+       "Error: Unsupported file type or data is corrupted! (line 1)\n"},
+      {"keyword.vkf", "VELKARN\r\nBINARY\r\nx1\r\n",
+       "Error: Unsupported file type or data is corrupted! (line 2)\n"},
+      {"magic.vkp", "velkarn\r\nLITERAL\r\nx1\r\nMUX\r\n2\r\n",
+       "Error: It is not Velkarn file! (line 1)\n"},
       {"dash.vkp", "VELKARN\r\nDECIMAL\r\n1\r\n1\r\n0\r\n0\r\nMINIMIZED\r\nx0\r\n",
-       "Error: Unsupported file type or data is corrupted!\n"},
+       "Error: Unsupported file type or data is corrupted! (the file ends after line 8)\n"},
+      {"gates.vkp", "VELKARN\r\nLITERAL\r\nx1x0\r\nMUX+GATES\r\n2\r\nXOR\r\n",
+       "Error: Unsupported file type or data is corrupted! (line 6)\n"},
       {"function.vkp", "VELKARN\r\nLITERAL\r\nx1x0\r\n",
        "Warning: The file does not contain project data! Only the function definition has been "
        "opened.\n"},
@@ -158,6 +199,12 @@ TEST_F(VelkarnCli, FilesThatCannotBeOpenedGiveTheirMessageAndStatus2) {
     EXPECT_EQ(run.status, 2) << c.name;
     EXPECT_EQ(run.err, c.message) << c.name;
     EXPECT_EQ(run.out, "") << c.name;
+  }
+  // An endless input is refused after its first line.
+  for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+    const Outcome run = Cli(std::string("open ") + endless);
+    EXPECT_EQ(run.status, 2) << endless;
+    EXPECT_EQ(run.err, "Error: Unsupported file type or data is corrupted! (line 1)\n") << endless;
   }
   const Outcome missing = Cli("open " + Path("missing.vkf"));
   EXPECT_EQ(missing.status, 2);
@@ -244,6 +291,60 @@ TEST_F(VelkarnCli, ExportWritesThePictureTheExtensionNames) {
       Cli("open " + File("f.vkf", kCanonicalFunction) + " --export " + Path("f.bmp"));
   EXPECT_EQ(noDiagram.status, 2);
   EXPECT_FALSE(fs::exists(dir / "f.bmp"));
+}
+
+// Every file the program writes follows the same rules: an existing picture is
+// replaced only with --overwrite, a link is followed, a link planted under a name a
+// temporary file once had is left alone, and a device is written in place.
+TEST_F(VelkarnCli, ExportsAndSavesReplaceFilesOnlyAsAsked) {
+  const std::string realize = "realize --function x3x1+~x3x0 --structure tree --size 4 ";
+  const std::string picture = File("d.png", "old picture");
+  Outcome run = Cli(realize + "--export " + picture);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "Warning: File \"" + picture + "\" already exists.  Do you want to replace it?\n");
+  EXPECT_EQ(Read(picture), "old picture");
+  run = Cli(realize + "--overwrite --export " + picture);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(picture).substr(1, 3), "PNG");
+
+  // Through a link: the link stays, the file it names is replaced; a link beside the
+  // target under a fixed temporary name leads nowhere.
+  const std::string victim = File("victim.txt", "keep me");
+  fs::create_directories(dir / "real");
+  fs::create_symlink(dir / "real" / "d.bmp", dir / "link.bmp");
+  fs::create_symlink(victim, dir / "link.bmp.part");
+  fs::create_symlink(victim, dir / "real" / "d.bmp.part");
+  run = Cli(realize + "--export " + Path("link.bmp"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.bmp"));
+  EXPECT_EQ(Read(dir / "real" / "d.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(Read(victim), "keep me");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.bmp.part"));
+
+  // Devices are written, not replaced, and need no --overwrite; their failure is the
+  // command's, with the reason.
+  fs::create_symlink("/dev/null", dir / "null.png");
+  run = Cli(realize + "--export " + Path("null.png"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(dir / "null.png"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  if (fs::exists("/dev/full")) {
+    fs::create_symlink("/dev/full", dir / "full.svg");
+    fs::create_symlink("/dev/full", dir / "full.vkp");
+    run = Cli(realize + "--export " + Path("full.svg"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "Warning!: File saving error!  The file has not been saved!   No space left on "
+              "device\n");
+    run = Cli(realize + "--save " + Path("full.vkp"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "Warning!: File saving error!  The file cannot been saved!   No space left on "
+              "device\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_symlink(dir / "full.svg"));
+  }
 }
 
 TEST_F(VelkarnCli, SimulateExportsTheDiagramWithItsWiresColouredByValue) {
@@ -356,6 +457,66 @@ TEST_F(VelkarnCli, ExactPrintsTheMinimumCoverAndItsFigures) {
   EXPECT_EQ(run.out,
             "{\"text\":\"1\",\"products\":1,\"literals\":0,\"proven\":true,"
             "\"lower_bound\":1,\"specified_products\":1}\n");
+}
+
+// The terms of a case of the minimization suite as the options of minimize.
+std::vector<std::string> SuiteCaseOptions(const std::string& name) {
+  std::ifstream file(std::string(VR_MINIMIZE_SUITE) + "/" + name);
+  std::vector<std::string> options;
+  std::string line;
+  for (const char* option : {"--ones=", "--zeros=", "--dc="}) {
+    while (std::getline(file, line) && line.rfind('#', 0) == 0) {
+    }
+    std::istringstream terms(line);
+    std::string list = option, term;
+    while (terms >> term) list += (list.back() == '=' ? "" : ",") + term;
+    options.push_back(list);
+  }
+  return options;
+}
+
+// On a terminal the exact search shows its figures on standard error; Ctrl+C ends it
+// with the best cover found, not proven, and the command ends as usual. The program's
+// standard error is a pseudo-terminal, its standard output a file.
+TEST_F(VelkarnCli, InterruptedExactSearchPrintsTheBestCoverFound) {
+  std::vector<std::string> arguments{VELKARN_CLI, "minimize", "--exact", "--json"};
+  for (const std::string& option : SuiteCaseOptions("half_n10_s1.fn")) arguments.push_back(option);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string out = Path("stdout");
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  // Waits for the figures, and for the program to end; a program that shows none within
+  // a minute fails the test instead of hanging it.
+  std::string shown;
+  char buffer[512];
+  pollfd ready{terminal, POLLIN, 0};
+  while (shown.find("at least") == std::string::npos && poll(&ready, 1, 60000) > 0) {
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;
+    shown.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(child, SIGINT);
+  while (poll(&ready, 1, 60000) > 0 && read(terminal, buffer, sizeof buffer) > 0) {
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_NE(shown.find("exact search: best cover "), std::string::npos) << shown;
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const auto json = nlohmann::json::parse(Read(out));
+  EXPECT_EQ(json["proven"], false);
+  EXPECT_GT(json["products"].get<int>(), 0);
+  EXPECT_LE(json["products"], json["specified_products"]);
 }
 
 TEST_F(VelkarnCli, ExactRefusesWhatItCannotMinimize) {

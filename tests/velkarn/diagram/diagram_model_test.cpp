@@ -9,7 +9,7 @@ namespace {
 
 TEST(DiagramModelTest, AddElementNumbersFromOneWhateverIdItCarries) {
   auto model = std::make_unique<Circuit>();
-  SElem element;
+  Element element;
   element.Id = 77;
   element.InputCount = 2;
   EXPECT_EQ(model->AddElement(element), 1);
@@ -25,7 +25,7 @@ TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
   auto model = std::make_unique<Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
-  SElem element;
+  Element element;
   for (int i = 1; i <= 1024; ++i) ASSERT_EQ(model->AddElement(element), i);
   EXPECT_EQ(model->AddElement(element), 0);
   EXPECT_EQ(model->AddElement(element), 0);
@@ -41,7 +41,7 @@ TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
   auto model = std::make_unique<Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
-  SDmux dmux;
+  OutputDemultiplexer dmux;
   dmux.Direct = 1;
   dmux.Used[2] = 1;
   model->SetDmux(dmux);
@@ -71,7 +71,7 @@ TEST(DiagramModelTest, JunctionsGrowPastFifty) {
   Circuit model;
   for (int i = 0; i < 300; ++i) model.AddJunction(i, 2 * i);
   EXPECT_EQ(model.JunctionCount, 300);
-  EXPECT_EQ(model.Junctions[299], (SPoint{299, 598}));
+  EXPECT_EQ(model.Junctions[299], (JunctionPoint{299, 598}));
   model.ClearJunctions();
   EXPECT_EQ(model.JunctionCount, 0);
   EXPECT_TRUE(model.Junctions.empty());

@@ -6,6 +6,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
 #include "velkarn/diagram/diagram_engine.h"
@@ -28,27 +29,27 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The diagram engine with a one-multiplexer diagram, a scripted Ui and a fresh folder.
-class ExportTest : public ::testing::Test {
+class ExportTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   ExportTest() {
-    diagramEngine_.SetFontMetrics(&metrics_);
-    diagramEngine_.SetPictureBackend(&backend_);
-    SElem mux;
+    diagram.SetFontMetrics(&metrics_);
+    diagram.SetPictureBackend(&backend_);
+    Element mux;
     mux.SelectCount = 1;
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
-    diagramEngine_.AddElement(mux);
-    diagramEngine_.DrawDiagram({Multiplexer, false});
+    diagram.AddElement(mux);
+    diagram.DrawDiagram({Multiplexer, false});
     // The main window's view exports; its heading and band are those of Main().
     view_ = std::make_unique<DiagramViewLogic>(
-        ui_, function_, mainWindow_, diagramEngine_,
+        ui, function, mainWindow, diagram,
         [] {
           return diagram::DiagramStructure{Multiplexer, false};
         },
         &metrics_);
-    function_.FunctionText = "x1x0+~x1~x0";
-    mainWindow_.StructureName = "Multiplexer";
+    function.FunctionText = "x1x0+~x1~x0";
+    mainWindow.StructureName = "Multiplexer";
     view_->DiagramTop = 90;
     dir_ = fs::path(::testing::TempDir()) /
            ("export_" + std::to_string(::getpid()) + "_" +
@@ -59,17 +60,11 @@ class ExportTest : public ::testing::Test {
   ~ExportTest() override { fs::remove_all(dir_); }
 
   void ExportDiagram(const fs::path& path) {
-    ui_.dialogAnswers.push_back(path.string());
+    ui.dialogAnswers.push_back(path.string());
     view_->ExportDiagramPicture();
   }
   MainWindowPicture Main() const { return {"x1x0+~x1~x0", "Multiplexer", 90}; }
 
-  platform::testing::ScriptedUi ui_;
-  platform::testing::FakeClock clock_;
-  ProgramParts parts_{ui_, clock_};
-  FunctionDocument& function_ = parts_.document;
-  MainWindow& mainWindow_ = parts_.mainWindow;
-  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
   std::unique_ptr<DiagramViewLogic> view_;
   FixedFontMetrics metrics_;
   DiagonalBackend backend_;
@@ -78,25 +73,24 @@ class ExportTest : public ::testing::Test {
 
 TEST_F(ExportTest, DialogsOfTheTwoCommands) {
   view_->ExportDiagramPicture();
-  ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
+  ui.dialogAnswers.push_back((dir_ / "p.wmf").string());
   view_->ExportProjectPicture();
   view_->ExportProjectPicture();
-  ASSERT_EQ(ui_.dialogs.size(), 3u);
-  const platform::FileDialogOptions& diagram = ui_.dialogs[0].options;
-  EXPECT_EQ(ui_.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
+  ASSERT_EQ(ui.dialogs.size(), 3u);
+  const platform::FileDialogOptions& diagram = ui.dialogs[0].options;
+  EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
   EXPECT_EQ(diagram.title, "Export diagram to BMP, JPEG or WMF");
   EXPECT_EQ(diagram.defaultExt, "wmf");
   EXPECT_EQ(diagram.filterIndex, 3);
   EXPECT_EQ(diagram.fileName, "");
-  EXPECT_EQ(diagram.filter.substr(0, 82),
-            "JPEG files (*.jpg) | *.jpg; |BMP files (*.bmp) | *.BMP; |WMF files (*.wmf) | *.wmf");
-  EXPECT_EQ(diagram.filter.substr(82),
-            "|PNG files (*.png) | *.png; |SVG files (*.svg) | *.svg; |PDF files (*.pdf) | *.pdf");
-  EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
-  EXPECT_EQ(ui_.dialogs[1].options.filter, diagram.filter);
+  EXPECT_EQ(diagram.filter,
+            "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;"
+            "PNG files ( *.png  );;SVG files ( *.svg  );;PDF files ( *.pdf)");
+  EXPECT_EQ(ui.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
+  EXPECT_EQ(ui.dialogs[1].options.filter, diagram.filter);
   // The project dialog keeps the name it was given last.
-  EXPECT_EQ(ui_.dialogs[2].options.fileName, (dir_ / "p.wmf").string());
-  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(ui.dialogs[2].options.fileName, (dir_ / "p.wmf").string());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ExportTest, FormatFromTheLowerCasedExtensionInEachCommandsOrder) {
@@ -125,26 +119,26 @@ TEST_F(ExportTest, DiagramFilesCarryTheirFormat) {
   ExportDiagram(dir_ / "d.JPG");
   ExportDiagram(dir_ / "d.bmp");
   ExportDiagram(dir_ / "d.wmf");
-  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ReadFile(dir_ / "d.JPG").substr(0, 2), "\xFF\xD8");
   const std::string bmp = ReadFile(dir_ / "d.bmp");
   EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), diagramEngine_.DiagramWidth);
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bmp[18])), diagram.DiagramWidth);
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "d.wmf"));
   ASSERT_FALSE(emf.empty());
-  EXPECT_EQ(emf[0].Field(2), diagramEngine_.DiagramWidth - 1);
-  EXPECT_EQ(emf[0].Field(3), diagramEngine_.DiagramHeight - 1);
+  EXPECT_EQ(emf[0].Field(2), diagram.DiagramWidth - 1);
+  EXPECT_EQ(emf[0].Field(3), diagram.DiagramHeight - 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
 TEST_F(ExportTest, UnknownExtensionIsReportedAndWritesNothing) {
   ExportDiagram(dir_ / "d.gif");
-  ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text,
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
             "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or "
             ".pdf.");
-  EXPECT_EQ(ui_.messages[0].caption, "Warning!");
-  EXPECT_EQ(ui_.messages[0].icon, platform::Icon::Warning);
+  EXPECT_EQ(ui.messages[0].caption, "Warning!");
+  EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -152,27 +146,26 @@ TEST_F(ExportTest, AFailedWriteShowsTheMessageAndLeavesNothing) {
   for (const char* name : {"missing/d.wmf", "missing/d.jpg", "missing/d.bmp"}) {
     ExportDiagram(dir_ / name);
   }
-  ui_.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
+  ui.dialogAnswers.push_back((dir_ / "missing" / "p.bmp").string());
   view_->ExportProjectPicture();
-  ASSERT_EQ(ui_.messages.size(), 4u);
-  for (const auto& message : ui_.messages) {
+  ASSERT_EQ(ui.messages.size(), 4u);
+  for (const auto& message : ui.messages) {
     EXPECT_EQ(message.text, "File saving error! \n\rThe file has not been saved!  ");
     EXPECT_EQ(message.caption, "Warning!");
     EXPECT_EQ(message.icon, platform::Icon::Warning);
     EXPECT_EQ(message.buttons, platform::Buttons::Ok);
   }
-  // A write that fails halfway (a folder in the way of the rename) leaves no temporary.
+  // A folder in the way is refused and leaves nothing beside it.
   fs::create_directories(dir_ / "taken.wmf" / "x");
   ExportDiagram(dir_ / "taken.wmf");
-  EXPECT_EQ(ui_.messages.size(), 5u);
-  EXPECT_FALSE(fs::exists(dir_ / "taken.wmf.part"));
+  EXPECT_EQ(ui.messages.size(), 5u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
-  const int W = diagramEngine_.DiagramWidth, H = diagramEngine_.DiagramHeight;
+  const int W = diagram.DiagramWidth, H = diagram.DiagramHeight;
   // The metafile: the diagram's size, wider by the longest function line, the heading at 10.
-  const diagram::Picture wmf = diagramEngine_.ProjectPicture(Main(), PictureFormat::Wmf);
+  const diagram::Picture wmf = diagram.ProjectPicture(Main(), PictureFormat::Wmf);
   // Font size 10 of the fixed font: 7 pixels a character, 14 a line. "x1x0" 28, " + " 7·1.5 + 7,
   // "~x1~x0" 42: the widest x is 10 + 28 + 17 + 42 = 97.
   EXPECT_EQ(wmf.width, W + 97);
@@ -185,7 +178,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 
   // The raster page is as wide as the diagram, or as the heading with the margin on
   // either side where that is wider: here "Function after minimization:", 20 + 196 + 20.
-  const diagram::Picture raster = diagramEngine_.ProjectPicture(Main(), PictureFormat::Jpeg);
+  const diagram::Picture raster = diagram.ProjectPicture(Main(), PictureFormat::Jpeg);
   ASSERT_LT(W, 236);
   EXPECT_EQ(raster.width, 236);
   EXPECT_EQ(raster.height, H + 90 + 250);
@@ -193,7 +186,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
   EXPECT_EQ(raster.layers[2].dy, 83);
   EXPECT_DOUBLE_EQ(raster.layers[2].sy, static_cast<double>(H + 90 - 83) / H);
 
-  ui_.dialogAnswers.push_back((dir_ / "p.wmf").string());
+  ui.dialogAnswers.push_back((dir_ / "p.wmf").string());
   view_->ExportProjectPicture();
   const std::vector<EmfRecordView> emf = ParseEmf(ReadFile(dir_ / "p.wmf"));
   ASSERT_FALSE(emf.empty());
@@ -203,20 +196,20 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 // At a small zoom the diagram is narrower than the heading; the raster page widens to
 // hold the heading's longest line and its margin on the right too.
 TEST_F(ExportTest, ProjectPictureOfASmallDiagramHoldsTheWholeHeading) {
-  diagramEngine_.Zoom = 10;
-  diagramEngine_.DrawDiagram({Multiplexer, false});
-  const int W = diagramEngine_.DiagramWidth;
+  diagram.Zoom = 10;
+  diagram.DrawDiagram({Multiplexer, false});
+  const int W = diagram.DiagramWidth;
   // 20 characters, the "+" (17 pixels), 27 characters: 20 + 140 + 17 + 189 = 366.
   const MainWindowPicture main{"x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1", "Multiplexer",
                                90};
   ASSERT_LT(W, 366);
   for (PictureFormat format : {PictureFormat::Bmp, PictureFormat::Jpeg, PictureFormat::Png}) {
-    const diagram::Picture page = diagramEngine_.ProjectPicture(main, format);
+    const diagram::Picture page = diagram.ProjectPicture(main, format);
     EXPECT_EQ(page.width, 366 + 20);
     EXPECT_EQ(page.layers[2].sx, 1);  // the diagram keeps its size
   }
   // The metafile is wider than its diagram by the longest function line already.
-  EXPECT_EQ(diagramEngine_.ProjectPicture(main, PictureFormat::Wmf).width, W + 356);
+  EXPECT_EQ(diagram.ProjectPicture(main, PictureFormat::Wmf).width, W + 356);
 }
 
 TEST(FunctionDisplayTextTest, BreaksAfterThePlusPastEachFiftyCharacters) {
@@ -233,20 +226,20 @@ class ViewLogicTest : public ExportTest {
  protected:
   ViewLogicTest()
       : logic_(
-            ui_, function_, mainWindow_, diagramEngine_,
+            ui, function, mainWindow, diagram,
             [] {
               return diagram::DiagramStructure{Multiplexer, false};
             },
             &metrics_) {
-    function_.FunctionText = std::string(55, 'x');
-    function_.FunctionText[52] = '+';
-    mainWindow_.StructureName = "Multiplexer";
+    function.FunctionText = std::string(55, 'x');
+    function.FunctionText[52] = '+';
+    mainWindow.StructureName = "Multiplexer";
   }
   DiagramViewLogic logic_;
 };
 
 TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
-  function_.CheckBoxEnableMin = false;
+  function.CheckBoxEnableMin = false;
   logic_.RefreshDiagramView();
   // MS Sans Serif 8 of the fixed font: lines of 11 pixels; the function takes two lines.
   EXPECT_EQ(logic_.FunctionCaption.Caption, "Function:");
@@ -256,37 +249,37 @@ TEST_F(ViewLogicTest, LabelsStackAboveTheDiagram) {
   EXPECT_EQ(logic_.StructureLabel.Caption, "Multiplexer");
   EXPECT_EQ(logic_.AdditionalLabel.Top, 75 + 11 + 5);
   EXPECT_EQ(logic_.DiagramTop, 91 + 20);
-  EXPECT_EQ(logic_.PictureHeight, diagramEngine_.DiagramHeight + 111);
+  EXPECT_EQ(logic_.PictureHeight, diagram.DiagramHeight + 111);
   EXPECT_EQ(logic_.PictureForExport().Top, 111);
-  function_.CheckBoxEnableMin = true;
+  function.CheckBoxEnableMin = true;
   logic_.ShowFunctionLabels();
   EXPECT_EQ(logic_.FunctionCaption.Caption, "Function after minimization:");
 }
 
 TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
-  mainWindow_.Zoom = 17;
+  mainWindow.Zoom = 17;
   std::vector<int> in;
-  while (mainWindow_.Zoom < 30) {
+  while (mainWindow.Zoom < 30) {
     logic_.ZoomIn();
-    in.push_back(mainWindow_.Zoom);
-    EXPECT_EQ(diagramEngine_.Zoom, mainWindow_.Zoom);
+    in.push_back(mainWindow.Zoom);
+    EXPECT_EQ(diagram.Zoom, mainWindow.Zoom);
   }
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
-  EXPECT_FALSE(mainWindow_.ButtonZoomIn.Enabled);
-  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
-  EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 12);
+  EXPECT_FALSE(mainWindow.Control(MainControl::ButtonZoomIn).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomOut).Enabled);
+  EXPECT_EQ(diagram.DiagramFont.FontSize, 12);
 
-  mainWindow_.Zoom = 17;
+  mainWindow.Zoom = 17;
   std::vector<int> out;
-  while (mainWindow_.ButtonZoomOut.Enabled) {
+  while (mainWindow.Control(MainControl::ButtonZoomOut).Enabled) {
     logic_.ZoomOut();
-    out.push_back(mainWindow_.Zoom);
+    out.push_back(mainWindow.Zoom);
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
-  EXPECT_TRUE(mainWindow_.ButtonZoomIn.Enabled);
-  EXPECT_EQ(diagramEngine_.DiagramFont.FontSize, 7);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomIn).Enabled);
+  EXPECT_EQ(diagram.DiagramFont.FontSize, 7);
   logic_.ZoomIn();
-  EXPECT_TRUE(mainWindow_.ButtonZoomOut.Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomOut).Enabled);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class DiagonalBackend : public PictureBackend {
       if (y0 + r < picture.width) gray[static_cast<std::size_t>(r) * picture.width + y0 + r] = 0;
     }
   }
-  bool WriteOther(const Picture&, PictureFormat format, const std::string& path) override;
+  bool WriteOther(const Picture&, PictureFormat format, std::ostream& out) override;
 };
 
 }  // namespace velkarn::diagram

@@ -13,8 +13,8 @@ namespace {
 using platform::testing::RecordingCanvas;
 using V = std::vector<std::string>;
 
-SElem Mux(int selects, int level) {
-  SElem mux;
+Element Mux(int selects, int level) {
+  Element mux;
   mux.SelectCount = selects;
   mux.InputCount = 1 << selects;
   mux.Level = level;
@@ -48,11 +48,11 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
 
 TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
   model_->Zoom = 10;
-  SElem child = Mux(1, 1);
+  Element child = Mux(1, 1);
   child.InputLabels = {"x1", "x2"};
   model_->AddElement(child);
   model_->AddElement(child);
-  SElem top = Mux(1, 0);
+  Element top = Mux(1, 0);
   top.InputSource = {1, 2};
   top.InputLabels = {"x1x2", "x1+x2"};
   model_->AddElement(top);
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
 // is already inverted, so the two cancel; the other inversion moves to the gate.
 TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->Zoom = 17;
-  SElem nand;
+  Element nand;
   nand.Kind = KindNand;
   nand.Level = 1;
   nand.SelectCount = 1;
@@ -89,7 +89,7 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->AddElement(nand);
   nand.OutputInverted = 0;
   model_->AddElement(nand);
-  SElem mux = Mux(1, 0);
+  Element mux = Mux(1, 0);
   mux.InputSource = {1, 2};
   mux.InputInverted = {1, 1};
   mux.InputLabels = {"x1x2", "x1+x2"};
@@ -115,7 +115,7 @@ TEST_F(LayoutTest, EmptyElementListDrawsNothing) {
 
 TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   model_->Zoom = 17;
-  SDmux dmux;
+  OutputDemultiplexer dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
   dmux.Direct = 1;
@@ -139,18 +139,18 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
 }
 
 void RecordMdStructure(Circuit& model) {
-  SMD_Dmux_data dmux;
+  SharedDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.SelectLabels = {"x3", "x2"};
   model.SetMdDmux(dmux);
   model.ClearOutputGroups();
-  SDmux selection;
+  OutputDemultiplexer selection;
   selection.Direct = 0;
   selection.OutputCount = 4;
   selection.Used[0] = selection.Used[3] = 1;
   model.SetDmux(selection);
-  SMD_Mux mux;
+  GroupMultiplexer mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x1", "x0"};

@@ -1,4 +1,4 @@
-#include "velkarn/diagram/ui/main_window_diagram.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,62 +12,56 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/diagram_view.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
+#include "velkarn/windows/ui/diagram_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 
-namespace velkarn::diagram::ui {
+namespace velkarn::ui {
 namespace {
 
-class MainWindowDiagramTest : public ::testing::Test {
+class MainWindowDiagramTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   MainWindowDiagramTest() {
-    window_ = std::make_unique<velkarn::ui::MainWindowView>(mainWindow_);
-    diagram_ = std::make_unique<MainWindowDiagram>(parts_, *window_);
+    window_ = std::make_unique<velkarn::ui::MainWindowView>(mainWindow);
+    diagram_ = std::make_unique<MainWindowDiagram>(parts, *window_);
     window_->resize(900, 700);
-    function_.FunctionText = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
+    function.FunctionText = "x9x8x7x6+~x9x5x4+x3~x2x1x0";
   }
   void Realized(const char* name) {
-    mainWindow_.StructureName = name;
-    mainWindow_.DiagramView->RefreshDiagramView();
-    mainWindow_.SetMainState(MainState::Realized);
+    mainWindow.StructureName = name;
+    mainWindow.DiagramView->RefreshDiagramView();
+    mainWindow.SetMainState(MainState::Realized);
     window_->Sync();
   }
 
-  platform::testing::ScriptedUi ui_;
-  platform::testing::FakeClock clock_;
-  ProgramParts parts_{ui_, clock_};
-  FunctionDocument& function_ = parts_.document;
-  MainWindow& mainWindow_ = parts_.mainWindow;
-  DesignDialog& designDialog_ = parts_.designDialog;
-  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
   std::unique_ptr<velkarn::ui::MainWindowView> window_;
   std::unique_ptr<MainWindowDiagram> diagram_;
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  designDialog_.ChosenDesign.Structure = MultiplexerTree;
-  samples::Tree(diagramEngine_, 4);
+  designDialog.ChosenDesign.Structure = MultiplexerTree;
+  diagram::samples::Tree(diagram, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Label(3)->text(), QStringLiteral("Multiplexer Tree"));
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  const int height17 = diagramEngine_.DiagramHeight;
+  const int height17 = diagram.DiagramHeight;
 
-  window_->Action("ButtonZoomIn")->trigger();
-  EXPECT_EQ(mainWindow_.Zoom, 19);
-  EXPECT_EQ(diagramEngine_.Zoom, 19);
-  EXPECT_GT(diagramEngine_.DiagramHeight, height17);
+  window_->Action("zoomInButton")->trigger();
+  EXPECT_EQ(mainWindow.Zoom, 19);
+  EXPECT_EQ(diagram.Zoom, 19);
+  EXPECT_GT(diagram.DiagramHeight, height17);
   EXPECT_EQ(view->height(), diagram_->Logic().PictureHeight);
-  window_->Action("ButtonZoomOut")->trigger();
-  window_->Action("ButtonZoomOut")->trigger();
-  EXPECT_EQ(mainWindow_.Zoom, 15);
+  window_->Action("zoomOutButton")->trigger();
+  window_->Action("zoomOutButton")->trigger();
+  EXPECT_EQ(mainWindow.Zoom, 15);
 
   if (const char* dir = std::getenv("VR_DIAGRAM_PICTURES")) {
     window_->show();
@@ -80,15 +74,15 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  designDialog_.ChosenDesign.Structure = Demultiplexer;
-  samples::Demultiplexer(diagramEngine_);
+  designDialog.ChosenDesign.Structure = Demultiplexer;
+  diagram::samples::Demultiplexer(diagram);
   Realized("Demultiplexer");
-  window_->Action("ExportDiagram")->trigger();
-  window_->Action("ExportProject")->trigger();
-  ASSERT_EQ(ui_.dialogs.size(), 2u);
-  EXPECT_EQ(ui_.dialogs[0].options.title, "Export diagram to BMP, JPEG or WMF");
-  EXPECT_EQ(ui_.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
+  window_->Action("exportDiagram")->trigger();
+  window_->Action("exportProject")->trigger();
+  ASSERT_EQ(ui.dialogs.size(), 2u);
+  EXPECT_EQ(ui.dialogs[0].options.title, "Export diagram to BMP, JPEG or WMF");
+  EXPECT_EQ(ui.dialogs[1].options.title, "Export project to BMP, JPEG or WMF");
 }
 
 }  // namespace
-}  // namespace velkarn::diagram::ui
+}  // namespace velkarn::ui

@@ -17,17 +17,18 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/layout.h"
-#include "velkarn/diagram/ui/diagram_view.h"
-#include "velkarn/diagram/ui/qt_font_metrics.h"
-#include "velkarn/diagram/ui/qt_picture_backend.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
+#include "velkarn/windows/ui/diagram_view.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -47,7 +48,7 @@ QImage Render(const Picture& picture) {
   QImage image(std::max(picture.width, 1), std::max(picture.height, 1), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  ui::PaintPicture(painter, picture, Rect{0, 0, image.width(), image.height()});
+  qt::PaintPicture(painter, picture, Rect{0, 0, image.width(), image.height()});
   return image;
 }
 
@@ -146,7 +147,7 @@ TEST(PainterArcTest, ArcsRunCounterClockwiseFromEveryStartRay) {
 }
 
 TEST(QtFontMetricsTest, MatchesTheBundledFont) {
-  ui::QtFontMetrics metrics;
+  qt::QtFontMetrics metrics;
   const platform::Font font{"Arial Narrow", 9, platform::FontRegular};
   const QFontMetrics qt(platform::qt::ToQFont(font));
   EXPECT_EQ(metrics.LineHeight(font), qt.height());
@@ -163,11 +164,11 @@ TEST(QtFontMetricsTest, MatchesTheBundledFont) {
             metrics.TextWidth({"Arial", 9, platform::FontRegular}, "Multiplexer"));
 }
 
-class PicturesTest : public ::testing::Test {
+class PicturesTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   PicturesTest() {
-    diagramEngine_.SetFontMetrics(&metrics_);
-    diagramEngine_.SetPictureBackend(&backend_);
+    diagram.SetFontMetrics(&metrics_);
+    diagram.SetPictureBackend(&backend_);
   }
 
   struct Sample {
@@ -195,11 +196,11 @@ class PicturesTest : public ::testing::Test {
   // The diagram drawn afresh from the circuit straight onto a Qt painter, neither recorded
   // nor replayed: the picture that the recording and every writer must reproduce.
   QImage DrawnAfresh(const DiagramStructure& structure) {
-    QImage image(diagramEngine_.DiagramWidth, diagramEngine_.DiagramHeight, QImage::Format_RGB32);
+    QImage image(diagram.DiagramWidth, diagram.DiagramHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
-    RenderDiagram(diagramEngine_, structure, canvas);
+    RenderDiagram(diagram, structure, canvas);
     return image;
   }
 
@@ -212,14 +213,8 @@ class PicturesTest : public ::testing::Test {
            process.exitCode() == 0;
   }
 
-  platform::testing::ScriptedUi ui_;
-  platform::testing::FakeClock clock_;
-  ProgramParts parts_{ui_, clock_};
-  FunctionDocument& function_ = parts_.document;
-  MainWindow& mainWindow_ = parts_.mainWindow;
-  DiagramEngine& diagramEngine_ = parts_.diagramEngine;
-  ui::QtFontMetrics metrics_;
-  ui::QtPictureBackend backend_;
+  qt::QtFontMetrics metrics_;
+  qt::QtPictureBackend backend_;
   testing_support::TemporaryFolder folder_;
 };
 
@@ -229,21 +224,20 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
     for (int zoom : {10, 17, 30}) {
-      diagramEngine_.ClearElements();
-      sample.record(diagramEngine_);
-      diagramEngine_.Zoom = zoom;
-      diagramEngine_.DrawDiagram(sample.structure);
+      diagram.ClearElements();
+      sample.record(diagram);
+      diagram.Zoom = zoom;
+      diagram.DrawDiagram(sample.structure);
       const std::string base =
           (dir / (std::string(sample.name) + "_z" + std::to_string(zoom))).string();
       SCOPED_TRACE(base);
       const QImage direct = DrawnAfresh(sample.structure);
       EXPECT_GT(BlackPixels(direct), 200);
-      EXPECT_EQ(PixelsNotNearAnother(Render(diagramEngine_.DiagramPicture()), direct), 0);
+      EXPECT_EQ(PixelsNotNearAnother(Render(diagram.DiagramPicture()), direct), 0);
       direct.save(QString::fromStdString(base + ".png"));
 
       for (const char* extension : {".bmp", ".jpg", ".wmf", ".svg", ".pdf"}) {
-        EXPECT_EQ(diagramEngine_.ExportDiagramTo(base + extension, DiagramExportOrder()),
-                  std::nullopt)
+        EXPECT_EQ(diagram.ExportDiagramTo(base + extension, DiagramExportOrder()), std::nullopt)
             << extension;
       }
       // The bitmap, read back by Qt, is the picture pixel for pixel.
@@ -257,8 +251,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::vector<EmfRecordView> records = ParseEmf(emf);
       ASSERT_FALSE(records.empty());
-      EXPECT_EQ(records[0].Field(2), diagramEngine_.DiagramWidth - 1);
-      EXPECT_EQ(records[0].Field(3), diagramEngine_.DiagramHeight - 1);
+      EXPECT_EQ(records[0].Field(2), diagram.DiagramWidth - 1);
+      EXPECT_EQ(records[0].Field(3), diagram.DiagramHeight - 1);
       if (haveEmf2Svg) {
         // An independent reader draws the metafile as the bitmap shows it: nothing
         // missing (no white boxes over lines), nothing added.
@@ -276,21 +270,21 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir(folder_);
-  samples::MultiplexerWithGates(diagramEngine_);
-  diagramEngine_.Zoom = 17;
-  diagramEngine_.DrawDiagram({Multiplexer, true});
+  samples::MultiplexerWithGates(diagram);
+  diagram.Zoom = 17;
+  diagram.DrawDiagram({Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
-    EXPECT_EQ(diagramEngine_.ExportProjectTo(path, main), std::nullopt) << extension;
+    EXPECT_EQ(diagram.ExportProjectTo(path, main), std::nullopt) << extension;
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));
-  EXPECT_EQ(bmp.height(), diagramEngine_.DiagramHeight + 111 + 250);
+  EXPECT_EQ(bmp.height(), diagram.DiagramHeight + 111 + 250);
   // The first heading line is wider than the diagram: the page widens so that the line
   // ends about one margin (20) before the right edge instead of being cut.
-  EXPECT_GT(bmp.width(), diagramEngine_.DiagramWidth);
+  EXPECT_GT(bmp.width(), diagram.DiagramWidth);
   int inkRight = 0;
   for (int y = 0; y < 90; ++y) {
     for (int x = 0; x < bmp.width(); ++x) {
@@ -299,22 +293,22 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   }
   EXPECT_LE(inkRight, bmp.width() - 20);
   EXPECT_GE(inkRight, bmp.width() - 24);
-  const Picture wmf = diagramEngine_.ProjectPicture(main, PictureFormat::Wmf);
+  const Picture wmf = diagram.ProjectPicture(main, PictureFormat::Wmf);
   Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
-  function_.FunctionText = "x2x1+~x2x0";
-  mainWindow_.StructureName = "Multiplexer Tree";
-  samples::Tree(diagramEngine_, 3);
+  function.FunctionText = "x2x1+~x2x0";
+  mainWindow.StructureName = "Multiplexer Tree";
+  samples::Tree(diagram, 3);
   DiagramViewLogic logic(
-      ui_, function_, mainWindow_, diagramEngine_,
+      ui, function, mainWindow, diagram,
       [] {
         return DiagramStructure{MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();
-  ui::DiagramView view(logic, diagramEngine_);
+  velkarn::ui::DiagramView view(logic, diagram);
   view.Sync();
   EXPECT_EQ(view.height(), logic.PictureHeight);
   EXPECT_EQ(view.Label(1)->text(), QStringLiteral("x2x1 + ~x2x0"));
@@ -326,9 +320,8 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   const QImage alone = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(alone, whole.copy(part));
   // Below the labels, the view shows the diagram picture.
-  EXPECT_EQ(
-      whole.copy(0, logic.DiagramTop, diagramEngine_.DiagramWidth, diagramEngine_.DiagramHeight),
-      Render(diagramEngine_.DiagramPicture()));
+  EXPECT_EQ(whole.copy(0, logic.DiagramTop, diagram.DiagramWidth, diagram.DiagramHeight),
+            Render(diagram.DiagramPicture()));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace velkarn::diagram::samples {
 
 inline void SingleMultiplexer(Circuit& model) {
   model.ClearElements();
-  SElem mux;
+  Element mux;
   mux.SelectCount = 3;
   mux.InputCount = 8;
   mux.SelectLabels = {"x3", "x2", "x1"};
@@ -21,7 +21,7 @@ inline void SingleMultiplexer(Circuit& model) {
 // "NANDs only" gates for two data inputs of a multiplexer, one with three inputs.
 inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
   model.ClearElements();
-  SElem gate;
+  Element gate;
   gate.Kind = kind;
   gate.Level = 1;
   gate.SelectCount = 1;
@@ -32,7 +32,7 @@ inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
   gate.InputLabels = {"x2", "x1", "x0"};
   gate.OutputInverted = 1;
   model.AddElement(gate);
-  SElem mux;
+  Element mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x4", "x3"};
@@ -43,7 +43,7 @@ inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
 }
 
 inline void Demultiplexer(Circuit& model) {
-  SDmux dmux;
+  OutputDemultiplexer dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
   dmux.Direct = 0;
@@ -53,18 +53,18 @@ inline void Demultiplexer(Circuit& model) {
 }
 
 inline void MultiplexerAndDemultiplexer(Circuit& model) {
-  SMD_Dmux_data dmux;
+  SharedDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.SelectLabels = {"x1", "x0"};
   model.SetMdDmux(dmux);
   model.ClearOutputGroups();
-  SMD_Mux mux;
+  GroupMultiplexer mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x3", "x2"};
   mux.InputLabels = {"~x1", "x1x0+~x1~x0", "1", "x1~x0+x0"};
-  SDmux selection;
+  OutputDemultiplexer selection;
   selection.OutputCount = 4;
   selection.Direct = 1;
   selection.Used[0] = selection.Used[3] = 1;
@@ -81,7 +81,7 @@ inline void MultiplexerAndDemultiplexer(Circuit& model) {
 // A complete tree of two-input multiplexers, children before their parent (post-order):
 // depth 9 gives 1023 elements, the largest tree of a 10-variable function.
 inline int TreeNode(Circuit& model, int level, int depth) {
-  SElem mux;
+  Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.Level = level;

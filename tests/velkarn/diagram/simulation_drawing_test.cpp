@@ -65,7 +65,7 @@ std::set<std::tuple<int, int>> ExpectedNets(const Circuit& model, StructureKind 
   switch (CircuitKindOf(structure)) {
     case CircuitKind::ElementList:
       for (int n = 0; n < model.ElementCount; ++n) {
-        const SElem& e = model.Elements[n];
+        const Element& e = model.Elements[n];
         add({NetKind::ElementOutput, e.Id});
         for (int i = 0; i < e.InputCount; ++i) add(InputNet(e, i));
         if (e.Kind == KindMultiplexer) {

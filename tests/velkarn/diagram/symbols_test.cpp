@@ -14,7 +14,7 @@ using V = std::vector<std::string>;
 
 // With the fixed font at size 9 a character is 6 pixels wide and a line 12 high.
 TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
-  SElem mux;
+  Element mux;
   mux.SelectCount = 2;
   mux.InputCount = 5;
   mux.InputLabels = {"0", "1", "x3", "~x3", "x3"};
@@ -47,7 +47,7 @@ TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
 }
 
 TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
-  SElem mux;
+  Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.SelectLabels[0] = "x5";
@@ -63,8 +63,8 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
                "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)", "LineTo(100,80)"}));
 }
 
-SElem Gate(int kind, int inputs) {
-  SElem gate;
+Element Gate(int kind, int inputs) {
+  Element gate;
   gate.Kind = kind;
   gate.InputCount = inputs;
   gate.SelectCount = 1;
@@ -110,7 +110,7 @@ TEST(SymbolsTest, GateLabelsUseTheSmallerFontAndRiseTwoPixelsEach) {
 }
 
 TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
-  SElem nor = Gate(KindNor, 2);
+  Element nor = Gate(KindNor, 2);
   nor.OutputInverted = 1;
   RecordingCanvas canvas;
   DrawGate(canvas, 17, nor);
@@ -129,8 +129,8 @@ TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
   EXPECT_EQ(Starting(plain.Shapes(), "Ellipse").size(), 1u);
 }
 
-SDmux OneOutputDmux(int direct) {
-  SDmux dmux;
+OutputDemultiplexer OneOutputDmux(int direct) {
+  OutputDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.Direct = direct;
@@ -153,7 +153,7 @@ TEST(SymbolsTest, OneOutputDemultiplexerGateIsAWireWithTheSenseFlipped) {
 }
 
 TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
-  SDmux dmux = OneOutputDmux(0);
+  OutputDemultiplexer dmux = OneOutputDmux(0);
   dmux.Used[0] = 1;
   RecordingCanvas canvas;
   DrawDemultiplexerOutputGate(canvas, 10, 100, 50, dmux);
@@ -167,7 +167,7 @@ TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
 
 TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   Circuit model;
-  SOutputGroup& group = model.OutputGroups[1];
+  OutputGroup& group = model.OutputGroups[1];
   group.Direct = 1;
   group.Used[1] = 1;
   RecordingCanvas canvas;
@@ -180,7 +180,7 @@ TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   EXPECT_EQ(end.y, 175);
   // The input comes from output 1's row (y = 70) and records a junction there.
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(225,120)", "LineTo(225,70)", "LineTo(199,70)"}));
-  EXPECT_EQ(model.Junctions, (std::vector<SPoint>{{225, 70}}));
+  EXPECT_EQ(model.Junctions, (std::vector<JunctionPoint>{{225, 70}}));
 }
 
 TEST(SymbolsTest, JunctionDotsOnlyWhereTheLineGoesOn) {

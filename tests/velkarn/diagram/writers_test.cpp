@@ -17,8 +17,7 @@
 
 namespace velkarn::diagram {
 
-bool DiagonalBackend::WriteOther(const Picture&, PictureFormat, const std::string& path) {
-  std::ofstream out(path);
+bool DiagonalBackend::WriteOther(const Picture&, PictureFormat, std::ostream& out) {
   out << "other\n";
   return static_cast<bool>(out);
 }

@@ -144,7 +144,7 @@ TEST(CircuitCost, MultiplexerAndDemultiplexer) {
 TEST(CircuitCost, BrokenRecordsAreFaults) {
   Circuit circuit;
   EXPECT_THROW(CostOf(circuit, CircuitKind::ElementList), CircuitFault);
-  SElem mux;
+  Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.InputSource[0] = 5;  // not an earlier element

@@ -58,13 +58,13 @@ TEST(CircuitSimulation, ReportsEveryElementOutputBeforeAndAfterItsInverter) {
   // Element 1: NAND(x1, x0) with an output inverter, i.e. x1x0; element 2: a multiplexer
   // on x2 choosing ~x0 or element 1.
   Circuit circuit;
-  SElem gate;
+  Element gate;
   gate.Kind = KindNand;
   gate.InputCount = 2;
   gate.InputLabels = {"x1", "x0"};
   gate.OutputInverted = 1;
   circuit.AddElement(gate);
-  SElem mux;
+  Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.SelectLabels[0] = "x2";

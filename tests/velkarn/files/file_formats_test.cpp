@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
+#include "velkarn/files/file_lines.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
 
@@ -101,6 +103,66 @@ TEST(FunctionFormat, DamagedAndBrokenOffDataGiveTheCorruptMessage) {
   // The groups read before the damaged line are kept.
   const FunctionRead partial = ReadFunction("VELKARN\r\nDECIMAL\r\n1\r\n7\r\nzero\r\n");
   EXPECT_EQ(partial.Function.Ones, (TextList{"7"}));
+}
+
+// An endless input, as /dev/zero is: the same byte forever, after an optional start.
+// It counts what the reader took.
+class EndlessInput : public std::streambuf {
+ public:
+  EndlessInput(std::string start, char fill) : start_(std::move(start)), block_(4096, fill) {}
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    std::string& next = taken == 0 && !start_.empty() ? start_ : block_;
+    setg(next.data(), next.data(), next.data() + next.size());
+    taken += next.size();
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string start_, block_;
+};
+
+// A reader stops where its input can no longer be one of our files: after a first line
+// that is not the magic line, or at a size far past any file the program writes.
+TEST(FunctionFormat, HugeAndEndlessInputsAreRefusedAfterABoundedRead) {
+  const Notice corrupt{"Unsupported file type or data is corrupted!", "Error", NoticeIcon::Error};
+  const struct {
+    const char* name;
+    const char* start;
+    char fill;
+    bool project;
+    std::size_t mostTaken;
+  } cases[] = {
+      {"zeros", "", '\0', false, 1 << 14},
+      {"zeros as a project", "", '\0', true, 1 << 14},
+      {"lines of another file", "", '\n', false, 1 << 14},
+      {"an endless literal text", "VELKARN\r\nLITERAL\r\n", 'x', false, kMaxFileBytes + (1 << 15)},
+      {"an endless structure line", "VELKARN\r\nLITERAL\r\nx1\r\n", 'M', true,
+       kMaxFileBytes + (1 << 15)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndlessInput input(c.start, c.fill);
+    std::istream in(&input);
+    const std::optional<FileError> error =
+        c.project ? ReadProjectFile(in, Design{}).Error : ReadFunctionFile(in).Error;
+    ASSERT_TRUE(error);
+    if (!c.project || c.start[0] != '\0') {
+      EXPECT_EQ(error->Message, corrupt);
+    } else {
+      EXPECT_EQ(error->Message.Text, "It is not Velkarn file!");
+    }
+    EXPECT_LE(input.taken, c.mostTaken);
+    EXPECT_EQ(error->Where, c.mostTaken > kMaxFileBytes
+                                ? "the file is far larger than a Velkarn file can be"
+                                : "line 1");
+  }
+  // A file of the largest size that can be read is read whole.
+  std::string large = "VELKARN\r\nLITERAL\r\n" + std::string(kMaxFileBytes - 30, 'x') + "\r\n";
+  EXPECT_FALSE(ReadFunction(large).Error);
+  EXPECT_TRUE(ReadFunction(large + std::string(40, 'x')).Error);
 }
 
 TEST(FunctionFormat, WritesCrLfLinesAndRefusesNothingToSave) {

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "platform/files/text_file.h"
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
-#include "velkarn/windows/program_parts.h"
+#include "tests/support/velkarn_program_fixture.h"
 
 namespace velkarn::testing {
 
 // The main window, the function and the file commands over a scripted Ui, with a
 // fresh folder for the files of one test.
-class FilesFixture : public ::testing::Test {
+class FilesFixture : public ::testing::Test, public ProgramFixture {
  protected:
   FilesFixture() {
     folder = std::filesystem::temp_directory_path() /
@@ -39,13 +37,6 @@ class FilesFixture : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
-  FileCommands& files = parts.files;
   std::filesystem::path folder;
 };
 

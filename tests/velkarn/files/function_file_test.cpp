@@ -36,7 +36,7 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Function As");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkf");
-  EXPECT_EQ(ui.dialogs[0].options.filter, "Velkarn Function Definition File (*.vkf)|*.vkf");
+  EXPECT_EQ(ui.dialogs[0].options.filter, "Velkarn Function Definition File (*.vkf)");
   EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
   EXPECT_EQ(mainWindow.StatusText, "File saved!");
   EXPECT_TRUE(mainWindow.StatusTimerEnabled);
@@ -52,14 +52,14 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.dialogs.back().options.title, "Open function");
-  EXPECT_EQ(ui.dialogs.back().options.filter, "Velkarn File (*.vkf)|*.vkf");
+  EXPECT_EQ(ui.dialogs.back().options.filter, "Velkarn File (*.vkf)");
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.Ones, (TextList{"3", "5"}));
   EXPECT_EQ(function.Zeros, (TextList{"0"}));
   EXPECT_TRUE(function.DontCares.empty());
   EXPECT_EQ(function.FunctionText, "x1x0+x2~x1x0");
   EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
-  EXPECT_TRUE(mainWindow.Realization.Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_EQ(function.FunctionHasFile, 1);
 }
 
@@ -88,8 +88,9 @@ TEST_F(FunctionFileTest, MinimizedTextSplitOverLinesAndConstantsReadBack) {
   files.OpenFunction();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(function.FunctionText, "");
-  EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 10: a constant is not realized
-  EXPECT_TRUE(mainWindow.OpenProject.Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::Realization)
+                   .Enabled);  // state 10: a constant is not realized
+  EXPECT_TRUE(mainWindow.Control(MainControl::OpenProject).Enabled);
 
   // Saved again, the constant is written as it was read, and reopens as a constant.
   ui.dialogAnswers.push_back(PathOf("one-again.vkf"));
@@ -148,7 +149,7 @@ TEST_F(FunctionFileTest, MissingFileAndCancelledDialog) {
   EXPECT_EQ(ui.LastMessage().text, "Cannot open the file!      ");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
-  EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 7 while loading
+  EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);  // state 7 while loading
 }
 
 TEST_F(FunctionFileTest, NothingToSave) {

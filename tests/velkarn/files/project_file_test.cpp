@@ -109,7 +109,7 @@ TEST_F(ProjectFileTest, SaveAsClearsBothModifiedFlagsAndSaveOnlyTheProjects) {
   ui.dialogAnswers.push_back(PathOf("a.vkp"));
   files.SaveProjectAs();
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Project As");
-  EXPECT_EQ(ui.dialogs[0].options.filter, "Project files (*.vkp) | *.vkp");
+  EXPECT_EQ(ui.dialogs[0].options.filter, "Project files ( *.vkp)");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkp");
   EXPECT_EQ(ui.dialogs[0].options.fileName, "");
   EXPECT_EQ(function.FunctionModified, 0);

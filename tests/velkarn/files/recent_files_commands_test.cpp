@@ -78,7 +78,7 @@ TEST_F(RecentFilesTest, AnUnreadableFileGivesTheUsualMessageAndAnEmptyProgram) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Cannot open the file!      ");
   EXPECT_EQ(function.FunctionText, "");
-  EXPECT_FALSE(mainWindow.Realization.Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_TRUE(mainWindow.RecentFiles.Paths().empty());
 }
 

@@ -55,7 +55,7 @@ TEST_F(CanonicalEntry, RefusedTermsShowTheirMessageAndStayInTheEdit) {
     EXPECT_EQ(message.caption, refusal.caption);
     EXPECT_EQ(message.icon, refusal.icon);
     EXPECT_EQ(inputDialog.TermText, refusal.typed);
-    EXPECT_EQ(inputDialog.ActiveControl, "TermText");
+    EXPECT_EQ(inputDialog.Focused, InputDialog::Focus::TermText);
   }
   EXPECT_TRUE(function.Ones.empty());
 
@@ -121,23 +121,21 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
-  EXPECT_EQ(inputDialog.TermTextKeyPress('7'), '7');
-  EXPECT_EQ(inputDialog.TermTextKeyPress('a'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress('-'), 0);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_BACK), VK_BACK);
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_ESCAPE), 0);
+  for (char typed : {'0', '7', '9'}) EXPECT_TRUE(InputDialog::AcceptsTermCharacter(typed));
+  for (char typed : {'a', '-', ' ', '\b', '\r', char(27)})
+    EXPECT_FALSE(InputDialog::AcceptsTermCharacter(typed)) << int(typed);
   inputDialog.TermText = "12";
-  EXPECT_EQ(inputDialog.TermTextKeyPress(VK_RETURN), 0);
+  inputDialog.TermTextKeyDown(Key::Enter);
   EXPECT_EQ(function.Ones, TextList({"12"}));
 
   inputDialog.ShowCanonical();
   Add("4");
-  inputDialog.TermTextKeyDown(VK_ESCAPE);
+  inputDialog.TermTextKeyDown(Key::Escape);
   EXPECT_EQ(function.Ones, TextList({"12"}));
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
 
-  inputDialog.HandleKey(VK_F1);
+  inputDialog.HandleKey(Key::F1);
   EXPECT_THAT(windows.ui.helpOpened, ElementsAre(windows.mainWindow.HelpFile));
 }
 
@@ -149,7 +147,7 @@ TEST_F(CanonicalEntry, ClickingAListChoosesItsGroupAndDeleteRemovesItsSelection)
   inputDialog.ClickLine(1, 2, true);
   EXPECT_EQ(inputDialog.SelectedGroup, 1);
   EXPECT_THAT(inputDialog.Selection(0), ElementsAre(false, false, false));
-  inputDialog.GroupListKeyDown(1, VK_DELETE);
+  inputDialog.GroupListKeyDown(Key::Delete);
   EXPECT_EQ(function.Zeros, TextList({"5"}));
   EXPECT_EQ(function.Ones, TextList({"1", "2", "3"}));
 
@@ -165,11 +163,9 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   function.Zeros = {"0"};
   function.DontCares = {"7"};
   function.FunctionText = "x0";
-  windows.ui.modalHandlers["InputDialog"] = [&] {
+  windows.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     EXPECT_TRUE(inputDialog.CanonicalEntryVisible);
     EXPECT_FALSE(inputDialog.LiteralEntryVisible);
-    EXPECT_EQ(inputDialog.Width, 420);
-    EXPECT_EQ(inputDialog.Height, 330);
     inputDialog.ClearAllTerms();
     EXPECT_TRUE(function.Ones.empty());
     inputDialog.CancelCanonicalEntry();
@@ -195,8 +191,8 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   EXPECT_EQ(function.Representation, RepDecimal);
   EXPECT_EQ(function.FunctionModified, 1);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Ok));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok));
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_EQ(designDialog.ChosenDesign.MdMuxAddressInputs, 0);
   EXPECT_EQ(designDialog.ChosenDesign.MdDmuxAddressInputs, 0);
 }
@@ -205,7 +201,7 @@ TEST_F(CanonicalEntry, OkWithAConstantResultSetsStateTen) {
   Add("3", 2);
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "0");
-  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Control(MainControl::Realization).Enabled);
 }
 
 TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
@@ -213,7 +209,8 @@ TEST_F(CanonicalEntry, OkWithNoTermsLeavesNoFunction) {
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "");
   EXPECT_EQ(function.Zeros, TextList({"0"}));
-  EXPECT_TRUE(windows.mainWindow.Realization.Enabled);  // state 1; Realization answers itself
+  EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization)
+                  .Enabled);  // state 1; Realization answers itself
 }
 
 }  // namespace

@@ -3,27 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
 
 // The windows the function entry and the minimization talk to, over a scripted
 // Ui and a clock that moves only when told.
-struct FunctionWindows {
+struct FunctionWindows : ProgramFixture {
   FunctionWindows();
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  MainWindow& mainWindow = parts.mainWindow;
-  InputDialog& inputDialog = parts.inputDialog;
-  ProgressDialog& progressDialog = parts.progressDialog;
-  FunctionDocument& function = inputDialog.Document;
 
   // Fills the three groups with these terms (as given) and minimizes canonically.
   std::string MinimizeCanonical(const std::vector<int>& ones, const std::vector<int>& zeros = {},

@@ -106,15 +106,15 @@ TEST(ProgressDialogView, FollowsTheLogicAndForwardsStop) {
   EXPECT_EQ(view.ProgressBar()->value(), 3);
   EXPECT_EQ(view.HeadingLabel()->text(), QStringLiteral("Progress of minimization:"));
   QTest::mouseClick(view.StopButton(), Qt::LeftButton);
-  EXPECT_EQ(windows.progressDialog.IsRunning(), 0);
+  EXPECT_FALSE(windows.progressDialog.IsRunning());
   EXPECT_EQ(view.ProgressBar()->value(), 0);
   QTest::mouseClick(view.CloseButton(), Qt::LeftButton);
   EXPECT_FALSE(view.isVisible());
 
-  windows.progressDialog.SetRunning(1);
+  windows.progressDialog.SetRunning(true);
   windows.progressDialog.Show();
   view.close();  // the close box
-  EXPECT_EQ(windows.progressDialog.IsRunning(), 0);
+  EXPECT_FALSE(windows.progressDialog.IsRunning());
   EXPECT_FALSE(windows.progressDialog.Visible);
 }
 

@@ -14,7 +14,7 @@ class LiteralEntryTest : public ::testing::Test {
  protected:
   // Opens the panel on the current function, types `text` and presses OK.
   void Enter(const std::string& text, bool minimize = true) {
-    w.ui.modalHandlers["InputDialog"] = [&, text, minimize] {
+    w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&, text, minimize] {
       w.function.FunctionText = text;
       w.function.CheckBoxEnableMin = minimize;
       w.parts.literalEntry.Accept();
@@ -24,7 +24,8 @@ class LiteralEntryTest : public ::testing::Test {
   }
   bool ClosedWithOk() const {
     return !w.ui.windowsClosed.empty() &&
-           w.ui.windowsClosed.back() == std::make_pair(std::string("InputDialog"), ModalResult::Ok);
+           w.ui.windowsClosed.back() ==
+               std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok);
   }
 
   LiteralWindows w;
@@ -33,17 +34,16 @@ class LiteralEntryTest : public ::testing::Test {
 TEST_F(LiteralEntryTest, OpeningPreparesTheLiteralPanel) {
   w.function.FunctionText = "x1+x0";
   w.function.CheckBoxEnableMin = false;
-  w.ui.modalHandlers["InputDialog"] = [&] {
+  w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     EXPECT_TRUE(w.inputDialog.LiteralEntryVisible);
     EXPECT_FALSE(w.inputDialog.CanonicalEntryVisible);
-    EXPECT_EQ(w.inputDialog.Width, 520);
-    EXPECT_EQ(w.inputDialog.Height, 110);
     EXPECT_TRUE(w.function.CheckBoxEnableMin);
     EXPECT_EQ(w.function.FunctionTextBackup, "x1+x0");
     return ModalResult::Cancel;
   };
   EXPECT_EQ(w.parts.literalEntry.Open(), ModalResult::Cancel);
-  EXPECT_EQ(w.ui.modalsShown, std::vector<std::string>{"InputDialog"});
+  EXPECT_EQ(w.ui.modalsShown,
+            std::vector<platform::ModalWindow>{platform::ModalWindow::InputDialog});
 }
 
 TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
@@ -67,7 +67,7 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
     EXPECT_EQ(w.function.Representation, RepLiteral);
     EXPECT_EQ(w.function.FunctionModified, 1);
     EXPECT_TRUE(ClosedWithOk());
-    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled) << c.typed;
+    EXPECT_TRUE(w.mainWindow.Control(MainControl::ButtonRealize).Enabled) << c.typed;
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
     w.designDialog.ChosenDesign.MdMuxAddressInputs = 2;
     Enter(text);
     EXPECT_EQ(w.function.FunctionText, "") << '"' << text << '"';
-    EXPECT_TRUE(w.mainWindow.ButtonRealize.Enabled);  // state 1
+    EXPECT_TRUE(w.mainWindow.Control(MainControl::ButtonRealize).Enabled);  // state 1
     EXPECT_EQ(w.designDialog.ChosenDesign.MdMuxAddressInputs, 0);
     EXPECT_TRUE(ClosedWithOk());
   }
@@ -112,19 +112,19 @@ TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
 TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   w.function.FunctionText = "x3+x2";
   w.function.FunctionModified = 0;
-  w.ui.modalHandlers["InputDialog"] = [&] {
+  w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     w.function.FunctionText = "x3 + x12";
     w.parts.literalEntry.Accept();
     EXPECT_TRUE(w.ui.windowsClosed.empty());
     EXPECT_EQ(w.function.FunctionTextBackup, "x3+x2");
-    w.parts.literalEntry.FunctionTextKeyDown(VK_ESCAPE);
+    w.parts.literalEntry.FunctionTextKeyDown(Key::Escape);
     return ModalResult::Cancel;
   };
   w.parts.literalEntry.Open();
   EXPECT_EQ(w.function.FunctionText, "x3+x2");
   EXPECT_EQ(w.function.FunctionModified, 0);
   EXPECT_EQ(w.ui.windowsClosed.back(),
-            std::make_pair(std::string("InputDialog"), ModalResult::Cancel));
+            std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
   EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 
@@ -141,24 +141,23 @@ TEST_F(LiteralEntryTest, StoppingTheExpansionRestoresTheCheckedText) {
 }
 
 TEST_F(LiteralEntryTest, KeyFilter) {
-  for (char key : {'x', 'X', '+', '~', '0', '9', '\b', char(3), char(22), char(24)}) {
-    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), key) << int(key);
-  }
-  for (char key : {'y', ' ', '-', '*', 'a', char(1)})
-    EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(key), 0) << key;
+  for (char key : {'x', 'X', '+', '~', '0', '9'})
+    EXPECT_TRUE(LiteralEntry::AcceptsFunctionCharacter(key)) << key;
+  for (char key : {'y', ' ', '-', '*', 'a', char(1), '\r', char(27)})
+    EXPECT_FALSE(LiteralEntry::AcceptsFunctionCharacter(key)) << int(key);
   EXPECT_TRUE(w.ui.windowsClosed.empty());
 
   w.function.FunctionText = "x2x2";
-  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress('\r'), 0);  // OK
+  w.parts.literalEntry.FunctionTextKeyDown(Key::Enter);  // OK
   EXPECT_EQ(w.function.FunctionText, "x2");
   EXPECT_TRUE(ClosedWithOk());
 
   w.function.FunctionTextBackup = "x4";
-  EXPECT_EQ(w.parts.literalEntry.FunctionTextKeyPress(27), 0);  // Cancel
+  w.parts.literalEntry.FunctionTextKeyDown(Key::Escape);  // Cancel
   EXPECT_EQ(w.function.FunctionText, "x4");
 
   w.mainWindow.HelpFile = "help.hlp";
-  w.parts.literalEntry.FunctionTextKeyDown(VK_F1);
+  w.parts.literalEntry.FunctionTextKeyDown(Key::F1);
   EXPECT_EQ(w.ui.helpOpened, std::vector<std::string>{"help.hlp"});
 }
 

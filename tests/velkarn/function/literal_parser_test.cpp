@@ -57,10 +57,10 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
 
 TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   LiteralWindows w;
-  w.inputDialog.ActiveControl = "ButtonEditOK";
+  w.inputDialog.Focused = InputDialog::Focus::GroupList;
   w.function.FunctionText = "x1 + x12";
   EXPECT_EQ(w.parts.literalEntry.CheckText(), -1);
-  EXPECT_EQ(w.inputDialog.ActiveControl, "FunctionText");
+  EXPECT_EQ(w.inputDialog.Focused, InputDialog::Focus::FunctionText);
   EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
 }
 

@@ -19,23 +19,23 @@ TEST(ProgressDialog, StopAndCloseFollowTheBar) {
   progressDialog.CloseIfIdle();  // between the ends: nothing happens
   EXPECT_TRUE(progressDialog.Visible);
   progressDialog.StopProcess();
-  EXPECT_EQ(progressDialog.IsRunning(), 0);
+  EXPECT_FALSE(progressDialog.IsRunning());
   EXPECT_EQ(progressDialog.ProgressBar.Position, 0);
   EXPECT_TRUE(progressDialog.CloseButton.Enabled);
   progressDialog.CloseIfIdle();
   EXPECT_FALSE(progressDialog.Visible);
 
-  progressDialog.SetRunning(1);
+  progressDialog.SetRunning(true);
   progressDialog.Show();
   progressDialog.SetBar(10, 10);
   progressDialog.CloseIfIdle();  // at the maximum it closes, and the flag stays
   EXPECT_FALSE(progressDialog.Visible);
-  EXPECT_EQ(progressDialog.IsRunning(), 1);
+  EXPECT_TRUE(progressDialog.IsRunning());
 
   progressDialog.Show();
   EXPECT_EQ(progressDialog.ProgressBar.Position, 0);
   progressDialog.AskToStop();  // the close box asks the running operation to stop
-  EXPECT_EQ(progressDialog.IsRunning(), 0);
+  EXPECT_FALSE(progressDialog.IsRunning());
 }
 
 TEST(ProgressDialog, ChangesAreReportedToTheView) {

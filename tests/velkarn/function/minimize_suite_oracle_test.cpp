@@ -67,8 +67,7 @@ bool ValueOf(const std::string& text, int term) {
 
 TEST(MinimizationSuite, EveryFunctionMinimizesToATextThatIsOneOnItsOnesAndZeroOnItsZeros) {
   if (!std::filesystem::is_directory(VR_MINIMIZE_SUITE)) {
-    FAIL() << "the benchmark suite is missing: " << VR_MINIMIZE_SUITE
-           << " (configure with -DVR_MINIMIZE_SUITE_DIR=FOLDER)";
+    FAIL() << "the benchmark suite is missing: " << VR_MINIMIZE_SUITE;
   }
   const std::vector<SuiteCase> cases = SuiteCases();
   ASSERT_EQ(cases.size(), 69u) << VR_MINIMIZE_SUITE;

@@ -129,7 +129,7 @@ TEST(Minimization, ConstantOneShowsItsMessageAndSetsStateTen) {
   EXPECT_EQ(windows.MinimizeCanonical({0, 1, 2, 3}), "1");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '1'!\n\rF=1"));
   EXPECT_TRUE(windows.ui.messages[0].plain);
-  EXPECT_FALSE(windows.mainWindow.Realization.Enabled);
+  EXPECT_FALSE(windows.mainWindow.Control(MainControl::Realization).Enabled);
   EXPECT_TRUE(windows.function.Zeros.empty());
 
   // Ones {0} and a Don't care {1}: every combination of the one variable.

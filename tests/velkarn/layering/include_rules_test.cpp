@@ -60,8 +60,8 @@ bool IsQtHeader(const Include& include) {
   return include.angled && !include.name.empty() && include.name[0] == 'Q';
 }
 
-// The files, the netlists and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt
-// views live in ui/).
+// The files, the netlists and the diagram: no window logic, no Ui port, no Qt (the
+// diagram's Qt fonts and rasterizer live in qt/; its views are the windows').
 std::string NoWindowsRule(const Include& include) {
   if (IsWindowLogic(include)) return "window logic";
   if (include.name == "platform/ports/ui.h") return "the Ui port";
@@ -70,15 +70,26 @@ std::string NoWindowsRule(const Include& include) {
 
 // The command line calls the engine, the files and the diagram (velkarn-render with Qt's
 // fonts and rasterizer), never the window logic or the Ui port that windows show through.
+// The diagram's Qt adapters serve it and the views alike, so they keep the same rule.
 std::string CommandLineRule(const Include& include) {
   if (IsWindowLogic(include)) return "window logic";
   return include.name == "platform/ports/ui.h" ? "the Ui port" : "";
 }
 
+// The window logic: no Qt, and none of the views above it (windows/ui/ has them).
+std::string WindowLogicRule(const Include& include) {
+  if (!include.angled && include.name.rfind("velkarn/windows/ui/", 0) == 0) return "a view";
+  return IsQtHeader(include) ? "Qt" : "";
+}
+
 const Rule kRules[] = {
-    {"velkarn/engine", EngineRule},     {"velkarn/files", NoWindowsRule},
-    {"velkarn/netlist", NoWindowsRule}, {"velkarn/diagram", NoWindowsRule, "ui"},
+    {"velkarn/engine", EngineRule},
+    {"velkarn/files", NoWindowsRule},
+    {"velkarn/netlist", NoWindowsRule},
+    {"velkarn/diagram", NoWindowsRule, "qt"},
+    {"velkarn/diagram/qt", CommandLineRule},
     {"velkarn/cli", CommandLineRule},
+    {"velkarn/windows", WindowLogicRule, "ui"},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -168,7 +179,7 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
 TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {
   std::istringstream source(
       "#include \"velkarn/engine/canonical_entry.h\"\n"
-      "#include \"velkarn/diagram/ui/qt_font_metrics.h\"\n"
+      "#include \"velkarn/diagram/qt/qt_font_metrics.h\"\n"
       "#include <QApplication>\n"
       "#include <CLI/CLI.hpp>\n"
       "#include \"velkarn/windows/input_dialog.h\"\n"
@@ -179,6 +190,22 @@ TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {
   }
   EXPECT_EQ(refused,
             (std::vector<std::string>{"velkarn/windows/input_dialog.h", "platform/ports/ui.h"}));
+}
+
+TEST(IncludeRules, TheWindowLogicRuleRefusesViewsAndQt) {
+  std::istringstream source(
+      "#include \"velkarn/windows/main_window.h\"\n"
+      "#include \"velkarn/diagram/diagram_engine.h\"\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include <string>\n"
+      "#include \"velkarn/windows/ui/main_window_view.h\"\n"
+      "#include <QAction>\n");
+  std::vector<std::string> refused;
+  for (const Include& include : IncludesOf(source)) {
+    if (!WindowLogicRule(include).empty()) refused.push_back(include.name);
+  }
+  EXPECT_EQ(refused,
+            (std::vector<std::string>{"velkarn/windows/ui/main_window_view.h", "QAction"}));
 }
 
 }  // namespace

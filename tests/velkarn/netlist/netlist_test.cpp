@@ -76,7 +76,7 @@ TEST(Netlist, WiresAreNamedForWhatDrivesThem) {
 
 TEST(Netlist, ACircuitThatCannotBeEvaluatedIsRefused) {
   Circuit circuit;
-  SElem gate;
+  Element gate;
   gate.Kind = KindNand;
   gate.InputCount = 2;
   gate.InputLabels = {"x1", "y"};

@@ -90,8 +90,8 @@ TEST(PrintPdfTest, PrintMenuItemAndButtonOpenThePrintDialog) {
   RecordingPrinter printer;
   printer.dialogAccepted = false;
   program.mainWindow().ActivePrinter = &printer;
-  view.Action("Print")->trigger();
-  view.Action("ButtonPrint")->trigger();
+  view.Action("printProject")->trigger();
+  view.Action("printButton")->trigger();
   EXPECT_EQ(printer.events, (std::vector<std::string>{"Dialog", "Dialog"}));
 }
 

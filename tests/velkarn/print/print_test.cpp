@@ -214,7 +214,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
 void Levels(DiagramEngine& model, const std::vector<int>& levels) {
   model.ClearElements();
   for (int level : levels) {
-    SElem element;
+    Element element;
     element.Level = level;
     model.AddElement(element);
   }

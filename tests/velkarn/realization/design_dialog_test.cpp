@@ -4,6 +4,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -21,7 +22,7 @@ std::string FunctionOf(int v) {
   return text;
 }
 
-class DesignDialogTest : public ::testing::Test {
+class DesignDialogTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   // Opens the dialog on the fourth page for a function of v variables.
   void OpenFourthPage(int v) {
@@ -29,13 +30,6 @@ class DesignDialogTest : public ::testing::Test {
     designDialog.ChosenDesign.Structure = MultiplexerAndDemultiplexer;
     designDialog.OnShow();
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
 };
 
 TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
@@ -141,18 +135,18 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
   designDialog.SetMdDmuxSize(1);  // one of the two suffices
   designDialog.AcceptDesign();
   ASSERT_EQ(ui.windowsClosed.size(), 1u);
-  EXPECT_EQ(ui.windowsClosed[0], std::make_pair(std::string("DesignDialog"), ModalResult::Ok));
+  EXPECT_EQ(ui.windowsClosed[0],
+            std::make_pair(platform::ModalWindow::DesignDialog, ModalResult::Ok));
 }
 
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
-  DiagramEngine& diagram = parts.diagramEngine;
   diagram.Zoom = 25;
   mainWindow.Zoom = 25;
   for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
     function.FunctionText = "";  // no variables: still accepted on the first three pages
     designDialog.OnShow();
     designDialog.ChangePage(page);
-    designDialog.HandleKey(13);
+    designDialog.HandleKey(Key::Enter);
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.windowsClosed.size(), 3u);
@@ -167,7 +161,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   function.FunctionText = FunctionOf(6);
   designDialog.OnShow();
   const Design shown = designDialog.ChosenDesign;
-  for (int key : {-1, 27}) {
+  for (bool escape : {false, true}) {
     designDialog.ChangePage(MultiplexerAndDemultiplexer);
     designDialog.ClickMdMuxSize(3);
     designDialog.ChooseGates(true);
@@ -176,10 +170,10 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
     designDialog.SetTreeSizeItem(2);
     designDialog.SetDmuxSizeItem(1);
     ASSERT_NE(designDialog.ChosenDesign, shown);
-    if (key < 0) {
-      designDialog.CancelDesign();
+    if (escape) {
+      designDialog.HandleKey(Key::Escape);
     } else {
-      designDialog.HandleKey(key);
+      designDialog.CancelDesign();
     }
     EXPECT_EQ(designDialog.ChosenDesign, shown);
     EXPECT_FALSE(designDialog.GateFamiliesEnabled);
@@ -214,12 +208,12 @@ TEST_F(DesignDialogTest, SettersIgnoreSizesOutsideOneToFour) {
 
 TEST_F(DesignDialogTest, F1OpensTheHelpAndShowRunsTheWindow) {
   mainWindow.HelpFile = "/opt/velkarn/help.hlp";
-  designDialog.HandleKey(VK_F1);
+  designDialog.HandleKey(Key::F1);
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
   EXPECT_TRUE(ui.windowsClosed.empty());
 
   designDialog.ChosenDesign.MuxAddressInputs = 3;
-  ui.modalHandlers["DesignDialog"] = [&] {
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [&] {
     EXPECT_EQ(designDialog.ShownDesign.MuxAddressInputs, 3);
     return ModalResult::Ok;
   };

@@ -13,8 +13,8 @@ namespace velkarn {
 namespace {
 
 // x1 on input 0 and x0 on input 1 of one gate.
-SElem TwoInputGate(int kind, int outputInverted, int invertFirst) {
-  SElem gate;
+Element TwoInputGate(int kind, int outputInverted, int invertFirst) {
+  Element gate;
   gate.Kind = kind;
   gate.SelectCount = 1;
   gate.InputCount = 2;
@@ -69,7 +69,7 @@ TEST(CircuitSimulatorTest, ACircuitThatCannotBeEvaluatedIsAFault) {
   testing::Workbench w;
   EXPECT_THROW(EvaluateCircuit(w.model, CircuitKind::ElementList, 0), CircuitFault);
   RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0);
-  SElem& top = w.model.Elements[1];
+  Element& top = w.model.Elements[1];
   top.InputSource[1] = 0;  // "x1+~x1x0" without its sub-multiplexer
   EXPECT_THROW(VerifyCircuit(w.model, CircuitKind::ElementList, "x3x1+~x3x0+x3~x1x0"),
                CircuitFault);

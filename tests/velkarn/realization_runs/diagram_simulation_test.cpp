@@ -91,7 +91,7 @@ TEST_F(DiagramSimulationTest, AWalkStopsAtTheFirstCombinationWhereTheCircuitDisa
   Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
   view.SetSimulating(true);
   // Spoil input 1 of the multiplexer (x2 = 1): x0 instead of x1.
-  SElem& mux = diagram.Elements[0];
+  Element& mux = diagram.Elements[0];
   ASSERT_EQ(mux.InputLabels[1], "x1");
   mux.InputLabels[1] = "x0";
   EXPECT_EQ(WalkToTheEnd(), 5);

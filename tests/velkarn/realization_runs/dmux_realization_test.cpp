@@ -87,13 +87,13 @@ class MuxDmuxRealizationTest : public ::testing::Test {
 
 TEST_F(MuxDmuxRealizationTest, WorkedExample) {
   Realize("x3x2+x3~x1x0+~x3x1", 1, 3);
-  const SMD_Mux& mux = w.model.MdMux;
+  const GroupMultiplexer& mux = w.model.MdMux;
   EXPECT_EQ(mux.SelectCount, 1);
   EXPECT_EQ(mux.InputCount, 2);
   EXPECT_EQ(Labels4(mux.SelectLabels), (std::vector<std::string>{"x3", "", "", ""}));
   EXPECT_THAT(Labels(mux.InputLabels, 3), ElementsAre("x1", "x2+~x1x0", ""));
   EXPECT_THAT(Ints(mux.InputGroup, 3), ElementsAre(0, 1, 0));
-  const SMD_Dmux_data& dmux = w.model.MdDmux;
+  const SharedDemultiplexer& dmux = w.model.MdDmux;
   EXPECT_EQ(dmux.SelectCount, 3);
   EXPECT_EQ(dmux.OutputCount, 8);
   EXPECT_EQ(Labels4(dmux.SelectLabels), (std::vector<std::string>{"x1", "x2", "x0", ""}));
@@ -107,7 +107,7 @@ TEST_F(MuxDmuxRealizationTest,
        ASingleDemultiplexerVariableTakesEvenLiteralsAndDropsTheConstantOne) {
   // x1 + ~x1x0 over the multiplexer variable x1: input 0 is x0, input 1 is "1".
   Realize("x1+~x1x0", 1, 1);
-  const SMD_Mux& mux = w.model.MdMux;
+  const GroupMultiplexer& mux = w.model.MdMux;
   EXPECT_THAT(Labels(mux.InputLabels, 2), ElementsAre("x0", "1"));
   // Group 2 (both outputs) is dropped: the input carries "1", the group stays listed.
   EXPECT_THAT(Ints(mux.InputGroup, 2), ElementsAre(1, 0));

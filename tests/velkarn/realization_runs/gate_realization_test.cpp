@@ -46,7 +46,7 @@ TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
   EXPECT_EQ(RealizeMuxWithGates(w.table, w.model, "x3x1x0+~x3x2+~x3x1", 1, 16, NandOnly), 3);
   ASSERT_EQ(w.model.ElementCount, 3);
 
-  const SElem& orLevel = w.model.Elements[0];  // x2 + x1
+  const Element& orLevel = w.model.Elements[0];  // x2 + x1
   EXPECT_EQ(orLevel.Kind, KindNand);
   EXPECT_EQ(orLevel.Level, 1);
   EXPECT_EQ(orLevel.SelectCount, 1);
@@ -58,7 +58,7 @@ TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
   EXPECT_THAT(Ints(orLevel.InputSource), Each(0));
   EXPECT_EQ(orLevel.OutputInverted, 0);
 
-  const SElem& andLevel = w.model.Elements[1];  // x1x0
+  const Element& andLevel = w.model.Elements[1];  // x1x0
   EXPECT_EQ(andLevel.Kind, KindNand);
   EXPECT_EQ(andLevel.Level, 1);
   EXPECT_EQ(andLevel.InputCount, 2);
@@ -66,7 +66,7 @@ TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
   EXPECT_THAT(Ints(andLevel.InputInverted), Each(0));
   EXPECT_EQ(andLevel.OutputInverted, 1);
 
-  const SElem& mux = w.model.Elements[2];
+  const Element& mux = w.model.Elements[2];
   EXPECT_EQ(mux.Kind, KindMultiplexer);
   EXPECT_EQ(mux.Level, 0);
   EXPECT_EQ(mux.SelectLabels[0], "x3");
@@ -90,7 +90,7 @@ TEST_F(GateRealizationTest, OneProductIsOneAndLevelGateInEachFamily) {
     SCOPED_TRACE(c.family);
     w.model.ClearElements();
     EXPECT_EQ(BuildGateNetwork(w.table, w.model, "x3~x2x0", 2, 16, c.family), 1);
-    const SElem& gate = w.model.Elements[0];
+    const Element& gate = w.model.Elements[0];
     EXPECT_EQ(gate.Kind, c.kind);
     EXPECT_EQ(gate.Level, 2);
     EXPECT_EQ(gate.InputCount, 3);
@@ -105,14 +105,14 @@ TEST_F(GateRealizationTest, SeventeenProductsWrapAroundToANestedOrOnInputZero) {
   const std::string sum = MintermSum(5, [](int m) { return m < 17; });
   const int id = BuildGateNetwork(w.table, w.model, sum, 1, 16, AndOrNot);
   ASSERT_EQ(id, 19);  // AND, AND, OR for input 0; fifteen ANDs; the top OR
-  const SElem& top = w.model.Elements[18];
+  const Element& top = w.model.Elements[18];
   EXPECT_EQ(top.Kind, KindOr);
   EXPECT_EQ(top.InputCount, 16);
   EXPECT_EQ(top.InputLabels[0], "~x4~x3~x2~x1~x0+x4~x3~x2~x1~x0");
   EXPECT_EQ(top.InputLabels[1], "~x4~x3~x2~x1x0");
   EXPECT_EQ(top.InputSource[0], 3);
   EXPECT_EQ(top.InputSource[15], 18);
-  const SElem& nested = w.model.Elements[2];
+  const Element& nested = w.model.Elements[2];
   EXPECT_EQ(nested.Kind, KindOr);
   EXPECT_EQ(nested.Level, 2);
   EXPECT_EQ(nested.InputCount, 2);
@@ -125,7 +125,7 @@ TEST_F(GateRealizationTest, SeventeenProductsWrapAroundToANestedOrOnInputZero) {
 TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
   const int id = BuildGateNetwork(w.table, w.model, "x3x2+~x3x1+x0", 1, 16, NorOnly);
   ASSERT_EQ(id, 3);
-  const SElem& top = w.model.Elements[2];
+  const Element& top = w.model.Elements[2];
   EXPECT_EQ(top.Kind, KindNor);
   EXPECT_EQ(top.OutputInverted, 1);
   EXPECT_EQ(top.InputCount, 3);
@@ -140,7 +140,7 @@ TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
 
 TEST_F(GateRealizationTest, NandsOnlyOrLevelMixingALiteralAndAProduct) {
   ASSERT_EQ(BuildGateNetwork(w.table, w.model, "x1+x2x0", 1, 16, NandOnly), 2);
-  const SElem& top = w.model.Elements[1];
+  const Element& top = w.model.Elements[1];
   EXPECT_EQ(top.Kind, KindNand);
   EXPECT_EQ(top.OutputInverted, 0);
   EXPECT_EQ(top.InputCount, 2);

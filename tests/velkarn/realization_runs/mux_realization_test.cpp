@@ -25,7 +25,7 @@ TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) 
 
   EXPECT_EQ(RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0), 2);
   ASSERT_EQ(w.model.ElementCount, 2);
-  const SElem& sub = w.model.Elements[0];
+  const Element& sub = w.model.Elements[0];
   EXPECT_EQ(sub.Id, 1);
   EXPECT_EQ(sub.Level, 1);
   EXPECT_EQ(sub.Kind, KindMultiplexer);
@@ -36,7 +36,7 @@ TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) 
   EXPECT_THAT(Labels(sub.InputLabels, 3), ElementsAre("x0", "1", ""));
   EXPECT_THAT(Ints(sub.InputSource), ::testing::Each(0));
 
-  const SElem& top = w.model.Elements[1];
+  const Element& top = w.model.Elements[1];
   EXPECT_EQ(top.Id, 2);
   EXPECT_EQ(top.Level, 0);
   EXPECT_EQ(top.SelectCount, 1);
@@ -80,7 +80,7 @@ TEST_F(MuxRealizationTest, SingleMultiplexerDataInputs) {
     w.model.ClearElements();
     RealizeMuxTree(w.table, w.model, c.text, c.address, 0);
     ASSERT_EQ(w.model.ElementCount, 1);
-    const SElem& e = w.model.Elements[0];
+    const Element& e = w.model.Elements[0];
     EXPECT_EQ(e.SelectLabels[0], c.firstSelect);
     EXPECT_EQ(e.Level, 0);
     EXPECT_THAT(Ints(e.InputSource), ::testing::Each(0));
@@ -103,7 +103,7 @@ void ExpectTreeShape(const Circuit& model) {
   ASSERT_GT(model.ElementCount, 0);
   EXPECT_EQ(model.Elements[model.ElementCount - 1].Level, 0);
   for (int n = 0; n < model.ElementCount; ++n) {
-    const SElem& parent = model.Elements[n];
+    const Element& parent = model.Elements[n];
     EXPECT_EQ(parent.Id, n + 1);
     int previous = 0;
     for (int i = 0; i < parent.InputCount; ++i) {
@@ -114,7 +114,7 @@ void ExpectTreeShape(const Circuit& model) {
       ASSERT_GT(source, previous);
       ASSERT_LT(source, parent.Id);
       previous = source;
-      const SElem& child = model.Elements[source - 1];
+      const Element& child = model.Elements[source - 1];
       EXPECT_EQ(child.Level, parent.Level + 1);
       EXPECT_GE(child.SelectCount, 1);
       EXPECT_LE(child.SelectCount, parent.SelectCount);
@@ -129,7 +129,7 @@ TEST_F(MuxRealizationTest, SubMultiplexerSizesFollowTheirFunctions) {
   const char* text = "x9x8x4x3+x9x8x2x1x0+x9~x8x1+x9~x8~x1x0+~x9x7";
   RealizeMuxTree(w.table, w.model, text, 2, 0);
   ExpectTreeShape(w.model);
-  const SElem& top = w.model.Elements[w.model.ElementCount - 1];
+  const Element& top = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_THAT(Labels(top.InputLabels, 4), ElementsAre("x7", "x7", "x1+~x1x0", "x4x3+x1x0x2"));
   EXPECT_EQ(w.model.Elements[top.InputSource[3] - 1].SelectCount, 2);
   EXPECT_EQ(w.model.Elements[top.InputSource[2] - 1].SelectCount, 1);
@@ -138,7 +138,7 @@ TEST_F(MuxRealizationTest, SubMultiplexerSizesFollowTheirFunctions) {
   w.model.ClearElements();
   RealizeMuxTree(w.table, w.model, "x9x8x7x6x5x4x3x2x1x0+x9x8x7x6~x5~x4~x3~x2~x1~x0", 4, 0);
   ExpectTreeShape(w.model);
-  const SElem& top4 = w.model.Elements[w.model.ElementCount - 1];
+  const Element& top4 = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_EQ(w.model.Elements[top4.InputSource[15] - 1].SelectCount, 4);
 }
 
@@ -161,7 +161,7 @@ TEST_F(MuxRealizationTest, LargestTreeHasFiveHundredElevenElementsInPostOrder) {
 }
 
 TEST_F(MuxRealizationTest, AFullElementListRefusesInsteadOfWritingPastIt) {
-  for (int n = 0; n < kMaxElements - 1; ++n) w.model.AddElement(SElem{});
+  for (int n = 0; n < kMaxElements - 1; ++n) w.model.AddElement(Element{});
   bool reported = false;
   w.model.ReportLimit = [&](const std::string&) { reported = true; };
   try {

@@ -60,7 +60,7 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
 }
 
 TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsConfirmed) {
-  ui.modalHandlers["DesignDialog"] = [this] {
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [this] {
     designDialog.AcceptDesign();
     return ModalResult::Ok;
   };
@@ -74,7 +74,7 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
-  ui.modalHandlers["DesignDialog"] = [] { return ModalResult::Cancel; };
+  ui.modalHandlers[platform::ModalWindow::DesignDialog] = [] { return ModalResult::Cancel; };
   function.FunctionText = "x1x0";
   mainWindow.ChooseDesignAndRealize();
   EXPECT_TRUE(ui.messages.empty());
@@ -104,9 +104,9 @@ TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
 // diagram join it when a realization draws them, and leave when it is refused.
 TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt) {
   auto expectFunctionAlone = [this](const std::string& shown) {
-    EXPECT_TRUE(mainWindow.DiagramPanel.Visible);
+    EXPECT_TRUE(mainWindow.Control(MainControl::DiagramPanel).Visible);
     EXPECT_FALSE(view.DiagramShown);
-    EXPECT_FALSE(mainWindow.ZoomLevel.Visible);
+    EXPECT_FALSE(mainWindow.Control(MainControl::ZoomLevel).Visible);
     EXPECT_EQ(view.FunctionCaption.Caption, "Function after minimization:");
     EXPECT_EQ(view.FunctionLabel.Caption, shown);
     EXPECT_EQ(view.StructureCaption.Caption, "");
@@ -119,7 +119,7 @@ TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt
 
   Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
   EXPECT_TRUE(Realized());
-  EXPECT_TRUE(mainWindow.ZoomLevel.Visible);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ZoomLevel).Visible);
   EXPECT_EQ(view.StructureCaption.Caption, "Realized in the structure:");
   EXPECT_EQ(view.StructureLabel.Caption, "Demultiplexer");
   EXPECT_GT(view.PictureHeight, view.DiagramTop);
@@ -133,7 +133,7 @@ TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt
   expectFunctionAlone("1");
 
   mainWindow.SetMainState(MainState::NoFunction);
-  EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
+  EXPECT_FALSE(mainWindow.Control(MainControl::DiagramPanel).Visible);
 }
 
 TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
@@ -224,7 +224,7 @@ TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
     ExpectOnlyMessage(
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
         "Information", Icon::Information);
-    EXPECT_FALSE(mainWindow.Realization.Enabled);  // state 10
+    EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);  // state 10
     EXPECT_EQ(diagram.ElementCount, 0);
   }
 }

@@ -3,32 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/fake_clock.h"
-#include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
-#include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn::testing {
 
 // The windows a realization run talks to, over a scripted Ui, with the main
 // window's diagram view attached.
-struct RealizationWindows {
+struct RealizationWindows : ProgramFixture {
   RealizationWindows() { mainWindow.DiagramView = &view; }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
-  InputDialog& inputDialog = parts.inputDialog;
-  DiagramEngine& diagram = parts.diagramEngine;
-  ProgressDialog& progressDialog = parts.progressDialog;
-  FunctionDocument& function = inputDialog.Document;
   DiagramViewLogic view{ui,
                         function,
                         mainWindow,
@@ -47,13 +36,15 @@ struct RealizationWindows {
   }
   // The realized state: the diagram shown and the project commands enabled.
   bool Realized() const {
-    return mainWindow.DiagramPanel.Visible && view.DiagramShown && mainWindow.SaveProject.Enabled;
+    return mainWindow.Control(MainControl::DiagramPanel).Visible && view.DiagramShown &&
+           mainWindow.Control(MainControl::SaveProject).Enabled;
   }
   // The refused state: the function shown without a diagram, the project commands off,
   // Realization still on.
   bool Refused() const {
-    return mainWindow.DiagramPanel.Visible && !view.DiagramShown &&
-           !mainWindow.SaveProject.Enabled && mainWindow.Realization.Enabled;
+    return mainWindow.Control(MainControl::DiagramPanel).Visible && !view.DiagramShown &&
+           !mainWindow.Control(MainControl::SaveProject).Enabled &&
+           mainWindow.Control(MainControl::Realization).Enabled;
   }
 };
 

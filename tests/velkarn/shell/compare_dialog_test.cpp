@@ -5,6 +5,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -12,7 +13,7 @@ namespace {
 
 using platform::ModalResult;
 
-class CompareDialogTest : public ::testing::Test {
+class CompareDialogTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   // A function of three variables entered and ready to realize.
   CompareDialogTest() {
@@ -22,7 +23,7 @@ class CompareDialogTest : public ::testing::Test {
 
   // Runs the command; `inDialog` acts while the dialog is open.
   void Compare(std::function<void(CompareDialog&)> inDialog) {
-    ui.modalHandlers[CompareDialog::kWindowName] = [this, inDialog] {
+    ui.modalHandlers[CompareDialog::kWindow] = [this, inDialog] {
       inDialog(dialog);
       return ui.windowsClosed.empty() ? ModalResult::Cancel : ui.windowsClosed.back().second;
     };
@@ -38,9 +39,6 @@ class CompareDialogTest : public ::testing::Test {
     return 0;
   }
 
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
   CompareDialog& dialog = parts.compareDialog;
 };
 
@@ -58,8 +56,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
     EXPECT_TRUE(d.ChooseEnabled);
     d.ChooseSelected();
   });
-  EXPECT_EQ(ui.windowsClosed.back(),
-            std::make_pair(std::string(CompareDialog::kWindowName), ModalResult::Ok));
+  EXPECT_EQ(ui.windowsClosed.back(), std::make_pair(CompareDialog::kWindow, ModalResult::Ok));
   EXPECT_EQ(design.Structure, MultiplexerTree);
   EXPECT_EQ(design.TreeAddressInputs, 1);
   EXPECT_EQ(design.DmuxAddressInputs, 2) << "other structures keep their sizes";
@@ -67,7 +64,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer Tree");
   EXPECT_EQ(parts.mainWindow.Zoom, 17);
   EXPECT_EQ(parts.document.ProjectModified, 1);
-  EXPECT_TRUE(parts.mainWindow.SaveProject.Enabled) << "realized";
+  EXPECT_TRUE(parts.mainWindow.Control(MainControl::SaveProject).Enabled) << "realized";
   EXPECT_EQ(parts.diagramEngine.ElementCount, 2);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -109,7 +106,7 @@ TEST_F(CompareDialogTest, ARefusedRowCannotBeChosenAndClosingChangesNothing) {
   });
   EXPECT_EQ(parts.designDialog.ChosenDesign, before);
   EXPECT_EQ(parts.document.ProjectModified, 0);
-  EXPECT_FALSE(parts.mainWindow.SaveProject.Enabled);
+  EXPECT_FALSE(parts.mainWindow.Control(MainControl::SaveProject).Enabled);
   EXPECT_EQ(parts.mainWindow.StructureName, "");
 }
 

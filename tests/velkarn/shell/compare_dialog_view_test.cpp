@@ -31,13 +31,13 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
   program.Parts().document.FunctionText = "x2x1+x0";
   program.mainWindow().SetMainState(MainState::FunctionReady);
   program.MainView().Sync();
-  QAction* command = program.MainView().Action("CompareStructures");
+  QAction* command = program.MainView().Action("compareStructures");
   ASSERT_NE(command, nullptr);
   EXPECT_TRUE(command->isEnabled());
   EXPECT_EQ(command->text().toStdString(), "Compare structures\u2026");
 
   bool checked = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &program.MainView(), [&] {
     auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
     ASSERT_NE(view, nullptr);
     QTableWidget* table = view->Table();

@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
-#include "velkarn/diagram/ui/simulation_bar.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/about_box_view.h"
 #include "velkarn/windows/ui/compare_dialog_view.h"
@@ -41,6 +40,7 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/literal_panel_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/simulation_bar.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::ui {
@@ -74,7 +74,7 @@ enum class Given {
 // One command: where it is, the state that enables it, the windows it opens in order
 // with their answers, and what it leaves behind.
 struct CommandRow {
-  const char* command;  // the action's objectName; "RecentFiles" is its first entry
+  const char* command;  // the action's objectName; "recentFiles" is its first entry
   Given setup;
   std::vector<Modal> modals;
   std::function<void(CommandTest&)> effect;
@@ -199,7 +199,7 @@ class CommandTest : public ::testing::TestWithParam<CommandRow> {
 
  private:
   QAction* CommandAction(const char* command) {
-    if (std::string(command) != "RecentFiles") return view().Action(command);
+    if (std::string(command) != "recentFiles") return view().Action(command);
     EXPECT_TRUE(view().RecentFilesMenu()->isEnabled());
     const QList<QAction*> entries = view().RecentFilesMenu()->actions();
     return entries.isEmpty() ? nullptr : entries.first();
@@ -302,20 +302,20 @@ void CommandTest::Reach(Given setup) {
     view().Sync();
     return;
   }
-  EXPECT_EQ(Run("ButtonEdit", {LiteralEntered("x2x1+~x2x0")}),
+  EXPECT_EQ(Run("literalEntryButton", {LiteralEntered("x2x1+~x2x0")}),
             std::vector<std::string>{"input dialog"});
-  ASSERT_TRUE(Usable("ChangeFunction"));
+  ASSERT_TRUE(Usable("changeFunction"));
   if (setup == Given::FunctionSaved) {
-    Run("SaveFunctionAs", {ChooseFile("first.vkf")});
+    Run("saveFunctionAs", {ChooseFile("first.vkf")});
     ASSERT_FALSE(FileText("first.vkf").empty());
     WriteFile("first.vkf", "");
   }
   if (setup == Given::Realized || setup == Given::ProjectSaved) {
-    Run("ButtonRealize", {kDesignAccepted});
-    ASSERT_TRUE(Usable("SaveProject"));
+    Run("realizeButton", {kDesignAccepted});
+    ASSERT_TRUE(Usable("saveProject"));
   }
   if (setup == Given::ProjectSaved) {
-    Run("ButtonSave", {ChooseFile("first.vkp")});
+    Run("saveProjectButton", {ChooseFile("first.vkp")});
     ASSERT_FALSE(FileText("first.vkp").empty());
     WriteFile("first.vkp", "");
   }
@@ -332,10 +332,10 @@ void OnlyTheDialogs(CommandTest&) {}
 void ResetToEmptyProject(CommandTest& t) {
   EXPECT_EQ(t.Title(), "Velkarn (Untitled)");
   EXPECT_FALSE(t.view().DiagramPanel()->isVisible());
-  EXPECT_FALSE(t.Usable("ButtonRealize"));
-  EXPECT_FALSE(t.Usable("ChangeFunction"));
-  EXPECT_FALSE(t.Usable("SaveFunction"));
-  EXPECT_TRUE(t.Usable("OpenProject"));
+  EXPECT_FALSE(t.Usable("realizeButton"));
+  EXPECT_FALSE(t.Usable("changeFunction"));
+  EXPECT_FALSE(t.Usable("saveFunction"));
+  EXPECT_TRUE(t.Usable("openProject"));
 }
 
 // The input dialog showed this entry panel on this text.
@@ -357,19 +357,19 @@ Effect NewFunction(const char* panel) {
 // adder.vkp: its function realized as a demultiplexer.
 void OpenedTheProject(CommandTest& t) {
   EXPECT_EQ(t.Title(), "Velkarn (adder.vkp)");
-  EXPECT_EQ(t.Label("Label1Fun"), "x3x1 + ~x2x0");
-  EXPECT_EQ(t.Label("Label2Design"), "Demultiplexer");
-  EXPECT_TRUE(t.Usable("SaveProject"));
-  EXPECT_TRUE(t.Usable("ButtonZoomIn"));
+  EXPECT_EQ(t.Label("functionLabel"), "x3x1 + ~x2x0");
+  EXPECT_EQ(t.Label("structureLabel"), "Demultiplexer");
+  EXPECT_TRUE(t.Usable("saveProject"));
+  EXPECT_TRUE(t.Usable("zoomInButton"));
 }
 
 // adder.vkf: its function shown, ready to be realized.
 void OpenedTheFunction(CommandTest& t) {
   EXPECT_EQ(t.Title(), "Velkarn (adder.vkf)");
-  EXPECT_EQ(t.Label("Label1Fun"), "x3x1 + ~x2x0");
-  EXPECT_EQ(t.Label("Label2Design"), "");
-  EXPECT_TRUE(t.Usable("ButtonRealize"));
-  EXPECT_FALSE(t.Usable("SaveProject"));
+  EXPECT_EQ(t.Label("functionLabel"), "x3x1 + ~x2x0");
+  EXPECT_EQ(t.Label("structureLabel"), "");
+  EXPECT_TRUE(t.Usable("realizeButton"));
+  EXPECT_FALSE(t.Usable("saveProject"));
 }
 
 Effect Saved(const std::string& name, const std::string& text) {
@@ -409,16 +409,16 @@ void PrintedThePage(CommandTest& t) { EXPECT_EQ(t.FileText("page.pdf").substr(0,
 void WindowClosed(CommandTest& t) { EXPECT_FALSE(t.view().isVisible()); }
 
 void RealizedAsMultiplexer(CommandTest& t) {
-  EXPECT_EQ(t.Label("Label2Design"), "Multiplexer");
+  EXPECT_EQ(t.Label("structureLabel"), "Multiplexer");
   EXPECT_TRUE(t.view().ZoomLabel()->isVisible());
   EXPECT_EQ(t.view().ZoomLabel()->text().toStdString(), "Zoom: 17");
-  EXPECT_TRUE(t.Usable("SaveProject"));
-  EXPECT_TRUE(t.Usable("ButtonPrint"));
+  EXPECT_TRUE(t.Usable("saveProject"));
+  EXPECT_TRUE(t.Usable("printButton"));
 }
 
 void NothingRealized(CommandTest& t) {
-  EXPECT_EQ(t.Label("Label2Design"), "");
-  EXPECT_FALSE(t.Usable("SaveProject"));
+  EXPECT_EQ(t.Label("structureLabel"), "");
+  EXPECT_FALSE(t.Usable("saveProject"));
 }
 
 void HelpOpened(CommandTest& t) {
@@ -433,59 +433,62 @@ Effect Zoomed(int zoom) {
 }
 
 void Simulating(CommandTest& t) {
-  EXPECT_TRUE(t.view().Action("ButtonSimulate")->isChecked());
-  auto* bar = t.view().findChild<diagram::ui::SimulationBar*>();
+  EXPECT_TRUE(t.view().Action("simulateButton")->isChecked());
+  auto* bar = t.view().findChild<ui::SimulationBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
 }
 
 const CommandRow kCommands[] = {
-    {"NewProject", Given::Realized, {kProjectQuestionNo}, ResetToEmptyProject},
-    {"ButtonNew", Given::Realized, {kProjectQuestionNo}, ResetToEmptyProject},
-    {"OpenProject", Given::Start, {ChooseFile("adder.vkp")}, OpenedTheProject},
-    {"ButtonOpen", Given::Start, {ChooseFile("adder.vkp")}, OpenedTheProject},
+    {"newProject", Given::Realized, {kProjectQuestionNo}, ResetToEmptyProject},
+    {"newProjectButton", Given::Realized, {kProjectQuestionNo}, ResetToEmptyProject},
+    {"openProject", Given::Start, {ChooseFile("adder.vkp")}, OpenedTheProject},
+    {"openProjectButton", Given::Start, {ChooseFile("adder.vkp")}, OpenedTheProject},
     // With a file, Save writes to it without a dialog.
-    {"SaveProject", Given::ProjectSaved, {kSavingNotice}, SavedTheProject("first.vkp")},
-    {"SaveProjectAs",
+    {"saveProject", Given::ProjectSaved, {kSavingNotice}, SavedTheProject("first.vkp")},
+    {"saveProjectAs",
      Given::ProjectSaved,
      {kSavingNotice, ChooseFile("second.vkp")},
      SavedTheProject("second.vkp")},
-    {"ButtonSave", Given::ProjectSaved, {ChooseFile("second.vkp")}, SavedTheProject("second.vkp")},
-    {"NewCanonicalRepresentation",
+    {"saveProjectButton",
+     Given::ProjectSaved,
+     {ChooseFile("second.vkp")},
+     SavedTheProject("second.vkp")},
+    {"newCanonicalRepresentation",
      Given::Function,
      {kFunctionQuestionNo, kEntryCancelled},
      NewFunction("canonical")},
-    {"NewLiteralRepresentation",
+    {"newLiteralRepresentation",
      Given::Function,
      {kFunctionQuestionNo, kEntryCancelled},
      NewFunction("literal")},
-    {"OpenFunction", Given::Start, {ChooseFile("adder.vkf")}, OpenedTheFunction},
+    {"openFunction", Given::Start, {ChooseFile("adder.vkf")}, OpenedTheFunction},
     // The entry of the function's own representation, on its text.
-    {"ChangeFunction", Given::Function, {kEntryCancelled}, Entry("literal", "~x2x0+x2x1")},
-    {"SaveFunction", Given::FunctionSaved, {}, SavedTheFunction("first.vkf")},
-    {"SaveFunctionAs",
+    {"changeFunction", Given::Function, {kEntryCancelled}, Entry("literal", "~x2x0+x2x1")},
+    {"saveFunction", Given::FunctionSaved, {}, SavedTheFunction("first.vkf")},
+    {"saveFunctionAs",
      Given::FunctionSaved,
      {ChooseFile("second.vkf")},
      SavedTheFunction("second.vkf")},
-    {"ButtonLB", Given::Start, {kEntryCancelled}, Entry("canonical")},
-    {"ButtonEdit", Given::Start, {kEntryCancelled}, Entry("literal")},
-    {"ExportDiagram", Given::Realized, {ChooseFile("diagram.png")}, ExportedTheDiagram},
-    {"ExportProject", Given::Realized, {ChooseFile("page.png")}, ExportedThePage},
-    {"Print", Given::Realized, {kPrintedToFile}, PrintedThePage},
-    {"ButtonPrint", Given::Realized, {kPrintedToFile}, PrintedThePage},
+    {"canonicalEntryButton", Given::Start, {kEntryCancelled}, Entry("canonical")},
+    {"literalEntryButton", Given::Start, {kEntryCancelled}, Entry("literal")},
+    {"exportDiagram", Given::Realized, {ChooseFile("diagram.png")}, ExportedTheDiagram},
+    {"exportProject", Given::Realized, {ChooseFile("page.png")}, ExportedThePage},
+    {"printProject", Given::Realized, {kPrintedToFile}, PrintedThePage},
+    {"printButton", Given::Realized, {kPrintedToFile}, PrintedThePage},
     // Without a printer of the system the page is set up for a PDF file, no message.
-    {"PrintSetup", Given::Realized, {kPageSetupClosed}, OnlyTheDialogs},
-    {"Exit", Given::Start, {}, WindowClosed},
-    {"Realization", Given::Function, {kDesignAccepted}, RealizedAsMultiplexer},
-    {"ButtonRealize", Given::Function, {kDesignAccepted}, RealizedAsMultiplexer},
-    {"CompareStructures", Given::Function, {kComparisonClosed}, NothingRealized},
-    {"ProgramHelp1", Given::Start, {}, HelpOpened},
-    {"About1", Given::Start, {kAboutClosed}, OnlyTheDialogs},
-    {"ButtonZoomIn", Given::Realized, {}, Zoomed(19)},
-    {"ButtonZoomOut", Given::Realized, {}, Zoomed(15)},
-    {"ButtonSimulate", Given::Realized, {}, Simulating},
+    {"printSetup", Given::Realized, {kPageSetupClosed}, OnlyTheDialogs},
+    {"exit", Given::Start, {}, WindowClosed},
+    {"designRealization", Given::Function, {kDesignAccepted}, RealizedAsMultiplexer},
+    {"realizeButton", Given::Function, {kDesignAccepted}, RealizedAsMultiplexer},
+    {"compareStructures", Given::Function, {kComparisonClosed}, NothingRealized},
+    {"programHelp", Given::Start, {}, HelpOpened},
+    {"about", Given::Start, {kAboutClosed}, OnlyTheDialogs},
+    {"zoomInButton", Given::Realized, {}, Zoomed(19)},
+    {"zoomOutButton", Given::Realized, {}, Zoomed(15)},
+    {"simulateButton", Given::Realized, {}, Simulating},
     // The first entry of "Recent files".
-    {"RecentFiles", Given::RecentFile, {}, OpenedTheFunction},
+    {"recentFiles", Given::RecentFile, {}, OpenedTheFunction},
 };
 
 TEST_P(CommandTest, ShowsItsEffect) {
@@ -506,7 +509,7 @@ TEST(MainWindowCommandTable, HasARowForEveryCommand) {
   VelkarnProgram program;
   std::set<std::string> rows;
   for (const CommandRow& row : kCommands) rows.insert(row.command);
-  std::set<std::string> commands{"RecentFiles"};
+  std::set<std::string> commands{"recentFiles"};
   for (QAction* action : program.MainView().findChildren<QAction*>()) {
     if (!action->objectName().isEmpty()) commands.insert(action->objectName().toStdString());
   }

@@ -4,131 +4,117 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/engine/function_document.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
 namespace {
 
-using Member = ControlState MainWindow::*;
-
 struct Item {
   const char* name;
-  Member member;
+  MainControl control;
   bool visibility;  // the state governs Visible rather than Enabled
-  // For codes 7, 1, 2, 9, 10: '1' on or shown, '0' off or hidden, '-' unchanged.
+  // For the states of kStates: '1' on or shown, '0' off or hidden, '-' unchanged.
   const char* cells;
 };
 
 const Item kStateTable[] = {
-    {"Realization", &MainWindow::Realization, false, "011-0"},
-    {"ButtonRealize", &MainWindow::ButtonRealize, false, "011-0"},
-    {"CompareStructures", &MainWindow::CompareStructures, false, "011-0"},
-    {"ChangeFunction", &MainWindow::ChangeFunction, false, "01---"},
-    {"SaveFunction", &MainWindow::SaveFunction, false, "011--"},
-    {"SaveFunctionAs", &MainWindow::SaveFunctionAs, false, "011--"},
-    {"SaveProject", &MainWindow::SaveProject, false, "00100"},
-    {"SaveProjectAs", &MainWindow::SaveProjectAs, false, "00100"},
-    {"Print", &MainWindow::Print, false, "00100"},
-    {"PrintSetup", &MainWindow::PrintSetup, false, "00100"},
-    {"ExportDiagram", &MainWindow::ExportDiagram, false, "00100"},
-    {"ExportProject", &MainWindow::ExportProject, false, "001--"},
-    {"OpenProject", &MainWindow::OpenProject, false, "1--11"},
-    {"OpenFunction", &MainWindow::OpenFunction, false, "1----"},
-    {"ButtonSave", &MainWindow::ButtonSave, false, "00100"},
-    {"ButtonZoomIn", &MainWindow::ButtonZoomIn, false, "00100"},
-    {"ButtonZoomOut", &MainWindow::ButtonZoomOut, false, "00100"},
-    {"ButtonPrint", &MainWindow::ButtonPrint, false, "00100"},
-    {"ButtonSimulate", &MainWindow::ButtonSimulate, false, "00100"},
+    {"Realization", MainControl::Realization, false, "011-0"},
+    {"ButtonRealize", MainControl::ButtonRealize, false, "011-0"},
+    {"CompareStructures", MainControl::CompareStructures, false, "011-0"},
+    {"ChangeFunction", MainControl::ChangeFunction, false, "01---"},
+    {"SaveFunction", MainControl::SaveFunction, false, "011--"},
+    {"SaveFunctionAs", MainControl::SaveFunctionAs, false, "011--"},
+    {"SaveProject", MainControl::SaveProject, false, "00100"},
+    {"SaveProjectAs", MainControl::SaveProjectAs, false, "00100"},
+    {"Print", MainControl::Print, false, "00100"},
+    {"PrintSetup", MainControl::PrintSetup, false, "00100"},
+    {"ExportDiagram", MainControl::ExportDiagram, false, "00100"},
+    {"ExportProject", MainControl::ExportProject, false, "001--"},
+    {"OpenProject", MainControl::OpenProject, false, "1--11"},
+    {"OpenFunction", MainControl::OpenFunction, false, "1----"},
+    {"ButtonSave", MainControl::ButtonSave, false, "00100"},
+    {"ButtonZoomIn", MainControl::ButtonZoomIn, false, "00100"},
+    {"ButtonZoomOut", MainControl::ButtonZoomOut, false, "00100"},
+    {"ButtonPrint", MainControl::ButtonPrint, false, "00100"},
+    {"ButtonSimulate", MainControl::ButtonSimulate, false, "00100"},
     // The view shows the function wherever there is one, its diagram once realized.
-    {"Panel1", &MainWindow::DiagramPanel, true, "01111"},
-    {"ZoomLevel", &MainWindow::ZoomLevel, true, "00100"},
-    {"Panel2", &MainWindow::ZoomPanel, true, "--000"},
+    {"DiagramPanel", MainControl::DiagramPanel, true, "01111"},
+    {"ZoomLevel", MainControl::ZoomLevel, true, "00100"},
+    {"ZoomPanel", MainControl::ZoomPanel, true, "--000"},
     // Never governed by the state.
-    {"NewProject", &MainWindow::NewProject, false, "-----"},
-    {"NewFunction", &MainWindow::NewFunction, false, "-----"},
-    {"NewCanonicalRepresentation", &MainWindow::NewCanonicalRepresentation, false, "-----"},
-    {"NewLiteralRepresentation", &MainWindow::NewLiteralRepresentation, false, "-----"},
-    {"Exit", &MainWindow::Exit, false, "-----"},
-    {"ProgramHelp1", &MainWindow::Help, false, "-----"},
-    {"About1", &MainWindow::About, false, "-----"},
-    {"ButtonNew", &MainWindow::ButtonNew, false, "-----"},
-    {"ButtonOpen", &MainWindow::ButtonOpen, false, "-----"},
+    {"NewProject", MainControl::NewProject, false, "-----"},
+    {"NewFunction", MainControl::NewFunction, false, "-----"},
+    {"NewCanonicalRepresentation", MainControl::NewCanonicalRepresentation, false, "-----"},
+    {"NewLiteralRepresentation", MainControl::NewLiteralRepresentation, false, "-----"},
+    {"Exit", MainControl::Exit, false, "-----"},
+    {"Help", MainControl::Help, false, "-----"},
+    {"About", MainControl::About, false, "-----"},
+    {"ButtonNew", MainControl::ButtonNew, false, "-----"},
+    {"ButtonOpen", MainControl::ButtonOpen, false, "-----"},
 };
 
-const unsigned kCodes[] = {7, 1, 2, 9, 10};
+const MainState kStates[] = {MainState::NoFunction, MainState::FunctionReady, MainState::Realized,
+                             MainState::RealizationRefused, MainState::ConstantFunction};
+const char* const kStateNames[] = {"NoFunction", "FunctionReady", "Realized", "RealizationRefused",
+                                   "ConstantFunction"};
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   void SetEveryItem(bool on) {
     for (const Item& item : kStateTable) {
-      (mainWindow.*item.member).Enabled = on;
-      (mainWindow.*item.member).Visible = on;
+      mainWindow.Control(item.control) = ControlState{on, on};
     }
-    mainWindow.ButtonCanonical = mainWindow.ButtonLiteral = ControlState{on, on};
+    mainWindow.Control(MainControl::ButtonCanonical) = ControlState{on, on};
+    mainWindow.Control(MainControl::ButtonLiteral) = ControlState{on, on};
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  FunctionDocument& function = parts.document;
-  MainWindow& mainWindow = parts.mainWindow;
 };
 
 TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
   for (int column = 0; column < 5; ++column) {
     for (bool baseline : {false, true}) {
       SetEveryItem(baseline);
-      mainWindow.SetMainState(static_cast<MainState>(kCodes[column]));
+      mainWindow.SetMainState(kStates[column]);
       for (const Item& item : kStateTable) {
-        const ControlState& state = mainWindow.*item.member;
+        const ControlState& state = mainWindow.Control(item.control);
         bool value = item.visibility ? state.Visible : state.Enabled;
         bool other = item.visibility ? state.Enabled : state.Visible;
         char cell = item.cells[column];
         bool expected = cell == '-' ? baseline : cell == '1';
         EXPECT_EQ(value, expected)
-            << item.name << " in state " << kCodes[column] << " from " << baseline;
-        EXPECT_EQ(other, baseline) << item.name << " in state " << kCodes[column];
+            << item.name << " in state " << kStateNames[column] << " from " << baseline;
+        EXPECT_EQ(other, baseline) << item.name << " in state " << kStateNames[column];
       }
     }
   }
 }
 
 TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
+  using enum MainState;
   struct Case {
-    unsigned code;
+    MainState state;
     RepresentationKind representation;
     bool baseline;
-    bool lb, edit;
+    bool canonical, literal;
   } cases[] = {
-      {7, RepDecimal, false, true, true},   {1, RepDecimal, true, true, false},
-      {1, RepDecimal, false, false, false}, {1, RepLiteral, true, false, true},
-      {1, RepNone, true, false, true},      {2, RepLiteral, false, false, false},
-      {9, RepDecimal, true, true, true},    {10, RepLiteral, false, false, false},
+      {NoFunction, RepDecimal, false, true, true},
+      {FunctionReady, RepDecimal, true, true, false},
+      {FunctionReady, RepDecimal, false, false, false},
+      {FunctionReady, RepLiteral, true, false, true},
+      {FunctionReady, RepNone, true, false, true},
+      {Realized, RepLiteral, false, false, false},
+      {RealizationRefused, RepDecimal, true, true, true},
+      {ConstantFunction, RepLiteral, false, false, false},
   };
   for (const Case& c : cases) {
     SetEveryItem(c.baseline);
     function.Representation = c.representation;
-    mainWindow.SetMainState(static_cast<MainState>(c.code));
-    EXPECT_EQ(mainWindow.ButtonCanonical.Enabled, c.lb)
-        << "state " << c.code << " rep " << c.representation;
-    EXPECT_EQ(mainWindow.ButtonLiteral.Enabled, c.edit)
-        << "state " << c.code << " rep " << c.representation;
-  }
-}
-
-TEST_F(MainWindowTest, OtherCodesChangeNothing) {
-  for (unsigned code : {0u, 3u, 4u, 5u, 6u, 8u, 11u, 12u, 255u, 4294967295u}) {
-    for (bool baseline : {false, true}) {
-      SetEveryItem(baseline);
-      mainWindow.SetMainState(static_cast<MainState>(code));
-      for (const Item& item : kStateTable) {
-        EXPECT_EQ(mainWindow.*item.member, (ControlState{baseline, baseline}))
-            << item.name << " code " << code;
-      }
-      EXPECT_EQ(mainWindow.ButtonCanonical, (ControlState{baseline, baseline}));
-      EXPECT_EQ(mainWindow.ButtonLiteral, (ControlState{baseline, baseline}));
-    }
+    mainWindow.SetMainState(c.state);
+    EXPECT_EQ(mainWindow.Control(MainControl::ButtonCanonical).Enabled, c.canonical)
+        << "case " << &c - cases << " rep " << c.representation;
+    EXPECT_EQ(mainWindow.Control(MainControl::ButtonLiteral).Enabled, c.literal)
+        << "case " << &c - cases << " rep " << c.representation;
   }
 }
 
@@ -139,14 +125,15 @@ TEST_F(MainWindowTest, StartShowsUntitledWithOnlyTheOpeningCommands) {
   mainWindow.OnShow();
   EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
   EXPECT_EQ(mainWindow.HelpFile, "/opt/velkarn/help.hlp");
-  EXPECT_TRUE(mainWindow.OpenProject.Enabled);
-  EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonCanonical.Enabled);
-  EXPECT_TRUE(mainWindow.ButtonLiteral.Enabled);
-  EXPECT_FALSE(mainWindow.Realization.Enabled);
-  EXPECT_FALSE(mainWindow.SaveFunction.Enabled);
-  EXPECT_FALSE(mainWindow.DiagramPanel.Visible);
-  EXPECT_FALSE(mainWindow.ZoomPanel.Visible);  // the zoom strip, shown by no state
+  EXPECT_TRUE(mainWindow.Control(MainControl::OpenProject).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonCanonical).Enabled);
+  EXPECT_TRUE(mainWindow.Control(MainControl::ButtonLiteral).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::SaveFunction).Enabled);
+  EXPECT_FALSE(mainWindow.Control(MainControl::DiagramPanel).Visible);
+  EXPECT_FALSE(
+      mainWindow.Control(MainControl::ZoomPanel).Visible);  // the zoom strip, shown by no state
   EXPECT_TRUE(function.FunctionFileName.empty());
   EXPECT_TRUE(function.ProjectFilePath.empty());
 }
@@ -165,9 +152,7 @@ TEST_F(MainWindowTest, StatusMessageIsClearedByTheTimer) {
 
 TEST_F(MainWindowTest, HelpKeyAndPrinterSetupAndCriticalErrors) {
   mainWindow.Prepare("/opt/velkarn/");
-  mainWindow.HandleKey(113);
-  EXPECT_TRUE(ui.helpOpened.empty());
-  mainWindow.HandleKey(112);
+  mainWindow.ShowHelp();
   EXPECT_EQ(ui.helpOpened, (std::vector<std::string>{"/opt/velkarn/help.hlp"}));
 
   mainWindow.SetUpPrinter();

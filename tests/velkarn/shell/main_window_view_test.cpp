@@ -27,20 +27,22 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   program.Show();
   MainWindowView& view = program.MainView();
   EXPECT_EQ(view.windowTitle().toStdString(), "Velkarn (Untitled)");
-  for (const char* name : {"OpenProject", "OpenFunction", "ButtonLB", "ButtonEdit", "NewProject",
-                           "NewCanonicalRepresentation", "NewLiteralRepresentation", "Exit",
-                           "ProgramHelp1", "About1", "ButtonNew", "ButtonOpen"}) {
+  for (const char* name :
+       {"openProject", "openFunction", "canonicalEntryButton", "literalEntryButton", "newProject",
+        "newCanonicalRepresentation", "newLiteralRepresentation", "exit", "programHelp", "about",
+        "newProjectButton", "openProjectButton"}) {
     EXPECT_TRUE(Usable(view, name)) << name;
   }
   for (const char* name :
-       {"Realization", "ButtonRealize", "ChangeFunction", "SaveFunction", "SaveFunctionAs",
-        "SaveProject", "SaveProjectAs", "Print", "PrintSetup", "ExportDiagram", "ExportProject",
-        "ButtonSave", "ButtonZoomIn", "ButtonZoomOut", "ButtonPrint"}) {
+       {"designRealization", "realizeButton", "changeFunction", "saveFunction", "saveFunctionAs",
+        "saveProject", "saveProjectAs", "printProject", "printSetup", "exportDiagram",
+        "exportProject", "saveProjectButton", "zoomInButton", "zoomOutButton", "printButton"}) {
     EXPECT_FALSE(Usable(view, name)) << name;
   }
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
-  EXPECT_EQ(view.Action("ButtonLB")->toolTip().toStdString(), "Canonical representation");
-  EXPECT_EQ(view.Action("ButtonRealize")->toolTip().toStdString(), "Design realization");
+  EXPECT_EQ(view.Action("canonicalEntryButton")->toolTip().toStdString(),
+            "Canonical representation");
+  EXPECT_EQ(view.Action("realizeButton")->toolTip().toStdString(), "Design realization");
 }
 
 // The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
@@ -52,20 +54,20 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
     QKeySequence shortcut;
   };
   for (const Case& c :
-       {Case{"NewProject", QKeySequence("Ctrl+N")}, Case{"OpenProject", QKeySequence("Ctrl+O")},
-        Case{"SaveProject", QKeySequence("Ctrl+S")},
-        Case{"SaveProjectAs", QKeySequence("Ctrl+Shift+S")}, Case{"Print", QKeySequence("Ctrl+P")},
-        Case{"Exit", QKeySequence("Ctrl+Q")}, Case{"ProgramHelp1", QKeySequence("F1")},
-        Case{"ButtonZoomIn", QKeySequence("Ctrl++")},
-        Case{"ButtonZoomOut", QKeySequence("Ctrl+-")}}) {
+       {Case{"newProject", QKeySequence("Ctrl+N")}, Case{"openProject", QKeySequence("Ctrl+O")},
+        Case{"saveProject", QKeySequence("Ctrl+S")},
+        Case{"saveProjectAs", QKeySequence("Ctrl+Shift+S")},
+        Case{"printProject", QKeySequence("Ctrl+P")}, Case{"exit", QKeySequence("Ctrl+Q")},
+        Case{"programHelp", QKeySequence("F1")}, Case{"zoomInButton", QKeySequence("Ctrl++")},
+        Case{"zoomOutButton", QKeySequence("Ctrl+-")}}) {
     EXPECT_TRUE(view.Action(c.action)->shortcuts().contains(c.shortcut)) << c.action;
   }
-  EXPECT_TRUE(view.Action("ButtonZoomIn")->shortcuts().contains(QKeySequence("Ctrl+=")));
-  EXPECT_EQ(view.Action("ButtonNew")->toolTip().toStdString(), "Start new project (Ctrl+N)");
-  EXPECT_EQ(view.Action("ButtonOpen")->toolTip().toStdString(), "Open project (Ctrl+O)");
-  EXPECT_EQ(view.Action("ButtonZoomIn")->toolTip().toStdString(), "Zoom in (Ctrl++)");
-  EXPECT_EQ(view.Action("ButtonZoomOut")->toolTip().toStdString(), "Zoom out (Ctrl+-)");
-  EXPECT_EQ(view.Action("ButtonPrint")->toolTip().toStdString(), "Print project (Ctrl+P)");
+  EXPECT_TRUE(view.Action("zoomInButton")->shortcuts().contains(QKeySequence("Ctrl+=")));
+  EXPECT_EQ(view.Action("newProjectButton")->toolTip().toStdString(), "Start new project (Ctrl+N)");
+  EXPECT_EQ(view.Action("openProjectButton")->toolTip().toStdString(), "Open project (Ctrl+O)");
+  EXPECT_EQ(view.Action("zoomInButton")->toolTip().toStdString(), "Zoom in (Ctrl++)");
+  EXPECT_EQ(view.Action("zoomOutButton")->toolTip().toStdString(), "Zoom out (Ctrl+-)");
+  EXPECT_EQ(view.Action("printButton")->toolTip().toStdString(), "Print project (Ctrl+P)");
 }
 
 TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
@@ -73,11 +75,11 @@ TEST(MainWindowViewTest, ShowsAStateChangeAtOnce) {
   program.Show();
   MainWindowView& view = program.MainView();
   view.Run([&] { program.mainWindow().SetMainState(MainState::Realized); });
-  EXPECT_TRUE(Usable(view, "SaveProject"));
-  EXPECT_TRUE(Usable(view, "ButtonZoomIn"));
+  EXPECT_TRUE(Usable(view, "saveProject"));
+  EXPECT_TRUE(Usable(view, "zoomInButton"));
   EXPECT_TRUE(view.DiagramPanel()->isVisible());
   view.Run([&] { program.mainWindow().SetMainState(MainState::NoFunction); });
-  EXPECT_FALSE(Usable(view, "SaveProject"));
+  EXPECT_FALSE(Usable(view, "saveProject"));
   EXPECT_FALSE(view.DiagramPanel()->isVisible());
 }
 
@@ -93,15 +95,15 @@ TEST(MainWindowViewTest, ShowsTheFunctionThenTheDiagramWithItsZoomLevel) {
   program.inputDialog().Document.FunctionText = "x2x1+~x2x0";
   view.Run([&] { program.mainWindow().SetMainState(MainState::FunctionReady); });
   EXPECT_TRUE(view.DiagramPanel()->isVisible());
-  EXPECT_EQ(label("Label1Fun"), "x2x1 + ~x2x0");
-  EXPECT_EQ(label("Label1"), "");
+  EXPECT_EQ(label("functionLabel"), "x2x1 + ~x2x0");
+  EXPECT_EQ(label("structureCaption"), "");
   EXPECT_FALSE(view.ZoomLabel()->isVisible());
 
   view.Run([&] { program.mainWindow().RunRealization(); });
-  EXPECT_EQ(label("Label2Design"), "Multiplexer");
+  EXPECT_EQ(label("structureLabel"), "Multiplexer");
   EXPECT_TRUE(view.ZoomLabel()->isVisible());
   EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 17");
-  view.Action("ButtonZoomIn")->trigger();
+  view.Action("zoomInButton")->trigger();
   EXPECT_EQ(view.ZoomLabel()->text().toStdString(), "Zoom: 19");
 }
 
@@ -126,9 +128,10 @@ TEST(MainWindowViewTest, StatusMessageClearsWhenItsTimerFires) {
   EXPECT_FALSE(view.StatusTimer()->isActive());
 }
 
-// Clicks `button` of the next message box once it shows, and keeps its text.
-void AnswerNextMessageBox(QMessageBox::StandardButton button, QString& text) {
-  QTimer::singleShot(0, [button, &text] {
+// Clicks `button` of the next message box once it shows, and keeps its text; nothing
+// runs once `owner` is gone.
+void AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button, QString& text) {
+  QTimer::singleShot(0, owner, [button, &text] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     text = box->text();
@@ -148,15 +151,15 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   function.FunctionFileName = "adder.vkf";
 
   QString question;
-  AnswerNextMessageBox(QMessageBox::Cancel, question);
+  AnswerNextMessageBox(&view, QMessageBox::Cancel, question);
   EXPECT_FALSE(view.close());
   EXPECT_EQ(question.toStdString(),
             "Save changes to the function definition \"adder.vkf\" before closing?");
   EXPECT_TRUE(view.isVisible());
 
   question.clear();
-  AnswerNextMessageBox(QMessageBox::No, question);
-  view.Action("Exit")->trigger();
+  AnswerNextMessageBox(&view, QMessageBox::No, question);
+  view.Action("exit")->trigger();
   EXPECT_FALSE(question.isEmpty());
   EXPECT_FALSE(view.isVisible());
 }
@@ -166,7 +169,7 @@ TEST(MainWindowViewTest, ProgramHelpOpensTheHelpFileBesideTheProgram) {
   program.Show();
   std::string opened;
   program.Ui().SetHelpHandler([&opened](const std::string& file) { opened = file; });
-  program.MainView().Action("ProgramHelp1")->trigger();  // F1, as its shortcut says
+  program.MainView().Action("programHelp")->trigger();  // F1, as its shortcut says
   EXPECT_EQ(opened, (QCoreApplication::applicationDirPath() + "/help.hlp").toStdString());
 }
 

@@ -93,7 +93,7 @@ TEST_F(ProgramSettingsTest, ChoosingAVanishedRecentFileRemovesItFromTheMenu) {
   QMenu* recent = program.MainView().RecentFilesMenu();
   ASSERT_EQ(recent->actions().size(), 1);
   // The message box would wait for an answer: close it as soon as it shows.
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, recent, [] {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
   recent->actions()[0]->trigger();

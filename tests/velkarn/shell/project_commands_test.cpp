@@ -2,6 +2,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
+#include "tests/support/velkarn_program_fixture.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {
@@ -10,7 +11,7 @@ namespace {
 using platform::Answer;
 using platform::Icon;
 
-class ProjectCommandsTest : public ::testing::Test {
+class ProjectCommandsTest : public ::testing::Test, public velkarn::testing::ProgramFixture {
  protected:
   ProjectCommandsTest() { mainWindow.Prepare("/opt/velkarn/"); }
 
@@ -30,17 +31,9 @@ class ProjectCommandsTest : public ::testing::Test {
     EXPECT_EQ(Function().FunctionModified, 0);
     EXPECT_EQ(Function().ProjectModified, 0);
     EXPECT_EQ(Function().ProjectFileName, "");
-    EXPECT_FALSE(mainWindow.Realization.Enabled);
-    EXPECT_TRUE(mainWindow.OpenFunction.Enabled);
+    EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
+    EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
   }
-
-  platform::testing::ScriptedUi ui;
-  platform::testing::FakeClock clock;
-  ProgramParts parts{ui, clock};
-  MainWindow& mainWindow = parts.mainWindow;
-  DesignDialog& designDialog = parts.designDialog;
-  InputDialog& inputDialog = parts.inputDialog;
-  FileCommands& files = parts.files;
 };
 
 TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
@@ -93,7 +86,7 @@ TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
 
   ui.answers.push_back(Answer::No);
   mainWindow.StartCanonicalFunction();
-  EXPECT_EQ(ui.modalsShown, (std::vector<std::string>{InputDialog::kWindowName}));
+  EXPECT_EQ(ui.modalsShown, (std::vector<platform::ModalWindow>{InputDialog::kWindow}));
 }
 
 // A realized project opened from its file: the function itself is unchanged. Yes to

@@ -84,7 +84,7 @@ AboutBoxView::AboutBoxView(AboutBox& box, QWidget* parent) : QDialog(parent), bo
 
 void AboutBoxView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    box_.HandleKey(VK_F1);
+    box_.HandleKey(Key::F1);
     return;
   }
   if (event->key() == Qt::Key_Escape) return;  // no cancel button: Escape does not close

@@ -113,7 +113,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
 
 void CompareDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      CompareDialog::kWindowName,
+      CompareDialog::kWindow,
       [this] {
         Sync();
         table_->scrollToTop();

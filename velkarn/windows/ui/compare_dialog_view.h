@@ -26,7 +26,7 @@ class CompareDialogView : public QDialog {
  public:
   CompareDialogView(CompareDialog& dialog, QWidget* mainWindow);
 
-  // Makes the window "CompareDialog" that the logic shows modally and closes.
+  // Makes the window that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
   void Sync();
 

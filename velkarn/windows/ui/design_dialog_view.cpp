@@ -159,7 +159,7 @@ QWidget* DesignDialogView::BuildMdPage() {
 
 void DesignDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      DesignDialog::kWindowName,
+      DesignDialog::kWindow,
       [this] {
         Sync();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
@@ -210,13 +210,13 @@ void DesignDialogView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { dialog_.HandleKey(13); });
+      Run([this] { dialog_.HandleKey(Key::Enter); });
       return;
     case Qt::Key_Escape:
-      Run([this] { dialog_.HandleKey(27); });
+      Run([this] { dialog_.HandleKey(Key::Escape); });
       return;
     case Qt::Key_F1:
-      Run([this] { dialog_.HandleKey(VK_F1); });
+      Run([this] { dialog_.HandleKey(Key::F1); });
       return;
     default:
       QDialog::keyPressEvent(event);

@@ -28,7 +28,7 @@ class DesignDialogView : public QDialog {
  public:
   DesignDialogView(DesignDialog& dialog, QWidget* mainWindow);
 
-  // Makes the window "DesignDialog" that the logic shows modally and closes.
+  // Makes the window that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
   void Sync();
 

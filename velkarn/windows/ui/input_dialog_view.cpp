@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/input_dialog.h"
@@ -25,22 +26,20 @@ using platform::qt::ToQString;
 
 namespace {
 
-// The logic's key codes for the keys it handles; 0 for the others.
-int KeyCode(const QKeyEvent* event) {
+// The logic's name for a key it handles; nothing for the keys the widgets keep.
+std::optional<Key> LogicKey(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return VK_RETURN;
+      return Key::Enter;
     case Qt::Key_Escape:
-      return VK_ESCAPE;
+      return Key::Escape;
     case Qt::Key_Delete:
-      return VK_DELETE;
-    case Qt::Key_Backspace:
-      return VK_BACK;
+      return Key::Delete;
     case Qt::Key_F1:
-      return VK_F1;
+      return Key::F1;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
@@ -133,7 +132,7 @@ void InputDialogView::BuildCanonicalPanel() {
   buttons->addWidget(clearAll_);
   exactMinimum_ =
       new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), canonicalPanel_);
-  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
     if (!syncing_) dialog_.ExactMinimum = checked;
   });
@@ -143,7 +142,7 @@ void InputDialogView::BuildCanonicalPanel() {
 
 void InputDialogView::Register(platform::qt::QtUi& ui) {
   ui.RegisterModal(
-      InputDialog::kWindowName,
+      InputDialog::kWindow,
       [this] {
         Sync();
         return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
@@ -178,7 +177,8 @@ void InputDialogView::TakeSelection(int group) {
 
 void InputDialogView::Sync() {
   syncing_ = true;
-  setFixedSize(dialog_.Width, dialog_.Height);
+  // The canonical panel with its three lists, or the literal panel's one line.
+  setFixedSize(dialog_.CanonicalEntryVisible ? QSize(420, 330) : QSize(520, 110));
   canonicalPanel_->setVisible(dialog_.CanonicalEntryVisible);
   if (literalPanel_ != nullptr) literalPanel_->setVisible(dialog_.LiteralEntryVisible);
   for (int group = 0; group < 3; ++group) {
@@ -208,37 +208,30 @@ void InputDialogView::Sync() {
   if (dialog_.SelectedGroup >= 0 && dialog_.SelectedGroup < 3) {
     radioItems_[dialog_.SelectedGroup]->setChecked(true);
   }
-  if (dialog_.ActiveControl == "TermText" && isVisible()) termText_->setFocus();
+  if (dialog_.Focused == InputDialog::Focus::TermText && isVisible()) termText_->setFocus();
   syncing_ = false;
 }
 
 bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  const int code = KeyCode(key);
+  const std::optional<Key> code = LogicKey(key);
   if (watched == termText_) {
-    if (code == VK_ESCAPE) {
-      Run([this] { dialog_.TermTextKeyDown(VK_ESCAPE); });
+    if (code == Key::Enter || code == Key::Escape) {
+      dialog_.TermText = FromQString(termText_->text());
+      Run([this, code] { dialog_.TermTextKeyDown(*code); });
       return true;
     }
-    if (code == VK_F1) return QDialog::eventFilter(watched, event);
-    char typed = 0;
-    if (code == VK_RETURN || code == VK_BACK) {
-      typed = static_cast<char>(code);
-    } else if (key->text().size() == 1 && key->text()[0].unicode() >= 32 &&
-               key->text()[0].unicode() < 127) {
-      typed = static_cast<char>(key->text()[0].unicode());
-    } else {
-      return QDialog::eventFilter(watched, event);  // cursor keys, paste and the like
+    const QString typed = key->text();
+    if (code != Key::F1 && typed.size() == 1 && typed[0].unicode() >= 32 &&
+        typed[0].unicode() < 127) {
+      return !InputDialog::AcceptsTermCharacter(static_cast<char>(typed[0].unicode()));
     }
-    dialog_.TermText = FromQString(termText_->text());
-    const char passed = dialog_.TermTextKeyPress(typed);
-    if (code == VK_RETURN) Sync();
-    return passed == 0;
+    return QDialog::eventFilter(watched, event);  // F1, editing keys, paste and the like
   }
-  for (int group = 0; group < 3; ++group) {
-    if (watched == listBoxes_[group] && (code == VK_DELETE || code == VK_ESCAPE || code == VK_F1)) {
-      Run([this, group, code] { dialog_.GroupListKeyDown(group, code); });
+  for (QListWidget* list : listBoxes_) {
+    if (watched == list && code.has_value() && code != Key::Enter) {
+      Run([this, code] { dialog_.GroupListKeyDown(*code); });
       return true;
     }
   }
@@ -246,9 +239,9 @@ bool InputDialogView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputDialogView::keyPressEvent(QKeyEvent* event) {
-  const int code = KeyCode(event);
-  if (code == VK_F1 || code == VK_ESCAPE) {
-    Run([this, code] { dialog_.HandleKey(code); });
+  const std::optional<Key> code = LogicKey(event);
+  if (code == Key::F1 || code == Key::Escape) {
+    Run([this, code] { dialog_.HandleKey(*code); });
     return;
   }
   QDialog::keyPressEvent(event);
@@ -258,12 +251,12 @@ void InputDialogView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The dialog opens with the focus where the logic has it (the term box at first),
   // not on the first list of the focus chain.
-  if (canonicalPanel_->isVisibleTo(this) && dialog_.ActiveControl == "TermText")
+  if (canonicalPanel_->isVisibleTo(this) && dialog_.Focused == InputDialog::Focus::TermText)
     termText_->setFocus();
 }
 
 void InputDialogView::reject() {
-  Run([this] { dialog_.HandleKey(VK_ESCAPE); });
+  Run([this] { dialog_.HandleKey(Key::Escape); });
 }
 
 }  // namespace velkarn::ui

@@ -31,7 +31,7 @@ class InputDialogView : public QDialog {
  public:
   InputDialogView(InputDialog& dialog, QWidget* mainWindow);
 
-  // Makes the window "InputDialog" that the logic shows modally and closes.
+  // Makes the window that the logic shows modally and closes.
   void Register(platform::qt::QtUi& ui);
   // The literal entry's panel, shown when the logic shows ZoomPanel.
   void SetLiteralPanel(QWidget* panel);

@@ -24,7 +24,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Prompt), this), 0, 0, 1, 2);
   functionText_ = new QLineEdit(this);
-  functionText_->setObjectName(QStringLiteral("FunctionText"));
+  functionText_->setObjectName(QStringLiteral("functionText"));
   functionText_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
   functionText_->installEventFilter(this);
   grid->addWidget(functionText_, 1, 0);
@@ -36,7 +36,7 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Example), this), 2, 0);
   exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
-  exactMinimum_->setObjectName(QStringLiteral("ExactMinimum"));
+  exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 
   connect(literalOk_, &QPushButton::clicked, this, [this] { Run([this] { entry_.Accept(); }); });
@@ -68,7 +68,8 @@ void LiteralPanelView::Sync() {
   if (exactMinimum_->isChecked() != inputDialog_.ExactMinimum) {
     exactMinimum_->setChecked(inputDialog_.ExactMinimum);
   }
-  if (inputDialog_.ActiveControl == "FunctionText" && isVisible()) functionText_->setFocus();
+  if (inputDialog_.Focused == InputDialog::Focus::FunctionText && isVisible())
+    functionText_->setFocus();
 }
 
 void LiteralPanelView::showEvent(QShowEvent* event) {
@@ -82,14 +83,14 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_F1:
-      Run([this] { entry_.FunctionTextKeyDown(VK_F1); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::F1); });
       return true;
     case Qt::Key_Escape:
-      Run([this] { entry_.FunctionTextKeyDown(VK_ESCAPE); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::Escape); });
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Run([this] { entry_.FunctionTextKeyPress(VK_RETURN); });
+      Run([this] { entry_.FunctionTextKeyDown(Key::Enter); });
       return true;
     default:
       break;
@@ -103,8 +104,7 @@ bool LiteralPanelView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const char character = typed.size() == 1 && first < 127 ? static_cast<char>(first) : 0;
-  if (character == 0) return true;  // not a character the filter lets through
-  return entry_.FunctionTextKeyPress(character) == 0;
+  return character == 0 || !LiteralEntry::AcceptsFunctionCharacter(character);
 }
 
 }  // namespace velkarn::ui

@@ -31,7 +31,7 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
   zoomLabel_ = new QLabel(this);
-  zoomLabel_->setObjectName(QStringLiteral("ZoomLevel"));
+  zoomLabel_->setObjectName(QStringLiteral("zoomLevel"));
   zoomLabel_->setToolTip(tr("Grid unit of the diagram in pixels, 10 to 30"));
   statusBar()->addPermanentWidget(zoomLabel_);
   statusBar()->setSizeGripEnabled(true);
@@ -41,110 +41,118 @@ MainWindowView::MainWindowView(MainWindow& window) : window_(window) {
   timer_->setInterval(window_.StatusTimerInterval);
   connect(timer_, &QTimer::timeout, this, &MainWindowView::StatusTimerFired);
 
-  connect(Action("Exit"), &QAction::triggered, this, &QWidget::close);
-  connect(Action("ProgramHelp1"), &QAction::triggered, this,
+  connect(Action(MainControl::Exit), &QAction::triggered, this, &QWidget::close);
+  connect(Action(MainControl::Help), &QAction::triggered, this,
           [this] { Run([this] { window_.ShowHelp(); }); });
   AddShortcuts();
-  connect(Action("PrintSetup"), &QAction::triggered, this,
+  connect(Action(MainControl::PrintSetup), &QAction::triggered, this,
           [this] { Run([this] { window_.SetUpPrinter(); }); });
 }
 
-QAction* MainWindowView::AddAction(const std::string& name, const QString& caption,
-                                   ControlState& state) {
+QAction* MainWindowView::AddAction(MainControl control, const char* name, const QString& caption) {
   auto* action = new QAction(caption, this);
-  action->setObjectName(ToQString(name));
-  actions_[name] = {action, &state};
+  action->setObjectName(QLatin1String(name));
+  actions_[static_cast<std::size_t>(control)] = action;
   return action;
 }
 
+QAction* MainWindowView::Action(MainControl control) const {
+  return actions_[static_cast<std::size_t>(control)];
+}
+
 QAction* MainWindowView::Action(const std::string& name) const {
-  auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second.first;
+  for (QAction* action : actions_) {
+    if (action != nullptr && action->objectName() == ToQString(name)) return action;
+  }
+  return nullptr;
 }
 
 void MainWindowView::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("File"));
-  file->addAction(AddAction("NewProject", tr("New project"), window_.NewProject));
-  Action("NewProject")->setIcon(MakeToolIcon(ToolIcon::New));
-  file->addAction(AddAction("OpenProject", tr("Open project"), window_.OpenProject));
-  Action("OpenProject")->setIcon(MakeToolIcon(ToolIcon::Open));
-  file->addAction(AddAction("SaveProject", tr("Save project"), window_.SaveProject));
-  file->addAction(AddAction("SaveProjectAs", tr("Save project as..."), window_.SaveProjectAs));
-  Action("SaveProjectAs")->setIcon(MakeToolIcon(ToolIcon::SaveAs));
+  file->addAction(AddAction(MainControl::NewProject, "newProject", tr("New project")));
+  Action(MainControl::NewProject)->setIcon(MakeToolIcon(ToolIcon::New));
+  file->addAction(AddAction(MainControl::OpenProject, "openProject", tr("Open project")));
+  Action(MainControl::OpenProject)->setIcon(MakeToolIcon(ToolIcon::Open));
+  file->addAction(AddAction(MainControl::SaveProject, "saveProject", tr("Save project")));
+  file->addAction(AddAction(MainControl::SaveProjectAs, "saveProjectAs", tr("Save project as...")));
+  Action(MainControl::SaveProjectAs)->setIcon(MakeToolIcon(ToolIcon::SaveAs));
   file->addSeparator();
   QMenu* newFunction = file->addMenu(tr("New function"));
-  newFunction->addAction(AddAction("NewCanonicalRepresentation", tr("Canonical representation"),
-                                   window_.NewCanonicalRepresentation));
-  Action("NewCanonicalRepresentation")->setIcon(MakeToolIcon(ToolIcon::Canonical));
-  newFunction->addAction(AddAction("NewLiteralRepresentation", tr("Literal representation"),
-                                   window_.NewLiteralRepresentation));
-  Action("NewLiteralRepresentation")->setIcon(MakeToolIcon(ToolIcon::Literal));
-  file->addAction(AddAction("OpenFunction", tr("Open function"), window_.OpenFunction));
-  file->addAction(AddAction("ChangeFunction", tr("Change function"), window_.ChangeFunction));
-  file->addAction(AddAction("SaveFunction", tr("Save function"), window_.SaveFunction));
-  file->addAction(AddAction("SaveFunctionAs", tr("Save function as..."), window_.SaveFunctionAs));
+  newFunction->addAction(AddAction(MainControl::NewCanonicalRepresentation,
+                                   "newCanonicalRepresentation", tr("Canonical representation")));
+  Action(MainControl::NewCanonicalRepresentation)->setIcon(MakeToolIcon(ToolIcon::Canonical));
+  newFunction->addAction(AddAction(MainControl::NewLiteralRepresentation,
+                                   "newLiteralRepresentation", tr("Literal representation")));
+  Action(MainControl::NewLiteralRepresentation)->setIcon(MakeToolIcon(ToolIcon::Literal));
+  file->addAction(AddAction(MainControl::OpenFunction, "openFunction", tr("Open function")));
+  file->addAction(AddAction(MainControl::ChangeFunction, "changeFunction", tr("Change function")));
+  file->addAction(AddAction(MainControl::SaveFunction, "saveFunction", tr("Save function")));
+  file->addAction(
+      AddAction(MainControl::SaveFunctionAs, "saveFunctionAs", tr("Save function as...")));
   file->addSeparator();
-  file->addAction(AddAction("ExportDiagram", tr("Export diagram"), window_.ExportDiagram));
-  file->addAction(AddAction("ExportProject", tr("Export project"), window_.ExportProject));
+  file->addAction(AddAction(MainControl::ExportDiagram, "exportDiagram", tr("Export diagram")));
+  file->addAction(AddAction(MainControl::ExportProject, "exportProject", tr("Export project")));
   file->addSeparator();
-  file->addAction(AddAction("Print", tr("Print project"), window_.Print));
-  Action("Print")->setIcon(MakeToolIcon(ToolIcon::Print));
-  file->addAction(AddAction("PrintSetup", tr("Print setup"), window_.PrintSetup));
+  file->addAction(AddAction(MainControl::Print, "printProject", tr("Print project")));
+  Action(MainControl::Print)->setIcon(MakeToolIcon(ToolIcon::Print));
+  file->addAction(AddAction(MainControl::PrintSetup, "printSetup", tr("Print setup")));
   file->addSeparator();
   recentMenu_ = file->addMenu(tr("Recent files"));
-  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
+  recentMenu_->setObjectName(QStringLiteral("recentFiles"));
   recentMenu_->setEnabled(false);
   file->addSeparator();
-  QAction* exit = AddAction("Exit", tr("Exit"), window_.Exit);
+  QAction* exit = AddAction(MainControl::Exit, "exit", tr("Exit"));
   exit->setStatusTip(tr("Close program"));
   exit->setToolTip(tr("Close program"));
   file->addAction(exit);
 
   QMenu* realization = menuBar()->addMenu(tr("Realization"));
   realization->addAction(
-      AddAction("Realization", tr("Design realization..."), window_.Realization));
-  Action("Realization")->setIcon(MakeToolIcon(ToolIcon::Realize));
-  realization->addAction(AddAction("CompareStructures", QStringLiteral("Compare structures\u2026"),
-                                   window_.CompareStructures));
+      AddAction(MainControl::Realization, "designRealization", tr("Design realization...")));
+  Action(MainControl::Realization)->setIcon(MakeToolIcon(ToolIcon::Realize));
+  realization->addAction(AddAction(MainControl::CompareStructures, "compareStructures",
+                                   QStringLiteral("Compare structures\u2026")));
 
   QMenu* help = menuBar()->addMenu(tr("Help"));
-  help->addAction(AddAction("ProgramHelp1", tr("Program Help"), window_.Help));
-  help->addAction(AddAction("About1", tr("About..."), window_.About));
+  help->addAction(AddAction(MainControl::Help, "programHelp", tr("Program Help")));
+  help->addAction(AddAction(MainControl::About, "about", tr("About...")));
 }
 
 void MainWindowView::BuildToolBar() {
   QToolBar* bar = addToolBar(tr("Tools"));
-  bar->setObjectName(QStringLiteral("ToolBar1"));
+  bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
   bar->setFixedHeight(33);
   struct Button {
+    MainControl control;
     const char* name;
     const char* hint;
     ToolIcon icon;
-    ControlState& state;
     bool dividerBefore;
   };
   Button buttons[] = {
-      {"ButtonNew", "Start new project", ToolIcon::New, window_.ButtonNew, false},
-      {"ButtonOpen", "Open project", ToolIcon::Open, window_.ButtonOpen, false},
-      {"ButtonSave", "Save project", ToolIcon::Save, window_.ButtonSave, true},
-      {"ButtonLB", "Canonical representation", ToolIcon::Canonical, window_.ButtonCanonical, true},
-      {"ButtonEdit", "Literal representation", ToolIcon::Literal, window_.ButtonLiteral, false},
-      {"ButtonRealize", "Design realization", ToolIcon::Realize, window_.ButtonRealize, true},
-      {"ButtonZoomIn", "Zoom in", ToolIcon::ZoomIn, window_.ButtonZoomIn, false},
-      {"ButtonZoomOut", "Zoom out", ToolIcon::ZoomOut, window_.ButtonZoomOut, false},
-      {"ButtonPrint", "Print project", ToolIcon::Print, window_.ButtonPrint, false},
+      {MainControl::ButtonNew, "newProjectButton", "Start new project", ToolIcon::New, false},
+      {MainControl::ButtonOpen, "openProjectButton", "Open project", ToolIcon::Open, false},
+      {MainControl::ButtonSave, "saveProjectButton", "Save project", ToolIcon::Save, true},
+      {MainControl::ButtonCanonical, "canonicalEntryButton", "Canonical representation",
+       ToolIcon::Canonical, true},
+      {MainControl::ButtonLiteral, "literalEntryButton", "Literal representation",
+       ToolIcon::Literal, false},
+      {MainControl::ButtonRealize, "realizeButton", "Design realization", ToolIcon::Realize, true},
+      {MainControl::ButtonZoomIn, "zoomInButton", "Zoom in", ToolIcon::ZoomIn, false},
+      {MainControl::ButtonZoomOut, "zoomOutButton", "Zoom out", ToolIcon::ZoomOut, false},
+      {MainControl::ButtonPrint, "printButton", "Print project", ToolIcon::Print, false},
   };
   for (Button& button : buttons) {
     if (button.dividerBefore) bar->addSeparator();
-    QAction* action = AddAction(button.name, tr(button.hint), button.state);
+    QAction* action = AddAction(button.control, button.name, tr(button.hint));
     action->setIcon(MakeToolIcon(button.icon));
     action->setToolTip(tr(button.hint));
     bar->addAction(action);
   }
   bar->addSeparator();
-  QAction* simulate = AddAction("ButtonSimulate", tr("Simulate"), window_.ButtonSimulate);
+  QAction* simulate = AddAction(MainControl::ButtonSimulate, "simulateButton", tr("Simulate"));
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
@@ -153,24 +161,25 @@ void MainWindowView::BuildToolBar() {
 void MainWindowView::AddShortcuts() {
   // Menu items show their shortcut beside the caption; a tool button that has the
   // shortcut of a menu item names it in its tip.
-  const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
-      {"NewProject", {QKeySequence::New}},
-      {"OpenProject", {QKeySequence::Open}},
-      {"SaveProject", {QKeySequence::Save}},
-      {"SaveProjectAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-      {"Print", {QKeySequence::Print}},
-      {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-      {"ProgramHelp1", {QKeySequence(Qt::Key_F1)}},
-      {"ButtonZoomIn",
+  const std::pair<MainControl, QList<QKeySequence>> shortcuts[] = {
+      {MainControl::NewProject, {QKeySequence::New}},
+      {MainControl::OpenProject, {QKeySequence::Open}},
+      {MainControl::SaveProject, {QKeySequence::Save}},
+      {MainControl::SaveProjectAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {MainControl::Print, {QKeySequence::Print}},
+      {MainControl::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {MainControl::Help, {QKeySequence(Qt::Key_F1)}},
+      {MainControl::ButtonZoomIn,
        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-      {"ButtonZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+      {MainControl::ButtonZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
   };
-  for (const auto& [name, keys] : shortcuts) Action(name)->setShortcuts(keys);
-  const std::pair<const char*, const char*> tips[] = {{"ButtonNew", "NewProject"},
-                                                      {"ButtonOpen", "OpenProject"},
-                                                      {"ButtonZoomIn", "ButtonZoomIn"},
-                                                      {"ButtonZoomOut", "ButtonZoomOut"},
-                                                      {"ButtonPrint", "Print"}};
+  for (const auto& [control, keys] : shortcuts) Action(control)->setShortcuts(keys);
+  const std::pair<MainControl, MainControl> tips[] = {
+      {MainControl::ButtonNew, MainControl::NewProject},
+      {MainControl::ButtonOpen, MainControl::OpenProject},
+      {MainControl::ButtonZoomIn, MainControl::ButtonZoomIn},
+      {MainControl::ButtonZoomOut, MainControl::ButtonZoomOut},
+      {MainControl::ButtonPrint, MainControl::Print}};
   for (const auto& [button, command] : tips) {
     QAction* action = Action(button);
     const QString keys = Action(command)->shortcut().toString(QKeySequence::NativeText);
@@ -180,7 +189,7 @@ void MainWindowView::AddShortcuts() {
 
 void MainWindowView::BuildClientArea() {
   auto* frame = new QFrame(this);
-  frame->setObjectName(QStringLiteral("Panel3"));
+  frame->setObjectName(QStringLiteral("clientFrame"));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setAutoFillBackground(true);
   QPalette white = frame->palette();
@@ -190,23 +199,23 @@ void MainWindowView::BuildClientArea() {
   frameLayout->setContentsMargins(1, 1, 1, 1);
 
   diagramPanel_ = new QWidget(frame);
-  diagramPanel_->setObjectName(QStringLiteral("Panel1"));
+  diagramPanel_->setObjectName(QStringLiteral("diagramPanel"));
   auto* diagramLayout = new QVBoxLayout(diagramPanel_);
   diagramLayout->setContentsMargins(0, 0, 0, 0);
   diagramLayout->setSpacing(0);
 
   zoomPanel_ = new QWidget(diagramPanel_);
-  zoomPanel_->setObjectName(QStringLiteral("Panel2"));
+  zoomPanel_->setObjectName(QStringLiteral("zoomPanel"));
   zoomPanel_->setFixedHeight(33);
   zoomSlider_ = new QSlider(Qt::Horizontal, zoomPanel_);
-  zoomSlider_->setObjectName(QStringLiteral("Zoom"));
+  zoomSlider_->setObjectName(QStringLiteral("zoomSlider"));
   zoomSlider_->setRange(10, 30);
   zoomSlider_->setValue(17);
   zoomSlider_->setTickInterval(1);
   diagramLayout->addWidget(zoomPanel_);
 
   scrollBox_ = new QScrollArea(diagramPanel_);
-  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox_->setObjectName(QStringLiteral("diagramScrollBox"));
   scrollBox_->setPalette(white);
   scrollBox_->setBackgroundRole(QPalette::Window);
   scrollBox_->setFrameStyle(QFrame::NoFrame);
@@ -223,14 +232,16 @@ void MainWindowView::Run(const std::function<void()>& handler) {
 
 void MainWindowView::Sync() {
   setWindowTitle(ToQString(window_.Caption));
-  for (auto& [name, entry] : actions_) {
-    entry.first->setEnabled(entry.second->Enabled);
-    entry.first->setVisible(entry.second->Visible);
+  for (std::size_t i = 0; i < kMainControlCount; ++i) {
+    if (actions_[i] == nullptr) continue;  // a panel, or the "New function" submenu
+    const ControlState& state = window_.Control(static_cast<MainControl>(i));
+    actions_[i]->setEnabled(state.Enabled);
+    actions_[i]->setVisible(state.Visible);
   }
-  diagramPanel_->setVisible(window_.DiagramPanel.Visible);
-  zoomPanel_->setVisible(window_.ZoomPanel.Visible);
+  diagramPanel_->setVisible(window_.Control(MainControl::DiagramPanel).Visible);
+  zoomPanel_->setVisible(window_.Control(MainControl::ZoomPanel).Visible);
   zoomSlider_->setValue(window_.Zoom);
-  zoomLabel_->setVisible(window_.ZoomLevel.Visible);
+  zoomLabel_->setVisible(window_.Control(MainControl::ZoomLevel).Visible);
   zoomLabel_->setText(ToQString(window_.ZoomCaption()));
   SyncRecentFiles();
   statusLabel_->setText(ToQString(window_.StatusText));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "velkarn/windows/main_control.h"
 
 class QAction;
 class QLabel;
@@ -16,7 +18,6 @@ class QWidget;
 
 namespace velkarn {
 class MainWindow;
-struct ControlState;
 }  // namespace velkarn
 
 namespace velkarn::ui {
@@ -29,7 +30,9 @@ class MainWindowView : public QMainWindow {
  public:
   explicit MainWindowView(MainWindow& window);
 
-  // The menu item or tool-bar button of that name ("SaveProject", "ButtonLB" ...).
+  // The menu item or tool-bar button of a control, or of that object name ("saveProject",
+  // "canonicalEntryButton" ...).
+  QAction* Action(MainControl control) const;
   QAction* Action(const std::string& name) const;
   // Runs a handler of the window logic, then shows the new state.
   void Run(const std::function<void()>& handler);
@@ -52,7 +55,7 @@ class MainWindowView : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QAction* AddAction(const std::string& name, const QString& caption, ControlState& state);
+  QAction* AddAction(MainControl control, const char* name, const QString& caption);
   void BuildMenus();
   void BuildToolBar();
   void BuildClientArea();
@@ -61,7 +64,8 @@ class MainWindowView : public QMainWindow {
   void AddShortcuts();
 
   MainWindow& window_;
-  std::map<std::string, std::pair<QAction*, ControlState*>> actions_;
+  // Null for the controls without an action: the panels and the "New function" submenu.
+  std::array<QAction*, kMainControlCount> actions_{};
   QWidget* diagramPanel_ = nullptr;
   QWidget* zoomPanel_ = nullptr;
   QSlider* zoomSlider_ = nullptr;

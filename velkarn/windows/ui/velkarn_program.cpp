@@ -10,7 +10,6 @@
 
 #include "platform/qt/help_viewer.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/diagram/ui/main_window_diagram.h"
 #include "velkarn/windows/about_box.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/file_commands.h"
@@ -22,6 +21,7 @@
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/literal_panel_view.h"
+#include "velkarn/windows/ui/main_window_diagram.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/progress_dialog_view.h"
 
@@ -40,13 +40,9 @@ VelkarnProgram::VelkarnProgram() {
     platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/velkarn/index.html"),
                                QStringLiteral("Velkarn Help"));
   });
-  ui_.SetStatusHandler([this](const std::string& text) {
-    parts_.mainWindow.ShowStatus(text);
-    mainView_->Sync();
-  });
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
-  diagram_ = std::make_unique<diagram::ui::MainWindowDiagram>(parts_, *mainView_);
+  diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
   inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());
   inputView_->Register(ui_);
   inputView_->SetLiteralPanel(
@@ -58,7 +54,7 @@ VelkarnProgram::VelkarnProgram() {
   progressView_ = std::make_unique<ProgressDialogView>(parts_.progressDialog, mainView_.get());
   aboutBox_ = std::make_unique<AboutBoxView>(parts_.aboutBox, mainView_.get());
   ui_.RegisterModal(
-      AboutBox::kWindowName,
+      AboutBox::kWindow,
       [this] {
         aboutBox_->move(mainView_->geometry().center() - aboutBox_->rect().center());
         aboutBox_->exec();
@@ -79,31 +75,32 @@ VelkarnProgram::~VelkarnProgram() = default;
 void VelkarnProgram::ConnectCommands() {
   MainWindow& mainWindow = parts_.mainWindow;
   MainWindowView& view = *mainView_;
-  auto on = [&view](const char* name, std::function<void()> handler) {
-    QObject::connect(view.Action(name), &QAction::triggered, &view,
+  auto on = [&view](MainControl control, std::function<void()> handler) {
+    QObject::connect(view.Action(control), &QAction::triggered, &view,
                      [&view, handler] { view.Run(handler); });
   };
-  on("NewProject", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("ButtonNew", [&mainWindow] { mainWindow.StartNewProject(); });
-  on("OpenProject", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("ButtonOpen", [&mainWindow] { mainWindow.OpenProjectFile(); });
-  on("SaveProject", [&mainWindow] { mainWindow.SaveProjectFile(); });
-  on("SaveProjectAs", [&mainWindow] { mainWindow.SaveProjectFileAs(); });
-  on("ButtonSave", [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
-  on("NewCanonicalRepresentation", [&mainWindow] { mainWindow.StartCanonicalFunction(); });
-  on("NewLiteralRepresentation", [&mainWindow] { mainWindow.StartLiteralFunction(); });
-  on("OpenFunction", [&mainWindow] { mainWindow.OpenFunctionFile(); });
-  on("ChangeFunction", [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
-  on("SaveFunction", [&mainWindow] { mainWindow.SaveFunctionFile(); });
-  on("SaveFunctionAs", [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
-  on("ButtonLB", [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
-  on("ButtonEdit", [&mainWindow] { mainWindow.OpenLiteralEntry(); });
-  on("Realization", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("ButtonRealize", [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
-  on("CompareStructures", [&mainWindow] { mainWindow.ShowStructureComparison(); });
-  on("About1", [&mainWindow] { mainWindow.ShowAboutBox(); });
-  on("Print", [&mainWindow] { mainWindow.PrintDiagram(); });
-  on("ButtonPrint", [&mainWindow] { mainWindow.PrintDiagram(); });
+  on(MainControl::NewProject, [&mainWindow] { mainWindow.StartNewProject(); });
+  on(MainControl::ButtonNew, [&mainWindow] { mainWindow.StartNewProject(); });
+  on(MainControl::OpenProject, [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on(MainControl::ButtonOpen, [&mainWindow] { mainWindow.OpenProjectFile(); });
+  on(MainControl::SaveProject, [&mainWindow] { mainWindow.SaveProjectFile(); });
+  on(MainControl::SaveProjectAs, [&mainWindow] { mainWindow.SaveProjectFileAs(); });
+  on(MainControl::ButtonSave, [&mainWindow] { mainWindow.SaveProjectWithoutNotice(); });
+  on(MainControl::NewCanonicalRepresentation,
+     [&mainWindow] { mainWindow.StartCanonicalFunction(); });
+  on(MainControl::NewLiteralRepresentation, [&mainWindow] { mainWindow.StartLiteralFunction(); });
+  on(MainControl::OpenFunction, [&mainWindow] { mainWindow.OpenFunctionFile(); });
+  on(MainControl::ChangeFunction, [&mainWindow] { mainWindow.ReopenFunctionEntry(); });
+  on(MainControl::SaveFunction, [&mainWindow] { mainWindow.SaveFunctionFile(); });
+  on(MainControl::SaveFunctionAs, [&mainWindow] { mainWindow.SaveFunctionFileAs(); });
+  on(MainControl::ButtonCanonical, [&mainWindow] { mainWindow.OpenCanonicalEntry(); });
+  on(MainControl::ButtonLiteral, [&mainWindow] { mainWindow.OpenLiteralEntry(); });
+  on(MainControl::Realization, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on(MainControl::ButtonRealize, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
+  on(MainControl::CompareStructures, [&mainWindow] { mainWindow.ShowStructureComparison(); });
+  on(MainControl::About, [&mainWindow] { mainWindow.ShowAboutBox(); });
+  on(MainControl::Print, [&mainWindow] { mainWindow.PrintDiagram(); });
+  on(MainControl::ButtonPrint, [&mainWindow] { mainWindow.PrintDiagram(); });
   view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };
 }
 

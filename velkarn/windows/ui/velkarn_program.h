@@ -10,16 +10,13 @@
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/program_parts.h"
 
-namespace velkarn::diagram::ui {
-class MainWindowDiagram;
-}
-
 namespace velkarn::ui {
 
 class AboutBoxView;
 class CompareDialogView;
 class DesignDialogView;
 class InputDialogView;
+class MainWindowDiagram;
 class MainWindowView;
 class ProgressDialogView;
 
@@ -58,7 +55,7 @@ class VelkarnProgram {
   ProgramParts parts_{ui_, clock_};
 
   std::unique_ptr<MainWindowView> mainView_;
-  std::unique_ptr<diagram::ui::MainWindowDiagram> diagram_;
+  std::unique_ptr<MainWindowDiagram> diagram_;
   std::unique_ptr<InputDialogView> inputView_;
   std::unique_ptr<ProgressDialogView> progressView_;
   std::unique_ptr<AboutBoxView> aboutBox_;
