@@ -16,6 +16,8 @@ packages=(
   libxcb-xkb1 libxcb-randr0 libxcb-shape0 libxcb-xfixes0 fonts-dejavu-core
   qt6-translations-l10n x11-utils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
+  # The interchange tests: the netlists and PLA files read by the tools themselves.
+  iverilog yosys berkeley-abc
 )
 
 missing=()

@@ -12,6 +12,7 @@
 
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/tables.h"
+#include "tests/support/golden_file.h"
 
 namespace rovelin {
 namespace {
@@ -33,20 +34,8 @@ std::string Text(const std::vector<MethodStep>& steps, int columns) {
   return text;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-// Compares with the golden file; a difference (or a missing file) writes the actual
-// text beside it as "*.actual" for review.
-void ExpectGolden(const fs::path& golden, const std::string& actual) {
-  if (fs::exists(golden) && ReadAll(golden) == actual) return;
-  std::ofstream(fs::path(golden.string() + ".actual"), std::ios::binary) << actual;
-  ADD_FAILURE() << golden << " differs; see " << golden << ".actual";
-}
+using testing_support::ExpectGolden;
+using testing_support::ReadAll;
 
 // Each case folder holds a data file (table.txt) and the steps of its whole run with
 // every check and every subset shown (steps.txt):

@@ -42,14 +42,39 @@ bool MayReplace(const std::string& path, bool overwrite, std::ostream& err) {
   return false;
 }
 
-int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
-             const Design& design, std::ostream& err) {
+namespace {
+
+// Save As's refusals before anything is written: a read-only file, an existing one
+// without `overwrite`. 0, or 2 after the message.
+int CheckTarget(const std::string& path, bool overwrite, std::ostream& err) {
   if (platform::files::IsReadOnly(path)) {
     PrintNotice(err,
                 {"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
     return kRefused;
   }
-  if (!MayReplace(path, overwrite, err)) return kRefused;
+  return MayReplace(path, overwrite, err) ? 0 : kRefused;
+}
+
+int Write(const std::string& path, const std::string& content, std::ostream& err) {
+  if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content);
+      !saved) {
+    PrintNotice(err, SaveFailedNotice(saved.failure));
+    return kRefused;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int SaveText(const std::string& path, bool overwrite, const std::string& content,
+             std::ostream& err) {
+  if (const int status = CheckTarget(path, overwrite, err); status != 0) return status;
+  return Write(path, content, err);
+}
+
+int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
+             const Design& design, std::ostream& err) {
+  if (const int status = CheckTarget(path, overwrite, err); status != 0) return status;
   std::ostringstream content;
   const FunctionData data = FunctionData::Of(function);
   const std::optional<FileError> error = IsProjectFile(path)
@@ -59,12 +84,7 @@ int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& fu
     PrintFileError(err, *error);
     return kRefused;
   }
-  if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content.str());
-      !saved) {
-    PrintNotice(err, SaveFailedNotice(saved.failure));
-    return kRefused;
-  }
-  return 0;
+  return Write(path, content.str(), err);
 }
 
 }  // namespace velkarn::cli

@@ -36,4 +36,8 @@ bool MayReplace(const std::string& path, bool overwrite, std::ostream& err);
 int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
              const Design& design, std::ostream& err);
 
+// Writes a file's whole content as SaveFile does (the same refusals, atomically).
+int SaveText(const std::string& path, bool overwrite, const std::string& content,
+             std::ostream& err);
+
 }  // namespace velkarn::cli

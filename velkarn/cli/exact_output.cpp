@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "velkarn/cli/json_text.h"
+#include "velkarn/engine/minimization.h"
 
 namespace velkarn::cli {
 
@@ -110,6 +111,24 @@ ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit) {
   ExactMinimum found = MinimizeExactly(function, progress, show);
   std::cerr << "\r\x1b[K" << std::flush;
   return found;
+}
+
+ExactMinimum FindExactCover(const engine::Function& function, engine::Cover& cover,
+                            double timeLimit) {
+  ExactMinimum figures = CountCover(WriteSumOfProducts(cover));
+  if (cover.products.size() <= 1) {  // a constant or one product: nothing to search
+    figures.proven = true;
+    figures.lowerBound = figures.specifiedProducts = figures.products;
+    return figures;
+  }
+  DeadlineProgress progress(timeLimit);
+  const engine::ExactResult result = engine::MinimizeExactly(function, cover, &progress);
+  cover = result.cover;
+  figures = CountCover(WriteSumOfProducts(cover));
+  figures.proven = result.proven;
+  figures.lowerBound = result.lowerBound;
+  figures.specifiedProducts = result.ordinaryProducts;
+  return figures;
 }
 
 void PrintExactMinimum(const ExactMinimum& cover, bool json, std::ostream& out) {

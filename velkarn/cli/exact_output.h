@@ -2,7 +2,9 @@
 
 #include <iosfwd>
 
+#include "velkarn/engine/cover.h"
 #include "velkarn/engine/exact_minimization.h"
+#include "velkarn/engine/function.h"
 
 namespace CLI {
 class App;
@@ -25,6 +27,11 @@ void AddExactOptions(CLI::App& command, ExactOptions& options, bool json);
 // FunctionText. When standard error is a terminal, the best cover and the lower bound
 // are shown there while the search runs.
 ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit);
+
+// The same on values: replaces `cover` (the ordinary minimization's) by the exact one
+// and gives its figures.
+ExactMinimum FindExactCover(const engine::Function& function, engine::Cover& cover,
+                            double timeLimit);
 
 // The cover's text as one line, or with `json` one object: {"text", "products",
 // "literals", "proven", "lower_bound", "specified_products"}.

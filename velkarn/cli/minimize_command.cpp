@@ -10,8 +10,10 @@
 #include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
+#include "velkarn/cli/pla_input.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/minimization.h"
 #include "velkarn/engine/run_progress.h"
 
 namespace velkarn::cli {
@@ -80,33 +82,67 @@ void AddCanonicalOptions(CLI::App& command, MinimizeOptions& options) {
   command.add_option("--dc", options.dontCares, "the Don't cares")->expected(0, 1);
 }
 
+namespace {
+
+// --write-pla of a function entered by its terms: the cover minimized again on the
+// entered values, as the printed one was.
+int WriteEnteredPla(const FunctionDocument& entered, const ExactOptions& exact,
+                    const std::string& path, bool overwrite, std::ostream& err) {
+  const engine::Function function = FunctionOf(entered);
+  engine::Cover cover = engine::Minimize(function).cover;
+  if (exact.exact) FindExactCover(function, cover, exact.timeLimit);
+  return SavePla(path, overwrite, function, cover, err);
+}
+
+}  // namespace
+
 void AddMinimizeCommand(CLI::App& app) {
   auto options = std::make_shared<MinimizeOptions>();
   CLI::App* command = app.add_subcommand(
       "minimize",
       "Minimize a function given by its Ones, Zeros and Don't cares (decimal terms, "
-      "comma-separated); prints the minimized text");
+      "comma-separated), as a sum of products or by a PLA file; prints the minimized text");
   AddCanonicalOptions(*command, *options);
   auto literal = std::make_shared<LiteralOptions>();
   AddLiteralOptions(*command, *literal);
   auto exact = std::make_shared<ExactOptions>();
   AddExactOptions(*command, *exact, true);
   command->get_option("--exact")->excludes(command->get_option("--no-minimize"));
-  command->callback([options, literal, exact, command] {
-    const bool isLiteral = command->count("--literal") > 0;
-    if (!exact->exact) {
-      const int status = isLiteral ? RunLiteralMinimize(*literal, std::cout, std::cerr)
-                                   : RunMinimize(*options, std::cout, std::cerr);
+  auto pla = std::make_shared<PlaOptions>();
+  CLI::Option* plaOption = AddPlaOptions(*command, *pla);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"})
+    plaOption->excludes(command->get_option(other));
+  auto writePla = std::make_shared<std::string>();
+  auto overwrite = std::make_shared<bool>(false);
+  CLI::Option* writeOption = command->add_option(
+      "--write-pla", *writePla,
+      "write the minimized function to this file as a Berkeley PLA (type f, or fd with "
+      "the Don't cares)");
+  writeOption->excludes(command->get_option("--literal"));
+  command->add_flag("--overwrite", *overwrite, "--write-pla: replace an existing file")
+      ->needs(writeOption);
+  command->callback([options, literal, exact, pla, writePla, overwrite, command] {
+    auto finish = [](int status) {
       if (status != 0) throw CLI::RuntimeError(status);
+    };
+    if (command->count("--pla") > 0) {
+      finish(RunPlaMinimize(*pla, *exact, *writePla, *overwrite, std::cout, std::cerr));
       return;
     }
-    // The ordinary cover is not printed: the exact one replaces it.
-    std::ostringstream ordinary;
+    const bool isLiteral = command->count("--literal") > 0;
     FunctionDocument function;
-    const int status = isLiteral ? RunLiteralMinimize(*literal, ordinary, std::cerr, &function)
-                                 : RunMinimize(*options, ordinary, std::cerr, &function);
-    if (status != 0) throw CLI::RuntimeError(status);
-    PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
+    if (!exact->exact) {
+      finish(isLiteral ? RunLiteralMinimize(*literal, std::cout, std::cerr)
+                       : RunMinimize(*options, std::cout, std::cerr, &function));
+    } else {
+      // The ordinary cover is not printed: the exact one replaces it.
+      std::ostringstream ordinary;
+      finish(isLiteral ? RunLiteralMinimize(*literal, ordinary, std::cerr, &function)
+                       : RunMinimize(*options, ordinary, std::cerr, &function));
+      PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
+    }
+    if (!writePla->empty())
+      finish(WriteEnteredPla(function, *exact, *writePla, *overwrite, std::cerr));
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "velkarn/cli/cli_files.h"
 #include "velkarn/cli/json_text.h"
+#include "velkarn/cli/netlist_output.h"
 #include "velkarn/cli/simulate_command.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/circuit_simulator.h"
@@ -78,7 +79,12 @@ bool FunctionText(const RealizeOptions& options, std::string& text, std::ostream
 }  // namespace
 
 bool EnterFunction(const RealizeOptions& options, FunctionDocument& function, std::ostream& err) {
-  if (options.source == FunctionSource::Canonical) {
+  if (options.source == FunctionSource::Pla) {
+    const std::optional<PlaMinimized> minimized = MinimizePla(options.pla, options.exact, err);
+    if (!minimized) return false;
+    function.Representation = RepLiteral;
+    function.FunctionText = WriteSumOfProducts(minimized->cover);
+  } else if (options.source == FunctionSource::Canonical) {
     std::ostringstream minimized;
     FunctionDocument entered;
     if (RunMinimize(options.canonical, minimized, err, &entered) != 0) return false;
@@ -193,6 +199,12 @@ bool RealizeFunction(Realization& w, std::ostream& err) {
 }
 
 int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.netlist.empty() && !NetlistFormatOf(options.netlist)) {
+    PrintNotice(err, {"The netlist file \"" + options.netlist +
+                          "\" must end in .v (Verilog) or .blif (BLIF).",
+                      "Warning", NoticeIcon::Warning});
+    return kRefused;
+  }
   Realization r(err);
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   if (options.json) {
@@ -206,6 +218,11 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
         status != 0) {
       return status;
     }
+  }
+  if (!options.netlist.empty()) {
+    if (const int status = SaveNetlist(options.netlist, options.exportTo.overwrite, r, err);
+        status != 0)
+      return status;
   }
   if (!options.exportTo.path.empty()) return ExportDiagram(r, options.exportTo, err);
   return 0;
@@ -259,8 +276,12 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
   if (run == RunRealize) {
     command->add_option("--save", options->save,
                         "save the function (.vkf) or the project (.vkp) to this file");
+    command->add_option("--netlist", options->netlist,
+                        "write the circuit to this file as structural Verilog (.v) or as BLIF "
+                        "(.blif)");
     AddExportOptions(*command, options->exportTo);
-    command->get_option("--overwrite")->description("--save, --export: replace an existing file");
+    command->get_option("--overwrite")
+        ->description("--save, --export, --netlist: replace an existing file");
   }
   command->callback([options, command, run] {
     ChooseFunctionSource(*command, *options);
@@ -272,7 +293,9 @@ void AddRealizeCommand(CLI::App& app, const char* name, const char* description,
       throw CLI::ValidationError("--gates", "only the mux-gates structure has a gate family");
     }
     if (run != RunVerify) {
-      CheckFileOptions(*command, options->exportTo, run == RunRealize ? &options->save : nullptr);
+      ExportOptions checked = options->exportTo;
+      if (!options->netlist.empty()) checked.overwrite = false;  // it replaces the netlist too
+      CheckFileOptions(*command, checked, run == RunRealize ? &options->save : nullptr);
     }
     const int status = run(*options, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
@@ -287,22 +310,27 @@ void AddFunctionOptions(CLI::App& command, RealizeOptions& options) {
   AddCanonicalOptions(command, options.canonical);
   AddLiteralOptions(command, options.literal);
   AddExactOptions(command, options.exact, false);
-  for (const char* other : {"--ones", "--zeros", "--dc", "--literal", "--exact"}) {
+  CLI::Option* pla = AddPlaOptions(command, options.pla);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal", "--exact", "--pla"}) {
     function->excludes(command.get_option(other));
   }
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"})
+    pla->excludes(command.get_option(other));
   command.get_option("--exact")->excludes(command.get_option("--no-minimize"));
 }
 
 void ChooseFunctionSource(const CLI::App& command, RealizeOptions& options) {
   if (command.count("--function") > 0) {
     options.source = FunctionSource::Text;
+  } else if (command.count("--pla") > 0) {
+    options.source = FunctionSource::Pla;
   } else if (command.count("--literal") > 0) {
     options.source = FunctionSource::Literal;
   } else if (command.count("--ones") > 0 || command.count("--zeros") > 0 ||
              command.count("--dc") > 0) {
     options.source = FunctionSource::Canonical;
   } else {
-    throw CLI::ValidationError("the function", "give --function, --literal or --ones");
+    throw CLI::ValidationError("the function", "give --function, --literal, --ones or --pla");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
+#include "velkarn/cli/pla_input.h"
 
 namespace CLI {
 class App;
@@ -14,15 +15,17 @@ class App;
 
 namespace velkarn::cli {
 
-// Where the function comes from: --function (the text as it is), --literal, or the
-// canonical --ones/--zeros/--dc (both minimized first, as the entry dialogs do).
-enum class FunctionSource { Text, Literal, Canonical };
+// Where the function comes from: --function (the text as it is), --literal, the
+// canonical --ones/--zeros/--dc (both minimized first, as the entry dialogs do), or an
+// output of a PLA file (minimized as the canonical entry minimizes).
+enum class FunctionSource { Text, Literal, Canonical, Pla };
 
 struct RealizeOptions {
   FunctionSource source = FunctionSource::Text;
   std::string function;
   LiteralOptions literal;
   MinimizeOptions canonical;
+  PlaOptions pla;
   ExactOptions exact;     // the minimized cover replaced by an exact minimum one
   std::string structure;  // mux, mux-gates, dmux, tree, mux-dmux
   int size = 0;           // 2, 4, 8, 16; 0 keeps the design dialog's default
@@ -31,6 +34,7 @@ struct RealizeOptions {
   bool json = false;
   std::string save;        // a function (.vkf) or, by its extension, a project (.vkp) file
   ExportOptions exportTo;  // the diagram, when its path is given; whether files are replaced
+  std::string netlist;     // the circuit as Verilog (.v) or BLIF (.blif)
   std::string inputs;      // simulate: the input combination, decimal or 0b…
 };
 
@@ -57,8 +61,8 @@ bool RealizeFunction(Realization& realization, std::ostream& err);
 // The recorded model of a realization as one JSON object (one line).
 std::string ModelJsonText(const Realization& realization);
 
-// Adds the function options: --function TEXT, the canonical --ones/--zeros/--dc and
-// --literal, each exclusive of --function.
+// Adds the function options: --function TEXT, the canonical --ones/--zeros/--dc,
+// --literal and --pla FILE [--output O], each exclusive of --function and of --pla.
 void AddFunctionOptions(CLI::App& command, RealizeOptions& options);
 // Sets the options' source from what the parsed command line gave; a validation error
 // when it gave no function.

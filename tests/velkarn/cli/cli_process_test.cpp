@@ -138,7 +138,7 @@ TEST_F(VelkarnCli, UsageErrorsSayWhatIsWrong) {
       {"simplify --ones 1", "simplify"},
       {"minimize --ones 1 --frobnicate", "--frobnicate"},
       {"open", "file is required"},
-      {"realize --structure mux --size 4", "give --function, --literal or --ones"},
+      {"realize --structure mux --size 4", "give --function, --literal, --ones or --pla"},
       {"realize --function x1x0 --structure dmux --size 4 --dmux-size 4",
        "only the mux-dmux structure has a demultiplexer size"},
       {"realize --function x1x0 --structure mux --size 4 --zoom 40", "--zoom"},

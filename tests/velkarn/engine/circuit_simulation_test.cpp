@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/velkarn_designs.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/realization.h"
@@ -11,38 +12,7 @@
 namespace velkarn {
 namespace {
 
-// Every design the design dialog offers: each structure in each size, the multiplexer
-// with each gate family, and every pair of multiplexer-and-demultiplexer sizes.
-std::vector<Design> AllDesigns() {
-  std::vector<Design> designs;
-  for (int size = 1; size <= 4; ++size) {
-    Design mux;
-    mux.MuxAddressInputs = size;
-    designs.push_back(mux);
-    for (GateFamily family : {NandOnly, NorOnly, AndOrNot}) {
-      Design gates = mux;
-      gates.UseGates = true;
-      gates.Gates = family;
-      designs.push_back(gates);
-    }
-    Design tree;
-    tree.Structure = MultiplexerTree;
-    tree.TreeAddressInputs = size;
-    designs.push_back(tree);
-    Design dmux;
-    dmux.Structure = Demultiplexer;
-    dmux.DmuxAddressInputs = size;
-    designs.push_back(dmux);
-    for (int dmuxSize = 1; dmuxSize <= 4; ++dmuxSize) {
-      Design md;
-      md.Structure = MultiplexerAndDemultiplexer;
-      md.MdMuxAddressInputs = size;
-      md.MdDmuxAddressInputs = dmuxSize;
-      designs.push_back(md);
-    }
-  }
-  return designs;
-}
+using testing_support::AllDesigns;
 
 // Ones typed -> cover -> circuit -> simulation, through the engine's values alone.
 TEST(CircuitSimulation, SimulatedOutputEqualsTheFunctionInEveryStructure) {

@@ -60,8 +60,8 @@ bool IsQtHeader(const Include& include) {
   return include.angled && !include.name.empty() && include.name[0] == 'Q';
 }
 
-// The files and the diagram: no window logic, no Ui port, no Qt (the diagram's Qt
-// fonts and rasterizer live in qt/; its views are the windows').
+// The files, the netlists and the diagram: no window logic, no Ui port, no Qt (the
+// diagram's Qt fonts and rasterizer live in qt/; its views are the windows').
 std::string NoWindowsRule(const Include& include) {
   if (IsWindowLogic(include)) return "window logic";
   if (include.name == "platform/ports/ui.h") return "the Ui port";
@@ -83,9 +83,13 @@ std::string WindowLogicRule(const Include& include) {
 }
 
 const Rule kRules[] = {
-    {"velkarn/engine", EngineRule},           {"velkarn/files", NoWindowsRule},
-    {"velkarn/diagram", NoWindowsRule, "qt"}, {"velkarn/diagram/qt", CommandLineRule},
-    {"velkarn/cli", CommandLineRule},         {"velkarn/windows", WindowLogicRule, "ui"},
+    {"velkarn/engine", EngineRule},
+    {"velkarn/files", NoWindowsRule},
+    {"velkarn/netlist", NoWindowsRule},
+    {"velkarn/diagram", NoWindowsRule, "qt"},
+    {"velkarn/diagram/qt", CommandLineRule},
+    {"velkarn/cli", CommandLineRule},
+    {"velkarn/windows", WindowLogicRule, "ui"},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".

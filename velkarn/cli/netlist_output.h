@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "velkarn/cli/cli_realization.h"
+
+namespace velkarn::cli {
+
+enum class NetlistFormat { Verilog, Blif };
+
+// The format a netlist file's extension asks for: .v or .blif (any case); none else.
+std::optional<NetlistFormat> NetlistFormatOf(const std::string& path);
+
+// Writes the realized circuit as a netlist in the format of the path's extension, as
+// --save writes: 0, or 2 after the refusal on `err`.
+int SaveNetlist(const std::string& path, bool overwrite, const Realization& realization,
+                std::ostream& err);
+
+}  // namespace velkarn::cli
