@@ -98,7 +98,8 @@ bool ReadFunctionData(FileLines& file, FunctionData& f) {
 std::optional<FileError> FunctionDataLines(const FunctionData& f, std::vector<std::string>& lines) {
   lines.push_back(kMagicLine);
   if (f.Representation == RepDecimal) {
-    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty()) return FileError{kBlank, false, ""};
+    if (f.Ones.empty() && f.Zeros.empty() && f.DontCares.empty())
+      return FileError{kBlank, false, ""};
     lines.push_back("DECIMAL");
     for (const TextList* group : {&f.Ones, &f.Zeros, &f.DontCares}) {
       lines.push_back(std::to_string(group->size()));

@@ -206,8 +206,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
     return false;
   }
   int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
-  if (const platform::files::SaveResult saved =
-          platform::files::SaveToFile(path, content.str());
+  if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content.str());
       !saved) {
     saveOk = 0;
     Message(SaveFailedNotice(saved.failure));
