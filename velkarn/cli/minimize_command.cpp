@@ -10,6 +10,7 @@
 #include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
+#include "velkarn/cli/minimal_covers_output.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_minimization.h"
 #include "velkarn/engine/run_progress.h"
@@ -92,7 +93,9 @@ void AddMinimizeCommand(CLI::App& app) {
   auto exact = std::make_shared<ExactOptions>();
   AddExactOptions(*command, *exact, true);
   command->get_option("--exact")->excludes(command->get_option("--no-minimize"));
-  command->callback([options, literal, exact, command] {
+  auto all = std::make_shared<CoverListOptions>();
+  AddCoverListOptions(*command, *all);
+  command->callback([options, literal, exact, all, command] {
     const bool isLiteral = command->count("--literal") > 0;
     if (!exact->exact) {
       const int status = isLiteral ? RunLiteralMinimize(*literal, std::cout, std::cerr)
@@ -106,6 +109,11 @@ void AddMinimizeCommand(CLI::App& app) {
     const int status = isLiteral ? RunLiteralMinimize(*literal, ordinary, std::cerr, &function)
                                  : RunMinimize(*options, ordinary, std::cerr, &function);
     if (status != 0) throw CLI::RuntimeError(status);
+    if (all->all) {
+      PrintMinimalCovers(function, FindMinimalCovers(function, all->limit, exact->timeLimit),
+                         exact->json, std::cout, std::cerr);
+      return;
+    }
     PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
   });
 }

@@ -168,7 +168,8 @@ MinimalCovers FindAllMinimalCovers(const Function& function, int limit, const St
                                limit, stop);
   const bool ended = enumeration.Run(found);
   result.complete = ended && result.proven && static_cast<int>(found.size()) <= limit;
-  if (static_cast<int>(found.size()) > limit) found.resize(std::max(0, limit));
+  result.moreThanLimit = static_cast<int>(found.size()) > limit;
+  if (result.moreThanLimit) found.resize(std::max(0, limit));
   for (const std::vector<int>& chosen : found) {
     Cover cover;
     for (int p : chosen) cover.products.push_back(problem.primes[p]);

@@ -24,6 +24,8 @@ struct MinimalCovers {
   bool proven = false;
   // Every cover of that cost is listed: the search ended and found no more than the limit.
   bool complete = false;
+  // The search met more covers than the limit.
+  bool moreThanLimit = false;
 };
 
 // Lists the covers of `function` of the exact search's optimum, at most `limit` of them.

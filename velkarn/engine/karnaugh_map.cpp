@@ -61,6 +61,33 @@ std::vector<Span> SpansOf(const Cube& product, const std::vector<int>& variables
 
 }  // namespace
 
+std::string AxisVariablesText(const std::vector<int>& variables,
+                              const std::vector<std::string>& names) {
+  std::string text;
+  for (int v : variables) {
+    text += v < static_cast<int>(names.size()) ? names[v] : "x" + std::to_string(v);
+  }
+  return text;
+}
+
+std::string AxisCodeText(int code, std::size_t count) {
+  std::string text;
+  for (int i = static_cast<int>(count) - 1; i >= 0; --i) text += ((code >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+const char* CellValueText(Function::Value value) {
+  switch (value) {
+    case Function::Value::One:
+      return "1";
+    case Function::Value::DontCare:
+      return "-";
+    case Function::Value::Zero:
+      break;
+  }
+  return "0";
+}
+
 std::optional<KarnaughMap> LayOutKarnaughMap(const Function& function, const Cover& cover) {
   const int width = function.width;
   if (width < 1 || width > kMapVariables) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "velkarn/engine/cover.h"
@@ -62,6 +63,14 @@ struct KarnaughMap {
     return cells[(map * rows + row) * columns + column];
   }
 };
+
+// The labels as textbooks write them: "x3x2" for the variables 3 and 2 by their names
+// (names[k] for bit k, "xk" for a bit without one); "01" for the code 1 over two
+// variables, the first listed variable's value first; "1", "0" or "-" for a cell.
+std::string AxisVariablesText(const std::vector<int>& variables,
+                              const std::vector<std::string>& names);
+std::string AxisCodeText(int code, std::size_t count);
+const char* CellValueText(Function::Value value);
 
 // The map of `function` with `cover`'s products as loops; nothing for 0 or more than six
 // variables.

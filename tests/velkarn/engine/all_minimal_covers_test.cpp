@@ -52,14 +52,17 @@ TEST(AllMinimalCovers, ALimitKeepsTheFirstCoversAndSaysTheListIsIncomplete) {
   EXPECT_EQ(one.covers.size(), 1u);
   EXPECT_TRUE(one.proven);
   EXPECT_FALSE(one.complete);
-  EXPECT_TRUE(FindAllMinimalCovers(cyclic, 2).complete);
+  EXPECT_TRUE(one.moreThanLimit);
+  const MinimalCovers two = FindAllMinimalCovers(cyclic, 2);
+  EXPECT_TRUE(two.complete);
+  EXPECT_FALSE(two.moreThanLimit);
 }
 
 TEST(AllMinimalCovers, AStoppedSearchIsNeitherProvenNorComplete) {
   const Function function{4, {1, 2, 4, 7, 8, 11, 13, 14}, {}};
   const MinimalCovers stopped = FindAllMinimalCovers(function, 10, [] { return true; });
   EXPECT_FALSE(stopped.complete);
-  EXPECT_FALSE(stopped.proven && stopped.complete);
+  EXPECT_FALSE(stopped.moreThanLimit);
 }
 
 // Every implicant over `width` variables by trying every cube; the primes are those
