@@ -24,12 +24,10 @@ namespace {
 
 template <typename WriteOne>
 std::string JoinProducts(const Cover& cover, WriteOne&& writeOne) {
-  if (cover.products.empty()) return "0";
-  if (cover.products.size() == 1 && cover.products.front().Care() == 0) return "1";
   std::string text;
-  for (const Cube& product : cover.products) {
-    if (!text.empty()) text += '+';
-    text += writeOne(product);
+  for (std::size_t k = 0; k < cover.products.size(); ++k) {
+    if (k > 0) text += '+';
+    text += writeOne(cover.products[k]);
   }
   return text;
 }
@@ -37,12 +35,18 @@ std::string JoinProducts(const Cover& cover, WriteOne&& writeOne) {
 }  // namespace
 
 std::string WriteSumOfProducts(const Cover& cover) {
+  if (cover.products.empty()) return "0";
+  if (cover.products.size() == 1 && cover.products.front().Care() == 0) return "1";
+  return WriteProducts(cover);
+}
+
+std::string WriteProducts(const Cover& cover) {
   return JoinProducts(cover, [](const Cube& product) {
     return TermTextByIndex(static_cast<int>(product.PosMask), static_cast<int>(product.NegMask));
   });
 }
 
-std::string WriteSumOfProducts(const Cover& cover, const std::vector<std::string>& names) {
+std::string WriteProducts(const Cover& cover, const std::vector<std::string>& names) {
   const int width = static_cast<int>(names.size());
   return JoinProducts(cover, [&](const Cube& product) {
     return WriteProduct(product, width,

@@ -22,7 +22,11 @@ struct Cover {
 // "x3~x1+x0" (each product from x9 down to x0, joined by "+"); "0" for no products,
 // "1" for a product without literals.
 std::string WriteSumOfProducts(const Cover& cover);
-// The same with the name of bit k given by names[k]; a bit without a name is left out.
-std::string WriteSumOfProducts(const Cover& cover, const std::vector<std::string>& names);
+
+// The products alone, each as written above, joined by "+": a product without
+// literals is empty here, and no products give "".
+std::string WriteProducts(const Cover& cover);
+// The same with the name of bit k given by names[k].
+std::string WriteProducts(const Cover& cover, const std::vector<std::string>& names);
 
 }  // namespace velkarn::engine

@@ -20,8 +20,6 @@ const char* const kStoppedMessage = "Process stopped!";
 
 Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
   Notices notices;
-  function.DontCaresNegMasks.clear();
-  function.OnesNegMasks.clear();
   const int n = VariableWidth(function);
   try {
     const int combinations = 1 << n;
@@ -50,14 +48,6 @@ Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
   } catch (const std::exception&) {
     notices.push_back(Notice::Plain("Not enought memory!"));
   }
-  for (const std::string& line : function.Ones) {
-    function.OnesNegMasks.push_back(std::to_string(NegativeMask(TermValue(line), n)));
-  }
-  if (!function.DontCares.empty()) {
-    for (const std::string& line : function.DontCares) {
-      function.DontCaresNegMasks.push_back(std::to_string(NegativeMask(TermValue(line), n)));
-    }
-  }
   return notices;
 }
 
@@ -70,19 +60,23 @@ engine::Function FunctionOf(const FunctionDocument& document) {
 }
 
 std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& cover) {
-  if (document.Representation != RepLiteral) return engine::WriteSumOfProducts(cover);
+  if (document.Representation != RepLiteral) return engine::WriteProducts(cover);
   // VariableNames[0] is the most significant bit of the width.
   std::vector<std::string> names(document.VariableNames.begin(),
                                  document.VariableNames.begin() + document.VariableNameCount);
   std::reverse(names.begin(), names.end());
-  return engine::WriteSumOfProducts(cover, names);
+  return engine::WriteProducts(cover, names);
 }
 
 MinimizationOutcome MinimizeCompleted(FunctionDocument& document, RunProgress& progress) {
   engine::Minimized minimized = engine::Minimize(FunctionOf(document), &progress);
   switch (minimized.end) {
     case MinimizationEnd::Zero:
+      document.FunctionText = "0";
+      break;
     case MinimizationEnd::One:
+      document.FunctionText = "1";
+      break;
     case MinimizationEnd::Minimized:
       document.FunctionText = CoverTextOf(document, minimized.cover);
       break;
@@ -132,8 +126,6 @@ bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGr
   function.Ones.clear();
   function.Zeros.clear();
   function.DontCares.clear();
-  function.OnesNegMasks.clear();
-  function.DontCaresNegMasks.clear();
 
   const int rows = table.RowCount();
   const int cols = table.ColCount();

@@ -14,9 +14,8 @@
 namespace velkarn {
 
 // Completes Zeros with the terms below 2^n that are neither Ones nor Don't cares
-// (more than 200 of them show their progress) and rebuilds OnesNegMasks and
-// DontCaresNegMasks. A stop leaves the Zeros partly generated. Returns the notices of
-// the stage: "Process stopped!" or "Not enought memory!".
+// (more than 200 of them show their progress). A stop leaves the Zeros partly generated. Returns
+// the notices of the stage: "Process stopped!" or "Not enought memory!".
 Notices CompleteZeros(FunctionDocument& function, RunProgress& progress);
 
 // How a minimization ended. FunctionText after it: unchanged when there was nothing to
@@ -31,8 +30,8 @@ struct MinimizationOutcome {
 
 // The function the document's lists stand for, over VariableWidth's variables.
 engine::Function FunctionOf(const FunctionDocument& document);
-// The cover written as the document writes its function: by the variables' own names
-// for a literal function.
+// The products of a cover written as the document writes its function: by the
+// variables' own names for a literal function.
 std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& cover);
 
 // Minimizes the function whose Zeros are complete (CompleteZeros) into its

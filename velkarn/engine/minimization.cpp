@@ -15,30 +15,6 @@ namespace {
 
 constexpr int kCubesForProgress = 100;
 
-// The merging's view of the progress: above 100 level-0 cubes every level is a step
-// of the bar; the stop is asked for after every chance the user had to press Stop.
-class MergingHost : public MinimizerHost {
- public:
-  MergingHost(RunProgress& progress, bool shown) : progress_(progress), shown_(shown) {}
-
-  bool LevelStarting(int) override {
-    return shown_ ? progress_.Step(RunStage::Merging) : !progress_.StopRequested();
-  }
-  bool KeepGoing() override { return progress_.KeepGoing(); }
-
- private:
-  RunProgress& progress_;
-  bool shown_;
-};
-
-// A minterm as the merging takes it: the term's ones and its zeros over the width.
-std::vector<Minimizer::Minterm> Minterms(const std::vector<int>& terms, int width) {
-  std::vector<Minimizer::Minterm> minterms;
-  minterms.reserve(terms.size());
-  for (int term : terms) minterms.push_back({term, ((1 << width) - 1) - term});
-  return minterms;
-}
-
 }  // namespace
 
 Minimized Minimize(const Function& function, RunProgress* watcher) {
@@ -56,8 +32,7 @@ Minimized Minimize(const Function& function, RunProgress* watcher) {
   result.end = MinimizationEnd::Failed;
   Minimizer minimizer;
   try {
-    minimizer.LoadLevelZero(Minterms(function.ones, function.width),
-                            Minterms(function.dontCares, function.width));
+    minimizer.LoadLevelZero(function.width, function.ones, function.dontCares);
   } catch (const std::bad_alloc&) {
     result.notices.push_back(Notice::Plain("Not enought memmory to run the program!"));
     return result;
@@ -70,8 +45,7 @@ Minimized Minimize(const Function& function, RunProgress* watcher) {
     const bool shown = minimizer.EntryCount() > kCubesForProgress;
     if (shown) progress.Begin(RunStage::Merging, 10);
     progress.Resume();
-    MergingHost host(progress, shown);
-    if (!minimizer.CombineLevels(host)) {
+    if (!minimizer.CombineLevels(progress, shown)) {
       result.notices.push_back(Notice::Plain("Process stopped!"));
       progress.Stopped(RunStage::Merging);
       result.end = MinimizationEnd::Stopped;

@@ -47,8 +47,8 @@ TEST(CoverValue, WritesAndReadsBackTheSameSum) {
     const Cover cover{parsed.Products};
     EXPECT_EQ(WriteSumOfProducts(cover), text);
   }
-  const Cover named{{CubeFromValueAndCare(0b10, 0b11)}};
-  EXPECT_EQ(WriteSumOfProducts(named, {"x3", "x8"}), "x8~x3");
+  const Cover named{{CubeFromValueAndCare(0b10, 0b11), Cube{}}};
+  EXPECT_EQ(WriteProducts(named, {"x3", "x8"}), "x8~x3+");
 }
 
 TEST(Minimization, GivesTheCoverAndHowItEnded) {
