@@ -8,6 +8,7 @@
 #include "platform/console/command_line.h"
 #include "platform/console/standard_output.h"
 #include "velkarn/cli/compare_command.h"
+#include "velkarn/cli/map_command.h"
 #include "velkarn/cli/minimize_command.h"
 #include "velkarn/cli/open_command.h"
 #include "velkarn/cli/realize_command.h"
@@ -31,6 +32,8 @@ int RunCommand(int argc, char** argv, std::string_view program) {
           "            --dc), as a sum of products (--literal) or by a PLA file (--pla); prints "
           "the\n"
           "            minimized text, writes it as a PLA file (--write-pla)\n"
+          "  map       print the Karnaugh map of a function of 1 to 6 variables with its cover's "
+          "loops\n"
           "  realize   realize a function in a design structure (mux, mux-gates, dmux, tree, "
           "mux-dmux);\n"
           "            prints the circuit (--json), saves a file (--save), exports its diagram "
@@ -50,6 +53,7 @@ int RunCommand(int argc, char** argv, std::string_view program) {
   app.set_version_flag("--version",
                        std::filesystem::path(argv[0]).filename().string() + " " VR_VERSION);
   AddMinimizeCommand(app);
+  AddMapCommand(app);
   AddRealizeCommands(app);
   AddCompareCommand(app);
   AddOpenCommand(app);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -94,9 +95,14 @@ void AddExactOptions(CLI::App& command, ExactOptions& options, bool json) {
     command
         .add_flag("--json", options.json,
                   "with --exact: print {\"text\", \"products\", \"literals\", \"proven\", "
-                  "\"lower_bound\", \"specified_products\"}")
+                  "\"lower_bound\", \"specified_products\"}; with --all {\"covers\", \"products\", "
+                  "\"literals\", \"complete\", \"proven\"}")
         ->needs(exact);
   }
+}
+
+std::unique_ptr<RunProgress> RunUntil(double timeLimit) {
+  return std::make_unique<DeadlineProgress>(timeLimit);
 }
 
 ExactMinimum FindExactMinimum(FunctionDocument& function, double timeLimit) {

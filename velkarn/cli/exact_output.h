@@ -1,10 +1,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace CLI {
 class App;
@@ -21,6 +23,9 @@ struct ExactOptions {
 
 // Adds "--exact [--time-limit SECONDS]" to a command, and with `json` "--json".
 void AddExactOptions(CLI::App& command, ExactOptions& options, bool json);
+
+// A run that asks to stop once `timeLimit` seconds (when above 0) have passed.
+std::unique_ptr<RunProgress> RunUntil(double timeLimit);
 
 // Searches the minimized function's exact minimum cover, to the end, for at most
 // `timeLimit` seconds (when above 0), or until Ctrl+C (SIGINT), and puts its text into

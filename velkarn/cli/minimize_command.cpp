@@ -11,6 +11,7 @@
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/pla_input.h"
+#include "velkarn/cli/minimal_covers_output.h"
 #include "velkarn/engine/canonical_entry.h"
 #include "velkarn/engine/function_minimization.h"
 #include "velkarn/engine/minimization.h"
@@ -121,7 +122,9 @@ void AddMinimizeCommand(CLI::App& app) {
   writeOption->excludes(command->get_option("--literal"));
   command->add_flag("--overwrite", *overwrite, "--write-pla: replace an existing file")
       ->needs(writeOption);
-  command->callback([options, literal, exact, pla, writePla, overwrite, command] {
+  auto all = std::make_shared<CoverListOptions>();
+  AddCoverListOptions(*command, *all);
+  command->callback([options, literal, exact, pla, writePla, overwrite, all, command] {
     auto finish = [](int status) {
       if (status != 0) throw CLI::RuntimeError(status);
     };
@@ -139,7 +142,12 @@ void AddMinimizeCommand(CLI::App& app) {
       std::ostringstream ordinary;
       finish(isLiteral ? RunLiteralMinimize(*literal, ordinary, std::cerr, &function)
                        : RunMinimize(*options, ordinary, std::cerr, &function));
-      PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
+      if (all->all) {
+        PrintMinimalCovers(function, FindMinimalCovers(function, all->limit, exact->timeLimit),
+                           exact->json, std::cout, std::cerr);
+      } else {
+        PrintExactMinimum(FindExactMinimum(function, exact->timeLimit), exact->json, std::cout);
+      }
     }
     if (!writePla->empty())
       finish(WriteEnteredPla(function, *exact, *writePla, *overwrite, std::cerr));

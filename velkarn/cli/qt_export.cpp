@@ -38,4 +38,17 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
   return refusal ? kRefused : 0;
 }
 
+int ExportMapWithQt(const engine::KarnaughMap& map, const diagram::MapDrawingOptions& options,
+                    const std::string& path, std::ostream& err) {
+  diagram::qt::QtFontMetrics metrics;
+  diagram::qt::QtPictureBackend backend;
+  diagram::MapRecording recording;
+  recording.list.SetMetrics(&metrics);
+  diagram::RecordKarnaughMap(map, options, recording);
+  const std::optional<Notice> refusal =
+      diagram::ExportKarnaughMap(recording, path, &backend, metrics);
+  if (refusal) PrintNotice(err, *refusal);
+  return refusal ? kRefused : 0;
+}
+
 }  // namespace velkarn::cli

@@ -4,6 +4,7 @@
 #include "platform/qt/bundled_fonts.h"
 #include "velkarn/cli/cli_app.h"
 #include "velkarn/cli/cli_realization.h"
+#include "velkarn/cli/map_command.h"
 #include "velkarn/cli/qt_export.h"
 
 // velkarn-render: velkarn-cli with pictures. It takes the same command lines; velkarn-cli
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);  // the bundled fonts become the application font
   platform::qt::LoadBundledFonts();
   velkarn::cli::SetDiagramExporter(&velkarn::cli::ExportWithQt);
+  velkarn::cli::SetMapExporter(&velkarn::cli::ExportMapWithQt);
   return velkarn::cli::RunCli(argc, argv, "velkarn-render");
 }

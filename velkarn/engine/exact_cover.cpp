@@ -58,13 +58,13 @@ CoverTable BuildTable(const CoverProblem& problem) {
   return table;
 }
 
+}  // namespace
+
 bool PrintsBefore(const Cube& a, const Cube& b) {
   if (a.Literals() != b.Literals()) return a.Literals() < b.Literals();
   if (a.Care() != b.Care()) return a.Care() > b.Care();
   return a.PosMask > b.PosMask;
 }
-
-}  // namespace
 
 ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop,
                           const CoverReport& report) {

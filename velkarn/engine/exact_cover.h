@@ -31,6 +31,9 @@ struct ExactCover {
   int lowerBound = 0;
 };
 
+// The terms' printing order described at ExactCover.
+bool PrintsBefore(const Cube& a, const Cube& b);
+
 // Asked now and then during the search; true stops it.
 using StopRequest = std::function<bool()>;
 

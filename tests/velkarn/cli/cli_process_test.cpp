@@ -556,3 +556,42 @@ TEST_F(VelkarnCli, AProjectRealizedFromAnExactCoverSavesAndOpensItsText) {
 }
 
 }  // namespace
+
+TEST_F(VelkarnCli, MapExportsTheDrawnMapWithItsLoopsAndLegend) {
+  // ~x2~x0 takes the four corners of the map; ~x3x2x0 two cells in the middle.
+  const char* const map = "map --ones 0,2,8,10,5,7";
+  Outcome run = Cli(std::string(map) + " --export " + Path("map.svg"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = Read(dir / "map.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  for (const char* text : {">~x2~x0<", ">~x3x2x0<", ">x3x2<", ">x1x0<", ">10<"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  // The two loops' colours.
+  EXPECT_NE(svg.find("#0072b2"), std::string::npos);
+  EXPECT_NE(svg.find("#d55e00"), std::string::npos);
+
+  run = Cli(std::string(map) + " --export " + Path("map.png"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read(dir / "map.png").substr(1, 3), "PNG");
+
+  run = Cli(std::string(map) + " --export " + Path("map.gif"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Unknown picture format!"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir / "map.gif"));
+}
+
+TEST_F(VelkarnCli, MapAndAllCoversRefuseWhatTheyCannotDo) {
+  Outcome run = Cli("map --ones 64 --json");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "A Karnaugh map is drawn for functions of 1 to 6 variables.\n");
+  EXPECT_EQ(run.out, "");
+  run = Cli("minimize --ones 1,2 --all");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("--exact"), std::string::npos) << run.err;
+  run = Cli("minimize --ones 0,1,2,5,6,7 --exact --all --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json all = nlohmann::json::parse(run.out);
+  EXPECT_EQ(all["covers"].size(), 2u);
+  EXPECT_EQ(all["complete"], true);
+}

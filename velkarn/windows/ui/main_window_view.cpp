@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -237,8 +238,14 @@ void MainWindowView::BuildClientArea() {
   diagramLayout->addWidget(scrollBox_, 1);
 
   frameLayout->addWidget(diagramPanel_, 1);
-  setCentralWidget(frame);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("viewTabs"));
+  tabs_->addTab(frame, tr("Diagram"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { Sync(); });
+  setCentralWidget(tabs_);
 }
+
+void MainWindowView::AddViewTab(QWidget* view, const QString& title) { tabs_->addTab(view, title); }
 
 void MainWindowView::Run(const std::function<void()>& handler) {
   if (!window_.RunInProgress()) handler();
@@ -263,6 +270,7 @@ void MainWindowView::Sync() {
   zoomLabel_->setVisible(window_.Control(MainControl::ZoomLevel).Visible);
   zoomLabel_->setText(ToQString(window_.ZoomCaption()));
   SyncRecentFiles();
+  if (synced) synced();
   statusLabel_->setText(ToQString(window_.StatusText));
   // Enabling a running timer does not restart it: a second message is cleared by the
   // same run as the first.

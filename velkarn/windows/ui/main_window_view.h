@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QSlider;
+class QTabWidget;
 class QTimer;
 class QWidget;
 
@@ -49,6 +50,12 @@ class MainWindowView : public QMainWindow {
   QScrollArea* ScrollBox() const { return scrollBox_; }
   QMenu* RecentFilesMenu() const { return recentMenu_; }
 
+  // Adds a view beside the diagram, as a tab of its own ("Map").
+  void AddViewTab(QWidget* view, const QString& title);
+  QTabWidget* ViewTabs() const { return tabs_; }
+  // Told after every Sync(), for the views beside the diagram.
+  std::function<void()> synced;
+
   // Asked before the window closes; true lets it close.
   std::function<bool()> closeQuery;
 
@@ -67,6 +74,7 @@ class MainWindowView : public QMainWindow {
   MainWindow& window_;
   // Null for the controls without an action: the panels and the "New function" submenu.
   std::array<QAction*, kMainControlCount> actions_{};
+  QTabWidget* tabs_ = nullptr;
   QWidget* diagramPanel_ = nullptr;
   QWidget* zoomPanel_ = nullptr;
   QSlider* zoomSlider_ = nullptr;

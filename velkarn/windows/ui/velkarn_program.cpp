@@ -23,6 +23,7 @@
 #include "velkarn/windows/ui/literal_panel_view.h"
 #include "velkarn/windows/ui/main_window_diagram.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/map_view.h"
 #include "velkarn/windows/ui/progress_dialog_view.h"
 
 static void InitHelpResources() { Q_INIT_RESOURCE(velkarn_help); }
@@ -43,6 +44,10 @@ VelkarnProgram::VelkarnProgram() {
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
   diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
+  mapView_ = new MapView(mapLogic_);
+  mainView_->AddViewTab(mapView_, QObject::tr("Map"));
+  mainView_->synced = [this] { mapView_->Sync(); };
+  mapView_->functionChanged = [this] { mainView_->Sync(); };
   inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());
   inputView_->Register(ui_);
   inputView_->SetLiteralPanel(

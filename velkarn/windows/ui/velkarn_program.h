@@ -8,6 +8,8 @@
 #include "platform/ports/clock.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
+#include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/windows/map_view_logic.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn::ui {
@@ -18,6 +20,7 @@ class DesignDialogView;
 class InputDialogView;
 class MainWindowDiagram;
 class MainWindowView;
+class MapView;
 class ProgressDialogView;
 
 // The whole program: the seven windows, created in their order and alive until the
@@ -34,6 +37,7 @@ class VelkarnProgram {
   DesignDialog& designDialog() { return parts_.designDialog; }
   platform::qt::QtUi& Ui() { return ui_; }
   ProgramParts& Parts() { return parts_; }
+  MapView& Map() { return *mapView_; }
 
   // Puts the main window where it was left; false (and nothing changed) for data that
   // is no window geometry.
@@ -54,7 +58,10 @@ class VelkarnProgram {
   platform::qt::QtPrinter qtPrinter_{printer_};
   ProgramParts parts_{ui_, clock_};
 
+  diagram::qt::QtFontMetrics mapMetrics_;
+  MapViewLogic mapLogic_{parts_.document, &mapMetrics_};
   std::unique_ptr<MainWindowView> mainView_;
+  MapView* mapView_ = nullptr;  // a tab of the main window, which owns it
   std::unique_ptr<MainWindowDiagram> diagram_;
   std::unique_ptr<InputDialogView> inputView_;
   std::unique_ptr<ProgressDialogView> progressView_;

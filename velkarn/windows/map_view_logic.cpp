@@ -1,0 +1,159 @@
+#include "velkarn/windows/map_view_logic.h"
+
+#include "velkarn/engine/function_minimization.h"
+#include "velkarn/engine/prime_implicants.h"
+#include "velkarn/engine/sum_of_products.h"
+#include "velkarn/engine/variable_names.h"
+
+namespace velkarn {
+
+namespace {
+
+// The cover of a function text, over the function's own bits: a literal function names its
+// variables "xN", and the variable named names[k] is bit k.
+std::optional<engine::Cover> CoverOfText(const FunctionDocument& document) {
+  const ParsedSum parsed = ParseSumOfProducts(document.FunctionText);
+  if (!parsed.Ok()) return std::nullopt;
+  const std::vector<std::string> names = VariableNamesByBit(document);
+  engine::Cover cover;
+  for (const Cube& written : parsed.Products) {
+    Cube product;
+    for (int bit = 0; bit < static_cast<int>(names.size()); ++bit) {
+      const unsigned named = 1u << (names[bit].back() - '0');
+      if (written.PosMask & named) product.PosMask |= 1u << bit;
+      if (written.NegMask & named) product.NegMask |= 1u << bit;
+    }
+    cover.products.push_back(product);
+  }
+  return cover;
+}
+
+}  // namespace
+
+MapViewLogic::MapViewLogic(FunctionDocument& document, diagram::FontMetrics* metrics)
+    : document_(document), metrics_(metrics) {
+  Recording.list.SetMetrics(metrics);
+}
+
+void MapViewLogic::Refresh() {
+  if (document_.FunctionText == shownText_) return;
+  shownText_ = document_.FunctionText;
+  covers_ = {};
+  CoversCaption.clear();
+  CoverStepping = PreviousEnabled = NextEnabled = false;
+  ChosenProduct = -1;
+  PointedText.clear();
+  function_ = FunctionOf(document_);
+  const std::optional<engine::Cover> cover = CoverOfText(document_);
+  MapShown = false;
+  if (function_.width > engine::kMapVariables) {
+    Message = "A map is drawn for functions of up to six variables.";
+  } else if (function_.width < 1 || !cover || shownText_.empty()) {
+    Message = "Minimize a function to see its map.";
+  } else {
+    Message.clear();
+    MapShown = true;
+    cover_ = *cover;
+    Draw();
+  }
+}
+
+void MapViewLogic::Draw() {
+  const engine::Cover shown = AllPrimes ? engine::Cover{*engine::PrimeImplicants(
+                                              function_.width, function_.ones, function_.dontCares)}
+                                        : cover_;
+  map_ = engine::LayOutKarnaughMap(function_, shown);
+  diagram::MapDrawingOptions options;
+  options.variableNames = VariableNamesByBit(document_);
+  options.termNumbers = TermNumbers;
+  options.highlightedLoop = ChosenProduct;
+  ProductTexts.clear();
+  for (const engine::MapLoop& loop : map_->loops) {
+    std::string text = CoverTextOf(document_, engine::Cover{{loop.product}});
+    if (AllPrimes) {
+      // Essential: some One lies in no other prime.
+      bool essential = false;
+      for (int one : function_.ones) {
+        if (!loop.product.Contains(one)) continue;
+        int containing = 0;
+        for (const Cube& prime : shown.products) containing += prime.Contains(one) ? 1 : 0;
+        essential = essential || containing == 1;
+      }
+      if (essential) text += " (essential)";
+    }
+    ProductTexts.push_back(text);
+  }
+  options.productTexts = ProductTexts;
+  diagram::RecordKarnaughMap(*map_, options, Recording);
+}
+
+void MapViewLogic::SetTermNumbers(bool shown) {
+  TermNumbers = shown;
+  if (MapShown) Draw();
+}
+
+void MapViewLogic::SetAllPrimes(bool shown) {
+  AllPrimes = shown;
+  ChosenProduct = -1;
+  if (MapShown) Draw();
+}
+
+void MapViewLogic::ChooseProduct(int index) {
+  ChosenProduct = index;
+  if (MapShown) Draw();
+}
+
+void MapViewLogic::FindMinimalCovers() {
+  if (!MapShown) return;
+  covers_ = engine::FindAllMinimalCovers(function_);
+  CoversCaption = "Minimal covers: " + std::to_string(covers_.covers.size());
+  if (covers_.moreThanLimit) CoversCaption += " (there are more)";
+  if (!covers_.complete && !covers_.moreThanLimit) CoversCaption += " (may be incomplete)";
+  CoverStepping = !covers_.covers.empty();
+  coverIndex_ = 0;
+  if (CoverStepping) ShowCover(covers_.covers[0]);
+}
+
+void MapViewLogic::ShowPreviousCover() {
+  if (coverIndex_ > 0) ShowCover(covers_.covers[--coverIndex_]);
+}
+
+void MapViewLogic::ShowNextCover() {
+  if (coverIndex_ + 1 < static_cast<int>(covers_.covers.size())) {
+    ShowCover(covers_.covers[++coverIndex_]);
+  }
+}
+
+void MapViewLogic::ShowCover(const engine::Cover& cover) {
+  cover_ = cover;
+  document_.FunctionText = CoverTextOf(document_, cover);
+  shownText_ = document_.FunctionText;
+  PreviousEnabled = coverIndex_ > 0;
+  NextEnabled = coverIndex_ + 1 < static_cast<int>(covers_.covers.size());
+  AllPrimes = false;
+  ChosenProduct = -1;
+  Draw();
+}
+
+void MapViewLogic::PointAt(int x, int y) {
+  PointedText.clear();
+  if (!MapShown) return;
+  const int index = Recording.geometry.CellAt(*map_, x, y);
+  if (index < 0) return;
+  const int term = map_->cells[index].term;
+  std::string products;
+  for (std::size_t l = 0; l < map_->loops.size(); ++l) {
+    if (!map_->loops[l].product.Contains(term)) continue;
+    products += (products.empty() ? "" : ", ") + ProductTexts[l];
+  }
+  PointedText = "Term " + std::to_string(term) + ": " +
+                (products.empty() ? std::string("in no product") : "in " + products);
+}
+
+std::optional<Notice> MapViewLogic::ExportTo(const std::string& path,
+                                             diagram::PictureBackend* backend) {
+  if (!MapShown) return std::nullopt;
+  return diagram::ExportKarnaughMap(Recording, path, backend, *metrics_);
+}
+
+}  // namespace velkarn
