@@ -39,7 +39,7 @@ std::string MainWindow::RunStatus() const {
   return presenter.Waiting() ? texts::RunPaused : texts::RunInProgress;
 }
 
-void MainWindow::CreateTableClick() {
+void MainWindow::CreateTable() {
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
   caption = std::string(texts::TitlePrefix) + texts::Untitled;
@@ -48,7 +48,7 @@ void MainWindow::CreateTableClick() {
   ++tableVersion;
 }
 
-void MainWindow::SlowDownClick() {
+void MainWindow::ToggleSlowDown() {
   onesRowsField.colour = palette::OnesBlue;
   zerosRowsField.colour = palette::Lime;
   if (sliderVisible) {
@@ -68,9 +68,9 @@ void MainWindow::Close() {
   presenter.Finish();
 }
 
-void MainWindow::HelpClick() { ui_.OpenHelp(texts::HelpFile); }
+void MainWindow::OpenHelp() { ui_.OpenHelp(texts::HelpFile); }
 
-void MainWindow::RunButtonClick(RunButton b) {
+void MainWindow::PressRunButton(RunButton b) {
   const bool wasDown = down[Index(b)];
   down.fill(false);
   down[Index(b)] = !wasDown;
@@ -82,7 +82,7 @@ void MainWindow::ResumeTimerElapsed() {
   presenter.Resume();
 }
 
-void MainWindow::OnesCellClick(int tag) {
+void MainWindow::PressOnesCell(int tag) {
   if (!session.table) return;
   if (session.state == ProgramState::LearnImplicant || session.state == ProgramState::LearnRows) {
     // The learning mode reads the cell's colour, never its value.
@@ -97,11 +97,11 @@ void MainWindow::OnesCellClick(int tag) {
   session.table->ClickOnesCell(tag);
 }
 
-void MainWindow::ZerosCellClick(int tag) {
+void MainWindow::PressZerosCell(int tag) {
   if (session.table) session.table->ClickZerosCell(tag);
 }
 
-void MainWindow::ImplicantClick(int k) {
+void MainWindow::ChooseImplicant(int k) {
   if (session.state != ProgramState::LearnCover) return;
   session.ClearMarks();
   session.implicants->Toggle(k);

@@ -82,27 +82,27 @@ class MainWindow : public RunControls {
   std::string RunStatus() const;
 
   // Event handlers of the window.
-  void CreateTableClick();
-  void RandomDataClick() { session.RandomDataClick(); }
-  void SlowDownClick();
+  void CreateTable();
+  void FillRandomData() { session.FillRandomData(); }
+  void ToggleSlowDown();
   // A run in progress finishes at once, silently.
   void Close();
-  void EmptyAreaClick() { session.EmptyAreaClick(); }
-  void HelpClick();
+  void ClearShownResult() { session.ClearShownResult(); }
+  void OpenHelp();
   // A press of a run button: the group's rule (the button that was down comes up),
   // then the presenter.
-  void RunButtonClick(RunButton b);
+  void PressRunButton(RunButton b);
   // The timer that the presenter asked for has run out.
   void ResumeTimerElapsed();
   // Clicks on the table's cells and on an implicant entry (1-based number).
-  void OnesCellClick(int tag);
-  void ZerosCellClick(int tag);
-  void ImplicantClick(int k);
+  void PressOnesCell(int tag);
+  void PressZerosCell(int tag);
+  void ChooseImplicant(int k);
 
   // The learning mode.
-  void ModeClick();
-  void ConfirmAnswerClick();
-  void HintClick();
+  void ToggleLearningMode();
+  void ConfirmAnswer();
+  void GiveHint();
   void ShowPresentationBar(bool shown);
   void Report();
   void ChooseLiteral(int tag);
@@ -117,14 +117,14 @@ class MainWindow : public RunControls {
   bool MoreLiterals(std::int64_t a, std::int64_t b) const;
 
   // The file commands.
-  void OpenButtonClick();
-  void SaveButtonClick();
+  void ChooseFileToOpen();
+  void Save();
   // Opens a data file by its path: from the open dialog, the recent files or the
   // command line. A file that cannot be read or is no data file leaves the table as it
   // was and says why.
   void OpenFile(const std::string& path);
   // Entry `index` of the recent files; a file that is gone leaves the list with a message.
-  void OpenRecentClick(std::size_t index);
+  void OpenRecent(std::size_t index);
 
   platform::files::RecentFiles recentFiles;
   // The folder the file dialogs open in: the one last used, "." before.

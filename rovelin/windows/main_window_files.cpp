@@ -22,12 +22,12 @@ void MainWindow::Remember(const std::string& path) {
   if (!folder.empty()) lastFolder = folder.string();
 }
 
-void MainWindow::OpenButtonClick() {
+void MainWindow::ChooseFileToOpen() {
   const std::optional<std::string> chosen = ui_.OpenDialog(FileOptions(texts::OpenDialogTitle));
   if (chosen) OpenFile(*chosen);
 }
 
-void MainWindow::OpenRecentClick(std::size_t index) {
+void MainWindow::OpenRecent(std::size_t index) {
   if (index >= recentFiles.Paths().size()) return;
   const std::string path = recentFiles.Paths()[index];
   std::error_code error;
@@ -69,7 +69,7 @@ void MainWindow::OpenFile(const std::string& chosen) {
   Remember(path);
 }
 
-void MainWindow::SaveButtonClick() {
+void MainWindow::Save() {
   if (!session.table) {
     ui_.MessageBox(texts::NothingToSave, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);

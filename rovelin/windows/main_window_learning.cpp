@@ -10,7 +10,7 @@ namespace rovelin {
 
 // The learner's answers are checked against the implicants that the method's own run
 // records, in the order of its steps; that run is played silently on entering the mode.
-void MainWindow::ModeClick() {
+void MainWindow::ToggleLearningMode() {
   if (session.InLearningMode()) {
     ShowPresentationBar(true);
     session.silent = false;
@@ -49,7 +49,7 @@ void MainWindow::ModeClick() {
   session.NewLists();
 }
 
-void MainWindow::ConfirmAnswerClick() {
+void MainWindow::ConfirmAnswer() {
   switch (session.state) {
     case ProgramState::LearnImplicant:
       CheckImplicant();
@@ -65,7 +65,7 @@ void MainWindow::ConfirmAnswerClick() {
   }
 }
 
-void MainWindow::HintClick() {
+void MainWindow::GiveHint() {
   ++session.hints;
   switch (session.state) {
     case ProgramState::LearnImplicant:
@@ -291,7 +291,7 @@ void MainWindow::CheckChoice() {
   if (session.implicants->SelectedCount() == session.minimalCount) {
     --session.mistakes;
     Report();
-    ModeClick();
+    ToggleLearningMode();
   } else {
     session.Comment(texts::FewerSuffice + session.implicants->SelectedNumbers() + ".");
   }
@@ -304,7 +304,7 @@ void MainWindow::GiveChoice() {
   presenter.ReduceAtOnce();
   session.ShowChoice(true);
   Report();
-  ModeClick();
+  ToggleLearningMode();
 }
 
 }  // namespace rovelin

@@ -43,7 +43,7 @@ Dimensions Session::LoadData(const DataFile& file) {
   return held;
 }
 
-void Session::RandomDataClick() {
+void Session::FillRandomData() {
   if (!table) {
     ui_.MessageBox(texts::NoTable, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);
@@ -102,7 +102,7 @@ void Session::NewLists() {
   coverage = std::make_unique<CoverageLists>(problem.onesRowCount);
 }
 
-void Session::EmptyAreaClick() {
+void Session::ClearShownResult() {
   if (!tableClean && state == ProgramState::Idle && table) ClearResult();
 }
 

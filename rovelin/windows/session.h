@@ -51,7 +51,7 @@ class Session {
   // Creates the table as CreateTable does and fills its rows through their value fields.
   Dimensions LoadData(const DataFile& file);
   // "Losowanie danych": random rows, seeded from the clock (or the given seed).
-  void RandomDataClick();
+  void FillRandomData();
   void FillRandom(std::uint32_t seed);
 
   void ClearNotes();
@@ -63,7 +63,7 @@ class Session {
   // Frees and creates the implicant list and the coverage lists.
   void NewLists();
   // A click on the empty table area clears a shown result while no run is in progress.
-  void EmptyAreaClick();
+  void ClearShownResult();
   // Refuses a missing table or a repeated row (shown in red); prepares the subsets.
   bool CheckData();
   // Records that implicant k+1 covers ones row w: in its note (unless silent) and in its

@@ -29,13 +29,13 @@ struct FileCommands : ::testing::Test, MainWindowFixture {
   }
   std::string Open(const std::string& path) {
     ui.dialogAnswers.push_back(path);
-    window.OpenButtonClick();
+    window.ChooseFileToOpen();
     return path;
   }
 };
 
 TEST_F(FileCommands, SavingWithoutATableIsRefused) {
-  window.SaveButtonClick();
+  window.Save();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Brak danych do zapisu.");
   EXPECT_EQ(ui.messages[0].caption, "Błąd");
@@ -47,7 +47,7 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   Table({"0101", "1100"}, {"1111"});
   const std::string path = (directory / "dane.txt").string();
   ui.dialogAnswers.push_back(path);
-  window.SaveButtonClick();
+  window.Save();
   ASSERT_EQ(ui.dialogs.size(), 1u);
   const platform::FileDialogOptions& options = ui.dialogs[0].options;
   EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::Save);
@@ -59,7 +59,7 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   EXPECT_EQ(ReadAll(path), "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
 
   // The next save proposes the path; cancelling changes nothing.
-  window.SaveButtonClick();
+  window.Save();
   EXPECT_EQ(ui.dialogs[1].options.fileName, path);
   EXPECT_EQ(window.caption, "Rovelin - " + path);
 }
@@ -82,7 +82,7 @@ TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
   EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(window.caption, "Rovelin - " + path);
 
-  window.SaveButtonClick();
+  window.Save();
   EXPECT_EQ(ui.dialogs.at(1).options.fileName, path);
 }
 
@@ -106,7 +106,7 @@ TEST_F(FileCommands, ABrokenFileIsRefusedAndTheTableStays) {
   // Without a table there is nothing to keep, and the message does not say so.
   MainWindowFixture fresh;
   fresh.ui.dialogAnswers.push_back(Write("pusty.txt", ""));
-  fresh.window.OpenButtonClick();
+  fresh.window.ChooseFileToOpen();
   EXPECT_EQ(fresh.ui.LastMessage().text, "Plik jest pusty, więc nie zawiera danych tabeli.");
   EXPECT_EQ(fresh.session.table, nullptr);
   EXPECT_EQ(fresh.window.caption, "Rovelin");
@@ -130,7 +130,7 @@ TEST_F(FileCommands, OpenedAndSavedFilesHeadTheRecentFilesAndSetTheDialogsFolder
   EXPECT_EQ(window.lastFolder, directory.string());
   const std::string saved = (directory / "b.txt").string();
   ui.dialogAnswers.push_back(saved);
-  window.SaveButtonClick();
+  window.Save();
   EXPECT_EQ(ui.dialogs.at(1).options.initialDir, directory.string());
   EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{saved, first}));
 
@@ -154,7 +154,7 @@ TEST_F(FileCommands, ARecentFileOpensAndOneThatIsGoneLeavesTheListWithAMessage) 
   window.recentFiles.Assign({gone, kept, "", gone});
   EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{gone, kept}));
   fs::remove(gone);
-  window.OpenRecentClick(0);
+  window.OpenRecent(0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Plik „" + gone +
                                      "” już nie istnieje. Usunięto go z listy ostatnio "
@@ -163,7 +163,7 @@ TEST_F(FileCommands, ARecentFileOpensAndOneThatIsGoneLeavesTheListWithAMessage) 
   EXPECT_EQ(session.table, nullptr);
   EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{kept}));
 
-  window.OpenRecentClick(0);
+  window.OpenRecent(0);
   EXPECT_EQ(window.caption, "Rovelin - " + kept);
   EXPECT_EQ(session.table->onesFields[0].text, "5");
   EXPECT_TRUE(ui.dialogs.empty());
@@ -173,7 +173,7 @@ TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
   Table({"01"}, {"10"});
   const std::string path = (directory / "brak" / "dane.txt").string();
   ui.dialogAnswers.push_back(path);
-  window.SaveButtonClick();
+  window.Save();
   EXPECT_EQ(ui.LastMessage().text,
             "Nie można zapisać pliku " + path + ": No such file or directory");
   EXPECT_EQ(ui.LastMessage().caption, "Błąd");

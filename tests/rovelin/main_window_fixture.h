@@ -23,7 +23,7 @@ struct MainWindowFixture {
     window.variablesField.Set(static_cast<int>(ones.at(0).size()));
     window.onesRowsField.Set(static_cast<int>(ones.size()));
     window.zerosRowsField.Set(static_cast<int>(zeros.size()));
-    window.CreateTableClick();
+    window.CreateTable();
     auto enter = [&](bool isZeros, const std::vector<std::string>& rows) {
       for (std::size_t a = 0; a < rows.size(); ++a)
         session.table->TypeFieldText(isZeros, static_cast<int>(a),

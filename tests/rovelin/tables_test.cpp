@@ -164,7 +164,7 @@ TEST_F(Tables, RandomDataNeverRepeatsARowAndFillsAFullTable) {
 }
 
 TEST_F(Tables, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
-  session.RandomDataClick();
+  session.FillRandomData();
   ASSERT_EQ(st.ui.messages.size(), 1U);
   EXPECT_EQ(st.ui.messages[0].text,
             "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
