@@ -22,6 +22,10 @@ inline constexpr const char* SaveDialogTitle = "Zapisz jako";
 inline constexpr const char* NothingToSave = "Brak danych do zapisu.";
 inline constexpr const char* BadFileName = "Niewłaściwa nazwa pliku";
 inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
+inline constexpr const char* CannotOpenPrefix = "Nie można otworzyć pliku „";
+inline constexpr const char* NoSuchFile = "”: nie ma takiego pliku.";
+inline constexpr const char* NotAFile = "”: to nie jest plik.";
+inline constexpr const char* SaveChangesQuestion = "Tabela została zmieniona. Czy zapisać zmiany?";
 // Why a file is no data file: "Plik nie jest plikiem danych programu Rovelin.", a line
 // break, then "W linii 4 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a
 // znaleziono „1:99”." or "..., a plik się kończy."
@@ -49,7 +53,8 @@ inline constexpr const char* CliDimensionsOutOfRange =
 
 // Tool bar hints and captions.
 inline constexpr const char* HintOpen = "Otwórz plik";
-inline constexpr const char* HintSave = "Zamknij plik";
+inline constexpr const char* HintSave = "Zapisz plik";
+inline constexpr const char* HintSaveAs = "Zapisz jako";
 inline constexpr const char* HintVariables = "Liczba elementów wejściowych";
 inline constexpr const char* HintOnesRows = "Liczba wierszy jedynkowych";
 inline constexpr const char* HintZerosRows = "Liczba wierszy zerowych";

@@ -97,9 +97,10 @@ MainWindowView::MainWindowView(const QString& settingsFile)
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit, &QAction::triggered, this, &QWidget::close);
   addAction(quit);
-  RestoreSettings();
+  const bool placed = RestoreSettings();
   Refresh();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
+  // A window placed by the settings stays where the user left it.
+  if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !placed)
     move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -149,7 +150,6 @@ void MainWindowView::BuildPresentationBar() {
                                 QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(open, &QToolButton::clicked, this,
           [this] { Handle([this] { window_.ChooseFileToOpen(); }); });
-  // Every save asks for the file's name, so Save As is the same command.
   // The recent files drop down beside the open button.
   recentButton_ = new QToolButton(bar);
   recentButton_->setObjectName(QStringLiteral("RecentFilesButton"));
@@ -168,7 +168,7 @@ void MainWindowView::BuildPresentationBar() {
                                 QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save, &QToolButton::clicked, this, [this] { Handle([this] { window_.Save(); }); });
   auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save);
-  connect(saveAs, &QShortcut::activated, save, &QToolButton::click);
+  connect(saveAs, &QShortcut::activated, this, [this] { Handle([this] { window_.SaveAs(); }); });
   bar->addSeparator();
   variablesSpin_ =
       AddSpin(bar, "InputElementsSpin", Text(texts::HintVariables), window_.variablesField);
@@ -414,6 +414,11 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  if (!window_.MayDiscardTable()) {
+    event->ignore();
+    Refresh();
+    return;
+  }
   SaveSettings();
   window_.Close();
   Refresh();

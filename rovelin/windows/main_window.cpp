@@ -40,12 +40,20 @@ std::string MainWindow::RunStatus() const {
 }
 
 void MainWindow::CreateTable() {
+  if (!MayDiscardTable()) return;
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
-  caption = std::string(texts::TitlePrefix) + texts::Untitled;
+  SetFilePath("");
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
+}
+
+void MainWindow::FillRandomData() {
+  if (session.table && !MayDiscardTable()) return;
+  session.FillRandomData();
+  // Random rows are a new exercise: saving them never overwrites the file they replaced.
+  if (session.table) SetFilePath("");
 }
 
 void MainWindow::ToggleSlowDown() {

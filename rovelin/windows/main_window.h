@@ -38,6 +38,8 @@ class MainWindow : public RunControls {
   RunPresenter presenter;
 
   std::string caption = "Rovelin";
+  // The file the table was read from or last saved to; empty for a table not yet saved.
+  std::string filePath;
   SpinField variablesField{8, 2, 20};
   SpinField onesRowsField{7, 1, 50, palette::OnesBlue};
   SpinField zerosRowsField{3, 1, 50, palette::Lime};
@@ -83,7 +85,8 @@ class MainWindow : public RunControls {
 
   // Event handlers of the window.
   void CreateTable();
-  void FillRandomData() { session.FillRandomData(); }
+  // Random rows replace the table's; the table becomes untitled.
+  void FillRandomData();
   void ToggleSlowDown();
   // A run in progress finishes at once, silently.
   void Close();
@@ -118,7 +121,15 @@ class MainWindow : public RunControls {
 
   // The file commands.
   void ChooseFileToOpen();
+  // Writes the table to its own file; a table not yet saved asks for a name as SaveAs.
+  // A save that fails changes nothing but the message it shows.
   void Save();
+  void SaveAs();
+  // Before an edited table is replaced or the window closes: asks whether to save the
+  // changes. False when the user cancels or the save did not happen.
+  bool MayDiscardTable();
+  // A file named on the command line: one that cannot be read is named in the message.
+  void OpenNamedFile(const std::string& path);
   // Opens a data file by its path: from the open dialog, the recent files or the
   // command line. A file that cannot be read or is no data file leaves the table as it
   // was and says why.
@@ -140,6 +151,9 @@ class MainWindow : public RunControls {
   platform::FileDialogOptions FileOptions(const std::string& title) const;
   // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.
   void Remember(const std::string& path);
+  // Writes the table to the path; on success the path becomes the table's own.
+  bool SaveTo(const std::string& path);
+  void SetFilePath(const std::string& path);
 
   platform::Ui& ui_;
 };

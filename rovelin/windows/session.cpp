@@ -26,6 +26,7 @@ Dimensions Session::CreateTable(int columns, int onesRows, int zerosRows) {
   ResizeTable(problem.onesRows, held.onesRows, held.columns);
   ResizeTable(problem.zerosRows, held.zerosRows, held.columns);
   ResizeTable(problem.implicants, held.onesRows, 3);
+  modified = false;
   return held;
 }
 
@@ -40,6 +41,7 @@ Dimensions Session::LoadData(const DataFile& file) {
   };
   for (int a = 0; a < held.onesRows; ++a) enter(false, a);
   for (int a = 0; a < held.zerosRows; ++a) enter(true, a);
+  modified = false;
   return held;
 }
 
@@ -55,6 +57,7 @@ void Session::FillRandomData() {
 void Session::FillRandom(std::uint32_t seed) {
   ClearResult();
   FillRandomRows(problem, seed);
+  modified = true;
   table->ShowTables();
   RestColours();
 }

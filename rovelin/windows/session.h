@@ -40,6 +40,7 @@ class Session {
   int implicantCount = 0;  // implicants found (or completed by the learner) so far
   bool silent = false;     // no commentary, no notes, entries created hidden
   bool loading = false;    // the fields are being filled from the tables
+  bool modified = false;   // the rows changed since the table was created, opened or saved
   std::unique_ptr<TableModel> table;
   std::unique_ptr<ImplicantList> implicants;
   std::unique_ptr<CoverageLists> coverage;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tests/rovelin/main_window_fixture.h"
@@ -58,10 +59,18 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   EXPECT_EQ(window.caption, "Rovelin - " + path);
   EXPECT_EQ(ReadAll(path), "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
 
-  // The next save proposes the path; cancelling changes nothing.
+  // The next save writes to the file's own name without a dialog; Save as proposes the
+  // name, and cancelling it changes nothing.
+  session.table->TypeFieldText(false, 0, "3");
   window.Save();
+  EXPECT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ReadAll(path), "n-4\r\n1-2\r\n0-1\r\n1:3\r\n1:12\r\n0:15\r\n");
+  window.SaveAs();
+  ASSERT_EQ(ui.dialogs.size(), 2u);
   EXPECT_EQ(ui.dialogs[1].options.fileName, path);
+  EXPECT_EQ(ui.dialogs[1].options.title, "Zapisz jako");
   EXPECT_EQ(window.caption, "Rovelin - " + path);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
@@ -82,7 +91,7 @@ TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
   EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(window.caption, "Rovelin - " + path);
 
-  window.Save();
+  window.SaveAs();
   EXPECT_EQ(ui.dialogs.at(1).options.fileName, path);
 }
 
@@ -130,7 +139,7 @@ TEST_F(FileCommands, OpenedAndSavedFilesHeadTheRecentFilesAndSetTheDialogsFolder
   EXPECT_EQ(window.lastFolder, directory.string());
   const std::string saved = (directory / "b.txt").string();
   ui.dialogAnswers.push_back(saved);
-  window.Save();
+  window.SaveAs();
   EXPECT_EQ(ui.dialogs.at(1).options.initialDir, directory.string());
   EXPECT_EQ(window.recentFiles.Paths(), (std::vector<std::string>{saved, first}));
 
@@ -179,6 +188,82 @@ TEST_F(FileCommands, AFailedSaveShowsAMessageAndLeavesNoFile) {
   EXPECT_EQ(ui.LastMessage().caption, "Błąd");
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(window.recentFiles.Paths().empty());
+  // Nothing else changes: the caption, and the name the next save proposes.
+  EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+  window.Save();
+  EXPECT_EQ(ui.dialogs.at(1).options.fileName, "beznazwy");
+}
+
+// Every command that replaces an edited table asks first, as the closing window does.
+TEST_F(FileCommands, ReplacingAnEditedTableAsksToSaveItFirst) {
+  const std::string data = Write("cwiczenie.txt", "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n");
+  const std::string other = Write("inne.txt", "n-3\r\n1-1\r\n0-1\r\n1:5\r\n0:2\r\n");
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"create", [&] { window.CreateTable(); }},
+      {"open", [&] { Open(other); }},
+      {"random", [&] { window.FillRandomData(); }},
+      {"recent", [&] { window.OpenRecent(0); }},
+      {"close", [&] { EXPECT_FALSE(window.MayDiscardTable()); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    session.modified = false;  // the previous command's edit
+    ui.dialogAnswers.clear();  // the open dialog that the cancelled question kept shut
+    Open(data);
+    window.recentFiles.Assign({other});
+    const int version = window.tableVersion;
+    // An unchanged table is replaced without a question.
+    EXPECT_TRUE(window.MayDiscardTable());
+    session.table->TypeFieldText(false, 0, "0");
+    ui.messages.clear();
+    ui.answers.push_back(platform::Answer::Cancel);
+    command();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Tabela została zmieniona. Czy zapisać zmiany?");
+    EXPECT_EQ(ui.messages[0].caption, "Rovelin");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(window.tableVersion, version);
+    EXPECT_EQ(session.table->onesFields[0].text, "0");
+    EXPECT_EQ(window.caption, "Rovelin - " + data);
+    EXPECT_EQ(ReadAll(data), "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n");
+  }
+
+  // Yes saves to the table's own file and goes on; No goes on without saving.
+  ui.answers.push_back(platform::Answer::Yes);
+  window.CreateTable();
+  EXPECT_EQ(ReadAll(data), "n-2\r\n1-1\r\n0-1\r\n1:0\r\n0:2\r\n");
+  EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+  session.table->TypeFieldText(false, 0, "5");
+  ui.answers.push_back(platform::Answer::No);
+  Open(data);
+  EXPECT_EQ(session.table->onesFields[0].text, "0");
+  EXPECT_FALSE(session.modified);
+}
+
+TEST_F(FileCommands, RandomRowsMakeTheTableUntitledSoTheExerciseIsNeverOverwritten) {
+  const std::string data = Write("cwiczenie.txt", "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n");
+  Open(data);
+  window.FillRandomData();
+  EXPECT_EQ(window.caption, "Rovelin - beznazwy");
+  EXPECT_TRUE(session.modified);
+  window.Save();
+  ASSERT_EQ(ui.dialogs.size(), 2u);
+  EXPECT_EQ(ui.dialogs[1].kind, platform::testing::ShownDialog::Save);
+  EXPECT_EQ(ui.dialogs[1].options.fileName, "beznazwy");
+  EXPECT_EQ(ReadAll(data), "n-2\r\n1-1\r\n0-1\r\n1:1\r\n0:2\r\n");
+}
+
+TEST_F(FileCommands, AMissingFileNamedOnTheCommandLineIsNamed) {
+  const std::string path = (directory / "brak.txt").string();
+  window.OpenNamedFile(path);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Nie można otworzyć pliku „" + path + "”: nie ma takiego pliku.");
+  EXPECT_EQ(ui.messages[0].caption, "Błąd");
+  EXPECT_EQ(session.table, nullptr);
+  window.OpenNamedFile(directory.string());
+  EXPECT_EQ(ui.LastMessage().text,
+            "Nie można otworzyć pliku „" + directory.string() + "”: to nie jest plik.");
 }
 
 }  // namespace

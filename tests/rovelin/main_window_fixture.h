@@ -18,7 +18,7 @@ struct MainWindowFixture {
   Session& session = window.session;
 
   // Creates a table through the dimension fields and enters rows given as 0/1 texts
-  // through the value fields.
+  // through the value fields, unmodified afterwards.
   void Table(const std::vector<std::string>& ones, const std::vector<std::string>& zeros) {
     window.variablesField.Set(static_cast<int>(ones.at(0).size()));
     window.onesRowsField.Set(static_cast<int>(ones.size()));
@@ -31,6 +31,8 @@ struct MainWindowFixture {
     };
     enter(false, ones);
     enter(true, zeros);
+    // As an exercise holds them: replacing these rows asks nothing.
+    session.modified = false;
   }
   // Plays a run in progress the way the event loop does: the timer runs out whenever
   // it is pending, and `atWait` answers every wait for the user.

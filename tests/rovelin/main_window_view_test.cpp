@@ -68,7 +68,7 @@ TEST(MainWindowView, WindowSettingsAndTheToolBars) {
   EXPECT_EQ(v.minimumWidth(), 750);
   EXPECT_EQ(Button(v, "NextImplicantButton")->toolTip(), "Następny implikant");
   // The hints name the shortcuts.
-  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik (Ctrl+S)");
+  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zapisz plik (Ctrl+S)");
   EXPECT_EQ(Button(v, "OpenButton")->toolTip(), "Otwórz plik (Ctrl+O)");
   EXPECT_EQ(Button(v, "CreateTableButton")->toolTip(), "Tworzenie tabeli (Ctrl+N)");
   EXPECT_EQ(Button(v, "HelpButton")->toolTip(), "Pomoc (F1)");
@@ -230,6 +230,7 @@ TEST(MainWindowView, ClosingTheWindowWhileARunWaitsEndsTheRun) {
   Table(v, 3, {2, 4, 0, 7}, {5});
   Button(v, "StepByStepButton")->click();
   ASSERT_TRUE(v.Window().presenter.Waiting());
+  v.Window().session.modified = false;  // an unchanged table closes without a question
   v.close();
   EXPECT_FALSE(v.isVisible());
   EXPECT_FALSE(v.Window().presenter.Running());
@@ -254,6 +255,7 @@ TEST(MainWindowView, APressAndClosingTheWindowDuringASlowedRunStopItsTimer) {
   Button(v, "ReductionButton")->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
   EXPECT_EQ(Lines(v)[0].left(11), "Znalezione ");
+  v.Window().session.modified = false;  // an unchanged table closes without a question
   v.close();
   EXPECT_FALSE(v.Window().presenter.Running());
   EXPECT_FALSE(v.Window().resume.pending);
@@ -455,6 +457,7 @@ TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
     MainWindowView v(file);
     v.show();
     v.resize(900, 640);
+    v.move(37, 45);
     v.findChild<QSlider*>("TempoSlider")->setValue(4);
     v.findChild<QSpinBox*>("InputElementsSpin")->setValue(5);
     v.findChild<QSpinBox*>("ZerosRowsSpin")->setValue(9);
@@ -468,6 +471,7 @@ TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
     MainWindowView v(file);
     v.show();
     EXPECT_EQ(v.size(), QSize(900, 640));
+    EXPECT_EQ(v.pos(), QPoint(37, 45));
     EXPECT_EQ(splitterSizes(v, "TableSplitter"), tableSplit);
     EXPECT_EQ(v.findChild<QSlider*>("TempoSlider")->value(), 4);
     EXPECT_EQ(v.Window().sliderPosition, 4);
