@@ -137,20 +137,23 @@ bool MainWindow::MoreLiterals(std::int64_t a, std::int64_t b) const {
 void MainWindow::CheckImplicant() {
   TableModel& table = *session.table;
   const Problem& problem = session.problem;
-  ++session.mistakes;
   std::string answer;
   int w = -1;
   for (int a = 0; a < table.OnesRowCount(); ++a)
     for (int c = 0; c < table.ColumnCount(); ++c) {
       const Colour colour = table.OnesCell(a, c).colour;
-      if (colour == palette::ButtonFace) continue;
+      // Yellow and khaki show the rows of the last implicant, not a choice.
+      if (colour == palette::ButtonFace || colour == palette::Yellow || colour == palette::Khaki)
+        continue;
       w = a;
       answer += colour == palette::DimBlue ? '0' : '1';
     }
+  // Nothing chosen is no answer, so it is no mistake either.
   if (answer.empty()) {
     session.Comment(texts::NothingChosen);
     return;
   }
+  ++session.mistakes;
   if (!table.notes[w].caption.empty()) {
     session.Comment(texts::RowAlreadyCovered);
     return;

@@ -49,13 +49,13 @@ TEST_F(LearningMode, EnteringPreparesTheAnswersAndShowsTheLearningToolBar) {
 TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
   window.ConfirmAnswer();
   EXPECT_EQ(Last(), "Nie wybrano żadnego implikanta.");
-  EXPECT_EQ(session.mistakes, 1);
+  EXPECT_EQ(session.mistakes, 0);
 
   Click(2, 0);  // a row below the first uncovered one
   EXPECT_EQ(Colours(*session.table), "...,...,Bbb|...");
   window.ConfirmAnswer();
   EXPECT_EQ(Last(), "To nie jest pierwszy niepokryty wiersz.");
-  EXPECT_EQ(session.mistakes, 2);
+  EXPECT_EQ(session.mistakes, 1);
 
   Click(0, 1);
   Click(0, 2);  // ~X1~X0: valid, but one literal too many
@@ -71,7 +71,7 @@ TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
   EXPECT_EQ(Last(), "To nie jest implikant, bo pochłania rownież wiersz zerowy.");
   EXPECT_EQ(Colours(*session.table), "Bbb,...,...|Rll");
   EXPECT_TRUE(session.table->redZeros);
-  EXPECT_EQ(session.mistakes, 4);
+  EXPECT_EQ(session.mistakes, 3);
 
   Click(0, 0);
   EXPECT_EQ(Colours(*session.table), "...,...,...|...");
@@ -82,21 +82,21 @@ TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
   EXPECT_EQ(Last(),
             "Znaleziono właściwy implikant. Zostaje dopisany do tablicy implikantów. Zaznacz "
             "wiersze pochłaniane przez ten implikant.");
-  EXPECT_EQ(session.mistakes, 4);
+  EXPECT_EQ(session.mistakes, 3);
   EXPECT_EQ(session.state, ProgramState::LearnRows);
   ASSERT_EQ(session.implicants->Count(), 1);
   EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X0");
   EXPECT_EQ(Colours(*session.table), "...,...,...|...");
 }
 
-TEST_F(LearningMode, ARightImplicantAfterTwoWrongTriesLeavesTwoMistakes) {
+TEST_F(LearningMode, ARightImplicantAfterAnEmptyAndAWrongTryLeavesOneMistake) {
   window.ConfirmAnswer();
   Click(1, 1);
   window.ConfirmAnswer();
   Click(0, 2);
   window.ConfirmAnswer();
   EXPECT_EQ(session.state, ProgramState::LearnRows);
-  EXPECT_EQ(session.mistakes, 2);
+  EXPECT_EQ(session.mistakes, 1);
 }
 
 TEST_F(LearningMode, AWholeSessionWithMarkedRowsAndAChosenCover) {
@@ -185,11 +185,13 @@ TEST_F(LearningModeWithSpareImplicant, HintsShowTheImplicantAndTheRowsItCovers) 
   EXPECT_EQ(Colours(*session.table), "YKK,...,YKK,...|...");
   EXPECT_EQ(session.table->notes[0].caption, "1");
   EXPECT_EQ(session.table->notes[2].caption, "1");
-  // The yellow rows are covered: a confirmation without another click stops there.
+  // The yellow rows show the hint's answer, not a choice of the learner's.
   window.ConfirmAnswer();
-  EXPECT_EQ(Last(),
-            "Wiersz jest już pokryty przez inny implikant. Szukaj implikanta w pierwszym "
-            "niepokrytym wierszu.");
+  EXPECT_EQ(Last(), "Nie wybrano żadnego implikanta.");
+  EXPECT_EQ(session.mistakes, 0);
+  // A click on the next row starts a choice there.
+  window.PressOnesCell(Tag(1, 0));
+  EXPECT_EQ(Colours(*session.table), "...,Bbb,...,...|...");
 }
 
 TEST_F(LearningModeWithSpareImplicant, SelectingEveryImplicantWhenFewerSufficeIsAMistake) {
