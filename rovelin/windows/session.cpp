@@ -69,6 +69,7 @@ void Session::ClearNotes() {
 }
 
 void Session::RestColours() {
+  repeatShown = false;
   table->EnableZeros(true);
   table->ColourOnes(palette::OnesBlue);
   table->ColourZeros(palette::Lime);
@@ -121,6 +122,13 @@ bool Session::CheckData() {
     problem.subsets.SetColumns(problem.columnCount);
     return true;
   }
+  MarkRepeatedRow(repeated);
+  Comment(texts::RepeatedRow);
+  RaiseRunButtons();
+  return false;
+}
+
+void Session::MarkRepeatedRow(int repeated) {
   const int m1 = problem.onesRowCount;
   if (repeated < m1) {
     table->ColourOnesRow(repeated, palette::Red);
@@ -129,9 +137,18 @@ bool Session::CheckData() {
     table->ColourZerosRow(repeated - m1, palette::Red);
     table->zerosFields[repeated - m1].colour = palette::Red;
   }
-  Comment(texts::RepeatedRow);
-  RaiseRunButtons();
-  return false;
+  repeatShown = true;
+}
+
+void Session::RecheckRepeat() {
+  if (!repeatShown || !table) return;
+  repeatShown = false;
+  RestColours();
+  const int repeated = FindRepeatedRow(problem);
+  if (repeated != 0)
+    MarkRepeatedRow(repeated);
+  else
+    Comment("");
 }
 
 void Session::MarkRow(int w, int k) {

@@ -40,7 +40,9 @@ class Session {
   int implicantCount = 0;  // implicants found (or completed by the learner) so far
   bool silent = false;     // no commentary, no notes, entries created hidden
   bool loading = false;    // the fields are being filled from the tables
-  bool modified = false;   // the rows changed since the table was created, opened or saved
+  bool modified = false;
+  bool repeatShown = false;  // a repeated row is shown in red   // the rows changed since the table
+                             // was created, opened or saved
   std::unique_ptr<TableModel> table;
   std::unique_ptr<ImplicantList> implicants;
   std::unique_ptr<CoverageLists> coverage;
@@ -67,6 +69,9 @@ class Session {
   void ClearShownResult();
   // Refuses a missing table or a repeated row (shown in red); prepares the subsets.
   bool CheckData();
+  // After an edit: the red marks follow the rows, and go with the commentary once no
+  // row repeats.
+  void RecheckRepeat();
   // Records that implicant k+1 covers ones row w: in its note (unless silent) and in its
   // coverage list.
   void MarkRow(int w, int k);
@@ -78,6 +83,8 @@ class Session {
   void RaiseRunButtons();
 
  private:
+  void MarkRepeatedRow(int repeated);
+
   platform::Ui& ui_;
   platform::Clock& clock_;
   RunControls& controls_;

@@ -110,6 +110,7 @@ void TableModel::CellChanged(bool zeros, int tag) {
     ColourOnesRow(a, palette::OnesBlue);
   field.colour = palette::White;
   session_.Comment("");
+  session_.RecheckRepeat();
 }
 
 void TableModel::OnesCellChanged(int tag) {
@@ -146,6 +147,7 @@ void TableModel::FieldChanged(bool zeros, int row) {
   else
     ColourOnesRow(row, palette::OnesBlue);
   field.colour = palette::WindowBackground;
+  session_.RecheckRepeat();
 }
 
 void TableModel::FieldLeft(bool zeros, int row) {

@@ -106,6 +106,28 @@ TEST_F(MainWindowLogic, ARepeatedRowSplitsItsCommentaryIntoTwoMemoLines) {
   EXPECT_EQ(window.down, (std::array<bool, 5>{}));
 }
 
+TEST_F(MainWindowLogic, TheRedMarksOfARepeatedRowStayWhileItRepeatsAndGoWithTheRepeat) {
+  Table({"01", "11", "10"}, {"01"});
+  window.PressRunButton(RunButton::RunAll);
+  ASSERT_EQ(session.table->zerosFields[0].colour, palette::Red);
+  // Another row changes: the repeat stays, and so do its marks.
+  session.table->TypeFieldText(false, 2, "0");
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::Red);
+  EXPECT_EQ(session.table->ZerosCell(0, 1).colour, palette::Red);
+  // An edit that ends the repeat takes the marks and the commentary away.
+  session.table->TypeFieldText(true, 0, "2");
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::White);
+  EXPECT_EQ(session.table->ZerosCell(0, 1).colour, palette::Lime);
+  EXPECT_EQ(window.commentary, std::vector<std::string>{""});
+  // So the learning mode starts without them, and typing a repeat back marks nothing
+  // until the next run checks the rows.
+  window.ToggleLearningMode();
+  EXPECT_EQ(session.state, ProgramState::LearnImplicant);
+  window.ToggleLearningMode();
+  session.table->TypeFieldText(true, 0, "1");
+  EXPECT_NE(session.table->zerosFields[0].colour, palette::Red);
+}
+
 TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
   Table({"010", "100", "000", "111"}, {"101"});
   int waits = 0;
