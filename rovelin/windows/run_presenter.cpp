@@ -221,6 +221,12 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
       session_.Comment(texts::CheckingPrefix + Term(i, step.subset) + texts::CheckingIsPrime +
                        texts::CheckingCondition);
     }
+  });
+  // Step by step, the question stays on screen until the next press brings its answer.
+  WaitIf([this, bad] { return bad && StepByStepDown(); });
+  Do([this, step, bad] {
+    const int i = step.onesRow;
+    const std::uint64_t subset = step.columns;
     if (bad && (Slowed() || StepByStepDown() || CheckImplicantDown())) {
       session_.Comment(Term(i, step.subset) + texts::CoversZerosRow);
       ShowCheck(i, subset, step.zerosRow);
