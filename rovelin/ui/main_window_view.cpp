@@ -24,6 +24,7 @@
 #include "platform/qt/help_viewer.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/colours.h"
+#include "rovelin/ui/held_spin_box.h"
 #include "rovelin/ui/icons.h"
 
 // Outside any namespace, as the resource macro requires.
@@ -123,7 +124,7 @@ QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QS
 
 QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString& hint,
                                   SpinField& field) {
-  auto* spin = new QSpinBox(bar);
+  auto* spin = new HeldSpinBox(bar);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setToolTip(hint);
   spin->setRange(field.minValue, field.maxValue);

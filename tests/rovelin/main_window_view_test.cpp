@@ -446,6 +446,33 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
   EXPECT_EQ(status->text(), "");
 }
 
+TEST(MainWindowView, NumbersTypedIntoTheSizeFieldsAreHeldToTheirRanges) {
+  MainWindowView v;
+  v.show();
+  struct Typed {
+    const char* spin;
+    const char* text;
+    int held;
+  };
+  for (const Typed& t : {Typed{"InputElementsSpin", "25", 20}, Typed{"ZerosRowsSpin", "99", 50},
+                         Typed{"OnesRowsSpin", "0", 1}, Typed{"InputElementsSpin", "1", 2},
+                         Typed{"OnesRowsSpin", "12", 12}}) {
+    SCOPED_TRACE(t.text);
+    auto* spin = v.findChild<QSpinBox*>(t.spin);
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(t.text));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(t.text));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), t.held);
+    EXPECT_EQ(edit->text(), QString::number(t.held));
+  }
+  EXPECT_EQ(v.Window().variablesField.value, 2);
+  EXPECT_EQ(v.Window().zerosRowsField.value, 50);
+  EXPECT_EQ(v.Window().onesRowsField.value, 12);
+}
+
 TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("rovelin.ini"));
