@@ -159,5 +159,7 @@ inline constexpr const char* IsMinimalSet =
     " to minimalny zbiór implikantów stanowiący rozwiązanie.";
 inline constexpr const char* MistakesMade = "Popełnionych błędów: ";
 inline constexpr const char* HintsGiven = "Udzielonych podpowiedzi: ";
+inline constexpr const char* SolutionShownMeanwhile =
+    "Podczas przerwy w nauce wyświetlono rozwiązanie tej tabeli.";
 
 }  // namespace rovelin::texts

@@ -102,11 +102,15 @@ class MainWindow : public RunControls {
   void PressZerosCell(int tag);
   void ChooseImplicant(int k);
 
-  // The learning mode.
+  // The learning mode: entering it, or leaving it unfinished (the score is kept for a
+  // return to the same rows).
   void ToggleLearningMode();
   void ConfirmAnswer();
   void GiveHint();
   void ShowPresentationBar(bool shown);
+  void EnterLearningMode();
+  // Back to the presentation, the table as the mode leaves it.
+  void LeaveLearningMode();
   void Report();
   void ChooseLiteral(int tag);
   void ToggleRowMark(int tag);

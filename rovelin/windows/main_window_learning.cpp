@@ -11,13 +11,25 @@ namespace rovelin {
 // The learner's answers are checked against the implicants that the method's own run
 // records, in the order of its steps; that run is played silently on entering the mode.
 void MainWindow::ToggleLearningMode() {
-  if (session.InLearningMode()) {
-    ShowPresentationBar(true);
-    session.silent = false;
-    session.state = ProgramState::Idle;
-    SetDown(RunButton::RunAll, false);
+  if (!session.InLearningMode()) {
+    EnterLearningMode();
     return;
   }
+  // Left unfinished: the table comes back as it was, and the score waits for the
+  // learner's return to the same rows.
+  session.keptScore = {true, session.mistakes, session.hints, session.solutionShownMeanwhile};
+  LeaveLearningMode();
+  session.ClearResult();
+}
+
+void MainWindow::LeaveLearningMode() {
+  ShowPresentationBar(true);
+  session.silent = false;
+  session.state = ProgramState::Idle;
+  SetDown(RunButton::RunAll, false);
+}
+
+void MainWindow::EnterLearningMode() {
   if (session.state != ProgramState::Idle || !session.CheckData()) return;
   for (RunButton b : kRunButtons) SetDown(b, b == RunButton::RunAll);
   slowed = false;
@@ -42,8 +54,11 @@ void MainWindow::ToggleLearningMode() {
   table.ColourZeros(palette::ButtonFace);
   session.Comment(texts::MarkImplicant);
   session.implicantCount = 0;
-  session.mistakes = 0;
-  session.hints = 0;
+  const Session::KeptScore kept = session.keptScore;
+  session.mistakes = kept.kept ? kept.mistakes : 0;
+  session.hints = kept.kept ? kept.hints : 0;
+  session.solutionShownMeanwhile = kept.kept && kept.solutionShown;
+  session.keptScore = {};
   session.state = ProgramState::LearnImplicant;
   session.tableClean = false;
   session.NewLists();
@@ -100,6 +115,7 @@ void MainWindow::Report() {
   AddCommentaryLine("");
   AddCommentaryLine(texts::MistakesMade + std::to_string(session.mistakes));
   AddCommentaryLine(texts::HintsGiven + std::to_string(session.hints));
+  if (session.solutionShownMeanwhile) AddCommentaryLine(texts::SolutionShownMeanwhile);
 }
 
 void MainWindow::ChooseLiteral(int tag) {
@@ -294,7 +310,7 @@ void MainWindow::CheckChoice() {
   if (session.implicants->SelectedCount() == session.minimalCount) {
     --session.mistakes;
     Report();
-    ToggleLearningMode();
+    LeaveLearningMode();
   } else {
     session.Comment(texts::FewerSuffice + session.implicants->SelectedNumbers() + ".");
   }
@@ -307,7 +323,7 @@ void MainWindow::GiveChoice() {
   presenter.ReduceAtOnce();
   session.ShowChoice(true);
   Report();
-  ToggleLearningMode();
+  LeaveLearningMode();
 }
 
 }  // namespace rovelin

@@ -146,6 +146,7 @@ void RunPresenter::End() {
   ops_.clear();
   stop_ = Stop::None;
   if (!wholeRun_) return;
+  if (session_.keptScore.kept) session_.keptScore.solutionShown = true;
   session_.table->EnableZeros(true);
   session_.SetEditable(true);
   session_.RaiseRunButtons();

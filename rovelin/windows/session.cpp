@@ -27,6 +27,7 @@ Dimensions Session::CreateTable(int columns, int onesRows, int zerosRows) {
   ResizeTable(problem.zerosRows, held.zerosRows, held.columns);
   ResizeTable(problem.implicants, held.onesRows, 3);
   modified = false;
+  keptScore = {};
   return held;
 }
 
@@ -57,7 +58,7 @@ void Session::FillRandomData() {
 void Session::FillRandom(std::uint32_t seed) {
   ClearResult();
   FillRandomRows(problem, seed);
-  modified = true;
+  RowsChanged();
   table->ShowTables();
   RestColours();
 }
@@ -108,6 +109,11 @@ void Session::NewLists() {
 
 void Session::ClearShownResult() {
   if (!tableClean && state == ProgramState::Idle && table) ClearResult();
+}
+
+void Session::RowsChanged() {
+  modified = true;
+  keptScore = {};
 }
 
 bool Session::CheckData() {

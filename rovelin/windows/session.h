@@ -41,8 +41,17 @@ class Session {
   bool silent = false;     // no commentary, no notes, entries created hidden
   bool loading = false;    // the fields are being filled from the tables
   bool modified = false;
-  bool repeatShown = false;  // a repeated row is shown in red   // the rows changed since the table
-                             // was created, opened or saved
+  bool repeatShown = false;  // a repeated row is shown in red
+  // The learning mode's score while the learner is out of the mode: it comes back on
+  // re-entering with the same rows, with whether a run showed the solution meanwhile.
+  struct KeptScore {
+    bool kept = false;
+    int mistakes = 0;
+    int hints = 0;
+    bool solutionShown = false;
+  } keptScore;
+  bool solutionShownMeanwhile = false;  // for the report of the learning session   // the rows
+                                        // changed since the table was created, opened or saved
   std::unique_ptr<TableModel> table;
   std::unique_ptr<ImplicantList> implicants;
   std::unique_ptr<CoverageLists> coverage;
@@ -67,6 +76,8 @@ class Session {
   void NewLists();
   // A click on the empty table area clears a shown result while no run is in progress.
   void ClearShownResult();
+  // The rows changed: the table is modified and a kept score no longer applies.
+  void RowsChanged();
   // Refuses a missing table or a repeated row (shown in red); prepares the subsets.
   bool CheckData();
   // After an edit: the red marks follow the rows, and go with the commentary once no

@@ -43,7 +43,48 @@ TEST_F(LearningMode, EnteringPreparesTheAnswersAndShowsTheLearningToolBar) {
   EXPECT_FALSE(window.learningBarVisible);
   EXPECT_TRUE(session.table->onesFields[0].enabled);
   EXPECT_FALSE(window.IsDown(RunButton::RunAll));
-  EXPECT_EQ(window.commentary, std::vector<std::string>{"Zaznacz implikant prosty."});
+}
+
+TEST_F(LearningMode, LeavingRestoresTheTableAndTheScoreWaitsForTheLearnersReturn) {
+  Click(2, 0);
+  window.ConfirmAnswer();  // not the first uncovered row: one mistake
+  window.GiveHint();
+  ASSERT_EQ(session.state, ProgramState::LearnRows);
+  window.ToggleLearningMode();
+  EXPECT_EQ(Colours(*session.table), "BBB,BBB,BBB|LLL");
+  EXPECT_EQ(window.commentary, std::vector<std::string>{""});
+  EXPECT_EQ(session.implicants->Count(), 0);
+  EXPECT_EQ(session.table->notes[0].caption, "");
+
+  // Coming back to the same rows brings the score back, not a clean one.
+  window.ToggleLearningMode();
+  EXPECT_EQ(session.mistakes, 1);
+  EXPECT_EQ(session.hints, 1);
+  EXPECT_EQ(session.implicantCount, 0);
+
+  // The solution shown by a run meanwhile is named in the report.
+  window.ToggleLearningMode();
+  window.PressRunButton(RunButton::RunAll);
+  Drive([] {});
+  ASSERT_EQ(session.state, ProgramState::Idle);
+  window.ToggleLearningMode();
+  for (int step = 0; step < 20 && session.state != ProgramState::Idle; ++step) window.GiveHint();
+  EXPECT_EQ(window.commentary,
+            (std::vector<std::string>{"1 2  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "Popełnionych błędów: 1", "Udzielonych podpowiedzi: 6",
+                                      "Podczas przerwy w nauce wyświetlono rozwiązanie tej "
+                                      "tabeli."}));
+
+  // A finished session starts afresh, and so does one whose rows changed meanwhile.
+  window.ToggleLearningMode();
+  EXPECT_EQ(session.mistakes, 0);
+  EXPECT_EQ(session.hints, 0);
+  window.GiveHint();
+  window.ToggleLearningMode();
+  session.table->TypeFieldText(false, 0, "4");
+  window.ToggleLearningMode();
+  EXPECT_EQ(session.hints, 0);
 }
 
 TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
