@@ -36,9 +36,11 @@ inline constexpr const char* Expected = " oczekiwano ";
 inline constexpr const char* ButFound = ", a znaleziono „";
 inline constexpr const char* QuoteEnd = "”.";
 inline constexpr const char* FileEnds = ", a plik się kończy.";
-inline constexpr const char* ExpectColumns = "„n-” i liczby elementów wejściowych od 2 do 20";
-inline constexpr const char* ExpectOnesRows = "„1-” i liczby wierszy jedynkowych od 1 do 50";
-inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowych od 1 do 50";
+// The counts end with their largest value: 20, or what 2^n different rows leave.
+inline constexpr const char* ExpectColumns = "„n-” i liczby elementów wejściowych od 2 do ";
+inline constexpr const char* ExpectOnesRows = "„1-” i liczby wierszy jedynkowych od 1 do ";
+inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowych od 1 do ";
+inline constexpr const char* ExpectEnd = "końca danych";
 inline constexpr const char* ExpectOnesValue = "„1:” i wartości wiersza jedynkowego od 0 do ";
 inline constexpr const char* ExpectZerosValue = "„0:” i wartości wiersza zerowego od 0 do ";
 inline constexpr const char* TableUnchanged = "Tabela na ekranie pozostaje bez zmian.";

@@ -73,12 +73,10 @@ TEST_F(FileCommands, SavingANewTableProposesBeznazwyAndWritesItsRows) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
+TEST_F(FileCommands, OpeningShowsTheRowsAndThePath) {
   Table({"01"}, {"10"});
-  // n = 2 holds three ones rows and one zeros row: the fourth row line fills the
-  // zeros row although it begins with "1:".
   const std::string path =
-      Open(Write("male.txt", "n-2\r\n1-4\r\n0-1\r\n1:0\r\n1:1\r\n1:2\r\n1:3\r\n0:0\r\n"));
+      Open(Write("male.txt", "n-2\r\n1-3\r\n0-1\r\n1:0\r\n1:1\r\n1:2\r\n0:3\r\n"));
   EXPECT_EQ(ui.dialogs.at(0).kind, platform::testing::ShownDialog::Open);
   EXPECT_EQ(ui.dialogs[0].options.fileName, "");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "txt");
@@ -90,6 +88,7 @@ TEST_F(FileCommands, OpeningReadsRowsByPositionAndShowsThePath) {
   EXPECT_EQ(session.table->zerosFields[0].text, "3");
   EXPECT_EQ(session.problem.zerosRows[0], (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(window.caption, "Rovelin - " + path);
+  EXPECT_FALSE(session.modified);
 
   window.SaveAs();
   EXPECT_EQ(ui.dialogs.at(1).options.fileName, path);
