@@ -2,7 +2,7 @@
 
 // Every text that rovelin shows to its user, in Polish (UTF-8), kept in this one place so
 // that a translation can be added here. The texts are used exactly as they stand,
-// including their blanks, their "\r\n" line breaks and their old spellings.
+// including their blanks and their "\r\n" line breaks.
 namespace rovelin::texts {
 
 // Window, files and help.
@@ -14,7 +14,7 @@ inline constexpr const char* HelpWindowTitle = "Rovelin - Pomoc";
 inline constexpr const char* ErrorCaption = "Błąd";
 inline constexpr const char* UnexpectedError = "Wystąpił nieoczekiwany błąd. Program działa dalej.";
 inline constexpr const char* NoTable =
-    "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
+    "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
 inline constexpr const char* FileFilter = "Tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*";
 inline constexpr const char* FileExtension = "txt";
 inline constexpr const char* OpenDialogTitle = "Otwórz";
@@ -64,7 +64,7 @@ inline constexpr const char* HintCreateTable = "Tworzenie tabeli";
 inline constexpr const char* HintRandomData = "Losowanie danych";
 inline constexpr const char* HintRunAll = "Wykonaj algorytm";
 inline constexpr const char* HintStepByStep = "Krok po kroku";
-inline constexpr const char* HintCheckImplicant = "Sprawdzanie czy jest implikantem";
+inline constexpr const char* HintCheckImplicant = "Sprawdzanie, czy jest implikantem";
 inline constexpr const char* HintNextImplicant = "Następny implikant";
 inline constexpr const char* HintReduction = "Redukcja implikantów";
 inline constexpr const char* HintSlowDown = "Spowolnienie";
@@ -89,7 +89,7 @@ inline constexpr const char* RepeatedRow =
 inline constexpr const char* CheckingPrefix = "Sprawdzam, czy ";
 inline constexpr const char* CheckingIsPrime = " jest implikantem prostym.";
 inline constexpr const char* CheckingCondition =
-    " Aby tak było nie może on pochłaniać żadnego wrażenia ze zbioru czynników zera.";
+    " Aby tak było, nie może on pochłaniać żadnego wyrażenia ze zbioru czynników zera.";
 inline constexpr const char* CoversZerosRow =
     " wchodzi w skład wyrażenia ze zbioru czynników zera, więc nie jest implikantem.";
 inline constexpr const char* IsPrimeImplicant = " jest implikantem prostym. ";
@@ -99,18 +99,22 @@ inline constexpr const char* RecordingNumber = " do tabeli pod numerem ";
 inline constexpr const char* RecordingRows =
     " i zaznaczam wszystkie pochłaniane przez niego wyrażenia.";
 inline constexpr const char* SearchDone =
-    "Znalezione implikanty pochłoneły wszystkie skladniki jedynki (wiersze jedynkowe). "
+    "Znalezione implikanty pochłonęły wszystkie składniki jedynki (wiersze jedynkowe). "
     "Przystępuję do sprawdzenia, czy można zredukować zbiór implikantów.";
 
 // The reduction's commentary.
 inline constexpr const char* EssentialRowsPrefix =
     "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: ";
 inline constexpr const char* EssentialRowsSuffix =
-    ". Implikanty zasadnicze muszą się znaleść w rozwiązaniu.";
+    ". Implikanty zasadnicze muszą się znaleźć w rozwiązaniu.";
 inline constexpr const char* SetAsidePrefix = "\r\nImplikanty: ";
 inline constexpr const char* SetAsideSuffix =
     " nie wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
-    "implikantów zasadniczych";
+    "implikantów zasadniczych.";
+inline constexpr const char* SetAsideOnePrefix = "\r\nImplikant ";
+inline constexpr const char* SetAsideOneSuffix =
+    " nie wejdzie do rozwiązania, bo pokrywa tylko składniki już pokryte przez któryś z "
+    "implikantów zasadniczych.";
 inline constexpr const char* EssentialCoverPrefix =
     "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ";
 inline constexpr const char* EssentialSufficePrefix = "Zredukowany zbiór implikantów ";
@@ -123,8 +127,7 @@ inline constexpr const char* AllEssentialSuffix =
 inline constexpr const char* SubsetTriedPrefix = "Sprawdzam, czy implikanty ";
 inline constexpr const char* SubsetTriedSuffix =
     " wystarczą do pokrycia wszystkich wierszy jedynkowych.";
-// Written without Polish letters, unlike EssentialSufficePrefix.
-inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbior implikantow ";
+inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbiór implikantów ";
 inline constexpr const char* SubsetFoundSuffix =
     " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.";
 inline constexpr const char* FunctionIs = "Funkcja ma postać:";
@@ -137,7 +140,7 @@ inline constexpr const char* RowAlreadyCovered =
     "wierszu.";
 inline constexpr const char* NotFirstUncoveredRow = "To nie jest pierwszy niepokryty wiersz.";
 inline constexpr const char* TermCoversZerosRow =
-    "To nie jest implikant, bo pochłania rownież wiersz zerowy.";
+    "To nie jest implikant, bo pochłania również wiersz zerowy.";
 inline constexpr const char* TooManyLiterals =
     "To nie jest implikant prosty, bo zawiera za dużą liczbę literałów.";
 inline constexpr const char* RightImplicantMarkAbsorbed =

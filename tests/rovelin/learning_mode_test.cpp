@@ -70,7 +70,7 @@ TEST_F(LearningMode, LeavingRestoresTheTableAndTheScoreWaitsForTheLearnersReturn
   window.ToggleLearningMode();
   for (int step = 0; step < 20 && session.state != ProgramState::Idle; ++step) window.GiveHint();
   EXPECT_EQ(window.commentary,
-            (std::vector<std::string>{"1 2  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+            (std::vector<std::string>{"1 2 to minimalny zbiór implikantów stanowiący rozwiązanie.",
                                       "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
                                       "Popełnionych błędów: 1", "Udzielonych podpowiedzi: 6",
                                       "Podczas przerwy w nauce wyświetlono rozwiązanie tej "
@@ -109,7 +109,7 @@ TEST_F(LearningMode, PhaseOneChecksEveryWrongAnswerAndCountsTheMistakes) {
   EXPECT_EQ(Colours(*session.table), "...,...,...|...");
   Click(0, 0);  // ~X2 covers the zeros row
   window.ConfirmAnswer();
-  EXPECT_EQ(Last(), "To nie jest implikant, bo pochłania rownież wiersz zerowy.");
+  EXPECT_EQ(Last(), "To nie jest implikant, bo pochłania również wiersz zerowy.");
   EXPECT_EQ(Colours(*session.table), "Bbb,...,...|Rll");
   EXPECT_TRUE(session.table->redZeros);
   EXPECT_EQ(session.mistakes, 3);
@@ -186,7 +186,7 @@ TEST_F(LearningMode, AWholeSessionWithMarkedRowsAndAChosenCover) {
   window.ConfirmAnswer();
   EXPECT_EQ(session.state, ProgramState::Idle);
   EXPECT_EQ(window.commentary,
-            (std::vector<std::string>{"1 2  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+            (std::vector<std::string>{"1 2 to minimalny zbiór implikantów stanowiący rozwiązanie.",
                                       "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
                                       "Popełnionych błędów: 3", "Udzielonych podpowiedzi: 0"}));
   EXPECT_TRUE(window.presentationBarVisible);
@@ -206,7 +206,7 @@ TEST_F(LearningModeWithSpareImplicant, HintsAtEveryStepGiveTwoPPlusOneAndNoMista
   EXPECT_EQ(session.state, ProgramState::Idle);
   EXPECT_EQ(session.hints, 2 * 3 + 1);
   EXPECT_EQ(window.commentary,
-            (std::vector<std::string>{"2 3  to minimalny zbiór implikantów stanowiący rozwiązanie.",
+            (std::vector<std::string>{"2 3 to minimalny zbiór implikantów stanowiący rozwiązanie.",
                                       "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
                                       "Popełnionych błędów: 0", "Udzielonych podpowiedzi: 7"}));
   EXPECT_FALSE(session.silent);
@@ -240,7 +240,7 @@ TEST_F(LearningModeWithSpareImplicant, SelectingEveryImplicantWhenFewerSufficeIs
   ASSERT_EQ(session.state, ProgramState::LearnCover);
   for (int k = 1; k <= 3; ++k) window.ChooseImplicant(k);
   window.ConfirmAnswer();
-  EXPECT_EQ(Last(), "Wiersze można pokryć mniejszą liczbą implikantów niż 1 2 3 .");
+  EXPECT_EQ(Last(), "Wiersze można pokryć mniejszą liczbą implikantów niż 1 2 3.");
   EXPECT_EQ(session.mistakes, 1);
   window.ChooseImplicant(1);
   window.ConfirmAnswer();
@@ -253,7 +253,7 @@ TEST(LearningModeRefusals, EnteringWithoutATableOrWithARepeatedRowIsRefused) {
   MainWindowFixture st;
   st.window.ToggleLearningMode();
   EXPECT_EQ(st.ui.LastMessage().text,
-            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+            "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.session.state, ProgramState::Idle);
   EXPECT_TRUE(st.window.presentationBarVisible);
 

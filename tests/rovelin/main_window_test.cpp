@@ -45,7 +45,7 @@ TEST_F(MainWindowLogic, SpinFieldsHoldTypedValuesToTheirRanges) {
 TEST_F(MainWindowLogic, RandomFillWithoutATableShowsTheMessageAndChangesNothing) {
   window.FillRandomData();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(ui.messages[0].text, "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(ui.messages[0].caption, "Błąd");
   EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
   EXPECT_EQ(session.table, nullptr);

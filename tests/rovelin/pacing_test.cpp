@@ -61,11 +61,11 @@ TEST(Pacing, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
     EXPECT_EQ(st.controls.Trace(), p.trace);
     // Whatever the pacing, the run ends with the same result on screen.
     EXPECT_EQ(Colours(*st.session.table), "VV,VV|..");
-    EXPECT_EQ(st.controls.commentary,
-              (std::vector<std::string>{
-                  "Implikanty 1  pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                  "zredukować zbioru implikantów. To koniec algorytmu.",
-                  "", "Funkcja ma postać:", "F =  X0 "}));
+    EXPECT_EQ(
+        st.controls.commentary,
+        (std::vector<std::string>{"Implikanty 1 pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                                  "zredukować zbioru implikantów. To koniec algorytmu.",
+                                  "", "Funkcja ma postać:", "F =  X0 "}));
     EXPECT_EQ(st.session.state, ProgramState::Idle);
     EXPECT_FALSE(st.session.tableClean);
     EXPECT_TRUE(st.controls.NoneDown());
