@@ -1,26 +1,12 @@
 #include "velkarn/engine/exact_minimization.h"
 
 #include <algorithm>
-#include <optional>
-#include <stdexcept>
 
-#include "velkarn/engine/exact_cover.h"
 #include "velkarn/engine/function_minimization.h"
-#include "velkarn/engine/prime_implicants.h"
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/engine/minimization.h"
+#include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn {
-
-namespace {
-
-std::vector<int> Values(const TextList& lines) {
-  std::vector<int> values;
-  values.reserve(lines.size());
-  for (const std::string& line : lines) values.push_back(TermValue(line));
-  return values;
-}
-
-}  // namespace
 
 ExactMinimum CountCover(const std::string& functionText) {
   ExactMinimum counts;
@@ -33,57 +19,31 @@ ExactMinimum CountCover(const std::string& functionText) {
   return counts;
 }
 
-ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
+ExactMinimum MinimizeExactly(FunctionDocument& document, RunProgress& progress,
                              const std::function<void(int products, int lowerBound)>& report) {
-  ExactMinimum result = CountCover(function.FunctionText);
+  ExactMinimum result = CountCover(document.FunctionText);
   result.specifiedProducts = result.products;
   result.proven = true;
   result.lowerBound = result.products;
   if (result.products <= 1) return result;
 
-  const int width = VariableWidth(function);
-  const engine::StopRequest stop = [&progress] { return !progress.KeepGoing(); };
-  engine::CoverProblem problem{width, Values(function.Ones), Values(function.DontCares), {}};
-  engine::ExactCover cover;
-  try {
-    std::optional<std::vector<Cube>> primes =
-        engine::PrimeImplicants(width, problem.ones, problem.dontCares, stop);
-    if (primes) {
-      problem.primes = std::move(*primes);
-      // The ordinary cover stays when the search finds nothing smaller: the
-      // report counts it as found too.
-      const int ordinary = result.products;
-      engine::CoverReport heard;
-      if (report) {
-        heard = [&report, ordinary](int products, int lowerBound) {
-          report(std::min(products, ordinary), lowerBound);
-        };
-      }
-      cover = engine::FindExactCover(problem, stop, heard);
-    }
-  } catch (const std::exception&) {
-    cover = {};
-  }
-  // Stopped early, the search may hold nothing better than the ordinary cover.
-  if (cover.products == 0 || cover.products > result.products ||
-      (cover.products == result.products && !cover.proven && cover.literals >= result.literals)) {
-    result.proven = cover.proven && cover.products == result.products;
-    result.lowerBound = std::max(1, cover.lowerBound);
+  // The text the minimization wrote reads back as its cover: canonical names, or the
+  // literal function's own, which are canonical names too.
+  const ParsedSum ordinary = ParseSumOfProducts(document.FunctionText);
+  if (!ordinary.Ok()) {
+    result.proven = false;
+    result.lowerBound = 1;
     return result;
   }
-
-  Notices unreadable;  // names come from the same expansion: nothing to report
-  std::string text;
-  for (const Cube& term : cover.terms) {
-    if (!text.empty()) text += '+';
-    text += FunctionProductText(function, term, unreadable);
-  }
-  function.FunctionText = text;
-  result.text = text;
-  result.products = cover.products;
-  result.literals = cover.literals;
-  result.proven = cover.proven;
-  result.lowerBound = cover.lowerBound;
+  const engine::ExactResult exact = engine::MinimizeExactly(
+      FunctionOf(document), engine::Cover{ordinary.Products}, &progress, report);
+  result.proven = exact.proven;
+  result.lowerBound = exact.lowerBound;
+  if (!exact.replacedOrdinary) return result;
+  document.FunctionText = CoverTextOf(document, exact.cover);
+  result.text = document.FunctionText;
+  result.products = static_cast<int>(exact.cover.products.size());
+  result.literals = exact.cover.Literals();
   return result;
 }
 

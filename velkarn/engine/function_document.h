@@ -16,11 +16,9 @@ enum RepresentationKind { RepNone = 0, RepDecimal = 1, RepLiteral = 2 };
 struct FunctionDocument {
   RepresentationKind Representation = RepNone;
 
-  TextList Ones;               // Ones (decimal terms)
-  TextList Zeros;              // Zeros
-  TextList DontCares;          // Don't cares
-  TextList OnesNegMasks;       // NegMask of each line of Ones
-  TextList DontCaresNegMasks;  // NegMask of each line of DontCares
+  TextList Ones;       // Ones (decimal terms)
+  TextList Zeros;      // Zeros
+  TextList DontCares;  // Don't cares
   TextList OnesBackup, ZerosBackup,
       DontCaresBackup;  // backups taken when the canonical entry opens
 

@@ -1,10 +1,8 @@
 #include "velkarn/engine/function_minimization.h"
 
-#include <new>
-#include <stdexcept>
+#include <algorithm>
 #include <vector>
 
-#include "velkarn/engine/minimizer.h"
 #include "velkarn/engine/minterm_table.h"
 #include "velkarn/engine/product_text.h"
 #include "velkarn/engine/zero_generation.h"
@@ -14,43 +12,14 @@ namespace velkarn {
 namespace {
 
 constexpr int kZerosForProgress = 200;
-constexpr int kCubesForProgress = 100;
 constexpr int kRowsForProgress = 200;
 
 const char* const kStoppedMessage = "Process stopped!";
-
-// The merging's view of the progress: above 100 level-0 cubes every level is a step
-// of the bar; the stop is asked for after every chance the user had to press Stop.
-class MergingHost : public MinimizerHost {
- public:
-  MergingHost(RunProgress& progress, bool shown) : progress_(progress), shown_(shown) {}
-
-  bool LevelStarting(int) override {
-    return shown_ ? progress_.Step(RunStage::Merging) : !progress_.StopRequested();
-  }
-  bool KeepGoing() override { return progress_.KeepGoing(); }
-
- private:
-  RunProgress& progress_;
-  bool shown_;
-};
-
-std::vector<Minimizer::Minterm> Minterms(const TextList& values, const TextList& negMasks) {
-  std::vector<Minimizer::Minterm> minterms;
-  minterms.reserve(values.size());
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const int neg = k < negMasks.size() ? TermValue(negMasks[k]) : -1;
-    minterms.push_back({TermValue(values[k]), neg});
-  }
-  return minterms;
-}
 
 }  // namespace
 
 Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
   Notices notices;
-  function.DontCaresNegMasks.clear();
-  function.OnesNegMasks.clear();
   const int n = VariableWidth(function);
   try {
     const int combinations = 1 << n;
@@ -79,79 +48,50 @@ Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
   } catch (const std::exception&) {
     notices.push_back(Notice::Plain("Not enought memory!"));
   }
-  for (const std::string& line : function.Ones) {
-    function.OnesNegMasks.push_back(std::to_string(NegativeMask(TermValue(line), n)));
-  }
-  if (!function.DontCares.empty()) {
-    for (const std::string& line : function.DontCares) {
-      function.DontCaresNegMasks.push_back(std::to_string(NegativeMask(TermValue(line), n)));
-    }
-  }
   return notices;
 }
 
-MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& progress) {
-  MinimizationOutcome outcome;
-  Notices& notices = outcome.notices;
-  if (function.Ones.empty()) {
-    if (!function.DontCares.empty()) {
-      function.FunctionText = "0";
-      notices.push_back(Notice::Plain("Function minimizes to '0'!\n\rF=0"));
-      outcome.end = MinimizationEnd::Zero;
-    }
-    return outcome;
-  }
+engine::Function FunctionOf(const FunctionDocument& document) {
+  engine::Function function;
+  function.width = VariableWidth(document);
+  for (const std::string& line : document.Ones) function.ones.push_back(TermValue(line));
+  for (const std::string& line : document.DontCares) function.dontCares.push_back(TermValue(line));
+  return function;
+}
 
-  const int width = VariableWidth(function);
-  const bool canonical = function.Representation != RepLiteral;
-  outcome.end = MinimizationEnd::Failed;
-  Minimizer minimizer;
-  try {
-    minimizer.LoadLevelZero(Minterms(function.Ones, function.OnesNegMasks),
-                            Minterms(function.DontCares, function.DontCaresNegMasks));
-  } catch (const std::bad_alloc&) {
-    notices.push_back(Notice::Plain("Not enought memmory to run the program!"));
-    return outcome;
-  } catch (const std::exception&) {
-    notices.push_back(Notice::Plain("Error with minimization!"));
-    return outcome;
-  }
-  try {
-    minimizer.SortLevelZero();
-    const bool shown = minimizer.EntryCount() > kCubesForProgress;
-    if (shown) progress.Begin(RunStage::Merging, 10);
-    progress.Resume();
-    MergingHost host(progress, shown);
-    if (!minimizer.CombineLevels(host)) {
+std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& cover) {
+  if (document.Representation != RepLiteral) return engine::WriteProducts(cover);
+  // VariableNames[0] is the most significant bit of the width.
+  std::vector<std::string> names(document.VariableNames.begin(),
+                                 document.VariableNames.begin() + document.VariableNameCount);
+  std::reverse(names.begin(), names.end());
+  return engine::WriteProducts(cover, names);
+}
+
+MinimizationOutcome MinimizeCompleted(FunctionDocument& document, RunProgress& progress) {
+  engine::Minimized minimized = engine::Minimize(FunctionOf(document), &progress);
+  switch (minimized.end) {
+    case MinimizationEnd::Zero:
+      document.FunctionText = "0";
+      break;
+    case MinimizationEnd::One:
+      document.FunctionText = "1";
+      break;
+    case MinimizationEnd::Minimized:
+      document.FunctionText = CoverTextOf(document, minimized.cover);
+      break;
+    case MinimizationEnd::Stopped:
       // A literal function gets back its text from before the run; a canonical one
       // keeps the FunctionText it had, which is empty after the canonical OK.
-      notices.push_back(Notice::Plain(kStoppedMessage));
-      if (function.Representation == RepLiteral) {
-        function.FunctionText = function.FunctionTextBackup;
+      if (document.Representation == RepLiteral) {
+        document.FunctionText = document.FunctionTextBackup;
       }
-      progress.Stopped(RunStage::Merging);
-      outcome.end = MinimizationEnd::Stopped;
-      return outcome;
-    }
-    progress.StageDone(RunStage::Merging);
-    const int v = minimizer.LeadingLevels();
-    minimizer.SelectCover(v);
-    if (minimizer.IsConstantOne(v, width)) {
-      notices.push_back(Notice::Plain("Function minimizes to '1'!\n\rF=1"));
-      function.FunctionText = "1";
-      outcome.end = MinimizationEnd::One;
-    } else {
-      function.FunctionText = minimizer.CoverText(v, [&](int pos, int neg) {
-        const Cube product{static_cast<unsigned>(pos), static_cast<unsigned>(neg)};
-        return FunctionProductText(function, product, notices);
-      });
-      outcome.end = MinimizationEnd::Minimized;
-    }
-  } catch (const std::exception&) {
-    notices.push_back(Notice::Plain("Error with minimization!"));
-    outcome.end = MinimizationEnd::Failed;
+      break;
+    case MinimizationEnd::NothingToMinimize:
+    case MinimizationEnd::Failed:
+      break;
   }
-  return outcome;
+  return {minimized.end, std::move(minimized.notices)};
 }
 
 std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
@@ -186,8 +126,6 @@ bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGr
   function.Ones.clear();
   function.Zeros.clear();
   function.DontCares.clear();
-  function.OnesNegMasks.clear();
-  function.DontCaresNegMasks.clear();
 
   const int rows = table.RowCount();
   const int cols = table.ColCount();

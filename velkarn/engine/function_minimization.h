@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "velkarn/engine/cover.h"
 #include "velkarn/engine/cube.h"
+#include "velkarn/engine/function.h"
 #include "velkarn/engine/function_document.h"
+#include "velkarn/engine/minimization.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/run_progress.h"
 #include "velkarn/engine/string_grid.h"
@@ -11,25 +14,25 @@
 namespace velkarn {
 
 // Completes Zeros with the terms below 2^n that are neither Ones nor Don't cares
-// (more than 200 of them show their progress) and rebuilds OnesNegMasks and
-// DontCaresNegMasks. A stop leaves the Zeros partly generated. Returns the notices of
-// the stage: "Process stopped!" or "Not enought memory!".
+// (more than 200 of them show their progress). A stop leaves the Zeros partly generated. Returns
+// the notices of the stage: "Process stopped!" or "Not enought memory!".
 Notices CompleteZeros(FunctionDocument& function, RunProgress& progress);
 
-// How a minimization ended.
-enum class MinimizationEnd {
-  NothingToMinimize,  // no Ones, no Don't cares: FunctionText unchanged
-  Zero,               // no Ones: FunctionText "0"
-  Stopped,            // stopped while merging: a literal text is back as it was
-  Failed,             // FunctionText unchanged
-  One,                // every combination is a One or a Don't care: FunctionText "1"
-  Minimized,          // FunctionText holds the cover, largest implicants first
-};
+// How a minimization ended. FunctionText after it: unchanged when there was nothing to
+// minimize or it failed; back as it was for a literal text that was stopped; else the
+// cover ("0", "1", or the products largest implicants first).
+using engine::MinimizationEnd;
 
 struct MinimizationOutcome {
   MinimizationEnd end = MinimizationEnd::NothingToMinimize;
   Notices notices;  // in the order they are to be shown
 };
+
+// The function the document's lists stand for, over VariableWidth's variables.
+engine::Function FunctionOf(const FunctionDocument& document);
+// The products of a cover written as the document writes its function: by the
+// variables' own names for a literal function.
+std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& cover);
 
 // Minimizes the function whose Zeros are complete (CompleteZeros) into its
 // FunctionText. More than 100 cubes to merge show their progress.

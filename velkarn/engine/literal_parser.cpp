@@ -45,8 +45,6 @@ void ClearGroups(FunctionDocument& function) {
   function.Ones.clear();
   function.Zeros.clear();
   function.DontCares.clear();
-  function.OnesNegMasks.clear();
-  function.DontCaresNegMasks.clear();
 }
 
 }  // namespace
@@ -177,6 +175,7 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
   // The terms seen, as PosMask and NegMask side by side: a text may repeat one product
   // thousands of times.
   std::unordered_set<int> seen;
+  std::vector<Cube> products;
   try {
     std::size_t start = 0;
     for (std::size_t plus = terms.find('+'); plus != std::string::npos;
@@ -191,8 +190,7 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
       if (ParseProduct(terms.substr(start, plus - start), posMask, negMask, notices) == -1)
         return -1;
       if (seen.insert(posMask << 10 | negMask).second) {
-        function.Ones.push_back(std::to_string(posMask));
-        function.OnesNegMasks.push_back(std::to_string(negMask));
+        products.push_back({static_cast<unsigned>(posMask), static_cast<unsigned>(negMask)});
       }
       start = plus + 1;
     }
@@ -201,9 +199,10 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
   }
 
   std::string normalized;
-  for (std::size_t j = 0; j < function.Ones.size() && j < function.OnesNegMasks.size(); ++j) {
+  for (const Cube& product : products) {
     normalized += '+';
-    normalized += TermTextByIndex(TermValue(function.Ones[j]), TermValue(function.OnesNegMasks[j]));
+    normalized +=
+        TermTextByIndex(static_cast<int>(product.PosMask), static_cast<int>(product.NegMask));
   }
   if (!normalized.empty()) normalized.erase(0, 1);
   function.FunctionText = normalized;

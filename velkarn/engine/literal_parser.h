@@ -17,8 +17,8 @@ inline constexpr const char* kEmptyProductMessage =
 // in the order first typed, each written from x9 down to x0, joined by "+".
 // Returns 0 for an empty (or all-blank) text, which becomes the empty function;
 // -1 when the text is refused (an empty product such as "+x1" too), with the reason
-// appended to `notices`; 1 when FunctionText holds the normalized text. While it runs,
-// Ones and OnesNegMasks hold PosMask and NegMask of each distinct term.
+// appended to `notices`; 1 when FunctionText holds the normalized text. The canonical
+// lists are emptied.
 int CheckLiteralFunction(FunctionDocument& function, Notices& notices);
 
 // The literal entry's OK after an accepted check: the text becomes the function and

@@ -31,44 +31,42 @@ inline std::int32_t CubeNumber(int posMask, int negMask) {
   return kMasks.weight[posMask] + 2 * kMasks.weight[negMask];
 }
 
-// Cubes merged between two polls of the host; a few hundred microseconds of work.
+// Cubes merged between two polls of the progress; a few hundred microseconds of work.
 constexpr int kPollEvery = 256;
 
 }  // namespace
 
-void Minimizer::LoadLevelZero(const std::vector<Minterm>& ones,
-                              const std::vector<Minterm>& dontCares) {
+void Minimizer::LoadLevelZero(int width, const std::vector<int>& ones,
+                              const std::vector<int>& dontCares) {
   const std::size_t count = ones.size() + dontCares.size();
   if (count > static_cast<std::size_t>(kMaxEntries)) {
     throw std::invalid_argument("more than 1024 level-0 cubes");
   }
   for (auto& level : levels_) level.clear();
-  std::vector<SCube>& level0 = levels_[0];
+  std::vector<MergedCube>& level0 = levels_[0];
   level0.reserve(count);
-  fullMask_ = -1;
-  auto load = [&](const Minterm& term, int isDontCare) {
-    const int full = term.posMask | term.negMask;
-    if ((term.posMask & term.negMask) != 0 || term.posMask < 0 || term.negMask < 0 || full > 1023 ||
-        (fullMask_ >= 0 && full != fullMask_)) {
+  if (width < 0 || width > 10) throw std::invalid_argument("a width of 0 to 10 variables");
+  fullMask_ = (1 << width) - 1;
+  auto load = [&](int term, int isDontCare) {
+    if (term < 0 || term > fullMask_) {
       throw std::invalid_argument("level-0 cubes must be minterms of one width");
     }
-    fullMask_ = full;
-    SCube cube;
-    cube.PosMask = static_cast<std::uint16_t>(term.posMask);
-    cube.NegMask = static_cast<std::uint16_t>(term.negMask);
-    cube.PosCount = static_cast<std::uint16_t>(__builtin_popcount(term.posMask));
+    MergedCube cube;
+    cube.PosMask = static_cast<std::uint16_t>(term);
+    cube.NegMask = static_cast<std::uint16_t>(~term & fullMask_);
+    cube.PosCount = static_cast<std::uint16_t>(__builtin_popcount(term));
     cube.IsDontCare = static_cast<std::uint8_t>(isDontCare);
     level0.push_back(cube);
   };
-  for (const Minterm& term : ones) load(term, 0);
-  for (const Minterm& term : dontCares) load(term, 1);
-  if (fullMask_ < 0) fullMask_ = 0;
+  for (int term : ones) load(term, 0);
+  for (int term : dontCares) load(term, 1);
 }
 
 void Minimizer::SortLevelZero() {
-  std::vector<SCube>& level0 = levels_[0];
-  std::stable_sort(level0.begin(), level0.end(),
-                   [](const SCube& a, const SCube& b) { return a.PosCount > b.PosCount; });
+  std::vector<MergedCube>& level0 = levels_[0];
+  std::stable_sort(level0.begin(), level0.end(), [](const MergedCube& a, const MergedCube& b) {
+    return a.PosCount > b.PosCount;
+  });
   positionOf_.fill(-1);
   repeatedMinterms_ = false;
   for (int m = 0; m < static_cast<int>(level0.size()); ++m) {
@@ -89,7 +87,7 @@ void Minimizer::ForEachCovered(int level, int slot, F&& f) const {
     covers_[level][slot].ForEach(f);
     return;
   }
-  const SCube& cube = levels_[level][slot];
+  const MergedCube& cube = levels_[level][slot];
   const int eliminated = fullMask_ & ~(cube.PosMask | cube.NegMask);
   // Every subset of the eliminated variables, added to the fixed ones.
   int subset = 0;
@@ -106,7 +104,7 @@ bool Minimizer::CoversEveryCombination() const {
 void Minimizer::IndexLevelZero() {
   const int width = __builtin_popcount(fullMask_);
   slotOf_.assign(kPow3[width], -1);
-  const std::vector<SCube>& level0 = levels_[0];
+  const std::vector<MergedCube>& level0 = levels_[0];
   nextSame_.assign(level0.size(), -1);
   // Walk backwards so that each chain lists the slots of one cube in ascending order.
   for (int slot = static_cast<int>(level0.size()) - 1; slot >= 0; --slot) {
@@ -116,11 +114,15 @@ void Minimizer::IndexLevelZero() {
   }
 }
 
-bool Minimizer::CombineLevels(MinimizerHost& host) {
+bool Minimizer::CombineLevels(RunProgress& progress, bool levelsShown) {
+  // Before a level the stop is asked for after every chance the user had to press Stop.
+  auto levelStarting = [&] {
+    return levelsShown ? progress.Step(RunStage::Merging) : !progress.StopRequested();
+  };
   constantOne_ = CoversEveryCombination();
   if (constantOne_) {
     for (int level = 0; level < kLevelCount - 1; ++level) {
-      if (!host.LevelStarting(level)) return false;
+      if (!levelStarting()) return false;
     }
     return true;
   }
@@ -128,16 +130,16 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
   std::vector<std::int32_t> partners;
   partners.reserve(16);
   for (int level = 0; level < kLevelCount - 1; ++level) {
-    if (!host.LevelStarting(level)) return false;
-    const std::vector<SCube>& cubes = levels_[level];
-    std::vector<SCube>& next = levels_[level + 1];
+    if (!levelStarting()) return false;
+    const std::vector<MergedCube>& cubes = levels_[level];
+    std::vector<MergedCube>& next = levels_[level + 1];
     const int count = static_cast<int>(cubes.size());
     // Each positive literal of a cube gives at most one merge.
     std::size_t merges = 0;
-    for (const SCube& cube : cubes) merges += cube.PosCount;
+    for (const MergedCube& cube : cubes) merges += cube.PosCount;
     next.reserve(merges);
     for (int i = 0; i < count; ++i) {
-      if (i % kPollEvery == 0 && !host.KeepGoing()) {
+      if (i % kPollEvery == 0 && !progress.KeepGoing()) {
         next.clear();
         return false;
       }
@@ -156,8 +158,8 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
       if (partners.empty()) continue;
       std::sort(partners.begin(), partners.end());
       for (std::int32_t j : partners) {
-        const SCube& a = cubes[i];
-        const SCube& b = cubes[j];
+        const MergedCube& a = cubes[i];
+        const MergedCube& b = cubes[j];
         const int mergedPos = a.PosMask & b.PosMask;
         const int mergedNeg = a.NegMask & b.NegMask;
         const std::int32_t merged = CubeNumber(mergedPos, mergedNeg);
@@ -167,7 +169,7 @@ bool Minimizer::CombineLevels(MinimizerHost& host) {
             covers |= covers_[level][j];
             covers_[level + 1].push_back(covers);
           }
-          SCube cube;
+          MergedCube cube;
           cube.PosMask = static_cast<std::uint16_t>(mergedPos);
           cube.NegMask = static_cast<std::uint16_t>(mergedNeg);
           cube.PosCount = kMasks.bits[mergedPos];
@@ -190,7 +192,7 @@ int Minimizer::LeadingLevels() const {
 }
 
 void Minimizer::SelectCover(int v) {
-  const std::vector<SCube>& level0 = levels_[0];
+  const std::vector<MergedCube>& level0 = levels_[0];
   // livePrimes[m]: how many cubes still prime cover position m. A visited cube
   // is needed when it is the only one left on some position that is not a
   // Don't care.
@@ -205,7 +207,7 @@ void Minimizer::SelectCover(int v) {
   for (int level = 0; level < v; ++level) {
     const int count = static_cast<int>(levels_[level].size());
     for (int slot = 0; slot < count; ++slot) {
-      SCube& cube = levels_[level][slot];
+      MergedCube& cube = levels_[level][slot];
       if (!cube.IsPrime) continue;
       bool needed = false;
       ForEachCovered(level, slot, [&](int m) {
@@ -234,57 +236,15 @@ bool Minimizer::IsConstantOne(int v, int width) const {
   return true;
 }
 
-std::string Minimizer::CoverText(int v,
-                                 const std::function<std::string(int, int)>& termText) const {
-  std::string text;
+std::vector<Cube> Minimizer::SelectedCubes(int v) const {
+  std::vector<Cube> selected;
   for (int level = v - 1; level >= 0; --level) {
-    const std::vector<SCube>& cubes = levels_[level];
+    const std::vector<MergedCube>& cubes = levels_[level];
     for (auto cube = cubes.rbegin(); cube != cubes.rend(); ++cube) {
-      if (cube->IsSelected) {
-        text += '+';
-        text += termText(cube->PosMask, cube->NegMask);
-      }
+      if (cube->IsSelected) selected.push_back({cube->PosMask, cube->NegMask});
     }
   }
-  if (!text.empty()) text.erase(0, 1);
-  return text;
-}
-
-namespace {
-
-// A run that nobody stops.
-class UninterruptedRun : public MinimizerHost {
- public:
-  bool LevelStarting(int) override { return true; }
-  bool KeepGoing() override { return true; }
-};
-
-}  // namespace
-
-std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
-                                  const std::vector<Minimizer::Minterm>& dontCares) {
-  UninterruptedRun run;
-  return *PrimeImplicants(ones, dontCares, run);
-}
-
-std::optional<std::vector<Cube>> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
-                                                 const std::vector<Minimizer::Minterm>& dontCares,
-                                                 MinimizerHost& host) {
-  Minimizer minimizer;
-  minimizer.LoadLevelZero(ones, dontCares);
-  minimizer.SortLevelZero();
-  if (!minimizer.CombineLevels(host)) return std::nullopt;
-  std::vector<Cube> primes;
-  if (minimizer.MergedNothingForOne()) {
-    primes.push_back(Cube{});
-    return primes;
-  }
-  for (int level = 0; level < minimizer.LeadingLevels(); ++level) {
-    for (const SCube& cube : minimizer.Level(level)) {
-      if (cube.IsPrime) primes.push_back(Cube{cube.PosMask, cube.NegMask});
-    }
-  }
-  return primes;
+  return selected;
 }
 
 }  // namespace velkarn

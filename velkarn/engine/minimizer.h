@@ -2,12 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "velkarn/engine/cube.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn {
 
@@ -33,30 +31,21 @@ struct CoverSet {
   }
 };
 
-// One cube as two masks over x0..x9. Over three variables the cube x2~x0 has
-// PosMask 100b and NegMask 001b; x1, in neither mask, is eliminated.
+// One cube of the merging as two masks over x0..x9, with its marks. Over three
+// variables the cube x2~x0 has PosMask 100b and NegMask 001b; x1, in neither mask, is
+// eliminated.
 //
 // Its membership over the level-0 positions (Covers) is kept beside it, and only
 // when level 0 holds a minterm twice: otherwise merging two cubes unites their
 // minterms, so a cube covers exactly the level-0 positions of the minterms inside
 // it, and that set is enumerated when the cover step needs it.
-struct SCube {
+struct MergedCube {
   std::uint16_t PosMask = 0;
   std::uint16_t NegMask = 0;
   std::uint16_t PosCount = 0;
   std::uint8_t IsDontCare = 0;
   std::uint8_t IsPrime = 1;
   std::uint8_t IsSelected = 0;
-};
-
-// What the merging asks of the window it runs under.
-class MinimizerHost {
- public:
-  virtual ~MinimizerHost() = default;
-  // Before level L is merged; false stops the run.
-  virtual bool LevelStarting(int level) = 0;
-  // Now and then while cubes are merged; false stops the run.
-  virtual bool KeepGoing() = 0;
 };
 
 // The tabular prime-implicant method over at most 1024 level-0 cubes: merges
@@ -68,31 +57,26 @@ class Minimizer {
   static constexpr int kMaxEntries = 1024;
   static constexpr int kLevelCount = 11;
 
-  struct Minterm {
-    int posMask;
-    int negMask;
-  };
-
-  // Ones first, then Don't cares, all of the same width. Throws
-  // std::invalid_argument for more than 1024 cubes or masks that are not
-  // minterms of one width.
-  void LoadLevelZero(const std::vector<Minterm>& ones, const std::vector<Minterm>& dontCares);
+  // The terms of `width` variables: Ones first, then Don't cares. Throws
+  // std::invalid_argument for more than 1024 terms or a term outside the width.
+  void LoadLevelZero(int width, const std::vector<int>& ones, const std::vector<int>& dontCares);
   // Stable order by PosCount, descending; then position m gets membership {m}.
   void SortLevelZero();
-  // False when the host stopped the run.
-  bool CombineLevels(MinimizerHost& host);
+  // False when the run was stopped: `progress` is asked before each level (a step of
+  // the bar when `levelsShown`) and polled now and then while cubes are merged.
+  bool CombineLevels(RunProgress& progress, bool levelsShown);
   // The number of leading non-empty levels.
   int LeadingLevels() const;
   void SelectCover(int v);
   bool IsConstantOne(int v, int width) const;
-  // The selected cubes, largest first, each written by termText, joined by "+".
-  std::string CoverText(int v, const std::function<std::string(int, int)>& termText) const;
+  // The selected cubes, largest first.
+  std::vector<Cube> SelectedCubes(int v) const;
 
   int EntryCount() const { return static_cast<int>(levels_[0].size()); }
   // After CombineLevels: level 0 held every combination once, so the function is 1 and
   // nothing was merged (the primes of the levels are not computed then).
   bool MergedNothingForOne() const { return constantOne_; }
-  const std::vector<SCube>& Level(int level) const { return levels_[level]; }
+  const std::vector<MergedCube>& Level(int level) const { return levels_[level]; }
 
  private:
   // Every combination of the width occurs exactly once: the function is 1, and
@@ -103,7 +87,7 @@ class Minimizer {
   template <typename F>
   void ForEachCovered(int level, int slot, F&& f) const;
 
-  std::array<std::vector<SCube>, kLevelCount> levels_;
+  std::array<std::vector<MergedCube>, kLevelCount> levels_;
   int fullMask_ = 0;
   bool constantOne_ = false;
   // Set when level 0 holds some minterm twice; then covers_ holds the Covers of
@@ -119,15 +103,5 @@ class Minimizer {
   // Level 0 may hold one minterm twice: the further slots of the same cube.
   std::vector<std::int16_t> nextSame_;
 };
-
-// The prime implicants of the function whose ones and don't cares are given (minterms
-// of one width, as LoadLevelZero takes them), found by the merging above, smallest
-// implicants first. A function of every combination has the one prime without literals.
-std::vector<Cube> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
-                                  const std::vector<Minimizer::Minterm>& dontCares);
-// The same, asking `host` now and then whether to go on: nothing when it stops the run.
-std::optional<std::vector<Cube>> PrimeImplicants(const std::vector<Minimizer::Minterm>& ones,
-                                                 const std::vector<Minimizer::Minterm>& dontCares,
-                                                 MinimizerHost& host);
 
 }  // namespace velkarn

@@ -1,16 +1,23 @@
 #include "velkarn/engine/prime_implicants.h"
 
 #include "velkarn/engine/minimizer.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn::engine {
 
 namespace {
 
-class StopHost : public MinimizerHost {
+// A run that nobody watches, stopped when `stop` says so.
+class StopWhen final : public RunProgress {
  public:
-  explicit StopHost(const std::function<bool()>& stop) : stop_(stop) {}
-  bool LevelStarting(int) override { return KeepGoing(); }
-  bool KeepGoing() override { return !stop_ || !stop_(); }
+  explicit StopWhen(const std::function<bool()>& stop) : stop_(stop) {}
+  void Resume() override {}
+  void Begin(RunStage, int) override {}
+  bool Step(RunStage) override { return KeepGoing(); }
+  bool KeepGoing() override { return !StopRequested(); }
+  bool StopRequested() override { return stop_ && stop_(); }
+  void Stopped(RunStage) override {}
+  void StageDone(RunStage) override {}
 
  private:
   const std::function<bool()>& stop_;
@@ -21,16 +28,20 @@ class StopHost : public MinimizerHost {
 std::optional<std::vector<Cube>> PrimeImplicants(int variableCount, const std::vector<int>& ones,
                                                  const std::vector<int>& dontCares,
                                                  const std::function<bool()>& stop) {
-  const int full = (1 << variableCount) - 1;
-  auto minterms = [full](const std::vector<int>& terms) {
-    std::vector<Minimizer::Minterm> result;
-    result.reserve(terms.size());
-    for (int term : terms) result.push_back({term, ~term & full});
-    return result;
-  };
   if (ones.empty() && dontCares.empty()) return std::vector<Cube>{};
-  StopHost host(stop);
-  return velkarn::PrimeImplicants(minterms(ones), minterms(dontCares), host);
+  Minimizer minimizer;
+  minimizer.LoadLevelZero(variableCount, ones, dontCares);
+  minimizer.SortLevelZero();
+  StopWhen progress(stop);
+  if (!minimizer.CombineLevels(progress, false)) return std::nullopt;
+  if (minimizer.MergedNothingForOne()) return std::vector<Cube>{Cube{}};
+  std::vector<Cube> primes;
+  for (int level = 0; level < minimizer.LeadingLevels(); ++level) {
+    for (const MergedCube& cube : minimizer.Level(level)) {
+      if (cube.IsPrime) primes.push_back(Cube{cube.PosMask, cube.NegMask});
+    }
+  }
+  return primes;
 }
 
 }  // namespace velkarn::engine

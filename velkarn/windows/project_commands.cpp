@@ -40,8 +40,6 @@ void MainWindow::ResetProject() {
   f.Ones.clear();
   f.Zeros.clear();
   f.DontCares.clear();
-  f.DontCaresNegMasks.clear();
-  f.OnesNegMasks.clear();
   f.FunctionText.clear();
   f.ConstantRead.clear();
   Caption = "Velkarn (Untitled)";

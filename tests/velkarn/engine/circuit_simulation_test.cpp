@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/engine/design_realization.h"
-#include "velkarn/engine/function_minimization.h"
-#include "velkarn/engine/run_progress.h"
+#include "velkarn/engine/minimization.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn {
 namespace {
@@ -45,46 +44,38 @@ std::vector<Design> AllDesigns() {
   return designs;
 }
 
-enum class Value { One, Zero, DontCare };
-
+// Ones typed -> cover -> circuit -> simulation, through the engine's values alone.
 TEST(CircuitSimulation, SimulatedOutputEqualsTheFunctionInEveryStructure) {
   std::mt19937 random(16);
   const std::vector<Design> designs = AllDesigns();
   int checked = 0;
   for (int variables = 1; variables <= 6; ++variables) {
     for (int n = 0; n < 5; ++n) {
-      // Each combination a One, a Zero or a Don't care; the top one a One, so that the
-      // function has `variables` inputs.
-      const int combinations = 1 << variables;
-      std::vector<Value> values(combinations);
-      FunctionDocument function;
-      function.Representation = RepDecimal;
-      for (int m = 0; m < combinations; ++m) {
-        values[m] = m == combinations - 1 ? Value::One : static_cast<Value>(random() % 3);
-        if (values[m] == Value::One) function.Ones.push_back(std::to_string(m));
-        if (values[m] == Value::DontCare) function.DontCares.push_back(std::to_string(m));
+      // Each term a One, a Zero or a Don't care; the top one a One, so that the function
+      // has `variables` inputs.
+      engine::Function function{variables, {}, {}};
+      for (int m = 0; m < function.TermCount(); ++m) {
+        const int value = m == function.TermCount() - 1 ? 1 : static_cast<int>(random() % 3);
+        if (value == 1) function.ones.push_back(m);
+        if (value == 2) function.dontCares.push_back(m);
       }
-      UnwatchedRun progress;
-      CompleteZeros(function, progress);
-      if (MinimizeCompleted(function, progress).end != MinimizationEnd::Minimized) continue;
-      SCOPED_TRACE(function.FunctionText);
-      for (Design design : designs) {
+      const engine::Minimized minimized = engine::Minimize(function);
+      if (minimized.end != engine::MinimizationEnd::Minimized) continue;
+      SCOPED_TRACE(engine::WriteSumOfProducts(minimized.cover));
+      for (const Design& design : designs) {
         SCOPED_TRACE(::testing::Message()
                      << "structure " << design.Structure << " gates " << design.UseGates << "/"
                      << design.Gates << " sizes " << design.MuxAddressInputs << " "
                      << design.MdMuxAddressInputs << "+" << design.MdDmuxAddressInputs);
-        Circuit circuit;
-        StringGrid table, full;
-        if (RealizeDesign(function.FunctionText, design, circuit, table, full).Outcome !=
-            RealizationOutcome::Realized) {
-          continue;
-        }
+        const engine::Realization realization = engine::Realize(minimized.cover, design);
+        if (realization.outcome != RealizationOutcome::Realized) continue;
         ++checked;
-        for (int m = 0; m < combinations; ++m) {
-          if (values[m] == Value::DontCare) continue;
+        for (int m = 0; m < function.TermCount(); ++m) {
+          const engine::Function::Value value = function.ValueAt(m);
+          if (value == engine::Function::Value::DontCare) continue;
           const CircuitValues simulated =
-              SimulateCircuit(circuit, CircuitKindOf(design.Structure), m);
-          ASSERT_EQ(simulated.F, values[m] == Value::One) << "combination " << m;
+              SimulateCircuit(realization.circuit, CircuitKindOf(design.Structure), m);
+          ASSERT_EQ(simulated.F, value == engine::Function::Value::One) << "combination " << m;
           ASSERT_EQ(simulated.Value({NetKind::Function}), simulated.F);
         }
       }

@@ -95,7 +95,6 @@ TEST(FunctionMinimization, ZerosShowTheirProgressAboveTwoHundredAndAStopKeepsThe
   EXPECT_THAT(function.Zeros, ElementsAre("1"));
   EXPECT_THAT(progress.calls,
               ElementsAre("resume", "begin zeros 256", "stopped zeros", "done zeros"));
-  EXPECT_THAT(function.OnesNegMasks, ElementsAre("255", "0"));
 
   // 200 zeros to generate: nothing is shown.
   FunctionDocument small = Canonical({"255"});

@@ -90,7 +90,6 @@ TEST_F(LiteralEntryTest, OneTermOrNoMinimizeKeepsTheCheckedText) {
   EXPECT_EQ(w.function.FunctionText, "x1");
   EXPECT_EQ(w.Names(), std::vector<std::string>{"x7"});  // no expansion
   EXPECT_TRUE(w.function.Ones.empty());
-  EXPECT_TRUE(w.function.OnesNegMasks.empty());
 
   Enter("x1 + x0 x1", false);
   EXPECT_EQ(w.function.FunctionText, "x1+x1x0");

@@ -22,7 +22,6 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   EXPECT_EQ(w.parts.runs.MintermTable.ColCount(), 5);
   // 2 + 8 minterms, of which x9~x7x4x3~x0 is in both products and is kept once.
   EXPECT_EQ(w.parts.runs.MintermTable.RowCount(), 1 + 9);
-  EXPECT_TRUE(w.function.OnesNegMasks.empty());
   EXPECT_FALSE(w.progressDialog.Visible);
 }
 

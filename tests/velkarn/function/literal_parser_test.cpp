@@ -101,13 +101,14 @@ TEST(LiteralCheckTest, NormalizedTexts) {
   }
 }
 
-TEST(LiteralCheckTest, TheListsHoldTheMasksOfTheDistinctTerms) {
+TEST(LiteralCheckTest, KeepsTheDistinctTermsAndEmptiesTheCanonicalLists) {
   LiteralWindows w;
+  w.function.Ones = {"3"};
   w.function.DontCares = {"7"};
   w.function.FunctionText = "x9~x7x3~x0 + x4~x7 + ~x7x4";
   EXPECT_EQ(w.parts.literalEntry.CheckText(), 1);
-  EXPECT_EQ(w.function.Ones, (TextList{"520", "16"}));
-  EXPECT_EQ(w.function.OnesNegMasks, (TextList{"129", "128"}));
+  EXPECT_EQ(w.function.FunctionText, "x9~x7x3~x0+~x7x4");
+  EXPECT_TRUE(w.function.Ones.empty());
   EXPECT_TRUE(w.function.DontCares.empty());
 }
 

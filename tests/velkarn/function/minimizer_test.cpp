@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/velkarn/function/function_fixture.h"
+#include "velkarn/engine/prime_implicants.h"
 #include "velkarn/windows/function_runs.h"
 
 namespace velkarn::testing {
@@ -71,12 +72,6 @@ TEST_P(CanonicalMinimization, WritesTheSpecifiedText) {
 INSTANTIATE_TEST_SUITE_P(HandDerived, CanonicalMinimization, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<Minimizer::Minterm> Minterms(const std::vector<int>& values, int width) {
-  std::vector<Minimizer::Minterm> minterms;
-  for (int value : values) minterms.push_back({value, NegativeMask(value, width)});
-  return minterms;
-}
-
 TEST(PrimeImplicants, AreTheMergedCubesThatMergeNoFurther) {
   struct Case {
     const char* name;
@@ -96,33 +91,26 @@ TEST(PrimeImplicants, AreTheMergedCubesThatMergeNoFurther) {
        {{1, 4}, {2, 4}, {4, 2}, {4, 1}, {1, 2}, {2, 1}}},
   };
   for (const Case& c : cases) {
-    EXPECT_THAT(PrimeImplicants(Minterms(c.ones, c.width), Minterms(c.dontCares, c.width)),
+    EXPECT_THAT(*engine::PrimeImplicants(c.width, c.ones, c.dontCares),
                 ::testing::UnorderedElementsAreArray(c.primes))
         << c.name;
   }
 }
 
-TEST(Minimization, CompletesTheZerosAndRebuildsTheMaskLists) {
+TEST(Minimization, CompletesTheZerosAndWritesTheCover) {
   FunctionWindows windows;
-  windows.function.OnesNegMasks = {"stale"};
-  windows.function.DontCaresNegMasks = {"stale"};
   EXPECT_EQ(windows.MinimizeCanonical({5}), "x2~x1x0");
   EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "2", "3", "4", "6", "7"}));
-  EXPECT_EQ(windows.function.OnesNegMasks, TextList({"2"}));
-  EXPECT_TRUE(windows.function.DontCaresNegMasks.empty());
   EXPECT_EQ(windows.function.Representation, RepDecimal);
   EXPECT_EQ(windows.function.FunctionModified, 1);
 
   FunctionWindows twoVariables;
   EXPECT_EQ(twoVariables.MinimizeCanonical({0, 1, 2}), "~x0+~x1");
   EXPECT_EQ(twoVariables.function.Zeros, TextList({"3"}));
-  EXPECT_EQ(twoVariables.function.OnesNegMasks, TextList({"3", "2", "1"}));
 
   FunctionWindows withDontCares;
   EXPECT_EQ(withDontCares.MinimizeCanonical({1, 3}, {}, {5, 7}), "x0");
   EXPECT_EQ(withDontCares.function.Zeros, TextList({"0", "2", "4", "6"}));
-  EXPECT_EQ(withDontCares.function.OnesNegMasks, TextList({"6", "4"}));
-  EXPECT_EQ(withDontCares.function.DontCaresNegMasks, TextList({"2", "0"}));
 }
 
 TEST(Minimization, KeepsGivenZerosAndInsertsTheMissingOnesInOrder) {
@@ -161,7 +149,6 @@ TEST(Minimization, OnlyDontCaresMinimizeToZero) {
   EXPECT_EQ(windows.function.FunctionText, "0");
   EXPECT_THAT(windows.MessageTexts(), ElementsAre("Function minimizes to '0'!\n\rF=0"));
   EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "3", "4", "6", "7"}));
-  EXPECT_EQ(windows.function.DontCaresNegMasks, TextList({"5", "2"}));
 }
 
 TEST(Minimization, NoTermsLeaveTheTextAndAddTheZeroZero) {
