@@ -26,7 +26,7 @@ void BM_TableLogic(benchmark::State& state) {
   SetLargestDimensions(window);
   std::uint32_t seed = 1;
   for (auto _ : state) {
-    window.CreateTableClick();
+    window.CreateTable();
     window.session.FillRandom(seed++);
     benchmark::DoNotOptimize(window.session.problem.zerosRows.back().back());
   }
@@ -40,8 +40,8 @@ void BM_TableWindow(benchmark::State& state) {
   view.show();
   SetLargestDimensions(view.Window());
   view.Refresh();
-  auto* createTable = view.findChild<QToolButton*>(QStringLiteral("Wymiary"));
-  auto* randomData = view.findChild<QToolButton*>(QStringLiteral("Losuj"));
+  auto* createTable = view.findChild<QToolButton*>(QStringLiteral("CreateTableButton"));
+  auto* randomData = view.findChild<QToolButton*>(QStringLiteral("RandomDataButton"));
   for (auto _ : state) {
     createTable->click();
     randomData->click();

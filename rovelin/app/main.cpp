@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     // A data file named on the command line (a double click in a file manager) opens at once.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() >= 2 && !arguments[1].startsWith(QLatin1Char('-'))) {
-      window.Window().OpenFile(platform::qt::FromQString(arguments[1]));
+      window.Window().OpenNamedFile(platform::qt::FromQString(arguments[1]));
       window.Refresh();
     }
     return app.exec();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "rovelin/core/tables.h"
 #include "rovelin/core/texts.h"
@@ -52,37 +53,51 @@ std::variant<std::int64_t, std::string> Field(const std::vector<std::string>& li
 }  // namespace
 
 std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
-  const std::vector<std::string> lines = SplitLines(text);
+  // A byte order mark, as some editors write it, is no part of the first line.
+  const std::string_view bom = "\xEF\xBB\xBF";
+  const bool marked = text.compare(0, bom.size(), bom) == 0;
+  const std::vector<std::string> lines = SplitLines(marked ? text.substr(bom.size()) : text);
   if (lines.empty()) return std::string(texts::EmptyDataFile);
+  auto refused = [](const std::string& reason) {
+    return texts::NotADataFile + std::string("\r\n") + reason;
+  };
+  // The header, each count within what the lines before it leave: n elements give 2^n
+  // different rows, all of which the ones and zeros rows must fit.
   std::int64_t header[3];
   const char* prefixes[3] = {"n-", "1-", "0-"};
   const char* expected[3] = {texts::ExpectColumns, texts::ExpectOnesRows, texts::ExpectZerosRows};
-  const std::int64_t low[3] = {2, 1, 1};
-  const std::int64_t high[3] = {20, 50, 50};
   for (std::size_t i = 0; i < 3; ++i) {
-    auto field = Field(lines, i, prefixes[i], expected[i], low[i], high[i]);
-    if (auto* reason = std::get_if<std::string>(&field))
-      return texts::NotADataFile + std::string("\r\n") + *reason;
+    std::int64_t high = 20;
+    if (i > 0) {
+      const std::int64_t rows = (std::int64_t{1} << header[0]) - (i == 2 ? header[1] : 1);
+      high = std::min<std::int64_t>(50, rows);
+    }
+    auto field =
+        Field(lines, i, prefixes[i], expected[i] + std::to_string(high), i == 0 ? 2 : 1, high);
+    if (auto* reason = std::get_if<std::string>(&field)) return refused(*reason);
     header[i] = std::get<std::int64_t>(field);
   }
   DataFile file;
   file.columns = static_cast<int>(header[0]);
   file.onesRows = static_cast<int>(header[1]);
   file.zerosRows = static_cast<int>(header[2]);
-  // The rows of the table that the header gives, by position; the prefixes follow the
-  // header's own counts, as the file was written.
-  const Dimensions held = HoldDimensions(file.columns, file.onesRows, file.zerosRows);
   const std::int64_t highest = (std::int64_t{1} << file.columns) - 1;
   const std::string range = std::to_string(highest);
-  for (int r = 0; r < held.onesRows + held.zerosRows; ++r) {
-    const bool ones = r < file.onesRows;
+  const std::size_t rowCount = static_cast<std::size_t>(file.onesRows + file.zerosRows);
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    const bool ones = r < static_cast<std::size_t>(file.onesRows);
     auto field =
-        Field(lines, 3 + static_cast<std::size_t>(r),
+        Field(lines, 3 + r,
               ones ? "1:" : "0:", (ones ? texts::ExpectOnesValue : texts::ExpectZerosValue) + range,
               0, highest);
-    if (auto* reason = std::get_if<std::string>(&field))
-      return texts::NotADataFile + std::string("\r\n") + *reason;
+    if (auto* reason = std::get_if<std::string>(&field)) return refused(*reason);
     file.rowValues.push_back(std::get<std::int64_t>(field));
+  }
+  // Blank lines may end the file; anything else there is no part of the format.
+  for (std::size_t i = 3 + rowCount; i < lines.size(); ++i) {
+    if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+    return refused(texts::InLine + std::to_string(i + 1) + texts::Expected + texts::ExpectEnd +
+                   texts::ButFound + Quoted(lines[i]) + texts::QuoteEnd);
   }
   return file;
 }

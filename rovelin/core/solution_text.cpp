@@ -8,6 +8,17 @@ std::string NumbersText(const std::vector<int>& numbers) {
   return text;
 }
 
+std::string NumberList(const std::vector<int>& numbers) {
+  std::string text = NumbersText(numbers);
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+std::string SpokenTerm(const std::string& term) {
+  const std::size_t first = term.find_first_not_of(' ');
+  return first == std::string::npos ? "" : term.substr(first);
+}
+
 std::string FunctionText(const std::vector<std::string>& terms) {
   std::string text = "F = ";
   for (const std::string& term : terms) text += term + " + ";

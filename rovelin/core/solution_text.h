@@ -7,6 +7,10 @@ namespace rovelin {
 
 // Implicant numbers as the commentary writes them: each followed by one blank.
 std::string NumbersText(const std::vector<int>& numbers);
+// Implicant numbers as a sentence names them: "1 2 5".
+std::string NumberList(const std::vector<int>& numbers);
+// A term as a sentence names it, without the blank that aligns " X1" with "~X1" in lists.
+std::string SpokenTerm(const std::string& term);
 // "F = " and the terms joined by " + ", ending with one blank: the two characters
 // before the last one of "... + " are dropped.
 std::string FunctionText(const std::vector<std::string>& terms);

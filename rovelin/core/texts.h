@@ -2,7 +2,7 @@
 
 // Every text that rovelin shows to its user, in Polish (UTF-8), kept in this one place so
 // that a translation can be added here. The texts are used exactly as they stand,
-// including their blanks, their "\r\n" line breaks and their old spellings.
+// including their blanks and their "\r\n" line breaks.
 namespace rovelin::texts {
 
 // Window, files and help.
@@ -14,7 +14,7 @@ inline constexpr const char* HelpWindowTitle = "Rovelin - Pomoc";
 inline constexpr const char* ErrorCaption = "Błąd";
 inline constexpr const char* UnexpectedError = "Wystąpił nieoczekiwany błąd. Program działa dalej.";
 inline constexpr const char* NoTable =
-    "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
+    "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.";
 inline constexpr const char* FileFilter = "Tekstowe (*.txt);;Wszystkie pliki (*)";
 inline constexpr const char* FileExtension = "txt";
 inline constexpr const char* OpenDialogTitle = "Otwórz";
@@ -22,6 +22,10 @@ inline constexpr const char* SaveDialogTitle = "Zapisz jako";
 inline constexpr const char* NothingToSave = "Brak danych do zapisu.";
 inline constexpr const char* BadFileName = "Niewłaściwa nazwa pliku";
 inline constexpr const char* CannotSaveFile = "Nie można zapisać pliku ";
+inline constexpr const char* CannotOpenPrefix = "Nie można otworzyć pliku „";
+inline constexpr const char* NoSuchFile = "”: nie ma takiego pliku.";
+inline constexpr const char* NotAFile = "”: to nie jest plik.";
+inline constexpr const char* SaveChangesQuestion = "Tabela została zmieniona. Czy zapisać zmiany?";
 // Why a file is no data file: "Plik nie jest plikiem danych programu Rovelin.", a line
 // break, then "W linii 4 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a
 // znaleziono „1:99”." or "..., a plik się kończy."
@@ -34,9 +38,11 @@ inline constexpr const char* Expected = " oczekiwano ";
 inline constexpr const char* ButFound = ", a znaleziono „";
 inline constexpr const char* QuoteEnd = "”.";
 inline constexpr const char* FileEnds = ", a plik się kończy.";
-inline constexpr const char* ExpectColumns = "„n-” i liczby elementów wejściowych od 2 do 20";
-inline constexpr const char* ExpectOnesRows = "„1-” i liczby wierszy jedynkowych od 1 do 50";
-inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowych od 1 do 50";
+// The counts end with their largest value: 20, or what 2^n different rows leave.
+inline constexpr const char* ExpectColumns = "„n-” i liczby elementów wejściowych od 2 do ";
+inline constexpr const char* ExpectOnesRows = "„1-” i liczby wierszy jedynkowych od 1 do ";
+inline constexpr const char* ExpectZerosRows = "„0-” i liczby wierszy zerowych od 1 do ";
+inline constexpr const char* ExpectEnd = "końca danych";
 inline constexpr const char* ExpectOnesValue = "„1:” i wartości wiersza jedynkowego od 0 do ";
 inline constexpr const char* ExpectZerosValue = "„0:” i wartości wiersza zerowego od 0 do ";
 inline constexpr const char* TableUnchanged = "Tabela na ekranie pozostaje bez zmian.";
@@ -51,7 +57,8 @@ inline constexpr const char* CliDimensionsOutOfRange =
 
 // Tool bar hints and captions.
 inline constexpr const char* HintOpen = "Otwórz plik";
-inline constexpr const char* HintSave = "Zamknij plik";
+inline constexpr const char* HintSave = "Zapisz plik";
+inline constexpr const char* HintSaveAs = "Zapisz jako";
 inline constexpr const char* HintVariables = "Liczba elementów wejściowych";
 inline constexpr const char* HintOnesRows = "Liczba wierszy jedynkowych";
 inline constexpr const char* HintZerosRows = "Liczba wierszy zerowych";
@@ -59,7 +66,7 @@ inline constexpr const char* HintCreateTable = "Tworzenie tabeli";
 inline constexpr const char* HintRandomData = "Losowanie danych";
 inline constexpr const char* HintRunAll = "Wykonaj algorytm";
 inline constexpr const char* HintStepByStep = "Krok po kroku";
-inline constexpr const char* HintCheckImplicant = "Sprawdzanie czy jest implikantem";
+inline constexpr const char* HintCheckImplicant = "Sprawdzanie, czy jest implikantem";
 inline constexpr const char* HintNextImplicant = "Następny implikant";
 inline constexpr const char* HintReduction = "Redukcja implikantów";
 inline constexpr const char* HintSlowDown = "Spowolnienie";
@@ -84,7 +91,7 @@ inline constexpr const char* RepeatedRow =
 inline constexpr const char* CheckingPrefix = "Sprawdzam, czy ";
 inline constexpr const char* CheckingIsPrime = " jest implikantem prostym.";
 inline constexpr const char* CheckingCondition =
-    " Aby tak było nie może on pochłaniać żadnego wrażenia ze zbioru czynników zera.";
+    " Aby tak było, nie może on pochłaniać żadnego wyrażenia ze zbioru czynników zera.";
 inline constexpr const char* CoversZerosRow =
     " wchodzi w skład wyrażenia ze zbioru czynników zera, więc nie jest implikantem.";
 inline constexpr const char* IsPrimeImplicant = " jest implikantem prostym. ";
@@ -94,18 +101,22 @@ inline constexpr const char* RecordingNumber = " do tabeli pod numerem ";
 inline constexpr const char* RecordingRows =
     " i zaznaczam wszystkie pochłaniane przez niego wyrażenia.";
 inline constexpr const char* SearchDone =
-    "Znalezione implikanty pochłoneły wszystkie skladniki jedynki (wiersze jedynkowe). "
+    "Znalezione implikanty pochłonęły wszystkie składniki jedynki (wiersze jedynkowe). "
     "Przystępuję do sprawdzenia, czy można zredukować zbiór implikantów.";
 
 // The reduction's commentary.
 inline constexpr const char* EssentialRowsPrefix =
     "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: ";
 inline constexpr const char* EssentialRowsSuffix =
-    ". Implikanty zasadnicze muszą się znaleść w rozwiązaniu.";
+    ". Implikanty zasadnicze muszą się znaleźć w rozwiązaniu.";
 inline constexpr const char* SetAsidePrefix = "\r\nImplikanty: ";
 inline constexpr const char* SetAsideSuffix =
     " nie wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
-    "implikantów zasadniczych";
+    "implikantów zasadniczych.";
+inline constexpr const char* SetAsideOnePrefix = "\r\nImplikant ";
+inline constexpr const char* SetAsideOneSuffix =
+    " nie wejdzie do rozwiązania, bo pokrywa tylko składniki już pokryte przez któryś z "
+    "implikantów zasadniczych.";
 inline constexpr const char* EssentialCoverPrefix =
     "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ";
 inline constexpr const char* EssentialSufficePrefix = "Zredukowany zbiór implikantów ";
@@ -118,8 +129,7 @@ inline constexpr const char* AllEssentialSuffix =
 inline constexpr const char* SubsetTriedPrefix = "Sprawdzam, czy implikanty ";
 inline constexpr const char* SubsetTriedSuffix =
     " wystarczą do pokrycia wszystkich wierszy jedynkowych.";
-// Written without Polish letters, unlike EssentialSufficePrefix.
-inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbior implikantow ";
+inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbiór implikantów ";
 inline constexpr const char* SubsetFoundSuffix =
     " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.";
 inline constexpr const char* FunctionIs = "Funkcja ma postać:";
@@ -132,7 +142,7 @@ inline constexpr const char* RowAlreadyCovered =
     "wierszu.";
 inline constexpr const char* NotFirstUncoveredRow = "To nie jest pierwszy niepokryty wiersz.";
 inline constexpr const char* TermCoversZerosRow =
-    "To nie jest implikant, bo pochłania rownież wiersz zerowy.";
+    "To nie jest implikant, bo pochłania również wiersz zerowy.";
 inline constexpr const char* TooManyLiterals =
     "To nie jest implikant prosty, bo zawiera za dużą liczbę literałów.";
 inline constexpr const char* RightImplicantMarkAbsorbed =
@@ -156,5 +166,7 @@ inline constexpr const char* IsMinimalSet =
     " to minimalny zbiór implikantów stanowiący rozwiązanie.";
 inline constexpr const char* MistakesMade = "Popełnionych błędów: ";
 inline constexpr const char* HintsGiven = "Udzielonych podpowiedzi: ";
+inline constexpr const char* SolutionShownMeanwhile =
+    "Podczas przerwy w nauce wyświetlono rozwiązanie tej tabeli.";
 
 }  // namespace rovelin::texts

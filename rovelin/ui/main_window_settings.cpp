@@ -32,11 +32,12 @@ QString MainWindowView::DefaultSettingsFile() {
       .fileName();
 }
 
-void MainWindowView::RestoreSettings() {
-  if (settingsFile_.isEmpty()) return;
+bool MainWindowView::RestoreSettings() {
+  if (settingsFile_.isEmpty()) return false;
   const QSettings settings(settingsFile_, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return;
-  restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+  if (settings.status() != QSettings::NoError) return false;
+  const bool placed =
+      restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
   tableSplitter_->restoreState(
       settings.value(QStringLiteral("window/tableSplitter")).toByteArray());
   panelSplitter_->restoreState(
@@ -54,6 +55,7 @@ void MainWindowView::RestoreSettings() {
   ReadField(settings, QStringLiteral("table/columns"), window_.variablesField);
   ReadField(settings, QStringLiteral("table/onesRows"), window_.onesRowsField);
   ReadField(settings, QStringLiteral("table/zerosRows"), window_.zerosRowsField);
+  return placed;
 }
 
 void MainWindowView::SaveSettings() {

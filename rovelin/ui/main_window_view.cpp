@@ -24,6 +24,7 @@
 #include "platform/qt/help_viewer.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/colours.h"
+#include "rovelin/ui/held_spin_box.h"
 #include "rovelin/ui/icons.h"
 
 // Outside any namespace, as the resource macro requires.
@@ -58,7 +59,7 @@ QFont BoldFont(const QFont& base, int pixels) {
 }  // namespace
 
 ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), number_(number) {
-  setObjectName(QStringLiteral("Implikant%1").arg(number));
+  setObjectName(QStringLiteral("ImplicantEntry%1").arg(number));
   QFont entryFont(QStringLiteral("MS Sans Serif"));
   entryFont.setPixelSize(13);
   entryFont.setBold(true);
@@ -70,7 +71,7 @@ void ImplicantLabel::mouseReleaseEvent(QMouseEvent*) { emit Clicked(number_); }
 
 MainWindowView::MainWindowView(const QString& settingsFile, platform::Clock* clock)
     : ui_(texts::WindowTitle), window_(ui_, clock ? *clock : clock_), settingsFile_(settingsFile) {
-  setObjectName(QStringLiteral("Okno"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Text(texts::WindowTitle));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
   windowFont.setPixelSize(11);
@@ -97,9 +98,10 @@ MainWindowView::MainWindowView(const QString& settingsFile, platform::Clock* clo
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit, &QAction::triggered, this, &QWidget::close);
   addAction(quit);
-  RestoreSettings();
+  const bool placed = RestoreSettings();
   Refresh();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
+  // A window placed by the settings stays where the user left it.
+  if (QScreen* screen = QGuiApplication::primaryScreen(); screen && !placed)
     move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -122,7 +124,7 @@ QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QS
 
 QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString& hint,
                                   SpinField& field) {
-  auto* spin = new QSpinBox(bar);
+  auto* spin = new HeldSpinBox(bar);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setToolTip(hint);
   spin->setRange(field.minValue, field.maxValue);
@@ -139,7 +141,7 @@ QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString
 
 void MainWindowView::BuildPresentationBar() {
   presentationBar_ = new QToolBar(QStringLiteral("ToolBarPrezentacja"), this);
-  presentationBar_->setObjectName(QStringLiteral("ControlBarPrezentacja"));
+  presentationBar_->setObjectName(QStringLiteral("PresentationBar"));
   presentationBar_->setMovable(false);
   presentationBar_->setFloatable(false);
   addToolBar(Qt::TopToolBarArea, presentationBar_);
@@ -148,11 +150,10 @@ void MainWindowView::BuildPresentationBar() {
   QToolButton* open = AddButton(bar, "OpenButton", Text(texts::HintOpen), DrawIcon(ToolIcon::Open),
                                 QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(open, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.OpenButtonClick(); }); });
-  // Every save asks for the file's name, so Save As is the same command.
+          [this] { Handle([this] { window_.ChooseFileToOpen(); }); });
   // The recent files drop down beside the open button.
   recentButton_ = new QToolButton(bar);
-  recentButton_->setObjectName(QStringLiteral("OstatniePliki"));
+  recentButton_->setObjectName(QStringLiteral("RecentFilesButton"));
   recentButton_->setToolTip(Text(texts::RecentFilesHint));
   recentButton_->setArrowType(Qt::DownArrow);
   recentButton_->setAutoRaise(true);
@@ -160,29 +161,30 @@ void MainWindowView::BuildPresentationBar() {
   recentButton_->setPopupMode(QToolButton::InstantPopup);
   recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   recentMenu_ = new QMenu(recentButton_);
-  recentMenu_->setObjectName(QStringLiteral("MenuOstatnichPlikow"));
+  recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
   recentButton_->setMenu(recentMenu_);
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindowView::FillRecentMenu);
   bar->addWidget(recentButton_);
   QToolButton* save = AddButton(bar, "SaveButton", Text(texts::HintSave), DrawIcon(ToolIcon::Save),
                                 QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(save, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.SaveButtonClick(); }); });
+  connect(save, &QToolButton::clicked, this, [this] { Handle([this] { window_.Save(); }); });
   auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), save);
-  connect(saveAs, &QShortcut::activated, save, &QToolButton::click);
+  connect(saveAs, &QShortcut::activated, this, [this] { Handle([this] { window_.SaveAs(); }); });
   bar->addSeparator();
-  variablesSpin_ = AddSpin(bar, "Spink", Text(texts::HintVariables), window_.variablesField);
-  onesRowsSpin_ = AddSpin(bar, "Spin1", Text(texts::HintOnesRows), window_.onesRowsField);
-  zerosRowsSpin_ = AddSpin(bar, "Spin0", Text(texts::HintZerosRows), window_.zerosRowsField);
+  variablesSpin_ =
+      AddSpin(bar, "InputElementsSpin", Text(texts::HintVariables), window_.variablesField);
+  onesRowsSpin_ = AddSpin(bar, "OnesRowsSpin", Text(texts::HintOnesRows), window_.onesRowsField);
+  zerosRowsSpin_ =
+      AddSpin(bar, "ZerosRowsSpin", Text(texts::HintZerosRows), window_.zerosRowsField);
   QToolButton* createTable =
-      AddButton(bar, "Wymiary", Text(texts::HintCreateTable), DrawIcon(ToolIcon::CreateTable),
-                QKeySequence(Qt::CTRL | Qt::Key_N));
+      AddButton(bar, "CreateTableButton", Text(texts::HintCreateTable),
+                DrawIcon(ToolIcon::CreateTable), QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(createTable, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.CreateTableClick(); }); });
-  QToolButton* randomData =
-      AddButton(bar, "Losuj", Text(texts::HintRandomData), DrawIcon(ToolIcon::RandomData));
+          [this] { Handle([this] { window_.CreateTable(); }); });
+  QToolButton* randomData = AddButton(bar, "RandomDataButton", Text(texts::HintRandomData),
+                                      DrawIcon(ToolIcon::RandomData));
   connect(randomData, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.RandomDataClick(); }); });
+          [this] { Handle([this] { window_.FillRandomData(); }); });
   bar->addSeparator();
 
   struct RunButtonLook {
@@ -192,26 +194,27 @@ void MainWindowView::BuildPresentationBar() {
     ToolIcon icon;
   };
   const RunButtonLook looks[] = {
-      {RunButton::RunAll, "Dzialaj", texts::HintRunAll, ToolIcon::RunAll},
-      {RunButton::StepByStep, "SpeedButton1", texts::HintStepByStep, ToolIcon::StepByStep},
-      {RunButton::CheckImplicant, "SpeedButton2", texts::HintCheckImplicant,
+      {RunButton::RunAll, "RunAllButton", texts::HintRunAll, ToolIcon::RunAll},
+      {RunButton::StepByStep, "StepByStepButton", texts::HintStepByStep, ToolIcon::StepByStep},
+      {RunButton::CheckImplicant, "CheckImplicantButton", texts::HintCheckImplicant,
        ToolIcon::CheckImplicant},
-      {RunButton::NextImplicant, "SpeedButton3", texts::HintNextImplicant, ToolIcon::NextImplicant},
-      {RunButton::Reduction, "SpeedButton4", texts::HintReduction, ToolIcon::Reduction},
+      {RunButton::NextImplicant, "NextImplicantButton", texts::HintNextImplicant,
+       ToolIcon::NextImplicant},
+      {RunButton::Reduction, "ReductionButton", texts::HintReduction, ToolIcon::Reduction},
   };
   for (const RunButtonLook& look : looks) {
     QToolButton* button = AddButton(bar, look.name, Text(look.hint), DrawIcon(look.icon));
     button->setCheckable(true);
     const RunButton which = look.button;
     connect(button, &QToolButton::clicked, this,
-            [this, which] { Handle([this, which] { window_.RunButtonClick(which); }); });
+            [this, which] { Handle([this, which] { window_.PressRunButton(which); }); });
     runButtons_[static_cast<int>(which)] = button;
   }
   bar->addSeparator();
   QToolButton* slowDown =
-      AddButton(bar, "Spowalniacz", Text(texts::HintSlowDown), DrawIcon(ToolIcon::SlowDown));
+      AddButton(bar, "SlowDownButton", Text(texts::HintSlowDown), DrawIcon(ToolIcon::SlowDown));
   connect(slowDown, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.SlowDownClick(); }); });
+          [this] { Handle([this] { window_.ToggleSlowDown(); }); });
   // The slider with "szybciej" under its left end and the pause under its right end,
   // shown and hidden together.
   auto* tempo = new QWidget(bar);
@@ -220,7 +223,7 @@ void MainWindowView::BuildPresentationBar() {
   tempoLayout->setContentsMargins(0, 0, 0, 0);
   tempoLayout->setSpacing(0);
   slider_ = new QSlider(Qt::Horizontal, tempo);
-  slider_->setObjectName(QStringLiteral("TrackBar"));
+  slider_->setObjectName(QStringLiteral("TempoSlider"));
   const QString tempoHint =
       Text(texts::HintTempo) + QStringLiteral(": ") + Text(texts::TempoDirections);
   slider_->setToolTip(tempoHint);
@@ -233,9 +236,9 @@ void MainWindowView::BuildPresentationBar() {
   QFont small = font();
   small.setPixelSize(9);
   auto* faster = new QLabel(Text(texts::TempoFaster), tempo);
-  faster->setObjectName(QStringLiteral("TempoSzybciej"));
+  faster->setObjectName(QStringLiteral("TempoFaster"));
   tempoLabel_ = new QLabel(tempo);
-  tempoLabel_->setObjectName(QStringLiteral("TempoWartosc"));
+  tempoLabel_->setObjectName(QStringLiteral("TempoPause"));
   tempoLabel_->setAlignment(Qt::AlignRight);
   for (QLabel* label : {faster, tempoLabel_}) {
     label->setFont(small);
@@ -256,14 +259,16 @@ void MainWindowView::BuildPresentationBar() {
   sliderAction_ = bar->addWidget(tempo);
   bar->addSeparator();
   spacer_ = new QWidget(bar);
-  spacer_->setObjectName(QStringLiteral("ToolButton4"));
+  spacer_->setObjectName(QStringLiteral("ModeSpacer"));
   spacer_->setFixedWidth(window_.spacerWidth);
   bar->addWidget(spacer_);
-  QToolButton* mode = AddButton(bar, "TrybP", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
-  connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help = AddButton(bar, "Help", Text(texts::HintHelp), DrawIcon(ToolIcon::Help),
+  QToolButton* mode =
+      AddButton(bar, "EnterLearningButton", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
+  connect(mode, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.ToggleLearningMode(); }); });
+  QToolButton* help = AddButton(bar, "HelpButton", Text(texts::HintHelp), DrawIcon(ToolIcon::Help),
                                 QKeySequence(Qt::Key_F1));
-  connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+  connect(help, &QToolButton::clicked, this, [this] { window_.OpenHelp(); });
 
   tools_ = {open,           recentButton_, variablesSpin_, onesRowsSpin_,
             zerosRowsSpin_, createTable,   randomData,     mode};
@@ -271,7 +276,7 @@ void MainWindowView::BuildPresentationBar() {
 
 void MainWindowView::BuildLearningBar() {
   learningBar_ = new QToolBar(QStringLiteral("ToolBarNauka"), this);
-  learningBar_->setObjectName(QStringLiteral("ControlBarNauka"));
+  learningBar_->setObjectName(QStringLiteral("LearningBar"));
   learningBar_->setMovable(false);
   learningBar_->setFloatable(false);
   addToolBar(Qt::TopToolBarArea, learningBar_);
@@ -284,19 +289,20 @@ void MainWindowView::BuildLearningBar() {
     learningBar_->addWidget(button);
     return button;
   };
-  QToolButton* confirm = captioned("KrokNauki", Text(texts::ConfirmAnswer), 273);
+  QToolButton* confirm = captioned("ConfirmAnswerButton", Text(texts::ConfirmAnswer), 273);
   connect(confirm, &QToolButton::clicked, this,
-          [this] { Handle([this] { window_.ConfirmAnswerClick(); }); });
+          [this] { Handle([this] { window_.ConfirmAnswer(); }); });
   learningBar_->addSeparator();
-  QToolButton* hint = captioned("Podpowiedz", Text(texts::DontKnowAnswer), 235);
-  connect(hint, &QToolButton::clicked, this, [this] { Handle([this] { window_.HintClick(); }); });
+  QToolButton* hint = captioned("HintButton", Text(texts::DontKnowAnswer), 235);
+  connect(hint, &QToolButton::clicked, this, [this] { Handle([this] { window_.GiveHint(); }); });
   learningBar_->addSeparator();
-  QToolButton* mode =
-      AddButton(learningBar_, "TrybN", Text(texts::HintMode), DrawIcon(ToolIcon::Mode));
-  connect(mode, &QToolButton::clicked, this, [this] { Handle([this] { window_.ModeClick(); }); });
-  QToolButton* help = AddButton(learningBar_, "Help2", Text(texts::HintHelp),
+  QToolButton* mode = AddButton(learningBar_, "LeaveLearningButton", Text(texts::HintMode),
+                                DrawIcon(ToolIcon::Mode));
+  connect(mode, &QToolButton::clicked, this,
+          [this] { Handle([this] { window_.ToggleLearningMode(); }); });
+  QToolButton* help = AddButton(learningBar_, "LearningHelpButton", Text(texts::HintHelp),
                                 DrawIcon(ToolIcon::Help), QKeySequence(Qt::Key_F1));
-  connect(help, &QToolButton::clicked, this, [this] { window_.HelpClick(); });
+  connect(help, &QToolButton::clicked, this, [this] { window_.OpenHelp(); });
 }
 
 void MainWindowView::FillRecentMenu() {
@@ -307,16 +313,15 @@ void MainWindowView::FillRecentMenu() {
     QAction* entry = recentMenu_->addAction(
         QStringLiteral("&%1  %2").arg(i + 1).arg(platform::qt::ToQString(paths[i])));
     connect(entry, &QAction::triggered, this,
-            [this, i] { Handle([this, i] { window_.OpenRecentClick(i); }); });
+            [this, i] { Handle([this, i] { window_.OpenRecent(i); }); });
   }
 }
 
 void MainWindowView::BuildClientArea() {
-  auto* splitter1 = new QSplitter(Qt::Horizontal, this);
-  tableSplitter_ = splitter1;
-  splitter1->setObjectName(QStringLiteral("Splitter1"));
-  scrollBox_ = new QScrollArea(splitter1);
-  scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
+  tableSplitter_ = new QSplitter(Qt::Horizontal, this);
+  tableSplitter_->setObjectName(QStringLiteral("TableSplitter"));
+  scrollBox_ = new QScrollArea(tableSplitter_);
+  scrollBox_->setObjectName(QStringLiteral("TableScrollBox"));
   scrollBox_->setFrameShape(QFrame::NoFrame);
   scrollBox_->setWidgetResizable(false);
   SetColour(scrollBox_->viewport(), QPalette::Window, ToQColor(palette::ButtonFace));
@@ -325,23 +330,22 @@ void MainWindowView::BuildClientArea() {
   for (QScrollBar* bar : {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, &MainWindowView::PinHeaders);
 
-  auto* panel = new QWidget(splitter1);
-  panel->setObjectName(QStringLiteral("Panel"));
+  auto* panel = new QWidget(tableSplitter_);
+  panel->setObjectName(QStringLiteral("SidePanel"));
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
-  auto* splitter2 = new QSplitter(Qt::Vertical, panel);
-  panelSplitter_ = splitter2;
-  splitter2->setObjectName(QStringLiteral("Splitter2"));
-  panelLayout->addWidget(splitter2);
-  commentary_ = new QTextEdit(splitter2);
-  commentary_->setObjectName(QStringLiteral("Komentarz"));
+  panelSplitter_ = new QSplitter(Qt::Vertical, panel);
+  panelSplitter_->setObjectName(QStringLiteral("PanelSplitter"));
+  panelLayout->addWidget(panelSplitter_);
+  commentary_ = new QTextEdit(panelSplitter_);
+  commentary_->setObjectName(QStringLiteral("Commentary"));
   commentary_->setReadOnly(true);
   commentary_->setAcceptRichText(false);
   QFont bold = font();
   bold.setBold(true);
   commentary_->setFont(bold);
-  auto* panelScroll = new QScrollArea(splitter2);
-  panelScroll->setObjectName(QStringLiteral("PanelScroll"));
+  auto* panelScroll = new QScrollArea(panelSplitter_);
+  panelScroll->setObjectName(QStringLiteral("ImplicantScroll"));
   panelScroll->setWidgetResizable(true);
   implicantPanel_ = new QWidget;
   SetColour(implicantPanel_, QPalette::Window, ToQColor(palette::ButtonFace));
@@ -351,21 +355,21 @@ void MainWindowView::BuildClientArea() {
   implicantLayout_->setSpacing(0);
   implicantLayout_->addStretch(1);
   panelScroll->setWidget(implicantPanel_);
-  splitter2->setSizes({144, 300});
+  panelSplitter_->setSizes({144, 300});
   // Both parts of the panel grow with the window, and the commentary grows further when
   // its text needs it (FitCommentary).
-  splitter2->setStretchFactor(0, 1);
-  splitter2->setStretchFactor(1, 1);
+  panelSplitter_->setStretchFactor(0, 1);
+  panelSplitter_->setStretchFactor(1, 1);
   panel->installEventFilter(this);
 
-  splitter1->addWidget(scrollBox_);
-  splitter1->addWidget(panel);
-  splitter1->setStretchFactor(0, 2);
-  splitter1->setStretchFactor(1, 1);
-  splitter1->setSizes({750 - 229, 229});
-  setCentralWidget(splitter1);
+  tableSplitter_->addWidget(scrollBox_);
+  tableSplitter_->addWidget(panel);
+  tableSplitter_->setStretchFactor(0, 2);
+  tableSplitter_->setStretchFactor(1, 1);
+  tableSplitter_->setSizes({750 - 229, 229});
+  setCentralWidget(tableSplitter_);
   runStatus_ = new QLabel(this);
-  runStatus_->setObjectName(QStringLiteral("StanPrzebiegu"));
+  runStatus_->setObjectName(QStringLiteral("RunStatus"));
   statusBar()->addWidget(runStatus_, 1);
 }
 
@@ -406,11 +410,16 @@ void MainWindowView::FitCommentary() {
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && watched != scrollBox_->viewport()) FitCommentary();
   if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
-    Handle([this] { window_.EmptyAreaClick(); });
+    Handle([this] { window_.ClearShownResult(); });
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  if (!window_.MayDiscardTable()) {
+    event->ignore();
+    Refresh();
+    return;
+  }
   SaveSettings();
   window_.Close();
   Refresh();
@@ -477,7 +486,7 @@ void MainWindowView::Refresh() {
       SetColour(table_, QPalette::Window, ToQColor(palette::ButtonFace));
       connect(table_, &TableView::Changed, this, [this] { Refresh(); });
       connect(table_, &TableView::EmptyAreaClicked, this,
-              [this] { Handle([this] { window_.EmptyAreaClick(); }); });
+              [this] { Handle([this] { window_.ClearShownResult(); }); });
       scrollBox_->setWidget(table_);
       PinHeaders();
     }
@@ -507,7 +516,7 @@ void MainWindowView::RefreshImplicants() {
     auto* label =
         new ImplicantLabel(static_cast<int>(implicantLabels_.size()) + 1, implicantPanel_);
     connect(label, &ImplicantLabel::Clicked, this,
-            [this](int k) { Handle([this, k] { window_.ImplicantClick(k); }); });
+            [this](int k) { Handle([this, k] { window_.ChooseImplicant(k); }); });
     implicantLayout_->insertWidget(static_cast<int>(implicantLabels_.size()), label);
     implicantLabels_.push_back(label);
   }

@@ -96,7 +96,8 @@ class MainWindowView : public QMainWindow {
   // Scrolls the rows of the check a run shows into sight.
   void KeepInSight(const TableModel::CheckedRows& rows);
   static constexpr int kImplicantRoom = 80;
-  void RestoreSettings();
+  // Whether the settings gave the window its place.
+  bool RestoreSettings();
   void RefreshResumeTimer();
 
   platform::qt::QtUi ui_;

@@ -59,8 +59,8 @@ TableView::TableView(MainWindow& window, QWidget* parent) : QWidget(parent), win
     (*band)->setAutoFillBackground(true);
     (*band)->hide();
   }
-  topBand_->setObjectName(QStringLiteral("PasekNaglowkow"));
-  leftBand_->setObjectName(QStringLiteral("PasekNumerow"));
+  topBand_->setObjectName(QStringLiteral("HeaderBand"));
+  leftBand_->setObjectName(QStringLiteral("RowNumberBand"));
 }
 
 void TableView::KeepHeadersInView(QPoint visibleTopLeft) {
@@ -99,7 +99,7 @@ QLabel* TableView::AddLabel(const QString& text, int x, int y, int w, int h, int
 
 SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
   auto* cell = new SmartCheckBox(this);
-  cell->setObjectName(QStringLiteral("%1%2").arg(zeros ? "Zero" : "Jedynka").arg(tag));
+  cell->setObjectName(QStringLiteral("%1%2").arg(zeros ? "ZerosCell" : "OnesCell").arg(tag));
   cell->SetTag(tag);
   cell->SetCaption(cell->objectName());
   cell->setGeometry(x, y, 29, 29);
@@ -107,9 +107,9 @@ SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
           [this, zeros, tag](int key) { MoveFocus(zeros, tag, key); });
   connect(cell, &SmartCheckBox::OnClick, this, [this, zeros](int t) {
     if (zeros)
-      window_.ZerosCellClick(t);
+      window_.PressZerosCell(t);
     else
-      window_.OnesCellClick(t);
+      window_.PressOnesCell(t);
     emit Changed();
   });
   return cell;
@@ -117,7 +117,7 @@ SmartCheckBox* TableView::AddCell(bool zeros, int tag, int x, int y) {
 
 QLineEdit* TableView::AddField(bool zeros, int row, int x, int y) {
   auto* field = new QLineEdit(QStringLiteral("0"), this);
-  field->setObjectName(QStringLiteral("%1%2").arg(zeros ? "PoleZera" : "PoleJedynki").arg(row));
+  field->setObjectName(QStringLiteral("%1%2").arg(zeros ? "ZerosField" : "OnesField").arg(row));
   QFont labelFont = font();
   labelFont.setPixelSize(Pixels(12));
   field->setFont(labelFont);

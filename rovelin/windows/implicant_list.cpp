@@ -22,7 +22,7 @@ std::string ImplicantList::SelectedNumbers() const {
   std::vector<int> numbers;
   for (const auto& entry : entries_)
     if (entry.selected) numbers.push_back(entry.number);
-  return NumbersText(numbers);
+  return NumberList(numbers);
 }
 
 std::string ImplicantList::FunctionText() const {

@@ -39,16 +39,24 @@ std::string MainWindow::RunStatus() const {
   return presenter.Waiting() ? texts::RunPaused : texts::RunInProgress;
 }
 
-void MainWindow::CreateTableClick() {
+void MainWindow::CreateTable() {
+  if (!MayDiscardTable()) return;
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
-  caption = std::string(texts::TitlePrefix) + texts::Untitled;
+  SetFilePath("");
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
 }
 
-void MainWindow::SlowDownClick() {
+void MainWindow::FillRandomData() {
+  if (session.table && !MayDiscardTable()) return;
+  session.FillRandomData();
+  // Random rows are a new exercise: saving them never overwrites the file they replaced.
+  if (session.table) SetFilePath("");
+}
+
+void MainWindow::ToggleSlowDown() {
   onesRowsField.colour = palette::OnesBlue;
   zerosRowsField.colour = palette::Lime;
   if (sliderVisible) {
@@ -68,9 +76,9 @@ void MainWindow::Close() {
   presenter.Finish();
 }
 
-void MainWindow::HelpClick() { ui_.OpenHelp(texts::HelpFile); }
+void MainWindow::OpenHelp() { ui_.OpenHelp(texts::HelpFile); }
 
-void MainWindow::RunButtonClick(RunButton b) {
+void MainWindow::PressRunButton(RunButton b) {
   const bool wasDown = down[Index(b)];
   down.fill(false);
   down[Index(b)] = !wasDown;
@@ -82,7 +90,7 @@ void MainWindow::ResumeTimerElapsed() {
   presenter.Resume();
 }
 
-void MainWindow::OnesCellClick(int tag) {
+void MainWindow::PressOnesCell(int tag) {
   if (!session.table) return;
   if (session.state == ProgramState::LearnImplicant || session.state == ProgramState::LearnRows) {
     // The learning mode reads the cell's colour, never its value.
@@ -97,11 +105,11 @@ void MainWindow::OnesCellClick(int tag) {
   session.table->ClickOnesCell(tag);
 }
 
-void MainWindow::ZerosCellClick(int tag) {
+void MainWindow::PressZerosCell(int tag) {
   if (session.table) session.table->ClickZerosCell(tag);
 }
 
-void MainWindow::ImplicantClick(int k) {
+void MainWindow::ChooseImplicant(int k) {
   if (session.state != ProgramState::LearnCover) return;
   session.ClearMarks();
   session.implicants->Toggle(k);

@@ -38,6 +38,8 @@ class MainWindow : public RunControls {
   RunPresenter presenter;
 
   std::string caption = "Rovelin";
+  // The file the table was read from or last saved to; empty for a table not yet saved.
+  std::string filePath;
   SpinField variablesField{8, 2, 20};
   SpinField onesRowsField{7, 1, 50, palette::OnesBlue};
   SpinField zerosRowsField{3, 1, 50, palette::Lime};
@@ -82,28 +84,33 @@ class MainWindow : public RunControls {
   std::string RunStatus() const;
 
   // Event handlers of the window.
-  void CreateTableClick();
-  void RandomDataClick() { session.RandomDataClick(); }
-  void SlowDownClick();
+  void CreateTable();
+  // Random rows replace the table's; the table becomes untitled.
+  void FillRandomData();
+  void ToggleSlowDown();
   // A run in progress finishes at once, silently.
   void Close();
-  void EmptyAreaClick() { session.EmptyAreaClick(); }
-  void HelpClick();
+  void ClearShownResult() { session.ClearShownResult(); }
+  void OpenHelp();
   // A press of a run button: the group's rule (the button that was down comes up),
   // then the presenter.
-  void RunButtonClick(RunButton b);
+  void PressRunButton(RunButton b);
   // The timer that the presenter asked for has run out.
   void ResumeTimerElapsed();
   // Clicks on the table's cells and on an implicant entry (1-based number).
-  void OnesCellClick(int tag);
-  void ZerosCellClick(int tag);
-  void ImplicantClick(int k);
+  void PressOnesCell(int tag);
+  void PressZerosCell(int tag);
+  void ChooseImplicant(int k);
 
-  // The learning mode.
-  void ModeClick();
-  void ConfirmAnswerClick();
-  void HintClick();
+  // The learning mode: entering it, or leaving it unfinished (the score is kept for a
+  // return to the same rows).
+  void ToggleLearningMode();
+  void ConfirmAnswer();
+  void GiveHint();
   void ShowPresentationBar(bool shown);
+  void EnterLearningMode();
+  // Back to the presentation, the table as the mode leaves it.
+  void LeaveLearningMode();
   void Report();
   void ChooseLiteral(int tag);
   void ToggleRowMark(int tag);
@@ -117,14 +124,22 @@ class MainWindow : public RunControls {
   bool MoreLiterals(std::int64_t a, std::int64_t b) const;
 
   // The file commands.
-  void OpenButtonClick();
-  void SaveButtonClick();
+  void ChooseFileToOpen();
+  // Writes the table to its own file; a table not yet saved asks for a name as SaveAs.
+  // A save that fails changes nothing but the message it shows.
+  void Save();
+  void SaveAs();
+  // Before an edited table is replaced or the window closes: asks whether to save the
+  // changes. False when the user cancels or the save did not happen.
+  bool MayDiscardTable();
+  // A file named on the command line: one that cannot be read is named in the message.
+  void OpenNamedFile(const std::string& path);
   // Opens a data file by its path: from the open dialog, the recent files or the
   // command line. A file that cannot be read or is no data file leaves the table as it
   // was and says why.
   void OpenFile(const std::string& path);
   // Entry `index` of the recent files; a file that is gone leaves the list with a message.
-  void OpenRecentClick(std::size_t index);
+  void OpenRecent(std::size_t index);
 
   platform::files::RecentFiles recentFiles;
   // The folder the file dialogs open in: the one last used, "." before.
@@ -140,6 +155,9 @@ class MainWindow : public RunControls {
   platform::FileDialogOptions FileOptions(const std::string& title) const;
   // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.
   void Remember(const std::string& path);
+  // Writes the table to the path; on success the path becomes the table's own.
+  bool SaveTo(const std::string& path);
+  void SetFilePath(const std::string& path);
 
   platform::Ui& ui_;
 };

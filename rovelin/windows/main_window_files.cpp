@@ -23,13 +23,33 @@ void MainWindow::Remember(const std::string& path) {
   if (!folder.empty()) lastFolder = folder.string();
 }
 
-void MainWindow::OpenButtonClick() {
+void MainWindow::SetFilePath(const std::string& path) {
+  filePath = path;
+  caption = texts::TitlePrefix + (path.empty() ? std::string(texts::Untitled) : path);
+}
+
+bool MainWindow::MayDiscardTable() {
+  if (!session.table || !session.modified) return true;
+  switch (ui_.MessageBox(texts::SaveChangesQuestion, texts::WindowTitle, platform::Icon::Question,
+                         platform::Buttons::YesNoCancel)) {
+    case platform::Answer::Yes:
+      Save();
+      return !session.modified;
+    case platform::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::ChooseFileToOpen() {
+  if (!MayDiscardTable()) return;
   const std::optional<std::string> chosen = ui_.OpenDialog(FileOptions(texts::OpenDialogTitle));
   if (chosen) OpenFile(*chosen);
 }
 
-void MainWindow::OpenRecentClick(std::size_t index) {
-  if (index >= recentFiles.Paths().size()) return;
+void MainWindow::OpenRecent(std::size_t index) {
+  if (index >= recentFiles.Paths().size() || !MayDiscardTable()) return;
   const std::string path = recentFiles.Paths()[index];
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
@@ -65,32 +85,57 @@ void MainWindow::OpenFile(const std::string& chosen) {
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(chosen, error);
   const std::string path = error ? chosen : full.string();
-  caption = texts::TitlePrefix + path;
+  SetFilePath(path);
   Remember(path);
 }
 
-void MainWindow::SaveButtonClick() {
+void MainWindow::OpenNamedFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    const bool exists = std::filesystem::exists(path, error);
+    ui_.MessageBox(texts::CannotOpenPrefix + path + (exists ? texts::NotAFile : texts::NoSuchFile),
+                   texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    return;
+  }
+  OpenFile(path);
+}
+
+void MainWindow::Save() {
+  // Only a table that was opened or saved has a file of its own.
+  if (filePath.empty())
+    SaveAs();
+  else
+    SaveTo(filePath);
+}
+
+void MainWindow::SaveAs() {
   if (!session.table) {
     ui_.MessageBox(texts::NothingToSave, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);
     return;
   }
   platform::FileDialogOptions options = FileOptions(texts::SaveDialogTitle);
-  const std::string prefix = texts::TitlePrefix;
-  options.fileName = caption.size() > prefix.size() ? caption.substr(prefix.size()) : "";
+  options.fileName = filePath.empty() ? texts::Untitled : filePath;
   const std::optional<std::string> chosen = ui_.SaveDialog(options);
-  if (!chosen) return;
-  caption = prefix + *chosen;
+  if (chosen) SaveTo(*chosen);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
   const platform::files::SaveResult saved =
-      platform::files::SaveToFile(*chosen, DataFileText(session.problem));
+      platform::files::SaveToFile(path, DataFileText(session.problem));
   if (!saved) {
-    ui_.MessageBox(texts::CannotSaveFile + *chosen + ": " + saved.failure, texts::ErrorCaption,
+    ui_.MessageBox(texts::CannotSaveFile + path + ": " + saved.failure, texts::ErrorCaption,
                    platform::Icon::Error, platform::Buttons::Ok);
-    return;
+    return false;
   }
   std::error_code pathError;
-  const std::filesystem::path full = std::filesystem::absolute(*chosen, pathError);
-  Remember(pathError ? *chosen : full.string());
+  const std::filesystem::path full = std::filesystem::absolute(path, pathError);
+  // The caption keeps the name as chosen; the recent files hold the full path.
+  filePath = path;
+  caption = texts::TitlePrefix + path;
+  session.modified = false;
+  Remember(pathError ? path : full.string());
+  return true;
 }
 
 }  // namespace rovelin

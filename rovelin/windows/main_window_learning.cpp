@@ -10,14 +10,26 @@ namespace rovelin {
 
 // The learner's answers are checked against the implicants that the method's own run
 // records, in the order of its steps; that run is played silently on entering the mode.
-void MainWindow::ModeClick() {
-  if (session.InLearningMode()) {
-    ShowPresentationBar(true);
-    session.silent = false;
-    session.state = ProgramState::Idle;
-    SetDown(RunButton::RunAll, false);
+void MainWindow::ToggleLearningMode() {
+  if (!session.InLearningMode()) {
+    EnterLearningMode();
     return;
   }
+  // Left unfinished: the table comes back as it was, and the score waits for the
+  // learner's return to the same rows.
+  session.keptScore = {true, session.mistakes, session.hints, session.solutionShownMeanwhile};
+  LeaveLearningMode();
+  session.ClearResult();
+}
+
+void MainWindow::LeaveLearningMode() {
+  ShowPresentationBar(true);
+  session.silent = false;
+  session.state = ProgramState::Idle;
+  SetDown(RunButton::RunAll, false);
+}
+
+void MainWindow::EnterLearningMode() {
   if (session.state != ProgramState::Idle || !session.CheckData()) return;
   for (RunButton b : kRunButtons) SetDown(b, b == RunButton::RunAll);
   slowed = false;
@@ -42,14 +54,17 @@ void MainWindow::ModeClick() {
   table.ColourZeros(palette::ButtonFace);
   session.Comment(texts::MarkImplicant);
   session.implicantCount = 0;
-  session.mistakes = 0;
-  session.hints = 0;
+  const Session::KeptScore kept = session.keptScore;
+  session.mistakes = kept.kept ? kept.mistakes : 0;
+  session.hints = kept.kept ? kept.hints : 0;
+  session.solutionShownMeanwhile = kept.kept && kept.solutionShown;
+  session.keptScore = {};
   session.state = ProgramState::LearnImplicant;
   session.tableClean = false;
   session.NewLists();
 }
 
-void MainWindow::ConfirmAnswerClick() {
+void MainWindow::ConfirmAnswer() {
   switch (session.state) {
     case ProgramState::LearnImplicant:
       CheckImplicant();
@@ -65,7 +80,7 @@ void MainWindow::ConfirmAnswerClick() {
   }
 }
 
-void MainWindow::HintClick() {
+void MainWindow::GiveHint() {
   ++session.hints;
   switch (session.state) {
     case ProgramState::LearnImplicant:
@@ -100,6 +115,7 @@ void MainWindow::Report() {
   AddCommentaryLine("");
   AddCommentaryLine(texts::MistakesMade + std::to_string(session.mistakes));
   AddCommentaryLine(texts::HintsGiven + std::to_string(session.hints));
+  if (session.solutionShownMeanwhile) AddCommentaryLine(texts::SolutionShownMeanwhile);
 }
 
 void MainWindow::ChooseLiteral(int tag) {
@@ -137,20 +153,23 @@ bool MainWindow::MoreLiterals(std::int64_t a, std::int64_t b) const {
 void MainWindow::CheckImplicant() {
   TableModel& table = *session.table;
   const Problem& problem = session.problem;
-  ++session.mistakes;
   std::string answer;
   int w = -1;
   for (int a = 0; a < table.OnesRowCount(); ++a)
     for (int c = 0; c < table.ColumnCount(); ++c) {
       const Colour colour = table.OnesCell(a, c).colour;
-      if (colour == palette::ButtonFace) continue;
+      // Yellow and khaki show the rows of the last implicant, not a choice.
+      if (colour == palette::ButtonFace || colour == palette::Yellow || colour == palette::Khaki)
+        continue;
       w = a;
       answer += colour == palette::DimBlue ? '0' : '1';
     }
+  // Nothing chosen is no answer, so it is no mistake either.
   if (answer.empty()) {
     session.Comment(texts::NothingChosen);
     return;
   }
+  ++session.mistakes;
   if (!table.notes[w].caption.empty()) {
     session.Comment(texts::RowAlreadyCovered);
     return;
@@ -291,7 +310,7 @@ void MainWindow::CheckChoice() {
   if (session.implicants->SelectedCount() == session.minimalCount) {
     --session.mistakes;
     Report();
-    ModeClick();
+    LeaveLearningMode();
   } else {
     session.Comment(texts::FewerSuffice + session.implicants->SelectedNumbers() + ".");
   }
@@ -304,7 +323,7 @@ void MainWindow::GiveChoice() {
   presenter.ReduceAtOnce();
   session.ShowChoice(true);
   Report();
-  ModeClick();
+  LeaveLearningMode();
 }
 
 }  // namespace rovelin

@@ -146,6 +146,7 @@ void RunPresenter::End() {
   ops_.clear();
   stop_ = Stop::None;
   if (!wholeRun_) return;
+  if (session_.keptScore.kept) session_.keptScore.solutionShown = true;
   session_.table->EnableZeros(true);
   session_.SetEditable(true);
   session_.RaiseRunButtons();
@@ -218,11 +219,17 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
     const std::uint64_t subset = step.columns;
     if (Slowed() || StepByStepDown() || NoneDown()) {
       ShowCheck(i, subset, step.zerosRow);
-      session_.Comment(texts::CheckingPrefix + Term(i, step.subset) + texts::CheckingIsPrime +
-                       texts::CheckingCondition);
+      session_.Comment(texts::CheckingPrefix + SpokenTerm(Term(i, step.subset)) +
+                       texts::CheckingIsPrime + texts::CheckingCondition);
     }
+  });
+  // Step by step, the question stays on screen until the next press brings its answer.
+  WaitIf([this, bad] { return bad && StepByStepDown(); });
+  Do([this, step, bad] {
+    const int i = step.onesRow;
+    const std::uint64_t subset = step.columns;
     if (bad && (Slowed() || StepByStepDown() || CheckImplicantDown())) {
-      session_.Comment(Term(i, step.subset) + texts::CoversZerosRow);
+      session_.Comment(SpokenTerm(Term(i, step.subset)) + texts::CoversZerosRow);
       ShowCheck(i, subset, step.zerosRow);
       const int n = session_.problem.columnCount;
       for (int c = 0; c < n; ++c) {
@@ -242,7 +249,7 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
 void RunPresenter::PresentFound(const MethodStep& step) {
   Do([this, step] {
     if (!(Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown())) return;
-    session_.Comment(Term(step.onesRow, step.subset) + texts::IsPrimeImplicant +
+    session_.Comment(SpokenTerm(Term(step.onesRow, step.subset)) + texts::IsPrimeImplicant +
                      texts::CoversNoZerosRow);
     controls_.SetEnabled(RunButton::CheckImplicant, false);
     session_.table->ColourZeros(palette::ButtonFace);
@@ -261,7 +268,7 @@ void RunPresenter::PresentRecord(const MethodStep& step) {
     session_.implicants->Add(step.onesRow, step.subset, L, term, !session_.silent);
     const bool show = Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown();
     if (show)
-      session_.Comment(texts::RecordingPrefix + term + texts::RecordingNumber +
+      session_.Comment(texts::RecordingPrefix + SpokenTerm(term) + texts::RecordingNumber +
                        std::to_string(L + 1) + texts::RecordingRows);
     const std::uint64_t subset = step.columns;
     for (int w = 0; w < session_.problem.onesRowCount; ++w) {
@@ -303,7 +310,7 @@ void RunPresenter::PresentSearchDone() {
 
 void RunPresenter::PresentEssential(const MethodStep& step) {
   Do([this, step] {
-    essential_ = NumbersText(step.numbers);
+    essential_ = NumberList(step.numbers);
     for (int k : step.numbers) {
       session_.problem.implicants[k - 1][2] = -1;
       session_.implicants->Select(k, true);
@@ -323,13 +330,17 @@ void RunPresenter::PresentEssentialRows(const MethodStep& step) {
     for (int w = 0; w < session_.problem.onesRowCount; ++w)
       if ((step.rows >> w) & 1U) session_.table->SetMark(w, 1);
     for (int k : step.setAside) session_.problem.implicants[k - 1][2] = -1;
+    const bool one = step.setAside.size() == 1;
     setAside_ = step.setAside.empty()
                     ? ""
-                    : texts::SetAsidePrefix + NumbersText(step.setAside) + texts::SetAsideSuffix;
+                    : (one ? texts::SetAsideOnePrefix : texts::SetAsidePrefix) +
+                          NumberList(step.setAside) +
+                          (one ? texts::SetAsideOneSuffix : texts::SetAsideSuffix);
     decision_ = Slowed() || StepByStepDown() || ReductionDown();
     if (!decision_) return;
     session_.ShowChoice(true);
-    session_.Comment(texts::EssentialCoverPrefix + essential_ + setAside_);
+    session_.Comment(texts::EssentialCoverPrefix + essential_ + (essential_.empty() ? "" : ".") +
+                     setAside_);
   });
   ReductionPause();
 }
@@ -354,7 +365,7 @@ void RunPresenter::PresentSubset(const MethodStep& step) {
 
 void RunPresenter::PresentFinished(const MethodStep& step) {
   Do([this, step] {
-    const std::string numbers = NumbersText(step.numbers);
+    const std::string numbers = NumberList(step.numbers);
     switch (step.ending) {
       case Ending::AllEssential:
         session_.Comment(texts::AllEssentialPrefix + numbers + texts::AllEssentialSuffix);

@@ -26,6 +26,8 @@ Dimensions Session::CreateTable(int columns, int onesRows, int zerosRows) {
   ResizeTable(problem.onesRows, held.onesRows, held.columns);
   ResizeTable(problem.zerosRows, held.zerosRows, held.columns);
   ResizeTable(problem.implicants, held.onesRows, 3);
+  modified = false;
+  keptScore = {};
   return held;
 }
 
@@ -40,10 +42,11 @@ Dimensions Session::LoadData(const DataFile& file) {
   };
   for (int a = 0; a < held.onesRows; ++a) enter(false, a);
   for (int a = 0; a < held.zerosRows; ++a) enter(true, a);
+  modified = false;
   return held;
 }
 
-void Session::RandomDataClick() {
+void Session::FillRandomData() {
   if (!table) {
     ui_.MessageBox(texts::NoTable, texts::ErrorCaption, platform::Icon::Error,
                    platform::Buttons::Ok);
@@ -55,6 +58,7 @@ void Session::RandomDataClick() {
 void Session::FillRandom(std::uint32_t seed) {
   ClearResult();
   FillRandomRows(problem, seed);
+  RowsChanged();
   table->ShowTables();
   RestColours();
 }
@@ -66,6 +70,7 @@ void Session::ClearNotes() {
 }
 
 void Session::RestColours() {
+  repeatShown = false;
   table->EnableZeros(true);
   table->ColourOnes(palette::OnesBlue);
   table->ColourZeros(palette::Lime);
@@ -102,8 +107,13 @@ void Session::NewLists() {
   coverage = std::make_unique<CoverageLists>(problem.onesRowCount);
 }
 
-void Session::EmptyAreaClick() {
+void Session::ClearShownResult() {
   if (!tableClean && state == ProgramState::Idle && table) ClearResult();
+}
+
+void Session::RowsChanged() {
+  modified = true;
+  keptScore = {};
 }
 
 bool Session::CheckData() {
@@ -118,6 +128,13 @@ bool Session::CheckData() {
     problem.subsets.SetColumns(problem.columnCount);
     return true;
   }
+  MarkRepeatedRow(repeated);
+  Comment(texts::RepeatedRow);
+  RaiseRunButtons();
+  return false;
+}
+
+void Session::MarkRepeatedRow(int repeated) {
   const int m1 = problem.onesRowCount;
   if (repeated < m1) {
     table->ColourOnesRow(repeated, palette::Red);
@@ -126,9 +143,18 @@ bool Session::CheckData() {
     table->ColourZerosRow(repeated - m1, palette::Red);
     table->zerosFields[repeated - m1].colour = palette::Red;
   }
-  Comment(texts::RepeatedRow);
-  RaiseRunButtons();
-  return false;
+  repeatShown = true;
+}
+
+void Session::RecheckRepeat() {
+  if (!repeatShown || !table) return;
+  repeatShown = false;
+  RestColours();
+  const int repeated = FindRepeatedRow(problem);
+  if (repeated != 0)
+    MarkRepeatedRow(repeated);
+  else
+    Comment("");
 }
 
 void Session::MarkRow(int w, int k) {

@@ -40,6 +40,18 @@ class Session {
   int implicantCount = 0;  // implicants found (or completed by the learner) so far
   bool silent = false;     // no commentary, no notes, entries created hidden
   bool loading = false;    // the fields are being filled from the tables
+  bool modified = false;
+  bool repeatShown = false;  // a repeated row is shown in red
+  // The learning mode's score while the learner is out of the mode: it comes back on
+  // re-entering with the same rows, with whether a run showed the solution meanwhile.
+  struct KeptScore {
+    bool kept = false;
+    int mistakes = 0;
+    int hints = 0;
+    bool solutionShown = false;
+  } keptScore;
+  bool solutionShownMeanwhile = false;  // for the report of the learning session   // the rows
+                                        // changed since the table was created, opened or saved
   std::unique_ptr<TableModel> table;
   std::unique_ptr<ImplicantList> implicants;
   std::unique_ptr<CoverageLists> coverage;
@@ -51,7 +63,7 @@ class Session {
   // Creates the table as CreateTable does and fills its rows through their value fields.
   Dimensions LoadData(const DataFile& file);
   // "Losowanie danych": random rows, seeded from the clock (or the given seed).
-  void RandomDataClick();
+  void FillRandomData();
   void FillRandom(std::uint32_t seed);
 
   void ClearNotes();
@@ -63,9 +75,14 @@ class Session {
   // Frees and creates the implicant list and the coverage lists.
   void NewLists();
   // A click on the empty table area clears a shown result while no run is in progress.
-  void EmptyAreaClick();
+  void ClearShownResult();
+  // The rows changed: the table is modified and a kept score no longer applies.
+  void RowsChanged();
   // Refuses a missing table or a repeated row (shown in red); prepares the subsets.
   bool CheckData();
+  // After an edit: the red marks follow the rows, and go with the commentary once no
+  // row repeats.
+  void RecheckRepeat();
   // Records that implicant k+1 covers ones row w: in its note (unless silent) and in its
   // coverage list.
   void MarkRow(int w, int k);
@@ -77,6 +94,8 @@ class Session {
   void RaiseRunButtons();
 
  private:
+  void MarkRepeatedRow(int repeated);
+
   platform::Ui& ui_;
   platform::Clock& clock_;
   RunControls& controls_;

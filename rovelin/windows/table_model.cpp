@@ -99,6 +99,7 @@ void TableModel::CellChanged(bool zeros, int tag) {
   const int c = tag % columns_;
   Table& table = zeros ? session_.problem.zerosRows : session_.problem.onesRows;
   table[a][c] = (zeros ? ZerosCell(a, c) : OnesCell(a, c)).checked ? 1 : 0;
+  session_.RowsChanged();
   ValueField& field = zeros ? zerosFields[a] : onesFields[a];
   session_.loading = true;
   field.text = std::to_string(RowValue(table, a));
@@ -109,6 +110,7 @@ void TableModel::CellChanged(bool zeros, int tag) {
     ColourOnesRow(a, palette::OnesBlue);
   field.colour = palette::White;
   session_.Comment("");
+  session_.RecheckRepeat();
 }
 
 void TableModel::OnesCellChanged(int tag) {
@@ -137,6 +139,7 @@ void TableModel::FieldChanged(bool zeros, int row) {
   field.text = std::to_string(value);
   Table& table = zeros ? session_.problem.zerosRows : session_.problem.onesRows;
   SetRowValue(table, row, value);
+  session_.RowsChanged();
   for (int c = 0; c < columns_; ++c)
     (zeros ? ZerosCell(row, c) : OnesCell(row, c)).checked = table[row][c] == 1;
   if (zeros)
@@ -144,6 +147,7 @@ void TableModel::FieldChanged(bool zeros, int row) {
   else
     ColourOnesRow(row, palette::OnesBlue);
   field.colour = palette::WindowBackground;
+  session_.RecheckRepeat();
 }
 
 void TableModel::FieldLeft(bool zeros, int row) {

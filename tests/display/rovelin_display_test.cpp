@@ -55,10 +55,10 @@ struct RovelinOnScreen : ::testing::Test {
 
 TEST_F(RovelinOnScreen, TheWindowStartsWithItsToolBarAndAnEmptyTableArea) {
   EXPECT_EQ(window.windowTitle(), "Rovelin");
-  QToolBar* bar = window.findChild<QToolBar*>("ControlBarPrezentacja");
+  QToolBar* bar = window.findChild<QToolBar*>("PresentationBar");
   ASSERT_TRUE(bar->isVisible());
   EXPECT_GE(bar->height(), 36);
-  QToolButton* create = Button("Wymiary");
+  QToolButton* create = Button("CreateTableButton");
   EXPECT_TRUE(create->isVisible());
   EXPECT_EQ(create->size(), QSize(36, 36));
   EXPECT_EQ(window.Table(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(RovelinOnScreen, ANewTableShowsAtOnceAndItsCellsAnswerClicks) {
   window.Window().onesRowsField.Set(3);
   window.Window().zerosRowsField.Set(3);
   window.Refresh();
-  QTest::mouseClick(Button("Wymiary"), Qt::LeftButton);
+  QTest::mouseClick(Button("CreateTableButton"), Qt::LeftButton);
   TableView* table = window.Table();
   ASSERT_NE(table, nullptr);
   // Four columns, three ones rows and three zeros rows: the last zeros row ends at
@@ -226,7 +226,7 @@ TEST_F(RovelinOnScreen, ABrokenFileAndAVanishedRecentFileAreRefusedInPolishAndTh
     menu->actions().first()->trigger();
     menu->close();
   });
-  QTest::mouseClick(window.findChild<QToolButton*>("OstatniePliki"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QToolButton*>("RecentFilesButton"), Qt::LeftButton);
   ASSERT_TRUE(Soon([&] { return !shown.startsWith("Plik nie"); }));
   EXPECT_EQ(entries, QStringList{"&1  " + good});
   EXPECT_EQ(shown.toStdString(), "Plik „" + good.toStdString() +

@@ -52,11 +52,10 @@ TEST_F(DataFiles, TheExampleReadsBackAsItsTable) {
   EXPECT_EQ(DataFileText(session.problem), "n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:12\r\n0:15\r\n");
 }
 
-TEST_F(DataFiles, RowsAreTakenByPositionInTheTableThatWasCreated) {
-  // Two elements hold three ones rows and one zeros row; the fourth "1:" line fills the
-  // zeros row.
-  const Dimensions w = session.LoadData(Parsed("n-2\n1-4\n0-1\n1:0\n1:1\n1:2\n1:3\n0:0\n"));
-  EXPECT_EQ((std::vector<int>{w.onesRows, w.zerosRows}), (std::vector<int>{3, 1}));
+TEST_F(DataFiles, AByteOrderMarkAndBlankLinesAtTheEndAreAccepted) {
+  const Dimensions w = session.LoadData(
+      Parsed("\xEF\xBB\xBFn-2\r\n1-3\r\n0-1\r\n1:0\r\n1:1\r\n1:2\r\n0:3\r\n\r\n \n"));
+  EXPECT_EQ((std::vector<int>{w.columns, w.onesRows, w.zerosRows}), (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(RowTexts(session.problem.onesRows), (std::vector<std::string>{"00", "01", "10"}));
   EXPECT_EQ(RowTexts(session.problem.zerosRows), (std::vector<std::string>{"11"}));
 }
@@ -70,7 +69,6 @@ TEST_F(DataFiles, WhatTheProgramWritesAndReadsStaysReadable) {
   const Case cases[] = {
       {"n-4\n1-1\n0-1\n1:15\n0:0", 4, 1, 1, {"1111"}, {"0000"}},  // no last line ending
       {"n-3\r\n1-1\r\n0-2\r\n1: 5\r\n0:+3\r\n0:-0\r\n", 3, 1, 2, {"101"}, {"011", "000"}},
-      {"n-4\n1-1\n0-1\n1:9\n0:6\nwhatever follows\n", 4, 1, 1, {"1001"}, {"0110"}},
       {"n-20\n1-1\n0-1\n1:1048575\n0:0\n",
        20,
        1,
@@ -98,10 +96,12 @@ TEST_F(DataFiles, AFileThatIsNoDataFileSaysWhichLineAndWhatItShouldHold) {
        head + "1 oczekiwano „n-” i liczby elementów wejściowych od 2 do 20, a znaleziono „n=4”."},
       {"n-21\n1-1\n0-1\n",
        head + "1 oczekiwano „n-” i liczby elementów wejściowych od 2 do 20, a znaleziono „n-21”."},
+      {"n-7\n1-1\n0-51\n",
+       head + "3 oczekiwano „0-” i liczby wierszy zerowych od 1 do 50, a znaleziono „0-51”."},
       {"n-4\n1-0\n0-1\n",
-       head + "2 oczekiwano „1-” i liczby wierszy jedynkowych od 1 do 50, a znaleziono „1-0”."},
+       head + "2 oczekiwano „1-” i liczby wierszy jedynkowych od 1 do 15, a znaleziono „1-0”."},
       {"n-4\n1-1\n",
-       head + "3 oczekiwano „0-” i liczby wierszy zerowych od 1 do 50, a plik się kończy."},
+       head + "3 oczekiwano „0-” i liczby wierszy zerowych od 1 do 15, a plik się kończy."},
       {"n-4\n1-2\n0-1\n1:3\n1:abc\n0:1\n",
        head + "5 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a znaleziono „1:abc”."},
       {"n-4\n1-1\n0-1\n1:99\n0:3\n",
@@ -112,6 +112,17 @@ TEST_F(DataFiles, AFileThatIsNoDataFileSaysWhichLineAndWhatItShouldHold) {
        head + "5 oczekiwano „1:” i wartości wiersza jedynkowego od 0 do 15, a znaleziono „0:1”."},
       {"n-4\n1-1\n0-2\n1:9\n0:1\n",
        head + "6 oczekiwano „0:” i wartości wiersza zerowego od 0 do 15, a plik się kończy."},
+      // More rows than n elements can tell apart: 2^2 = 4 rows at most.
+      {"n-2\n1-4\n0-1\n1:0\n1:1\n1:2\n1:3\n0:0\n",
+       head + "2 oczekiwano „1-” i liczby wierszy jedynkowych od 1 do 3, a znaleziono „1-4”."},
+      {"n-2\n1-3\n0-2\n1:0\n1:1\n1:2\n0:3\n0:3\n",
+       head + "3 oczekiwano „0-” i liczby wierszy zerowych od 1 do 1, a znaleziono „0-2”."},
+      {"n-4\n1-1\n0-1\n1:9\n0:6\nwhatever follows\n",
+       head + "6 oczekiwano końca danych, a znaleziono „whatever follows”."},
+      {"n-4\n1-1\n0-1\n1:9\n0:6\n\n0:7\n", head + "7 oczekiwano końca danych, a znaleziono „0:7”."},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFn-4\n",
+       head + "1 oczekiwano „n-” i liczby elementów wejściowych od 2 do 20, a znaleziono "
+              "„???n-4”."},
       {"n-4\n1-1\n0-1\n1:1\n0:" + std::string(40, '7') + "\n",
        head + "5 oczekiwano „0:” i wartości wiersza zerowego od 0 do 15, a znaleziono „0:" +
            std::string(22, '7') + "…”."},

@@ -18,12 +18,12 @@ struct MainWindowFixture {
   Session& session = window.session;
 
   // Creates a table through the dimension fields and enters rows given as 0/1 texts
-  // through the value fields.
+  // through the value fields, unmodified afterwards.
   void Table(const std::vector<std::string>& ones, const std::vector<std::string>& zeros) {
     window.variablesField.Set(static_cast<int>(ones.at(0).size()));
     window.onesRowsField.Set(static_cast<int>(ones.size()));
     window.zerosRowsField.Set(static_cast<int>(zeros.size()));
-    window.CreateTableClick();
+    window.CreateTable();
     auto enter = [&](bool isZeros, const std::vector<std::string>& rows) {
       for (std::size_t a = 0; a < rows.size(); ++a)
         session.table->TypeFieldText(isZeros, static_cast<int>(a),
@@ -31,6 +31,8 @@ struct MainWindowFixture {
     };
     enter(false, ones);
     enter(true, zeros);
+    // As an exercise holds them: replacing these rows asks nothing.
+    session.modified = false;
   }
   // Plays a run in progress the way the event loop does: the timer runs out whenever
   // it is pending, and `atWait` answers every wait for the user.

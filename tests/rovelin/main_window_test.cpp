@@ -19,7 +19,7 @@ TEST_F(MainWindowLogic, CreatingATableHoldsTheDimensionsSoThatRowsCanDiffer) {
     window.onesRowsField.Set(p.m1);
     window.zerosRowsField.Set(p.m0);
     const int version = window.tableVersion;
-    window.CreateTableClick();
+    window.CreateTable();
     EXPECT_EQ(window.onesRowsField.value, p.heldOnes);
     EXPECT_EQ(window.zerosRowsField.value, p.heldZeros);
     EXPECT_EQ(session.problem.onesRowCount, p.heldOnes);
@@ -43,9 +43,9 @@ TEST_F(MainWindowLogic, SpinFieldsHoldTypedValuesToTheirRanges) {
 }
 
 TEST_F(MainWindowLogic, RandomFillWithoutATableShowsTheMessageAndChangesNothing) {
-  window.RandomDataClick();
+  window.FillRandomData();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+  EXPECT_EQ(ui.messages[0].text, "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(ui.messages[0].caption, "Błąd");
   EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
   EXPECT_EQ(session.table, nullptr);
@@ -53,9 +53,9 @@ TEST_F(MainWindowLogic, RandomFillWithoutATableShowsTheMessageAndChangesNothing)
   window.variablesField.Set(3);
   window.onesRowsField.Set(5);
   window.zerosRowsField.Set(3);
-  window.CreateTableClick();
+  window.CreateTable();
   clock.milliseconds = 1234;
-  window.RandomDataClick();
+  window.FillRandomData();
   std::vector<std::string> values;
   for (const auto& field : session.table->onesFields) values.push_back(field.text);
   for (const auto& field : session.table->zerosFields) values.push_back(field.text);
@@ -66,13 +66,13 @@ TEST_F(MainWindowLogic, RandomFillWithoutATableShowsTheMessageAndChangesNothing)
 
 TEST_F(MainWindowLogic, TheSlowDownSwitchShowsAndHidesTheSlider) {
   window.onesRowsField.colour = palette::White;
-  window.SlowDownClick();
+  window.ToggleSlowDown();
   EXPECT_TRUE(window.sliderVisible);
   EXPECT_TRUE(window.slowed);
   EXPECT_EQ(window.spacerWidth, 1);
   EXPECT_EQ(window.onesRowsField.colour, palette::OnesBlue);
   EXPECT_EQ(window.zerosRowsField.colour, palette::Lime);
-  window.SlowDownClick();
+  window.ToggleSlowDown();
   EXPECT_FALSE(window.sliderVisible);
   EXPECT_FALSE(window.slowed);
   EXPECT_EQ(window.spacerWidth, 1);
@@ -81,7 +81,7 @@ TEST_F(MainWindowLogic, TheSlowDownSwitchShowsAndHidesTheSlider) {
 
 TEST_F(MainWindowLogic, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
   Table({"010", "100", "000", "111"}, {"101"});
-  window.RunButtonClick(RunButton::RunAll);
+  window.PressRunButton(RunButton::RunAll);
   EXPECT_EQ(session.state, ProgramState::Idle);
   EXPECT_EQ(window.down, (std::array<bool, 5>{}));
   ASSERT_GE(window.commentary.size(), 3u);
@@ -97,7 +97,7 @@ TEST_F(MainWindowLogic, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
 
 TEST_F(MainWindowLogic, ARepeatedRowSplitsItsCommentaryIntoTwoMemoLines) {
   Table({"01", "11"}, {"01"});
-  window.RunButtonClick(RunButton::RunAll);
+  window.PressRunButton(RunButton::RunAll);
   EXPECT_EQ(
       window.commentary,
       (std::vector<std::string>{"Wiersz jest powtórzony!",
@@ -106,21 +106,43 @@ TEST_F(MainWindowLogic, ARepeatedRowSplitsItsCommentaryIntoTwoMemoLines) {
   EXPECT_EQ(window.down, (std::array<bool, 5>{}));
 }
 
+TEST_F(MainWindowLogic, TheRedMarksOfARepeatedRowStayWhileItRepeatsAndGoWithTheRepeat) {
+  Table({"01", "11", "10"}, {"01"});
+  window.PressRunButton(RunButton::RunAll);
+  ASSERT_EQ(session.table->zerosFields[0].colour, palette::Red);
+  // Another row changes: the repeat stays, and so do its marks.
+  session.table->TypeFieldText(false, 2, "0");
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::Red);
+  EXPECT_EQ(session.table->ZerosCell(0, 1).colour, palette::Red);
+  // An edit that ends the repeat takes the marks and the commentary away.
+  session.table->TypeFieldText(true, 0, "2");
+  EXPECT_EQ(session.table->zerosFields[0].colour, palette::White);
+  EXPECT_EQ(session.table->ZerosCell(0, 1).colour, palette::Lime);
+  EXPECT_EQ(window.commentary, std::vector<std::string>{""});
+  // So the learning mode starts without them, and typing a repeat back marks nothing
+  // until the next run checks the rows.
+  window.ToggleLearningMode();
+  EXPECT_EQ(session.state, ProgramState::LearnImplicant);
+  window.ToggleLearningMode();
+  session.table->TypeFieldText(true, 0, "1");
+  EXPECT_NE(session.table->zerosFields[0].colour, palette::Red);
+}
+
 TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
   Table({"010", "100", "000", "111"}, {"101"});
   int waits = 0;
   std::vector<std::array<bool, 5>> afterPress;
-  window.RunButtonClick(RunButton::StepByStep);
+  window.PressRunButton(RunButton::StepByStep);
   Drive([&] {
     // The run waits: the first time press "Następny implikant" twice (down, then up
     // again), afterwards "Wykonaj algorytm" to finish.
     if (waits++ == 0) {
-      window.RunButtonClick(RunButton::NextImplicant);
+      window.PressRunButton(RunButton::NextImplicant);
       afterPress.push_back(window.down);
-      window.RunButtonClick(RunButton::NextImplicant);
+      window.PressRunButton(RunButton::NextImplicant);
       afterPress.push_back(window.down);
     } else {
-      window.RunButtonClick(RunButton::RunAll);
+      window.PressRunButton(RunButton::RunAll);
     }
   });
   EXPECT_EQ(afterPress[0], (std::array<bool, 5>{false, false, false, true, false}));
@@ -132,8 +154,8 @@ TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
 TEST_F(MainWindowLogic, ClosingTheWindowWhileARunWaitsEndsTheRunSilently) {
   Table({"010", "100", "000", "111"}, {"101"});
   int waits = 0;
-  window.SlowDownClick();
-  window.RunButtonClick(RunButton::StepByStep);
+  window.ToggleSlowDown();
+  window.PressRunButton(RunButton::StepByStep);
   Drive([&] {
     ++waits;
     window.Close();
@@ -148,10 +170,10 @@ TEST_F(MainWindowLogic, ClosingTheWindowWhileARunWaitsEndsTheRunSilently) {
 
 TEST_F(MainWindowLogic, AClickOnTheEmptyAreaAfterARunClearsTheResultButKeepsTheValues) {
   Table({"010", "100", "000", "111"}, {"101"});
-  window.EmptyAreaClick();  // nothing shown yet: nothing to clear
-  window.RunButtonClick(RunButton::RunAll);
+  window.ClearShownResult();  // nothing shown yet: nothing to clear
+  window.PressRunButton(RunButton::RunAll);
   ASSERT_FALSE(session.tableClean);
-  window.EmptyAreaClick();
+  window.ClearShownResult();
   EXPECT_TRUE(session.tableClean);
   EXPECT_EQ(session.implicants->Count(), 0);
   EXPECT_EQ(window.commentary, std::vector<std::string>{""});
@@ -161,7 +183,7 @@ TEST_F(MainWindowLogic, AClickOnTheEmptyAreaAfterARunClearsTheResultButKeepsTheV
 }
 
 TEST_F(MainWindowLogic, BothHelpButtonsOpenTheHelpFile) {
-  window.HelpClick();
+  window.OpenHelp();
   EXPECT_EQ(ui.helpOpened, std::vector<std::string>{"POMOC.HLP"});
 }
 
@@ -175,17 +197,17 @@ TEST_F(MainWindowLogic, TheTempoShowsItsPauseAndARunSaysWhetherItGoesOnOrWaits) 
 
   Table({"00", "01"}, {"11"});
   EXPECT_EQ(window.RunStatus(), "");
-  window.SlowDownClick();
-  window.RunButtonClick(RunButton::RunAll);
+  window.ToggleSlowDown();
+  window.PressRunButton(RunButton::RunAll);
   ASSERT_TRUE(window.presenter.Running());
   EXPECT_EQ(window.RunStatus(), "Trwa wykonywanie algorytmu.");
   // Raising the button that is down makes the run wait after its next check.
-  window.RunButtonClick(RunButton::RunAll);
+  window.PressRunButton(RunButton::RunAll);
   Drive([] {});
   ASSERT_TRUE(window.presenter.Waiting());
   EXPECT_EQ(window.RunStatus(),
             "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.");
-  window.RunButtonClick(RunButton::RunAll);
+  window.PressRunButton(RunButton::RunAll);
   Drive([] {});
   EXPECT_FALSE(window.presenter.Running());
   EXPECT_EQ(window.RunStatus(), "");

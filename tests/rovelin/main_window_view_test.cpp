@@ -49,7 +49,7 @@ void Table(MainWindowView& v, int n, const std::vector<int>& ones, const std::ve
   v.Window().onesRowsField.Set(static_cast<int>(ones.size()));
   v.Window().zerosRowsField.Set(static_cast<int>(zeros.size()));
   v.Refresh();
-  Button(v, "Wymiary")->click();
+  Button(v, "CreateTableButton")->click();
   for (std::size_t a = 0; a < ones.size(); ++a) {
     QLineEdit* field = v.Table()->OnesFields()[a];
     field->clear();
@@ -67,18 +67,18 @@ TEST(MainWindowView, WindowSettingsAndTheToolBars) {
   EXPECT_EQ(v.windowTitle(), "Rovelin");
   EXPECT_EQ(v.size(), QSize(750, 484));
   EXPECT_EQ(v.minimumWidth(), 750);
-  EXPECT_EQ(Button(v, "SpeedButton3")->toolTip(), "Następny implikant");
+  EXPECT_EQ(Button(v, "NextImplicantButton")->toolTip(), "Następny implikant");
   // The hints name the shortcuts.
-  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zamknij plik (Ctrl+S)");
+  EXPECT_EQ(Button(v, "SaveButton")->toolTip(), "Zapisz plik (Ctrl+S)");
   EXPECT_EQ(Button(v, "OpenButton")->toolTip(), "Otwórz plik (Ctrl+O)");
-  EXPECT_EQ(Button(v, "Wymiary")->toolTip(), "Tworzenie tabeli (Ctrl+N)");
-  EXPECT_EQ(Button(v, "Help")->toolTip(), "Pomoc (F1)");
-  EXPECT_EQ(Button(v, "Help2")->toolTip(), "Pomoc (F1)");
-  EXPECT_EQ(Button(v, "KrokNauki")->text(), "Zatwierdzenie odpowiedzi");
-  EXPECT_EQ(Button(v, "KrokNauki")->width(), 273);
-  EXPECT_EQ(Button(v, "Podpowiedz")->text(), "Nie znam odpowiedzi");
-  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
-  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  EXPECT_EQ(Button(v, "CreateTableButton")->toolTip(), "Tworzenie tabeli (Ctrl+N)");
+  EXPECT_EQ(Button(v, "HelpButton")->toolTip(), "Pomoc (F1)");
+  EXPECT_EQ(Button(v, "LearningHelpButton")->toolTip(), "Pomoc (F1)");
+  EXPECT_EQ(Button(v, "ConfirmAnswerButton")->text(), "Zatwierdzenie odpowiedzi");
+  EXPECT_EQ(Button(v, "ConfirmAnswerButton")->width(), 273);
+  EXPECT_EQ(Button(v, "HintButton")->text(), "Nie znam odpowiedzi");
+  EXPECT_TRUE(v.findChild<QToolBar*>("PresentationBar")->isVisibleTo(&v));
+  EXPECT_FALSE(v.findChild<QToolBar*>("LearningBar")->isVisibleTo(&v));
   EXPECT_EQ(v.Table(), nullptr);
 }
 
@@ -88,7 +88,7 @@ TEST(MainWindowView, TheTableIsLaidOutToThePixel) {
   v.Window().onesRowsField.Set(2);
   v.Window().zerosRowsField.Set(2);
   v.Refresh();
-  Button(v, "Wymiary")->click();
+  Button(v, "CreateTableButton")->click();
   TableView* k = v.Table();
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(v.windowTitle(), "Rovelin - beznazwy");
@@ -110,7 +110,7 @@ TEST(MainWindowView, ClickingACellAndTypingAValueFollowTheModel) {
   v.show();
   v.Window().variablesField.Set(4);
   v.Refresh();
-  Button(v, "Wymiary")->click();
+  Button(v, "CreateTableButton")->click();
   TableView* k = v.Table();
   QTest::mouseClick(k->OnesCells()[0], Qt::LeftButton);
   EXPECT_EQ(k->OnesFields()[0]->text(), "8");
@@ -134,9 +134,9 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   MainWindowView v;
   v.show();
   Table(v, 3, {2, 4, 0, 7}, {5});
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
-  EXPECT_FALSE(Button(v, "Dzialaj")->isChecked());
+  EXPECT_FALSE(Button(v, "RunAllButton")->isChecked());
   const QStringList lines = Lines(v);
   ASSERT_GE(lines.size(), 3);
   EXPECT_EQ(lines[lines.size() - 2], "Funkcja ma postać:");
@@ -154,23 +154,23 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   MainWindowView v;
   v.show();
   Table(v, 3, {0, 2, 3}, {1});
-  Button(v, "TrybP")->click();
-  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
-  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  Button(v, "EnterLearningButton")->click();
+  EXPECT_FALSE(v.findChild<QToolBar*>("PresentationBar")->isVisibleTo(&v));
+  EXPECT_TRUE(v.findChild<QToolBar*>("LearningBar")->isVisibleTo(&v));
   EXPECT_EQ(Lines(v), QStringList{"Zaznacz implikant prosty."});
   EXPECT_FALSE(v.Table()->OnesFields()[0]->isEnabled());
 
   QTest::mouseClick(v.Table()->OnesCells()[2], Qt::LeftButton);
   EXPECT_EQ(v.Table()->OnesCells()[2]->Color(), QColor(68, 119, 255));
-  Button(v, "KrokNauki")->click();
+  Button(v, "ConfirmAnswerButton")->click();
   EXPECT_EQ(v.Implicants().size(), 1u);
-  Button(v, "Podpowiedz")->click();
+  Button(v, "HintButton")->click();
   EXPECT_EQ(Lines(v), QStringList{"Szukaj kolejnego implikanta."});
   EXPECT_EQ(v.Table()->Notes()[1]->text(), "1");
 
-  Button(v, "TrybN")->click();
-  EXPECT_TRUE(v.findChild<QToolBar*>("ControlBarPrezentacja")->isVisibleTo(&v));
-  EXPECT_FALSE(v.findChild<QToolBar*>("ControlBarNauka")->isVisibleTo(&v));
+  Button(v, "LeaveLearningButton")->click();
+  EXPECT_TRUE(v.findChild<QToolBar*>("PresentationBar")->isVisibleTo(&v));
+  EXPECT_FALSE(v.findChild<QToolBar*>("LearningBar")->isVisibleTo(&v));
   EXPECT_TRUE(v.Table()->OnesFields()[0]->isEnabled());
 }
 
@@ -185,9 +185,9 @@ TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks)
   v.Window().onesRowsField.Set(20);
   v.Window().zerosRowsField.Set(20);
   v.Refresh();
-  Button(v, "Wymiary")->click();
+  Button(v, "CreateTableButton")->click();
   v.Window().session.FillRandom(7);
-  Button(v, "Spowalniacz")->click();
+  Button(v, "SlowDownButton")->click();
   v.Window().sliderPosition = 0;
   v.Refresh();
 
@@ -207,17 +207,17 @@ TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks)
     if (!window.presenter.Running()) return;
     if (!pressedDuringRun) {
       // The first events handled during the run: switch to "Następny implikant".
-      Button(v, "SpeedButton3")->click();
+      Button(v, "NextImplicantButton")->click();
       pressedDuringRun = true;
     } else if (window.presenter.Waiting()) {
       ++waits;  // stopped at an implicant: let it run to the end
-      Button(v, "Dzialaj")->click();
+      Button(v, "RunAllButton")->click();
       return;
     }
     QTimer::singleShot(0, &v, steer);
   };
   const int before = paints.count;
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   // The click has returned: the run goes on from the event loop.
   ASSERT_TRUE(v.Window().presenter.Running());
   QTimer::singleShot(0, &v, steer);
@@ -233,8 +233,9 @@ TEST(MainWindowView, ClosingTheWindowWhileARunWaitsEndsTheRun) {
   MainWindowView v;
   v.show();
   Table(v, 3, {2, 4, 0, 7}, {5});
-  Button(v, "SpeedButton1")->click();
+  Button(v, "StepByStepButton")->click();
   ASSERT_TRUE(v.Window().presenter.Waiting());
+  v.Window().session.modified = false;  // an unchanged table closes without a question
   v.close();
   EXPECT_FALSE(v.isVisible());
   EXPECT_FALSE(v.Window().presenter.Running());
@@ -246,19 +247,20 @@ TEST(MainWindowView, APressAndClosingTheWindowDuringASlowedRunStopItsTimer) {
   MainWindowView v;
   v.show();
   Table(v, 3, {2, 4, 0, 7}, {5});
-  Button(v, "Spowalniacz")->click();
+  Button(v, "SlowDownButton")->click();
   v.Window().sliderPosition = 1;  // pauses of 60 ms
   v.Refresh();
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   // A pause is under way: the window is back in its event loop, waiting for the timer.
   ASSERT_TRUE(v.Window().presenter.Pausing());
   EXPECT_TRUE(v.Window().resume.pending);
   QTest::qWait(10);
   // "Redukcja implikantów" cuts the pause short; the run goes on once the press has
   // been handled and next stops at the end of the search.
-  Button(v, "SpeedButton4")->click();
+  Button(v, "ReductionButton")->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
   EXPECT_EQ(Lines(v)[0].left(11), "Znalezione ");
+  v.Window().session.modified = false;  // an unchanged table closes without a question
   v.close();
   EXPECT_FALSE(v.Window().presenter.Running());
   EXPECT_FALSE(v.Window().resume.pending);
@@ -315,14 +317,14 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
     zeros.push_back(((1 << 20) - 1) ^ (1 << bit));
   }
   Table(v, 20, {0, (1 << 20) - 1}, zeros);
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
   ASSERT_TRUE(Lines(v).last().startsWith("F = ~X19~X18"));
   EXPECT_TRUE(CommentaryFits(v));
 
-  Button(v, "TrybP")->click();
+  Button(v, "EnterLearningButton")->click();
   for (int hint = 0; hint < 5 && v.Window().session.InLearningMode(); ++hint)
-    Button(v, "Podpowiedz")->click();
+    Button(v, "HintButton")->click();
   ASSERT_EQ(Lines(v).last(), "Udzielonych podpowiedzi: 5");
   EXPECT_TRUE(CommentaryFits(v));
 
@@ -335,7 +337,7 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
 
 // Whether the widget lies wholly inside the part of the table the scroll box shows.
 bool InSight(MainWindowView& v, QWidget* w) {
-  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  auto* scroll = v.findChild<QScrollArea*>("TableScrollBox");
   const QRect shown(QPoint(0, 0), scroll->viewport()->size());
   return w->isVisible() &&
          shown.contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
@@ -348,8 +350,8 @@ TEST(MainWindowView, HeadersAndRowNumbersStayInSightWhileALargeTableScrolls) {
   v.Window().onesRowsField.Set(50);
   v.Window().zerosRowsField.Set(50);
   v.Refresh();
-  Button(v, "Wymiary")->click();
-  auto* scroll = v.findChild<QScrollArea*>("ScrollBox");
+  Button(v, "CreateTableButton")->click();
+  auto* scroll = v.findChild<QScrollArea*>("TableScrollBox");
   QApplication::processEvents();
   ASSERT_GT(scroll->verticalScrollBar()->maximum(), 1000);
   ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
@@ -382,17 +384,17 @@ TEST(MainWindowView, AStepByStepRunKeepsTheCheckedRowInSight) {
   for (int a = 0; a < 49; ++a) zeros.push_back(64 + a);
   zeros.push_back(1);
   Table(v, 7, {0}, zeros);
-  Button(v, "SpeedButton1")->click();
+  Button(v, "StepByStepButton")->click();
   const TableModel& model = *v.Window().session.table;
   for (int presses = 0; presses < 60 && model.checkedRows.zerosRow < 49; ++presses) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
-    Button(v, "SpeedButton1")->click();
+    Button(v, "StepByStepButton")->click();
     QApplication::processEvents();
   }
   ASSERT_EQ(model.checkedRows.zerosRow, 49);
   ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
   EXPECT_TRUE(InSight(v, v.Table()->ZerosFields()[49]));
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
 }
 
@@ -413,28 +415,28 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
   MainWindowView v;
   v.show();
   Table(v, 3, {0, 2, 3}, {5});
-  Button(v, "Spowalniacz")->click();
-  auto* tempo = v.findChild<QLabel*>("TempoWartosc");
+  Button(v, "SlowDownButton")->click();
+  auto* tempo = v.findChild<QLabel*>("TempoPause");
   ASSERT_NE(tempo, nullptr);
   // The tool bar lays out its new widgets once it handles its events; all of them fit.
   EXPECT_TRUE(QTest::qWaitFor([&] { return tempo->isVisibleTo(&v); }, 2000));
-  EXPECT_TRUE(Button(v, "Help")->isVisibleTo(&v));
+  EXPECT_TRUE(Button(v, "HelpButton")->isVisibleTo(&v));
   EXPECT_EQ(tempo->text(), "0,75 s");
-  EXPECT_TRUE(v.findChild<QLabel*>("TempoSzybciej")->isVisibleTo(&v));
-  v.findChild<QSlider*>("TrackBar")->setValue(2);
+  EXPECT_TRUE(v.findChild<QLabel*>("TempoFaster")->isVisibleTo(&v));
+  v.findChild<QSlider*>("TempoSlider")->setValue(2);
   EXPECT_EQ(tempo->text(), "0,10 s");
-  EXPECT_TRUE(v.findChild<QSlider*>("TrackBar")->toolTip().contains("W lewo szybciej"));
+  EXPECT_TRUE(v.findChild<QSlider*>("TempoSlider")->toolTip().contains("W lewo szybciej"));
 
-  Button(v, "SpeedButton1")->click();
+  Button(v, "StepByStepButton")->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return v.Window().presenter.Waiting(); }, 10000));
-  auto* status = v.findChild<QLabel*>("StanPrzebiegu");
+  auto* status = v.findChild<QLabel*>("RunStatus");
   ASSERT_NE(status, nullptr);
   EXPECT_TRUE(status->isVisibleTo(&v));
   EXPECT_EQ(status->text(),
             "Przebieg wstrzymany. Naciśnij jeden z przycisków przebiegu, aby kontynuować.");
 
   std::vector<QWidget*> disabled = {v.Table()->OnesFields()[1], v.Table()->ZerosFields()[0]};
-  for (const char* spin : {"Spink", "Spin1", "Spin0"})
+  for (const char* spin : {"InputElementsSpin", "OnesRowsSpin", "ZerosRowsSpin"})
     disabled.push_back(v.findChild<QSpinBox*>(spin));
   for (QWidget* w : disabled) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -444,9 +446,36 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
                        colours.color(QPalette::Disabled, QPalette::Base)),
               4.5);
   }
-  Button(v, "Dzialaj")->click();
+  Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
   EXPECT_EQ(status->text(), "");
+}
+
+TEST(MainWindowView, NumbersTypedIntoTheSizeFieldsAreHeldToTheirRanges) {
+  MainWindowView v;
+  v.show();
+  struct Typed {
+    const char* spin;
+    const char* text;
+    int held;
+  };
+  for (const Typed& t : {Typed{"InputElementsSpin", "25", 20}, Typed{"ZerosRowsSpin", "99", 50},
+                         Typed{"OnesRowsSpin", "0", 1}, Typed{"InputElementsSpin", "1", 2},
+                         Typed{"OnesRowsSpin", "12", 12}}) {
+    SCOPED_TRACE(t.text);
+    auto* spin = v.findChild<QSpinBox*>(t.spin);
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(t.text));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(t.text));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), t.held);
+    EXPECT_EQ(edit->text(), QString::number(t.held));
+  }
+  EXPECT_EQ(v.Window().variablesField.value, 2);
+  EXPECT_EQ(v.Window().zerosRowsField.value, 50);
+  EXPECT_EQ(v.Window().onesRowsField.value, 12);
 }
 
 TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
@@ -460,11 +489,12 @@ TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
     MainWindowView v(file);
     v.show();
     v.resize(900, 640);
-    v.findChild<QSlider*>("TrackBar")->setValue(4);
-    v.findChild<QSpinBox*>("Spink")->setValue(5);
-    v.findChild<QSpinBox*>("Spin0")->setValue(9);
-    v.findChild<QSplitter*>("Splitter1")->setSizes({500, 400});
-    tableSplit = splitterSizes(v, "Splitter1");
+    v.move(37, 45);
+    v.findChild<QSlider*>("TempoSlider")->setValue(4);
+    v.findChild<QSpinBox*>("InputElementsSpin")->setValue(5);
+    v.findChild<QSpinBox*>("ZerosRowsSpin")->setValue(9);
+    v.findChild<QSplitter*>("TableSplitter")->setSizes({500, 400});
+    tableSplit = splitterSizes(v, "TableSplitter");
     v.Window().recentFiles.Add("/tmp/dane.txt");
     v.Window().lastFolder = folder.path().toStdString();
     v.close();
@@ -473,10 +503,11 @@ TEST(MainWindowView, SettingsComeBackAndABrokenFileGivesTheDefaults) {
     MainWindowView v(file);
     v.show();
     EXPECT_EQ(v.size(), QSize(900, 640));
-    EXPECT_EQ(splitterSizes(v, "Splitter1"), tableSplit);
-    EXPECT_EQ(v.findChild<QSlider*>("TrackBar")->value(), 4);
+    EXPECT_EQ(v.pos(), QPoint(37, 45));
+    EXPECT_EQ(splitterSizes(v, "TableSplitter"), tableSplit);
+    EXPECT_EQ(v.findChild<QSlider*>("TempoSlider")->value(), 4);
     EXPECT_EQ(v.Window().sliderPosition, 4);
-    EXPECT_EQ(v.findChild<QSpinBox*>("Spink")->value(), 5);
+    EXPECT_EQ(v.findChild<QSpinBox*>("InputElementsSpin")->value(), 5);
     EXPECT_EQ(v.Window().zerosRowsField.value, 9);
     EXPECT_EQ(v.Window().recentFiles.Paths(), (std::vector<std::string>{"/tmp/dane.txt"}));
     EXPECT_EQ(v.Window().lastFolder, folder.path().toStdString());

@@ -5,9 +5,10 @@
 //
 // The table: ones rows 01 and 11, zeros row 00. Row 01 tries selection 10 ("~X1"),
 // which covers 00 (C: check, X: conflict), then 01 (" X0"), which covers no zeros row
-// (C). " X0" is implicant 1 (F: found, R: recorded) and covers both ones rows; the
-// search ends (E), the reduction shows the essential implicant (Z1, Z2) and ends with
-// every implicant essential (KI) and the three lines of the function (+).
+// (C); step by step, the check's question waits before its answer. " X0" is implicant 1 (F: found,
+// R: recorded) and covers both ones rows; the search ends (E), the reduction shows the essential
+// implicant (Z1, Z2) and ends with every implicant essential (KI) and the three lines of the
+// function (+).
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,8 @@ struct PacingCase {
 const PacingCase kCases[] = {
     {"B0", RunButton::RunAll, false, "KI + + +"},
     {"B1", RunButton::StepByStep, false,
-     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
-     "w[VV,VV|..] "
-     "KI + + +"},
+     "C w[Bb,..|Ll] X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 "
+     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
     {"B2", RunButton::CheckImplicant, false,
      "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
     {"B3", RunButton::NextImplicant, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
@@ -37,9 +37,8 @@ const PacingCase kCases[] = {
      "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E p[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] KI "
      "+ + +"},
     {"S B1", RunButton::StepByStep, true,
-     "C X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 "
-     "w[VV,VV|..] "
-     "KI + + +"},
+     "C w[Bb,..|Ll] X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 "
+     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
     {"S B2", RunButton::CheckImplicant, true,
      "C X w[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
      "p[VV,VV|..] "
@@ -62,11 +61,11 @@ TEST(Pacing, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
     EXPECT_EQ(st.controls.Trace(), p.trace);
     // Whatever the pacing, the run ends with the same result on screen.
     EXPECT_EQ(Colours(*st.session.table), "VV,VV|..");
-    EXPECT_EQ(st.controls.commentary,
-              (std::vector<std::string>{
-                  "Implikanty 1  pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                  "zredukować zbioru implikantów. To koniec algorytmu.",
-                  "", "Funkcja ma postać:", "F =  X0 "}));
+    EXPECT_EQ(
+        st.controls.commentary,
+        (std::vector<std::string>{"Implikanty 1 pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                                  "zredukować zbioru implikantów. To koniec algorytmu.",
+                                  "", "Funkcja ma postać:", "F =  X0 "}));
     EXPECT_EQ(st.session.state, ProgramState::Idle);
     EXPECT_FALSE(st.session.tableClean);
     EXPECT_TRUE(st.controls.NoneDown());

@@ -55,11 +55,11 @@ struct Reduction : ::testing::Test {
 TEST_F(Reduction, EveryImplicantEssentialCannotBeReduced) {
   Prepare({{1}, {2}, {2}}, 2);
   Run(RunButton::RunAll);
-  EXPECT_EQ(st.controls.commentary,
-            (std::vector<std::string>{
-                "Implikanty 1 2  pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                "zredukować zbioru implikantów. To koniec algorytmu.",
-                "", kFunctionIs, "F = ~X2 + ~X1 "}));
+  EXPECT_EQ(
+      st.controls.commentary,
+      (std::vector<std::string>{"Implikanty 1 2 pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                                "zredukować zbioru implikantów. To koniec algorytmu.",
+                                "", kFunctionIs, "F = ~X2 + ~X1 "}));
   EXPECT_EQ(session.minimalCount, 2);
   EXPECT_EQ(Statuses(), (std::vector<int>{-1, -1}));
 }
@@ -70,11 +70,11 @@ TEST_F(Reduction, EssentialImplicantsCoveringEveryRowLeaveTheOthersOut) {
   EXPECT_EQ(st.controls.Trace(), "Z1 w[VVV,VVV,...|LLL] Z2 w[VVV,VVV,VVV|LLL] KZ + + +");
   EXPECT_EQ(st.controls.comments,
             (std::vector<std::string>{
-                "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 2 . Implikanty "
+                "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 2. Implikanty "
                 "zasadnicze "
-                "muszą się znaleść w rozwiązaniu.",
-                "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 2 ",
-                "Zredukowany zbiór implikantów 1 2  wystarcza do pokrycia wszystkich wierszy "
+                "muszą się znaleźć w rozwiązaniu.",
+                "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 2.",
+                "Zredukowany zbiór implikantów 1 2 wystarcza do pokrycia wszystkich wierszy "
                 "jedynkowych. To "
                 "koniec algorytmu."}));
   // Neither set aside nor selected.
@@ -96,20 +96,18 @@ TEST_F(Reduction, ImplicantsCoveringOnlyRowsOfEssentialOnesAreSetAside) {
   EXPECT_EQ(
       st.controls.comments,
       (std::vector<std::string>{
-          "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 . Implikanty "
+          "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1. Implikanty "
           "zasadnicze "
-          "muszą się znaleść w rozwiązaniu.",
-          "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1 \r\nImplikanty: "
-          "2  nie "
-          "wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
-          "implikantów "
-          "zasadniczych",
-          "Sprawdzam, czy implikanty 1 3  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
-          "Sprawdzam, czy implikanty 1 4  wystarczą do pokrycia wszystkich wierszy jedynkowych.",
-          "Zredukowany zbior implikantow 1 4  wystarcza do pokrycia wszystkich wierszy. To koniec "
+          "muszą się znaleźć w rozwiązaniu.",
+          "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: 1.\r\nImplikant 2 "
+          "nie wejdzie do rozwiązania, bo pokrywa tylko składniki już pokryte przez któryś z "
+          "implikantów zasadniczych.",
+          "Sprawdzam, czy implikanty 1 3 wystarczą do pokrycia wszystkich wierszy jedynkowych.",
+          "Sprawdzam, czy implikanty 1 4 wystarczą do pokrycia wszystkich wierszy jedynkowych.",
+          "Zredukowany zbiór implikantów 1 4 wystarcza do pokrycia wszystkich wierszy. To koniec "
           "algorytmu."}));
   EXPECT_EQ(Statuses(), (std::vector<int>{-1, -1, 0, 0, 0}));
-  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 4 ");
+  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 4");
   EXPECT_EQ(session.minimalCount, 2);
   // Stops at the essential rows, at the rows they cover and at subset {3}; {4} covers.
   EXPECT_EQ(st.waits, 3);
@@ -124,11 +122,11 @@ TEST_F(Reduction, WithNoEssentialImplicantTheSearchStartsWithSingleOnes) {
   EXPECT_EQ(st.controls.comments.front(),
             "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: . Implikanty "
             "zasadnicze muszą się "
-            "znaleść w rozwiązaniu.");
+            "znaleźć w rozwiązaniu.");
   EXPECT_EQ(st.controls.comments[1],
             "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ");
   EXPECT_EQ(st.controls.commentary,
-            (std::vector<std::string>{"Zredukowany zbior implikantow 1 2  wystarcza do pokrycia "
+            (std::vector<std::string>{"Zredukowany zbiór implikantów 1 2 wystarcza do pokrycia "
                                       "wszystkich wierszy. To koniec algorytmu.",
                                       "", kFunctionIs, "F = ~X2 + ~X1 "}));
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0}));
@@ -137,9 +135,9 @@ TEST_F(Reduction, WithNoEssentialImplicantTheSearchStartsWithSingleOnes) {
 TEST_F(Reduction, OfTwoSingleCoversTheLowerNumberWins) {
   Prepare({{1, 2, 3}, {2, 3}}, 3);
   Run(RunButton::RunAll);
-  EXPECT_EQ(session.implicants->SelectedNumbers(), "2 ");
+  EXPECT_EQ(session.implicants->SelectedNumbers(), "2");
   EXPECT_EQ(st.controls.commentary.front(),
-            "Zredukowany zbior implikantow 2  wystarcza do pokrycia wszystkich wierszy. To koniec "
+            "Zredukowany zbiór implikantów 2 wystarcza do pokrycia wszystkich wierszy. To koniec "
             "algorytmu.");
   EXPECT_EQ(session.minimalCount, 1);
 }
@@ -153,14 +151,14 @@ TEST_F(Reduction, SteppingThroughSubsetsAndJumpingChooseTheSame) {
   int waits = 0;
   st.atWait = [&] { st.Press(++waits < 4 ? RunButton::Reduction : RunButton::RunAll); };
   Run(RunButton::Reduction);
-  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 3 ");
+  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 3");
   // Z1, Z2, the subsets {1} and {2} shown, then the end without showing {1, 3}.
   EXPECT_EQ(st.controls.Trace().substr(0, 2), "Z1");
   ASSERT_EQ(st.controls.comments.size(), 5U);
   EXPECT_EQ(st.controls.comments[3],
-            "Sprawdzam, czy implikanty 2  wystarczą do pokrycia wszystkich wierszy jedynkowych.");
+            "Sprawdzam, czy implikanty 2 wystarczą do pokrycia wszystkich wierszy jedynkowych.");
   EXPECT_EQ(st.controls.comments[4],
-            "Zredukowany zbior implikantow 1 3  wystarcza do pokrycia wszystkich wierszy. To "
+            "Zredukowany zbiór implikantów 1 3 wystarcza do pokrycia wszystkich wierszy. To "
             "koniec algorytmu.");
 }
 
@@ -172,11 +170,11 @@ TEST_F(Reduction, FiftyCandidatesInAChainTakeEveryOtherOne) {
   Prepare(lists, 50, 6);
   Run(RunButton::RunAll);
   std::string expected;
-  for (int k = 1; k <= 49; k += 2) expected += std::to_string(k) + " ";
+  for (int k = 1; k <= 49; k += 2) expected += (k > 1 ? " " : "") + std::to_string(k);
   EXPECT_EQ(session.implicants->SelectedNumbers(), expected);
   EXPECT_EQ(session.minimalCount, 25);
   EXPECT_EQ(st.controls.commentary.front(),
-            "Zredukowany zbior implikantow " + expected +
+            "Zredukowany zbiór implikantów " + expected +
                 " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.");
 }
 

@@ -82,7 +82,9 @@ class TestControls : public RunControls {
     if (starts("Znalezione")) return "E";
     if (starts("Zaznaczam wiersze")) return "Z1";
     if (starts("Zaznaczam wszystkie")) return "Z2";
-    if (starts("Zredukowany zbior ")) return "K";
+    // The essential implicants suffice for "wszystkich wierszy jedynkowych", a subset
+    // found for "wszystkich wierszy.".
+    if (starts("Zredukowany zbiór ") && t.find("wierszy.") != std::string::npos) return "K";
     if (starts("Zredukowany zbiór ")) return "KZ";
     if (starts("Implikanty ")) return "KI";
     if (starts("Wiersz jest")) return "P";

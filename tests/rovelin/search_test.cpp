@@ -70,7 +70,7 @@ TEST(Search, WithoutATableTheRunRefusesWithAMessage) {
   st.Start(RunButton::RunAll);
   ASSERT_EQ(st.ui.messages.size(), 1U);
   EXPECT_EQ(st.ui.messages[0].text,
-            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+            "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.ui.messages[0].caption, "Błąd");
   EXPECT_EQ(st.ui.messages[0].icon, platform::Icon::Error);
   EXPECT_FALSE(st.controls.IsDown(RunButton::RunAll));

@@ -85,10 +85,10 @@ TEST_F(TableModelTest, ShowingTheTablesFillsCellsAndFieldsAndEmptiesTheNotes) {
 }
 
 TEST_F(TableModelTest, AClickOnTheEmptyAreaClearsAResultAndKeepsTheCellValues) {
-  session.EmptyAreaClick();  // no table: nothing happens
+  session.ClearShownResult();  // no table: nothing happens
   st.Table({"01", "11"}, {"00"});
   st.Start(RunButton::RunAll);
-  session.EmptyAreaClick();
+  session.ClearShownResult();
   EXPECT_EQ(session.problem.onesRows[1], (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(session.table->onesFields[1].text, "3");
   EXPECT_EQ(Colours(*session.table), "BB,BB|LL");

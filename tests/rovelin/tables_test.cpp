@@ -164,10 +164,10 @@ TEST_F(Tables, RandomDataNeverRepeatsARowAndFillsAFullTable) {
 }
 
 TEST_F(Tables, RandomDataWithoutATableShowsTheMessageAndChangesNothing) {
-  session.RandomDataClick();
+  session.FillRandomData();
   ASSERT_EQ(st.ui.messages.size(), 1U);
   EXPECT_EQ(st.ui.messages[0].text,
-            "Brak Tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
+            "Brak tabeli! Zatwierdź wymiary tabeli lub wczytaj dane z pliku.");
   EXPECT_EQ(st.ui.messages[0].caption, "Błąd");
   EXPECT_EQ(st.ui.messages[0].icon, platform::Icon::Error);
   EXPECT_EQ(session.table, nullptr);
@@ -219,7 +219,7 @@ TEST_F(Tables, TheFunctionTextKeepsItsBlanks) {
   session.implicants->Select(1, true);
   session.implicants->Select(2, true);
   EXPECT_EQ(session.implicants->FunctionText(), "F =  X3~X0 + ~X1 ");
-  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 2 ");
+  EXPECT_EQ(session.implicants->SelectedNumbers(), "1 2");
   EXPECT_LT(session.implicants->SelectedCount(), session.implicants->Count());
   EXPECT_EQ(session.implicants->SelectedCount(), 2);
   session.implicants->Select(1, false);

@@ -82,6 +82,33 @@ std::string WindowLogicRule(const Include& include) {
   return IsQtHeader(include) ? "Qt" : "";
 }
 
+bool StartsWith(const Include& include, const char* folder) {
+  return !include.angled && include.name.rfind(folder, 0) == 0;
+}
+
+// rovelin's core: its tables, its method and its data files, on the standard library.
+std::string RovelinCoreRule(const Include& include) {
+  if (include.angled) return IsStandardHeader(include) ? "" : "not the standard library";
+  return StartsWith(include, "rovelin/core/") ? "" : "outside the core";
+}
+
+// rovelin's window logic: the core, the ports and the platform's files; no view, no Qt.
+std::string RovelinWindowsRule(const Include& include) {
+  if (IsQtHeader(include)) return "Qt";
+  if (StartsWith(include, "rovelin/ui/")) return "a view";
+  if (StartsWith(include, "rovelin/cli/") || StartsWith(include, "rovelin/app/"))
+    return "a program";
+  return StartsWith(include, "velkarn/") ? "the other program" : "";
+}
+
+// rovelin's command line calls the core only, never the window logic or a view.
+std::string RovelinCommandLineRule(const Include& include) {
+  if (StartsWith(include, "rovelin/windows/")) return "window logic";
+  if (StartsWith(include, "rovelin/ui/")) return "a view";
+  if (include.name == "platform/ports/ui.h") return "the Ui port";
+  return IsQtHeader(include) ? "Qt" : "";
+}
+
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
     {"velkarn/files", NoWindowsRule},
@@ -90,6 +117,9 @@ const Rule kRules[] = {
     {"velkarn/diagram/qt", CommandLineRule},
     {"velkarn/cli", CommandLineRule},
     {"velkarn/windows", WindowLogicRule, "ui"},
+    {"rovelin/core", RovelinCoreRule},
+    {"rovelin/windows", RovelinWindowsRule},
+    {"rovelin/cli", RovelinCommandLineRule},
 };
 
 // Every violation of the rule in the folder's sources, as "file:line: include (why)".
@@ -206,6 +236,34 @@ TEST(IncludeRules, TheWindowLogicRuleRefusesViewsAndQt) {
   }
   EXPECT_EQ(refused,
             (std::vector<std::string>{"velkarn/windows/ui/main_window_view.h", "QAction"}));
+}
+
+TEST(IncludeRules, RovelinsLayersRefuseWhatLiesAboveThem) {
+  std::istringstream source(
+      "#include \"rovelin/core/tables.h\"\n"
+      "#include <vector>\n"
+      "#include \"platform/ports/ui.h\"\n"
+      "#include \"rovelin/windows/session.h\"\n"
+      "#include \"rovelin/ui/table_view.h\"\n"
+      "#include \"velkarn/engine/cube.h\"\n"
+      "#include <QWidget>\n");
+  const std::vector<Include> includes = IncludesOf(source);
+  auto refused = [&includes](std::string (*rule)(const Include&)) {
+    std::vector<std::string> names;
+    for (const Include& include : includes)
+      if (!rule(include).empty()) names.push_back(include.name);
+    return names;
+  };
+  EXPECT_EQ(
+      refused(RovelinCoreRule),
+      (std::vector<std::string>{"platform/ports/ui.h", "rovelin/windows/session.h",
+                                "rovelin/ui/table_view.h", "velkarn/engine/cube.h", "QWidget"}));
+  EXPECT_EQ(
+      refused(RovelinWindowsRule),
+      (std::vector<std::string>{"rovelin/ui/table_view.h", "velkarn/engine/cube.h", "QWidget"}));
+  EXPECT_EQ(refused(RovelinCommandLineRule),
+            (std::vector<std::string>{"platform/ports/ui.h", "rovelin/windows/session.h",
+                                      "rovelin/ui/table_view.h", "QWidget"}));
 }
 
 }  // namespace
