@@ -44,9 +44,11 @@ std::string RandomPla() {
   std::ostringstream pla;
   pla << ".i 10\n.o 1\n.p 1024\n";
   for (int cube = 0; cube < 1024; ++cube) {
-    std::string inputs(10, '-');
-    for (int literal = 0, count = 1 + static_cast<int>(random() % 4); literal < count; ++literal)
-      inputs[random() % 10] = "01"[random() % 2];
+    // A random term with at most one free input: 1024 wider cubes would cover every term,
+    // and a constant has no circuit.
+    std::string inputs(10, '0');
+    for (char& input : inputs) input = "01"[random() % 2];
+    if (random() % 2 == 0) inputs[random() % 10] = '-';
     pla << inputs << ' ' << (random() % 8 == 0 ? '-' : '1') << '\n';
   }
   pla << ".e\n";
@@ -121,7 +123,7 @@ void BM_CliPlaToNetlist(benchmark::State& state, std::string (*make)(), const ch
 BENCHMARK_CAPTURE(BM_CliPlaToNetlist, parity_tree_verilog, ParityPla, "tree", "f.v")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_CliPlaToNetlist, parity_mux_blif, ParityPla, "mux", "f.blif")
+BENCHMARK_CAPTURE(BM_CliPlaToNetlist, parity_mux_gates_blif, ParityPla, "mux-gates", "f.blif")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_CliPlaToNetlist, random_tree_blif, RandomPla, "tree", "f.blif")
