@@ -27,8 +27,10 @@ ExactMinimum MinimizeExactly(FunctionDocument& document, RunProgress& progress,
   result.lowerBound = result.products;
   if (result.products <= 1) return result;
 
-  // The text the minimization wrote reads back as its cover: canonical names, or the
-  // literal function's own, which are canonical names too.
+  // The search needs only the ordinary cover's counts, and its products only when it keeps
+  // them, which leaves FunctionText as it is. A literal text reads back over the variables'
+  // own numbers, not the renumbered ones the search works on, so the cover is read for its
+  // counts alone.
   const ParsedSum ordinary = ParseSumOfProducts(document.FunctionText);
   if (!ordinary.Ok()) {
     result.proven = false;
