@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_ui.h"
@@ -19,6 +20,10 @@
 #include "velkarn/windows/ui/tool_icons.h"
 
 namespace velkarn::ui {
+
+namespace {
+constexpr int kToolBarHeight = 33;
+}
 
 using platform::qt::ToQString;
 
@@ -128,7 +133,7 @@ void MainWindowView::BuildToolBar() {
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
-  bar->setFixedHeight(33);
+  bar->setFixedHeight(kToolBarHeight);
   struct Button {
     MainControl control;
     const char* name;
@@ -161,6 +166,17 @@ void MainWindowView::BuildToolBar() {
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
+  // In a narrow window the buttons that find no room go behind the extension button;
+  // opened, it lays them out on more rows, which the fixed height would clip away.
+  if (auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    connect(extension, &QToolButton::toggled, bar, [bar](bool open) {
+      if (open) {
+        bar->setMaximumHeight(QWIDGETSIZE_MAX);
+      } else {
+        bar->setFixedHeight(kToolBarHeight);
+      }
+    });
+  }
 }
 
 void MainWindowView::AddShortcuts() {
