@@ -5,8 +5,8 @@
 #include <string>
 
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/function_document.h"
 
 namespace velkarn::cli {
 

@@ -6,7 +6,7 @@
 
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/json_text.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 
 namespace velkarn::cli {
 

@@ -12,8 +12,8 @@
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimal_covers_output.h"
 #include "velkarn/cli/pla_input.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_minimization.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/run_progress.h"
 

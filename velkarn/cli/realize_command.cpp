@@ -11,8 +11,8 @@
 #include "velkarn/cli/netlist_output.h"
 #include "velkarn/cli/simulate_command.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/engine/function_document.h"
 #include "velkarn/engine/realization.h"
 
 namespace velkarn::cli {

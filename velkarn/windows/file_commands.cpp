@@ -8,9 +8,9 @@
 
 #include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_document.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
 #include "velkarn/windows/design_dialog.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "velkarn/engine/exact_minimization.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/exact_minimization.h"
+#include "velkarn/document/function_minimization.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/progress_dialog.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"

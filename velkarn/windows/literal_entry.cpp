@@ -1,6 +1,6 @@
 #include "velkarn/windows/literal_entry.h"
 
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"

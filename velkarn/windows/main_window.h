@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/files/recent_files.h"
+#include "velkarn/document/exact_minimization.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/exact_minimization.h"
 #include "velkarn/windows/main_control.h"
 #include "velkarn/windows/main_state.h"
 

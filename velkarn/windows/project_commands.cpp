@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"

@@ -1,6 +1,6 @@
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/realization.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/diagram_view_logic.h"

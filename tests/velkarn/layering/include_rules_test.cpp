@@ -208,7 +208,7 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
 
 TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {
   std::istringstream source(
-      "#include \"velkarn/engine/canonical_entry.h\"\n"
+      "#include \"velkarn/document/canonical_entry.h\"\n"
       "#include \"velkarn/diagram/qt/qt_font_metrics.h\"\n"
       "#include <QApplication>\n"
       "#include <CLI/CLI.hpp>\n"
