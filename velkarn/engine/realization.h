@@ -25,7 +25,7 @@ struct Realization {
 Realization Realize(const Cover& cover, const Design& design);
 
 // A function text read as the cover to realize: the text a window shows, typed,
-// minimized or read from a project file, which can hold anything. Without a cover,
+// minimized or opened with a project, which can hold anything. Without a cover,
 // `refusal` says why: there is no text, or it is no sum of products.
 struct CoverReading {
   std::optional<Cover> cover;
