@@ -37,7 +37,7 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 }  // namespace
 
 void MinimizeEntered(FunctionDocument& function, std::ostream& err) {
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   UnwatchedRun progress;
   PrintNotices(err, CompleteZeros(function, progress));
   PrintNotices(err, MinimizeCompleted(function, progress).notices);

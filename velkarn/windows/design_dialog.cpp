@@ -124,7 +124,7 @@ void DesignDialog::ConfirmDesign() {
   // from its file.
   mainWindow_.Zoom = kConfirmedZoom;
   diagramEngine_.Zoom = kConfirmedZoom;
-  document_.ProjectModified = 1;
+  document_.ProjectModified = true;
 }
 
 void DesignDialog::CancelDesign() {

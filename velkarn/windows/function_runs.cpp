@@ -111,7 +111,7 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   dialog.SetStopEnabled(true);
   if (function.Representation == RepNone) return;
   const RunningOperation running(dialog);
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   const std::int64_t start = clock_.Seconds();
   ProgressDisplay progress(&dialog, ui_, clock_);
 

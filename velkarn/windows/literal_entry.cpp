@@ -73,7 +73,7 @@ void LiteralEntry::Accept() {
         runs_.Minimize(inputDialog_.ExactMinimum);
     }
   }
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   if (function.FunctionText == "1") mainWindow_.SetMainState(MainState::ConstantFunction);
   designDialog_.ClearMdSizes();
   if (!closed) ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);

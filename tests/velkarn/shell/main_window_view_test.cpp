@@ -178,7 +178,7 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   MainWindowView& view = program.MainView();
   view.show();
   FunctionDocument& function = program.Parts().document;
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   function.FunctionFileName = "adder.vkf";
 
   QString question;
