@@ -3,8 +3,8 @@
 // back as itself, and expands to exactly the values where one of its products is true;
 // a refusal points into the text it leaves.
 #include "tests/fuzz/fuzz_support.h"
-#include "velkarn/engine/function_minimization.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/engine/run_progress.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/term_text.h"
 
