@@ -282,9 +282,10 @@ TEST(MainWindowViewTest, TheToolBarOverflowOpensAtTheSmallestWindow) {
 
   // The main window animates the tool bar's opening and closing.
   QTest::mouseClick(extension, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return simulate->isVisible() && bar->rect().contains(simulate->geometry()); }))
-      << "Simulate lies at y " << simulate->y() << " of a tool bar " << bar->height() << " high";
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return simulate->isVisible() && bar->rect().contains(simulate->geometry());
+  })) << "Simulate lies at y "
+      << simulate->y() << " of a tool bar " << bar->height() << " high";
 
   QTest::mouseClick(extension, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !simulate->isVisible() && bar->height() == 33; }));
