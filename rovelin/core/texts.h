@@ -51,9 +51,6 @@ inline constexpr const char* RecentFileGoneSuffix =
     "” już nie istnieje. Usunięto go z listy ostatnio otwieranych plików.";
 inline constexpr const char* RecentFilesHint = "Ostatnio otwierane pliki";
 inline constexpr const char* NoRecentFiles = "(brak)";
-inline constexpr const char* CliOutputLost = "Błąd zapisu na standardowe wyjście";
-inline constexpr const char* CliDimensionsOutOfRange =
-    "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 
 // Tool bar hints and captions.
 inline constexpr const char* HintOpen = "Otwórz plik";
