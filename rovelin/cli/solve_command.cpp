@@ -9,6 +9,7 @@
 #include "rovelin/cli/cli_texts.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/method_run.h"
+#include "rovelin/core/solution_summary.h"
 #include "rovelin/core/solution_text.h"
 #include "rovelin/core/tables.h"
 #include "rovelin/core/term.h"
@@ -58,6 +59,8 @@ int Solve(const std::string& path, bool json) {
   run.RunToEnd();
 
   const std::vector<int>& solution = run.Selected();
+  const SolutionSummary summary =
+      SummarizeSolution(problem, run.Coverage(), run.Implicants(), solution);
   auto isSelected = [&](int k) {
     return std::find(solution.begin(), solution.end(), k) != solution.end();
   };
@@ -73,6 +76,9 @@ int Solve(const std::string& path, bool json) {
       std::cout << EntryCaption(static_cast<int>(i) + 1, terms[i]) << '\n';
     std::cout << NumbersText(solution) << '\n';
     std::cout << FunctionText(selectedTerms) << '\n';
+    // Below the lines scripts read, what the window adds at the end of a run.
+    std::cout << '\n';
+    for (const std::string& line : SummaryLines(problem, summary)) std::cout << line << '\n';
     return kDone;
   }
   nlohmann::ordered_json result;
@@ -93,6 +99,15 @@ int Solve(const std::string& path, bool json) {
   result["solution"] = solution;
   result["minimal"] = solution.size();
   result["function"] = FunctionText(selectedTerms);
+  result["covers"] = summary.choices.sets;
+  result["coversComplete"] = !summary.choices.more;
+  if (summary.smaller) {
+    result["smaller"] = {{"function", SmallestFunctionText(problem, *summary.smaller)},
+                         {"products", summary.smaller->terms.size()},
+                         {"literals", summary.smaller->literals}};
+  } else {
+    result["smaller"] = nullptr;
+  }
   std::cout << result.dump(2) << '\n';
   return kDone;
 }

@@ -130,6 +130,18 @@ inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbiór implikantó
 inline constexpr const char* SubsetFoundSuffix =
     " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.";
 inline constexpr const char* FunctionIs = "Funkcja ma postać:";
+// After the function: every minimal set of the implicants found, "1 2; 1 3." (with
+// "; …" before the full stop when not all are listed), or that the solution is the only
+// one; then, when all prime implicants give a smaller function, that function and why
+// the method did not find it.
+inline constexpr const char* EveryMinimalSet = "Minimalne zbiory implikantów: ";
+inline constexpr const char* MoreMinimalSets = "; …";
+inline constexpr const char* OnlyMinimalSet = "To jedyny minimalny zbiór implikantów.";
+inline constexpr const char* SmallerFunctionIs =
+    "Wybierając spośród wszystkich implikantów prostych funkcji, można ją zapisać krócej:";
+inline constexpr const char* WhyMethodMissedIt =
+    "Metoda wybiera tylko spośród implikantów znalezionych wiersz po wierszu, po jednym dla "
+    "każdego niepokrytego wiersza jedynkowego.";
 
 // The learning mode.
 inline constexpr const char* MarkImplicant = "Zaznacz implikant prosty.";
@@ -161,6 +173,8 @@ inline constexpr const char* FewerSuffice = "Wiersze można pokryć mniejszą li
 inline constexpr const char* NotAllCovered = "Nie wszystkie wiersze zostały pokryte.";
 inline constexpr const char* IsMinimalSet =
     " to minimalny zbiór implikantów stanowiący rozwiązanie.";
+// After the learner's set when other sets are as small: "Inne minimalne zbiory: 1 3; 2 4."
+inline constexpr const char* OtherMinimalSets = "Inne minimalne zbiory: ";
 inline constexpr const char* MistakesMade = "Popełnionych błędów: ";
 inline constexpr const char* HintsGiven = "Udzielonych podpowiedzi: ";
 inline constexpr const char* SolutionShownMeanwhile =

@@ -382,6 +382,8 @@ void RunPresenter::PresentFinished(const MethodStep& step) {
       controls_.AddCommentaryLine("");
       controls_.AddCommentaryLine(texts::FunctionIs);
       controls_.AddCommentaryLine(session_.implicants->FunctionText());
+      for (const std::string& line : SummaryLines(session_.problem, session_.Summary()))
+        controls_.AddCommentaryLine(line);
       session_.ShowChoice(true);
       session_.table->ColourZeros(palette::ButtonFace);
     }

@@ -52,7 +52,8 @@ TEST_F(RovelinCli, SolvePrintsTheImplicantsTheChoiceAndTheFunction) {
       WriteFile("a.txt", "n-3\r\n1-3\r\n0-2\r\n1:0\r\n1:7\r\n1:1\r\n0:4\r\n0:6\r\n");
   const Result w = Run("solve " + file);
   EXPECT_EQ(w.status, 0) << w.errors;
-  EXPECT_EQ(w.output, "1   ~X2\n2    X0\n1 2 \nF = ~X2 +  X0 \n");
+  EXPECT_EQ(w.output,
+            "1   ~X2\n2    X0\n1 2 \nF = ~X2 +  X0 \n\nTo jedyny minimalny zbiór implikantów.\n");
 
   const Result j = Run("solve " + file + " --json");
   ASSERT_EQ(j.status, 0) << j.errors;
@@ -68,6 +69,31 @@ TEST_F(RovelinCli, SolvePrintsTheImplicantsTheChoiceAndTheFunction) {
   EXPECT_EQ(json["solution"], nlohmann::json::array({1, 2}));
   EXPECT_EQ(json["minimal"], 2);
   EXPECT_EQ(json["function"], "F = ~X2 +  X0 ");
+  EXPECT_EQ(json["covers"], nlohmann::json::array({{1, 2}}));
+  EXPECT_EQ(json["coversComplete"], true);
+  EXPECT_EQ(json["smaller"], nullptr);
+}
+
+// The method takes one implicant per uncovered row; all prime implicants give fewer.
+TEST_F(RovelinCli, SolveAddsTheSmallerFunctionOverAllPrimeImplicants) {
+  const std::string file =
+      WriteFile("s.txt", "n-4\n1-6\n0-3\n1:8\n1:11\n1:4\n1:6\n1:0\n1:15\n0:3\n0:10\n0:13\n");
+  const Result text = Run("solve " + file);
+  ASSERT_EQ(text.status, 0) << text.errors;
+  EXPECT_EQ(text.output,
+            "1   ~X2~X1\n2    X3~X2 X0\n3   ~X3 X2\n4    X2 X1\n1 2 3 4 \n"
+            "F = ~X2~X1 +  X3~X2 X0 + ~X3 X2 +  X2 X1 \n\n"
+            "To jedyny minimalny zbiór implikantów.\n"
+            "Wybierając spośród wszystkich implikantów prostych funkcji, można ją zapisać "
+            "krócej:\nF = ~X1~X0 +  X3 X1 X0 + ~X3~X0 \n"
+            "Metoda wybiera tylko spośród implikantów znalezionych wiersz po wierszu, po jednym "
+            "dla każdego niepokrytego wiersza jedynkowego.\n");
+  const Result json = Run("solve --json " + file);
+  const auto object = nlohmann::json::parse(json.output);
+  EXPECT_EQ(object["covers"], nlohmann::json::array({{1, 2, 3, 4}}));
+  EXPECT_EQ(object["smaller"], nlohmann::json({{"function", "F = ~X1~X0 +  X3 X1 X0 + ~X3~X0 "},
+                                               {"products", 3},
+                                               {"literals", 7}}));
 }
 
 TEST_F(RovelinCli, ARepeatedRowIsRefusedNamingBothRows) {
@@ -94,7 +120,7 @@ TEST_F(RovelinCli, SolveReadsStandardInputAndNamesAFileItCannotRead) {
   const std::string file = WriteFile("a.txt", "n-3\r\n1-1\r\n0-1\r\n1:0\r\n0:4\r\n");
   const Result piped = Run("solve - <" + file);
   EXPECT_EQ(piped.status, 0) << piped.errors;
-  EXPECT_EQ(piped.output, "1   ~X2\n1 \nF = ~X2 \n");
+  EXPECT_EQ(piped.output, "1   ~X2\n1 \nF = ~X2 \n\nTo jedyny minimalny zbiór implikantów.\n");
   EXPECT_EQ(Run("solve - </dev/null").errors, "Plik jest pusty, więc nie zawiera danych tabeli.\n");
 
   const std::string missing = (directory / "brak.txt").string();
