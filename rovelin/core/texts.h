@@ -106,6 +106,12 @@ inline constexpr const char* EssentialRowsPrefix =
     "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: ";
 inline constexpr const char* EssentialRowsSuffix =
     ". Implikanty zasadnicze muszą się znaleźć w rozwiązaniu.";
+// The two steps above when no implicant is essential.
+inline constexpr const char* NoEssentialRows =
+    "Żaden wiersz nie jest pochłaniany tylko przez jeden implikant, więc nie ma implikantów "
+    "zasadniczych.";
+inline constexpr const char* NoEssentialCover =
+    "Nie ma implikantów zasadniczych, więc żaden wiersz nie jest jeszcze pokryty.";
 inline constexpr const char* SetAsidePrefix = "\r\nImplikanty: ";
 inline constexpr const char* SetAsideSuffix =
     " nie wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "

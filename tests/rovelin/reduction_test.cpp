@@ -126,12 +126,12 @@ TEST_F(Reduction, WithNoEssentialImplicantTheSearchStartsWithSingleOnes) {
   EXPECT_EQ(st.controls.Trace(),
             "Z1 w[...,...,...|LLL] Z2 w[...,...,...|LLL] Q w[VVV,...,VVV|LLL] Q w[VVV,VVV,...|LLL] "
             "Q w[...,VVV,VVV|LLL] Q K + + + + + + +");
+  // Neither step names an empty list of essential implicants.
   EXPECT_EQ(st.controls.comments.front(),
-            "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: . Implikanty "
-            "zasadnicze muszą się "
-            "znaleźć w rozwiązaniu.");
+            "Żaden wiersz nie jest pochłaniany tylko przez jeden implikant, więc nie ma "
+            "implikantów zasadniczych.");
   EXPECT_EQ(st.controls.comments[1],
-            "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ");
+            "Nie ma implikantów zasadniczych, więc żaden wiersz nie jest jeszcze pokryty.");
   EXPECT_EQ(CommentaryToTheFunction(),
             (std::vector<std::string>{"Zredukowany zbiór implikantów 1 2 wystarcza do pokrycia "
                                       "wszystkich wierszy. To koniec algorytmu.",
