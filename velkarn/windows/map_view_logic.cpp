@@ -1,9 +1,9 @@
 #include "velkarn/windows/map_view_logic.h"
 
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/variable_names.h"
 #include "velkarn/engine/prime_implicants.h"
 #include "velkarn/engine/sum_of_products.h"
-#include "velkarn/engine/variable_names.h"
 
 namespace velkarn {
 
