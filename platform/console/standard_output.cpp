@@ -7,18 +7,20 @@
 
 namespace platform::console {
 
-int FinishStandardOutput(int status, const std::string& message) {
+std::string SystemReason(int error) { return std::strerror(error); }
+
+int FinishStandardOutput(int status, const std::string& message, ReasonText reasonText) {
   // std::cout writes through stdout, whose buffer the first flush sends; the system's
   // reason of a failure is kept from whichever flush failed. A write that failed earlier
   // on leaves the error flag of stdout or of std::cout set all the same.
   errno = 0;
   std::cout.flush();
-  int reason = errno;
+  int error = errno;
   const bool flushed = std::fflush(stdout) == 0;
-  if (reason == 0) reason = errno;
+  if (error == 0) error = errno;
   if (flushed && !std::ferror(stdout) && std::cout.good()) return status;
   std::cerr << message;
-  if (reason != 0) std::cerr << ": " << std::strerror(reason);
+  if (error != 0) std::cerr << ": " << reasonText(error);
   std::cerr << '\n';
   return kOutputLost;
 }

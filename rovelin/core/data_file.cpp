@@ -1,6 +1,7 @@
 #include "rovelin/core/data_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -105,6 +106,10 @@ std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
 TextRead ReadTextFile(const std::string& path) {
   std::ifstream input(path, std::ios::binary);
   if (!input) return {std::nullopt, texts::BadFileName};
+  return ReadText(input);
+}
+
+TextRead ReadText(std::istream& input) {
   std::string text;
   char chunk[4096];
   while (input.read(chunk, sizeof chunk) || input.gcount() > 0) {
@@ -117,6 +122,15 @@ TextRead ReadTextFile(const std::string& path) {
     }
   }
   return {std::move(text), ""};
+}
+
+std::optional<std::string> NamedFileRefusal(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return texts::CannotOpenPrefix + path + texts::NoSuchFile;
+  if (std::filesystem::is_directory(status))
+    return texts::CannotOpenPrefix + path + texts::NotAFile;
+  return std::nullopt;
 }
 
 std::optional<DataFile> ReadDataFile(const std::string& path) {

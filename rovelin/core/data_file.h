@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -37,6 +38,11 @@ struct TextRead {
 // that does not begin with "n-" (ParseDataFile then says why), or past
 // kMaxDataFileBytes (refused), so that a huge or endless file ends quickly.
 TextRead ReadTextFile(const std::string& path);
+// The same on a stream that is open already (standard input).
+TextRead ReadText(std::istream& input);
+// Why a file named by the user (not chosen in a dialog) cannot be read, naming it: it
+// does not exist, or it is a folder; nothing when it may be read.
+std::optional<std::string> NamedFileRefusal(const std::string& path);
 // Nothing when the file cannot be opened or holds no data file.
 std::optional<DataFile> ReadDataFile(const std::string& path);
 // The table that the file describes, its dimensions held so that rows can differ; a

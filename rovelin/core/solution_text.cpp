@@ -14,6 +14,12 @@ std::string NumberList(const std::vector<int>& numbers) {
   return text;
 }
 
+std::string ChoicesText(const std::vector<std::vector<int>>& sets) {
+  std::string text;
+  for (const std::vector<int>& set : sets) text += (text.empty() ? "" : "; ") + NumberList(set);
+  return text;
+}
+
 std::string SpokenTerm(const std::string& term) {
   const std::size_t first = term.find_first_not_of(' ');
   return first == std::string::npos ? "" : term.substr(first);

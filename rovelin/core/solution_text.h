@@ -9,6 +9,8 @@ namespace rovelin {
 std::string NumbersText(const std::vector<int>& numbers);
 // Implicant numbers as a sentence names them: "1 2 5".
 std::string NumberList(const std::vector<int>& numbers);
+// Sets of implicant numbers as a sentence lists them: "1 2; 1 3; 2 4".
+std::string ChoicesText(const std::vector<std::vector<int>>& sets);
 // A term as a sentence names it, without the blank that aligns " X1" with "~X1" in lists.
 std::string SpokenTerm(const std::string& term);
 // "F = " and the terms joined by " + ", ending with one blank: the two characters

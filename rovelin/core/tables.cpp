@@ -62,18 +62,24 @@ void SetRowValue(Table& table, int row, std::int64_t value) {
   }
 }
 
-int FindRepeatedRow(const Problem& problem) {
+std::optional<RepeatedRow> FindRepetition(const Problem& problem) {
   const int m1 = problem.onesRowCount;
   for (int i = 0; i < m1; ++i)
     for (int j = 0; j < i; ++j)
-      if (problem.onesRows[i] == problem.onesRows[j]) return i;
+      if (problem.onesRows[i] == problem.onesRows[j]) return RepeatedRow{false, i, false, j};
   for (int i = 0; i < problem.zerosRowCount; ++i) {
     for (int j = 0; j < i; ++j)
-      if (problem.zerosRows[i] == problem.zerosRows[j]) return m1 + i;
+      if (problem.zerosRows[i] == problem.zerosRows[j]) return RepeatedRow{true, i, true, j};
     for (int k = 0; k < m1; ++k)
-      if (problem.zerosRows[i] == problem.onesRows[k]) return m1 + i;
+      if (problem.zerosRows[i] == problem.onesRows[k]) return RepeatedRow{true, i, false, k};
   }
-  return 0;
+  return std::nullopt;
+}
+
+int FindRepeatedRow(const Problem& problem) {
+  const std::optional<RepeatedRow> repeated = FindRepetition(problem);
+  if (!repeated) return 0;
+  return repeated->zeros ? problem.onesRowCount + repeated->row : repeated->row;
 }
 
 void ClearTable(Table& table) {

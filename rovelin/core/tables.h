@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -21,6 +22,16 @@ std::uint64_t RowMask(const Table& table, int row);
 // Sets the row's cells from a value (column 0 most significant); a value past the
 // row's range sets every cell to 1, a negative one every cell to 0.
 void SetRowValue(Table& table, int row, std::int64_t value);
+// A row equal to an earlier one: ones rows are compared with the ones rows before them,
+// then each zeros row with the zeros rows before it and with every ones row.
+struct RepeatedRow {
+  bool zeros = false;  // the repeating row is a zeros row
+  int row = 0;         // its index among its kind
+  bool earlierZeros = false;
+  int earlier = 0;  // the row it repeats, among its kind
+};
+// The first repetition in the order above, nothing when every row differs.
+std::optional<RepeatedRow> FindRepetition(const Problem& problem);
 // The first repeated row: a ones row i, or m1 + i for zeros row i; 0 when none repeats.
 int FindRepeatedRow(const Problem& problem);
 // Sets every cell to 0.

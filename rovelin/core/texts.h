@@ -51,9 +51,6 @@ inline constexpr const char* RecentFileGoneSuffix =
     "” już nie istnieje. Usunięto go z listy ostatnio otwieranych plików.";
 inline constexpr const char* RecentFilesHint = "Ostatnio otwierane pliki";
 inline constexpr const char* NoRecentFiles = "(brak)";
-inline constexpr const char* CliOutputLost = "Błąd zapisu na standardowe wyjście";
-inline constexpr const char* CliDimensionsOutOfRange =
-    "N musi leżeć w zakresie 2..20, M1 i M0 w zakresie 1..50.";
 
 // Tool bar hints and captions.
 inline constexpr const char* HintOpen = "Otwórz plik";
@@ -109,6 +106,12 @@ inline constexpr const char* EssentialRowsPrefix =
     "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: ";
 inline constexpr const char* EssentialRowsSuffix =
     ". Implikanty zasadnicze muszą się znaleźć w rozwiązaniu.";
+// The two steps above when no implicant is essential.
+inline constexpr const char* NoEssentialRows =
+    "Żaden wiersz nie jest pochłaniany tylko przez jeden implikant, więc nie ma implikantów "
+    "zasadniczych.";
+inline constexpr const char* NoEssentialCover =
+    "Nie ma implikantów zasadniczych, więc żaden wiersz nie jest jeszcze pokryty.";
 inline constexpr const char* SetAsidePrefix = "\r\nImplikanty: ";
 inline constexpr const char* SetAsideSuffix =
     " nie wejdą do rozwiązania, bo pokrywają tylko składniki już pokryte przez któryś z "
@@ -133,6 +136,18 @@ inline constexpr const char* SubsetFoundPrefix = "Zredukowany zbiór implikantó
 inline constexpr const char* SubsetFoundSuffix =
     " wystarcza do pokrycia wszystkich wierszy. To koniec algorytmu.";
 inline constexpr const char* FunctionIs = "Funkcja ma postać:";
+// After the function: every minimal set of the implicants found, "1 2; 1 3." (with
+// "; …" before the full stop when not all are listed), or that the solution is the only
+// one; then, when all prime implicants give a smaller function, that function and why
+// the method did not find it.
+inline constexpr const char* EveryMinimalSet = "Minimalne zbiory implikantów: ";
+inline constexpr const char* MoreMinimalSets = "; …";
+inline constexpr const char* OnlyMinimalSet = "To jedyny minimalny zbiór implikantów.";
+inline constexpr const char* SmallerFunctionIs =
+    "Wybierając spośród wszystkich implikantów prostych funkcji, można ją zapisać krócej:";
+inline constexpr const char* WhyMethodMissedIt =
+    "Metoda wybiera tylko spośród implikantów znalezionych wiersz po wierszu, po jednym dla "
+    "każdego niepokrytego wiersza jedynkowego.";
 
 // The learning mode.
 inline constexpr const char* MarkImplicant = "Zaznacz implikant prosty.";
@@ -164,6 +179,8 @@ inline constexpr const char* FewerSuffice = "Wiersze można pokryć mniejszą li
 inline constexpr const char* NotAllCovered = "Nie wszystkie wiersze zostały pokryte.";
 inline constexpr const char* IsMinimalSet =
     " to minimalny zbiór implikantów stanowiący rozwiązanie.";
+// After the learner's set when other sets are as small: "Inne minimalne zbiory: 1 3; 2 4."
+inline constexpr const char* OtherMinimalSets = "Inne minimalne zbiory: ";
 inline constexpr const char* MistakesMade = "Popełnionych błędów: ";
 inline constexpr const char* HintsGiven = "Udzielonych podpowiedzi: ";
 inline constexpr const char* SolutionShownMeanwhile =

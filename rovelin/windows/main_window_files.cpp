@@ -90,11 +90,8 @@ void MainWindow::OpenFile(const std::string& chosen) {
 }
 
 void MainWindow::OpenNamedFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    const bool exists = std::filesystem::exists(path, error);
-    ui_.MessageBox(texts::CannotOpenPrefix + path + (exists ? texts::NotAFile : texts::NoSuchFile),
-                   texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+  if (const std::optional<std::string> refusal = NamedFileRefusal(path)) {
+    ui_.MessageBox(*refusal, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
     return;
   }
   OpenFile(path);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <sstream>
 
+#include "rovelin/core/solution_text.h"
 #include "rovelin/core/tables.h"
 #include "rovelin/core/term.h"
 #include "rovelin/core/texts.h"
@@ -109,6 +111,16 @@ void MainWindow::ShowPresentationBar(bool shown) {
 void MainWindow::Report() {
   ClearCommentary();
   AddCommentaryLine(session.implicants->SelectedNumbers() + texts::IsMinimalSet);
+  // Any set as small is accepted; the learner hears of the others.
+  const MinimalChoices choices = session.Summary().choices;
+  std::vector<std::vector<int>> others = choices.sets;
+  std::vector<int> chosen;
+  for (const ImplicantEntry& entry : session.implicants->Entries())
+    if (entry.selected) chosen.push_back(entry.number);
+  others.erase(std::remove(others.begin(), others.end(), chosen), others.end());
+  if (!others.empty())
+    AddCommentaryLine(texts::OtherMinimalSets + ChoicesText(others) +
+                      (choices.more ? texts::MoreMinimalSets : "") + ".");
   AddCommentaryLine("");
   AddCommentaryLine(texts::FunctionIs);
   AddCommentaryLine(session.implicants->FunctionText());

@@ -320,7 +320,9 @@ void RunPresenter::PresentEssential(const MethodStep& step) {
     session_.table->ColourOnes(palette::ButtonFace);
     for (int w = 0; w < session_.problem.onesRowCount; ++w)
       if ((step.rows >> w) & 1U) session_.table->ColourOnesRow(w, palette::Violet);
-    session_.Comment(texts::EssentialRowsPrefix + essential_ + texts::EssentialRowsSuffix);
+    session_.Comment(essential_.empty()
+                         ? std::string(texts::NoEssentialRows)
+                         : texts::EssentialRowsPrefix + essential_ + texts::EssentialRowsSuffix);
   });
   ReductionPause();
 }
@@ -339,8 +341,9 @@ void RunPresenter::PresentEssentialRows(const MethodStep& step) {
     decision_ = Slowed() || StepByStepDown() || ReductionDown();
     if (!decision_) return;
     session_.ShowChoice(true);
-    session_.Comment(texts::EssentialCoverPrefix + essential_ + (essential_.empty() ? "" : ".") +
-                     setAside_);
+    session_.Comment(essential_.empty()
+                         ? std::string(texts::NoEssentialCover)
+                         : texts::EssentialCoverPrefix + essential_ + "." + setAside_);
   });
   ReductionPause();
 }
@@ -382,6 +385,8 @@ void RunPresenter::PresentFinished(const MethodStep& step) {
       controls_.AddCommentaryLine("");
       controls_.AddCommentaryLine(texts::FunctionIs);
       controls_.AddCommentaryLine(session_.implicants->FunctionText());
+      for (const std::string& line : SummaryLines(session_.problem, session_.Summary()))
+        controls_.AddCommentaryLine(line);
       session_.ShowChoice(true);
       session_.table->ColourZeros(palette::ButtonFace);
     }

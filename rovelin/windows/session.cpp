@@ -192,4 +192,14 @@ void Session::RaiseRunButtons() {
   for (RunButton button : kRunButtons) controls_.SetDown(button, false);
 }
 
+SolutionSummary Session::Summary() const {
+  std::vector<FoundImplicant> found;
+  std::vector<int> solution;
+  for (const ImplicantEntry& entry : implicants->Entries()) {
+    found.push_back({entry.onesRow, entry.subset, 0});
+    if (entry.selected) solution.push_back(entry.number);
+  }
+  return SummarizeSolution(problem, *coverage, found, solution);
+}
+
 }  // namespace rovelin

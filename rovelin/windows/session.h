@@ -9,6 +9,7 @@
 #include "rovelin/core/coverage_lists.h"
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/problem.h"
+#include "rovelin/core/solution_summary.h"
 #include "rovelin/windows/implicant_list.h"
 #include "rovelin/windows/run_controls.h"
 #include "rovelin/windows/table_model.h"
@@ -92,6 +93,9 @@ class Session {
   // violet (other ones cells button face) and colours the entries.
   void ShowChoice(bool display);
   void RaiseRunButtons();
+  // The minimal sets of the implicants in the list as large as the selected ones, and
+  // the smaller function over all prime implicants, if any.
+  SolutionSummary Summary() const;
 
  private:
   void MarkRepeatedRow(int repeated);

@@ -249,6 +249,24 @@ TEST_F(LearningModeWithSpareImplicant, SelectingEveryImplicantWhenFewerSufficeIs
   EXPECT_EQ(window.commentary[6], "Udzielonych podpowiedzi: 6");
 }
 
+// Ones 011, 000, 101, 111 and zeros 110: implicants ~X2, ~X1 and X0; X0 with either of
+// the others covers every row.
+TEST(LearningModeWithTwoCovers, TheReportNamesTheOtherMinimalSet) {
+  MainWindowFixture st;
+  st.Table({"011", "000", "101", "111"}, {"110"});
+  st.window.ToggleLearningMode();
+  for (int step = 0; step < 6 && st.session.state != ProgramState::LearnCover; ++step)
+    st.window.GiveHint();
+  ASSERT_EQ(st.session.state, ProgramState::LearnCover);
+  st.window.ChooseImplicant(2);
+  st.window.ChooseImplicant(3);
+  st.window.ConfirmAnswer();
+  EXPECT_EQ(st.session.state, ProgramState::Idle);
+  ASSERT_GE(st.window.commentary.size(), 2U);
+  EXPECT_EQ(st.window.commentary[0], "2 3 to minimalny zbiór implikantów stanowiący rozwiązanie.");
+  EXPECT_EQ(st.window.commentary[1], "Inne minimalne zbiory: 1 3.");
+}
+
 TEST(LearningModeRefusals, EnteringWithoutATableOrWithARepeatedRowIsRefused) {
   MainWindowFixture st;
   st.window.ToggleLearningMode();

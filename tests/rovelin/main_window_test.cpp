@@ -84,10 +84,11 @@ TEST_F(MainWindowLogic, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
   window.PressRunButton(RunButton::RunAll);
   EXPECT_EQ(session.state, ProgramState::Idle);
   EXPECT_EQ(window.down, (std::array<bool, 5>{}));
-  ASSERT_GE(window.commentary.size(), 3u);
-  EXPECT_EQ(window.commentary[window.commentary.size() - 3], "");
-  EXPECT_EQ(window.commentary[window.commentary.size() - 2], "Funkcja ma postać:");
-  EXPECT_EQ(window.commentary.back(), "F = ~X0 +  X1 ");
+  ASSERT_GE(window.commentary.size(), 4u);
+  EXPECT_EQ(window.commentary[window.commentary.size() - 4], "");
+  EXPECT_EQ(window.commentary[window.commentary.size() - 3], "Funkcja ma postać:");
+  EXPECT_EQ(window.commentary[window.commentary.size() - 2], "F = ~X0 +  X1 ");
+  EXPECT_EQ(window.commentary.back(), "To jedyny minimalny zbiór implikantów.");
   ASSERT_EQ(session.implicants->Count(), 3);
   EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X2");
   EXPECT_EQ(session.implicants->Entry(2).caption, "2   ~X0");
@@ -148,7 +149,7 @@ TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
   EXPECT_EQ(afterPress[0], (std::array<bool, 5>{false, false, false, true, false}));
   EXPECT_EQ(afterPress[1], (std::array<bool, 5>{}));
   EXPECT_EQ(session.state, ProgramState::Idle);
-  EXPECT_EQ(window.commentary.back(), "F = ~X0 +  X1 ");
+  EXPECT_EQ(window.commentary.at(window.commentary.size() - 2), "F = ~X0 +  X1 ");
 }
 
 TEST_F(MainWindowLogic, ClosingTheWindowWhileARunWaitsEndsTheRunSilently) {

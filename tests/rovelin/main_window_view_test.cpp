@@ -138,9 +138,10 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   ASSERT_TRUE(WaitForRunEnd(v));
   EXPECT_FALSE(Button(v, "RunAllButton")->isChecked());
   const QStringList lines = Lines(v);
-  ASSERT_GE(lines.size(), 3);
-  EXPECT_EQ(lines[lines.size() - 2], "Funkcja ma postać:");
-  EXPECT_EQ(lines.back(), "F = ~X0 +  X1 ");
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[lines.size() - 3], "Funkcja ma postać:");
+  EXPECT_EQ(lines[lines.size() - 2], "F = ~X0 +  X1 ");
+  EXPECT_EQ(lines.back(), "To jedyny minimalny zbiór implikantów.");
   ASSERT_EQ(v.Implicants().size(), 3u);
   EXPECT_EQ(v.Implicants()[0]->text(), "1   ~X2");
   EXPECT_EQ(v.Implicants()[2]->text(), "3    X1");
@@ -226,7 +227,7 @@ TEST(MainWindowView, DuringASlowedRunAtTempoZeroTheWindowRepaintsAndTakesClicks)
   EXPECT_EQ(waits, 1);
   EXPECT_GT(paints.count, before);
   EXPECT_EQ(v.Window().session.state, ProgramState::Idle);
-  EXPECT_EQ(Lines(v)[Lines(v).size() - 2], "Funkcja ma postać:");
+  EXPECT_TRUE(Lines(v).contains("Funkcja ma postać:"));
 }
 
 TEST(MainWindowView, ClosingTheWindowWhileARunWaitsEndsTheRun) {
@@ -319,7 +320,8 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
   Table(v, 20, {0, (1 << 20) - 1}, zeros);
   Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
-  ASSERT_TRUE(Lines(v).last().startsWith("F = ~X19~X18"));
+  ASSERT_TRUE(Lines(v)[Lines(v).size() - 2].startsWith("F = ~X19~X18"));
+  EXPECT_EQ(Lines(v).last(), "To jedyny minimalny zbiór implikantów.");
   EXPECT_TRUE(CommentaryFits(v));
 
   Button(v, "EnterLearningButton")->click();

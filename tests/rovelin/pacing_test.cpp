@@ -25,31 +25,31 @@ struct PacingCase {
 };
 
 const PacingCase kCases[] = {
-    {"B0", RunButton::RunAll, false, "KI + + +"},
+    {"B0", RunButton::RunAll, false, "KI + + + +"},
     {"B1", RunButton::StepByStep, false,
      "C w[Bb,..|Ll] X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 "
-     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
+     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + + +"},
     {"B2", RunButton::CheckImplicant, false,
-     "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
-    {"B3", RunButton::NextImplicant, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +"},
-    {"B4", RunButton::Reduction, false, "E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
+     "X w[Rb,..|Rl] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + + +"},
+    {"B3", RunButton::NextImplicant, false, "F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + + +"},
+    {"B4", RunButton::Reduction, false, "E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI + + + +"},
     {"S B0", RunButton::RunAll, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E p[VV,VV|..] Z1 p[VV,VV|..] Z2 p[VV,VV|..] KI "
-     "+ + +"},
+     "+ + + +"},
     {"S B1", RunButton::StepByStep, true,
      "C w[Bb,..|Ll] X w[Rb,..|Rl] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 "
-     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + +"},
+     "w[VV,VV|..] Z2 w[VV,VV|..] KI + + + +"},
     {"S B2", RunButton::CheckImplicant, true,
      "C X w[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
      "p[VV,VV|..] "
-     "KI + + +"},
+     "KI + + + +"},
     {"S B3", RunButton::NextImplicant, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] Z1 p[VV,VV|..] Z2 "
      "p[VV,VV|..] "
-     "KI + + +"},
+     "KI + + + +"},
     {"S B4", RunButton::Reduction, true,
      "C X p[Rb,..|Rl] C p[bB,..|lL] F R p[KY,KY|..] E w[VV,VV|..] Z1 w[VV,VV|..] Z2 w[VV,VV|..] KI "
-     "+ + +"},
+     "+ + + +"},
 };
 
 TEST(Pacing, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
@@ -61,11 +61,11 @@ TEST(Pacing, EachButtonAndTheSlowedModeCommentColourPauseAndWaitAtTheirSteps) {
     EXPECT_EQ(st.controls.Trace(), p.trace);
     // Whatever the pacing, the run ends with the same result on screen.
     EXPECT_EQ(Colours(*st.session.table), "VV,VV|..");
-    EXPECT_EQ(
-        st.controls.commentary,
-        (std::vector<std::string>{"Implikanty 1 pochłaniają wszystkie wiersze jedynkowe. Nie można "
-                                  "zredukować zbioru implikantów. To koniec algorytmu.",
-                                  "", "Funkcja ma postać:", "F =  X0 "}));
+    EXPECT_EQ(st.controls.commentary,
+              (std::vector<std::string>{
+                  "Implikanty 1 pochłaniają wszystkie wiersze jedynkowe. Nie można "
+                  "zredukować zbioru implikantów. To koniec algorytmu.",
+                  "", "Funkcja ma postać:", "F =  X0 ", "To jedyny minimalny zbiór implikantów."}));
     EXPECT_EQ(st.session.state, ProgramState::Idle);
     EXPECT_FALSE(st.session.tableClean);
     EXPECT_TRUE(st.controls.NoneDown());
@@ -89,7 +89,7 @@ TEST(Pacing, WithNoButtonDownEveryCheckIsShownAndWaitedFor) {
   st.Drive();
   // No conflict commentary and no red: that is shown under S, B1 and B2 only.
   EXPECT_EQ(st.controls.Trace(),
-            "C w[Bb,..|Ll] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + +");
+            "C w[Bb,..|Ll] C w[bB,..|lL] F w[KY,..|..] R w[KY,KY|..] E w[VV,VV|..] KI + + + +");
 }
 
 TEST(Pacing, ZeroTempoInTheSlowedModeCommentsEveryStepWithoutStopping) {
@@ -97,7 +97,7 @@ TEST(Pacing, ZeroTempoInTheSlowedModeCommentsEveryStepWithoutStopping) {
   st.Table({"01", "11"}, {"00"});
   st.controls.tempo = 0;
   st.Start(RunButton::RunAll, true);
-  EXPECT_EQ(st.controls.Trace(), "C X C F R E Z1 Z2 KI + + +");
+  EXPECT_EQ(st.controls.Trace(), "C X C F R E Z1 Z2 KI + + + +");
   EXPECT_EQ(st.pauses, 0);
   EXPECT_EQ(st.waits, 0);
 }

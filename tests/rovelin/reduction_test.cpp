@@ -50,13 +50,19 @@ struct Reduction : ::testing::Test {
     for (const auto& w : session.problem.implicants) s.push_back(w[2]);
     return s;
   }
+  // The commentary as far as the function. The lines after it compare the coverage lists
+  // with the table's own prime implicants, which these made-up lists do not match.
+  std::vector<std::string> CommentaryToTheFunction() const {
+    const std::vector<std::string>& lines = st.controls.commentary;
+    return {lines.begin(), lines.begin() + std::min<std::size_t>(lines.size(), 4)};
+  }
 };
 
 TEST_F(Reduction, EveryImplicantEssentialCannotBeReduced) {
   Prepare({{1}, {2}, {2}}, 2);
   Run(RunButton::RunAll);
   EXPECT_EQ(
-      st.controls.commentary,
+      CommentaryToTheFunction(),
       (std::vector<std::string>{"Implikanty 1 2 pochłaniają wszystkie wiersze jedynkowe. Nie można "
                                 "zredukować zbioru implikantów. To koniec algorytmu.",
                                 "", kFunctionIs, "F = ~X2 + ~X1 "}));
@@ -67,7 +73,7 @@ TEST_F(Reduction, EveryImplicantEssentialCannotBeReduced) {
 TEST_F(Reduction, EssentialImplicantsCoveringEveryRowLeaveTheOthersOut) {
   Prepare({{1}, {2}, {1, 2, 3}}, 3);
   Run(RunButton::Reduction);
-  EXPECT_EQ(st.controls.Trace(), "Z1 w[VVV,VVV,...|LLL] Z2 w[VVV,VVV,VVV|LLL] KZ + + +");
+  EXPECT_EQ(st.controls.Trace(), "Z1 w[VVV,VVV,...|LLL] Z2 w[VVV,VVV,VVV|LLL] KZ + + + + + + +");
   EXPECT_EQ(st.controls.comments,
             (std::vector<std::string>{
                 "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: 1 2. Implikanty "
@@ -92,7 +98,8 @@ TEST_F(Reduction, ImplicantsCoveringOnlyRowsOfEssentialOnesAreSetAside) {
   Run(RunButton::Reduction);
   EXPECT_EQ(
       st.controls.Trace(),
-      "Z1 w[VVV,...,...,...|LLL] Z2 w[VVV,VVV,...,...|LLL] Q w[VVV,VVV,VVV,...|LLL] Q K + + +");
+      "Z1 w[VVV,...,...,...|LLL] Z2 w[VVV,VVV,...,...|LLL] Q w[VVV,VVV,VVV,...|LLL] Q K + + + + + "
+      "+ +");
   EXPECT_EQ(
       st.controls.comments,
       (std::vector<std::string>{
@@ -118,17 +125,19 @@ TEST_F(Reduction, WithNoEssentialImplicantTheSearchStartsWithSingleOnes) {
   Run(RunButton::Reduction);
   EXPECT_EQ(st.controls.Trace(),
             "Z1 w[...,...,...|LLL] Z2 w[...,...,...|LLL] Q w[VVV,...,VVV|LLL] Q w[VVV,VVV,...|LLL] "
-            "Q w[...,VVV,VVV|LLL] Q K + + +");
+            "Q w[...,VVV,VVV|LLL] Q K + + + + + + +");
+  // Neither step names an empty list of essential implicants.
   EXPECT_EQ(st.controls.comments.front(),
-            "Zaznaczam wiersze pochłaniane tylko przez pojedyncze implikanty: . Implikanty "
-            "zasadnicze muszą się "
-            "znaleźć w rozwiązaniu.");
+            "Żaden wiersz nie jest pochłaniany tylko przez jeden implikant, więc nie ma "
+            "implikantów zasadniczych.");
   EXPECT_EQ(st.controls.comments[1],
-            "Zaznaczam wszystkie wiersze pochłaniane przez implikanty zasadnicze: ");
-  EXPECT_EQ(st.controls.commentary,
+            "Nie ma implikantów zasadniczych, więc żaden wiersz nie jest jeszcze pokryty.");
+  EXPECT_EQ(CommentaryToTheFunction(),
             (std::vector<std::string>{"Zredukowany zbiór implikantów 1 2 wystarcza do pokrycia "
                                       "wszystkich wierszy. To koniec algorytmu.",
                                       "", kFunctionIs, "F = ~X2 + ~X1 "}));
+  // Any two of the three cover the rows.
+  EXPECT_EQ(st.controls.commentary.at(4), "Minimalne zbiory implikantów: 1 2; 1 3; 2 3.");
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0}));
 }
 

@@ -80,8 +80,8 @@ class TestControls : public RunControls {
     if (t.find(" jest implikantem prostym. Nie") != std::string::npos) return "F";
     if (starts("Dopisuję")) return "R";
     if (starts("Znalezione")) return "E";
-    if (starts("Zaznaczam wiersze")) return "Z1";
-    if (starts("Zaznaczam wszystkie")) return "Z2";
+    if (starts("Zaznaczam wiersze") || starts("Żaden wiersz")) return "Z1";
+    if (starts("Zaznaczam wszystkie") || starts("Nie ma implikantów zasadniczych")) return "Z2";
     // The essential implicants suffice for "wszystkich wierszy jedynkowych", a subset
     // found for "wszystkich wierszy.".
     if (starts("Zredukowany zbiór ") && t.find("wierszy.") != std::string::npos) return "K";

@@ -23,7 +23,8 @@ TEST(Search, TwoElementsTheFirstSingleLiteralThatMissesTheZerosRowCoversBothRows
   EXPECT_EQ(session.table->notes[1].caption, "1");
   EXPECT_EQ(session.coverage->List(1), (std::vector<int>{1}));
   EXPECT_EQ(session.minimalCount, 1);
-  EXPECT_EQ(st.controls.commentary.back(), "F = ~X1 ");
+  EXPECT_EQ(st.controls.commentary.at(3), "F = ~X1 ");
+  EXPECT_EQ(st.controls.commentary.back(), "To jedyny minimalny zbiór implikantów.");
 }
 
 TEST(Search, NotesListEveryCoveringImplicantInOrder) {
