@@ -104,6 +104,11 @@ void VelkarnProgram::ConnectCommands() {
   on(MainControl::ButtonRealize, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
   on(MainControl::CompareStructures, [&mainWindow] { mainWindow.ShowStructureComparison(); });
   on(MainControl::About, [&mainWindow] { mainWindow.ShowAboutBox(); });
+  InterchangeCommands& interchange = parts_.interchange;
+  on(MainControl::ImportPla, [&interchange] { interchange.ImportPla(); });
+  on(MainControl::ExportPla, [&interchange] { interchange.ExportFunctionPla(); });
+  on(MainControl::ExportVerilog, [&interchange] { interchange.ExportCircuitVerilog(); });
+  on(MainControl::ExportBlif, [&interchange] { interchange.ExportCircuitBlif(); });
   on(MainControl::Print, [&mainWindow] { mainWindow.PrintDiagram(); });
   on(MainControl::ButtonPrint, [&mainWindow] { mainWindow.PrintDiagram(); });
   view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };
