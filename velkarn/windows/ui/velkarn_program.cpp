@@ -33,6 +33,8 @@ namespace velkarn::ui {
 VelkarnProgram::VelkarnProgram() {
   InitHelpResources();
   parts_.mainWindow.ActivePrinter = &qtPrinter_;
+  mapLogic_.ActivePrinter = &qtPrinter_;
+  mapLogic_.PictureBackend = &mapBackend_;
 
   ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
