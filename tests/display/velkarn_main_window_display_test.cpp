@@ -28,7 +28,7 @@
 
 #include "tests/display/screen_probe.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"

@@ -13,9 +13,9 @@
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
 #include "velkarn/cli/pla_input.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/variable_names.h"
 #include "velkarn/engine/minimization.h"
-#include "velkarn/engine/variable_names.h"
 #include "velkarn/files/pla_file.h"
 
 namespace velkarn::cli {

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/function.h"
-#include "velkarn/engine/function_document.h"
 #include "velkarn/engine/notice.h"
 
 namespace velkarn {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
@@ -137,7 +137,7 @@ void InputDialog::DeleteSelectedTerms() {
 }
 
 void InputDialog::ClearAllTerms() {
-  Document.FunctionModified = 1;
+  Document.FunctionModified = true;
   for (int group = 0; group < 3; ++group) {
     GroupList(group).clear();
     Selected[group].clear();
@@ -147,7 +147,7 @@ void InputDialog::ClearAllTerms() {
 void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 void InputDialog::AcceptCanonicalEntry() {
-  Document.FunctionModified = 1;
+  Document.FunctionModified = true;
   Document.FunctionText.clear();
   Document.ConstantRead.clear();
   if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ports/ui.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/key.h"
 
 namespace velkarn {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/key.h"
 
 namespace velkarn {

@@ -1,7 +1,7 @@
 #include "velkarn/windows/main_window.h"
 
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/progress_dialog.h"
 

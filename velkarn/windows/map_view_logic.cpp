@@ -3,10 +3,10 @@
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/printing.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/variable_names.h"
 #include "velkarn/engine/prime_implicants.h"
 #include "velkarn/engine/sum_of_products.h"
-#include "velkarn/engine/variable_names.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/velkarn/shell/parity_function.h"
-#include "velkarn/engine/exact_minimization.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/exact_minimization.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
@@ -178,7 +178,7 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   MainWindowView& view = program.MainView();
   view.show();
   FunctionDocument& function = program.Parts().document;
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   function.FunctionFileName = "adder.vkf";
 
   QString question;

@@ -1,6 +1,6 @@
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/document/zero_generation.h"
 
 namespace velkarn {
 
