@@ -50,12 +50,17 @@ struct VelkarnCliPla : ::testing::Test {
 const char* const kTwoOutputs =
     ".i 3\n.o 2\n.ilb a b c\n.ob F G\n.type fd\n1-0 10\n011 -1\n001 01\n.e\n";
 
+// The refusal of kTwoOutputs without --output.
+std::string OutputNotChosen(const std::string& pla) {
+  return "Warning: The PLA file \"" + pla +
+         "\" cannot be read. The file has 2 outputs; choose one of: 0 F, 1 G.\n";
+}
+
 TEST_F(VelkarnCliPla, MinimizeTakesTheChosenOutputAndWritesItBack) {
   const std::string pla = File("two.pla", kTwoOutputs);
   Outcome run = Cli("minimize --pla " + pla);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Warning: The PLA file \"" + pla +
-                         "\" cannot be read. The file has 2 outputs; choose one of: 0 F, 1 G.\n");
+  EXPECT_EQ(run.err, OutputNotChosen(pla));
   EXPECT_EQ(run.out, "");
 
   run = Cli("minimize --pla " + pla + " --output F --write-pla " + Path("f.pla"));
@@ -87,8 +92,7 @@ TEST_F(VelkarnCliPla, MapAndEveryMinimalCoverReadThePla) {
   const std::string pla = File("two.pla", kTwoOutputs);
   Outcome run = Cli("map --pla " + pla);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Warning: The PLA file \"" + pla +
-                         "\" cannot be read. The file has 2 outputs; choose one of: 0 F, 1 G.\n");
+  EXPECT_EQ(run.err, OutputNotChosen(pla));
   run = Cli("map --pla " + pla + " --output F");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, Cli("map --ones 4,6 --dc 3").out);
