@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -170,6 +171,24 @@ std::optional<std::string> QtUi::SaveDialog(const FileDialogOptions& options) {
 
 std::optional<std::string> QtUi::SavePictureDialog(const FileDialogOptions& options) {
   return RunFileDialog(options, true, "picture");
+}
+
+std::optional<std::size_t> QtUi::ChooseFromList(const std::string& title, const std::string& label,
+                                                const std::vector<std::string>& items) {
+  QStringList shown;
+  for (const std::string& item : items) shown << ToQString(item);
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(QStringLiteral("chooseFromList"));
+  dialog.setWindowTitle(ToQString(title));
+  dialog.setLabelText(DisplayText(label));
+  dialog.setComboBoxItems(shown);
+  dialog.setComboBoxEditable(false);
+  // A list shows every output at once; a drop-down would hide all but one.
+  dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const qsizetype chosen = shown.indexOf(dialog.textValue());
+  if (chosen < 0) return std::nullopt;
+  return static_cast<std::size_t>(chosen);
 }
 
 void QtUi::RegisterModal(ModalWindow window, std::function<ModalResult()> show,

@@ -94,6 +94,7 @@ void MainWindowView::BuildMenus() {
                                    "newLiteralRepresentation", tr("Literal representation")));
   Action(MainControl::NewLiteralRepresentation)->setIcon(MakeToolIcon(ToolIcon::Literal));
   file->addAction(AddAction(MainControl::OpenFunction, "openFunction", tr("Open function")));
+  file->addAction(AddAction(MainControl::ImportPla, "importPla", tr("Import PLA…")));
   file->addAction(AddAction(MainControl::ChangeFunction, "changeFunction", tr("Change function")));
   file->addAction(AddAction(MainControl::SaveFunction, "saveFunction", tr("Save function")));
   file->addAction(
@@ -101,6 +102,12 @@ void MainWindowView::BuildMenus() {
   file->addSeparator();
   file->addAction(AddAction(MainControl::ExportDiagram, "exportDiagram", tr("Export diagram")));
   file->addAction(AddAction(MainControl::ExportProject, "exportProject", tr("Export project")));
+  QMenu* exportMenu = file->addMenu(tr("Export"));
+  exportMenu->setObjectName(QStringLiteral("exportMenu"));
+  exportMenu->addAction(AddAction(MainControl::ExportPla, "exportPla", tr("Function as PLA…")));
+  exportMenu->addAction(
+      AddAction(MainControl::ExportVerilog, "exportVerilog", tr("Circuit as Verilog…")));
+  exportMenu->addAction(AddAction(MainControl::ExportBlif, "exportBlif", tr("Circuit as BLIF…")));
   file->addSeparator();
   file->addAction(AddAction(MainControl::Print, "printProject", tr("Print project")));
   Action(MainControl::Print)->setIcon(MakeToolIcon(ToolIcon::Print));
@@ -196,6 +203,7 @@ void MainWindowView::AddShortcuts() {
       {MainControl::NewCanonicalRepresentation, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}},
       {MainControl::NewLiteralRepresentation, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
       {MainControl::OpenFunction, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+      {MainControl::ImportPla, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
       {MainControl::SaveFunction, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)}},
       {MainControl::ExportDiagram, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
       {MainControl::ExportProject, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
