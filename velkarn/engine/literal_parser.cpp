@@ -7,6 +7,7 @@
 
 #include "velkarn/engine/product_text.h"
 #include "velkarn/engine/product_tokens.h"
+#include "velkarn/engine/translatable_text.h"
 #include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
@@ -99,7 +100,8 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   }
   long long d = 0;
   if (!ToNumber(token.substr(digitsAt), d)) {
-    notices.push_back(Notice::Plain("Error occured while changing the string into number!"));
+    notices.push_back(Notice::Plain(
+        VELKARN_TEXT("velkarn::Notice", "Error occured while changing the string into number!")));
     return -1;
   }
   if (d > 9) {
@@ -195,7 +197,8 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
       start = plus + 1;
     }
   } catch (const std::exception&) {
-    notices.push_back(Notice::Plain("Error occured while checking the function."));
+    notices.push_back(Notice::Plain(
+        VELKARN_TEXT("velkarn::Notice", "Error occured while checking the function.")));
   }
 
   std::string normalized;

@@ -1,3 +1,4 @@
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/engine/design_realization.h"
@@ -16,7 +17,9 @@ void MainWindow::ChooseDesignAndRealize() {
 void MainWindow::RunRealization() {
   // A circuit past the diagram's limits is drawn in part, after a warning.
   diagramEngine_.ReportLimit = [this](const std::string& message) {
-    ui_.MessageBox(message, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+    ui_.MessageBox(platform::Translate("velkarn::Notice", message.c_str()),
+                   platform::Translate("velkarn::MainWindow", "Warning!"), platform::Icon::Warning,
+                   platform::Buttons::Ok);
   };
   const RealizationResult result = RealizeDesign(document_.FunctionText, designDialog_.ChosenDesign,
                                                  diagramEngine_, termTable_, fullTermTable_);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/unnamed_controls.h"
 #include "tests/velkarn/shell/parity_function.h"
 #include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function_document.h"
@@ -50,6 +51,13 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   EXPECT_EQ(view.Action("canonicalEntryButton")->toolTip().toStdString(),
             "Canonical representation");
   EXPECT_EQ(view.Action("realizeButton")->toolTip().toStdString(), "Design realization (Ctrl+R)");
+}
+
+// A screen reader names every control of the main window and of the dialogs it owns.
+TEST(MainWindowViewTest, EveryControlOfEveryWindowHasAName) {
+  VelkarnProgram program;
+  program.Show();
+  EXPECT_EQ(test_support::UnnamedControls(&program.MainView()), std::vector<std::string>{});
 }
 
 // The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
