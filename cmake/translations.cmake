@@ -30,7 +30,7 @@ function(vr_add_translations target ts)
     TS_FILES ${ts}
     SOURCES ${ARGN}
     INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
-    LUPDATE_OPTIONS ${VR_LUPDATE_OPTIONS})
+    LUPDATE_OPTIONS ${VR_LUPDATE_OPTIONS} -no-obsolete)
   set_property(GLOBAL APPEND PROPERTY VR_TRANSLATION_FILES "${ts}")
   set_property(GLOBAL PROPERTY VR_TRANSLATION_SOURCES_${ts} "${ARGN}")
 endfunction()

@@ -415,12 +415,6 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
         <translation>Wystąpił błąd podczas sprawdzania funkcji.</translation>
     </message>
     <message>
-        <source>An empty product term has been used!
-Every product term must contain a variable from x0 to x9!</source>
-        <translation>Użyto pustego iloczynu!
-Każdy iloczyn musi zawierać zmienną od x0 do x9!</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>

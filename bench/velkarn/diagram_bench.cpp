@@ -15,7 +15,7 @@
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
 #include "velkarn/diagram/qt/qt_picture_backend.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 

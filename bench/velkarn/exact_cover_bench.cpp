@@ -60,11 +60,11 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
     // A search still going after the time limit (processor time, since other work may
     // share the machine) is stopped and counts as unproven.
     const double deadline = ThreadSeconds() + timeLimit;
-    const engine::StopRequest stop = [&] { return ThreadSeconds() > deadline; };
-    problem.primes =
-        engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares, stop)
-            .value();
-    cover = engine::FindExactCover(problem, stop);
+    StopWhen pastDeadline([&] { return ThreadSeconds() > deadline; });
+    problem.primes = engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares,
+                                             &pastDeadline)
+                         .value();
+    cover = engine::FindExactCover(problem, &pastDeadline);
     benchmark::DoNotOptimize(cover.chosen.data());
   }
   state.counters["primes"] = static_cast<double>(problem.primes.size());

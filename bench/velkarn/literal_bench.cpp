@@ -6,7 +6,7 @@
 
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"

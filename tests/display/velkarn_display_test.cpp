@@ -20,7 +20,7 @@
 
 #include "tests/display/screen_probe.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"

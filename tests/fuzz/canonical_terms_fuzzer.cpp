@@ -6,7 +6,7 @@
 
 #include "tests/fuzz/fuzz_support.h"
 #include "velkarn/cli/minimize_command.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 
 namespace {
 

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kind[m] == 2) problem.dontCares.push_back(static_cast<int>(m));
   }
   problem.primes =
-      velkarn::engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares, {})
+      velkarn::engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares)
           .value();
   const ExactCover minimum = velkarn::engine::FindExactCover(problem);
   fuzzing::Require(minimum.proven && minimum.lowerBound == minimum.products,
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireExactCovering(problem, kind, minimum);
   if (stopAt == 0) return 0;
   int asked = 0;
-  const ExactCover stopped =
-      velkarn::engine::FindExactCover(problem, [&] { return ++asked >= stopAt; });
+  velkarn::StopWhen stopAtQuestion([&] { return ++asked >= stopAt; });
+  const ExactCover stopped = velkarn::engine::FindExactCover(problem, &stopAtQuestion);
   RequireExactCovering(problem, kind, stopped);
   fuzzing::Require(stopped.lowerBound <= minimum.products,
                    "a stopped search's bound is at most the minimum");

@@ -2,8 +2,8 @@
 // expanded into minterms. Checks that the normalized text holds no empty product, reads
 // back as itself, and expands to exactly the values where one of its products is true.
 #include "tests/fuzz/fuzz_support.h"
-#include "velkarn/engine/function_minimization.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/engine/run_progress.h"
 
 namespace {

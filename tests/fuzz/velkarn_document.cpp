@@ -31,7 +31,7 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
   OpenAndSaveOutcome outcome;
   if (project) {
     files.OpenProject();
-    outcome.opened = function.ProjectHasFile != 0;
+    outcome.opened = function.ProjectHasFile;
   } else {
     files.OpenFunction();
     outcome.opened = ui.messages.empty();
@@ -49,10 +49,10 @@ OpenAndSaveOutcome OpenAndSave(const std::string& from, const std::string& to, b
   const std::size_t before = ui.messages.size();
   if (project) {
     files.SaveProjectAs();
-    outcome.saved = f.ProjectSaveOk != 0 && ui.messages.size() == before;
+    outcome.saved = f.ProjectSaveOk && ui.messages.size() == before;
   } else {
     files.SaveFunctionAs();
-    outcome.saved = f.FunctionSaveOk != 0 && ui.messages.size() == before;
+    outcome.saved = f.FunctionSaveOk && ui.messages.size() == before;
   }
   return outcome;
 }

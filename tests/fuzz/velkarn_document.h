@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/function_document.h"
 
 namespace fuzzing {
 

@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/function_document.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/files/function_file.h"
 

@@ -6,12 +6,6 @@
 
 namespace velkarn::cli {
 
-Realization::Realization(std::ostream& err) {
-  diagram.ReportLimit = [&err](const std::string& message) {
-    PrintNotice(err, {message, "Warning!", NoticeIcon::Warning});
-  };
-}
-
 namespace {
 DiagramExporter g_exporter = nullptr;
 }

@@ -5,23 +5,18 @@
 #include <string>
 
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/engine/string_grid.h"
 
 namespace velkarn::cli {
 
 // A function realized in a design: what a realization's output, its saved project and
 // its diagram export read.
 struct Realization {
-  // A circuit past the diagram's limits is recorded in part, after a warning on `err`.
-  explicit Realization(std::ostream& err);
-
   FunctionDocument function;
   Design design;
-  DiagramEngine diagram;                // the recorded circuit, and its drawing
-  StringGrid termTable, fullTermTable;  // the realization's term tables
-  std::string structureName;            // as the main window names the structure
+  DiagramEngine diagram;      // the recorded circuit, and its drawing
+  std::string structureName;  // as the main window names the structure
 };
 
 // How a diagram is exported: the file (its extension picks the format), whether an

@@ -8,8 +8,8 @@
 
 #include "velkarn/cli/cli_files.h"
 #include "velkarn/cli/json_text.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/comparison_table.h"
-#include "velkarn/engine/function_document.h"
 
 namespace velkarn::cli {
 

@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <memory>
 
+#include "velkarn/document/exact_minimization.h"
 #include "velkarn/engine/cover.h"
-#include "velkarn/engine/exact_minimization.h"
 #include "velkarn/engine/function.h"
 #include "velkarn/engine/run_progress.h"
 

@@ -6,8 +6,8 @@
 #include "velkarn/cli/cli_files.h"
 #include "velkarn/cli/cli_realization.h"
 #include "velkarn/cli/minimize_command.h"
-#include "velkarn/engine/function_minimization.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/engine/run_progress.h"
 
 namespace velkarn::cli {

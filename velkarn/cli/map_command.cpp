@@ -12,9 +12,9 @@
 #include "velkarn/cli/json_text.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/variable_names.h"
 #include "velkarn/engine/minimization.h"
-#include "velkarn/engine/variable_names.h"
 
 namespace velkarn::cli {
 

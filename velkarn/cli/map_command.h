@@ -5,7 +5,7 @@
 #include <string>
 
 #include "velkarn/diagram/karnaugh_drawing.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/karnaugh_map.h"
 
 namespace CLI {

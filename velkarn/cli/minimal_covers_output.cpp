@@ -6,7 +6,7 @@
 
 #include "velkarn/cli/exact_output.h"
 #include "velkarn/cli/json_text.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 
 namespace velkarn::cli {
 
@@ -26,8 +26,7 @@ void AddCoverListOptions(CLI::App& command, CoverListOptions& options) {
 engine::MinimalCovers FindMinimalCovers(const FunctionDocument& function, int limit,
                                         double timeLimit) {
   const std::unique_ptr<RunProgress> run = RunUntil(timeLimit);
-  return engine::FindAllMinimalCovers(FunctionOf(function), limit,
-                                      [&run] { return !run->KeepGoing(); });
+  return engine::FindAllMinimalCovers(FunctionOf(function), limit, run.get());
 }
 
 void PrintMinimalCovers(const FunctionDocument& function, const engine::MinimalCovers& all,

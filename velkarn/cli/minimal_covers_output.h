@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/all_minimal_covers.h"
-#include "velkarn/engine/function_document.h"
 
 namespace CLI {
 class App;

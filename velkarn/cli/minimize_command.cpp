@@ -12,8 +12,8 @@
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimal_covers_output.h"
 #include "velkarn/cli/pla_input.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_minimization.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/run_progress.h"
 
@@ -37,7 +37,7 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 }  // namespace
 
 void MinimizeEntered(FunctionDocument& function, std::ostream& err) {
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   UnwatchedRun progress;
   PrintNotices(err, CompleteZeros(function, progress));
   PrintNotices(err, MinimizeCompleted(function, progress).notices);

@@ -71,7 +71,7 @@ bool Open(Realization& w, const std::string& path, bool project, std::ostream& e
 }  // namespace
 
 int RunOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
-  Realization w(err);
+  Realization w;
   const bool project = IsProjectFile(options.file);
   if (!options.exportTo.path.empty() && !project) {
     err << "velkarn-cli: only a project (.vkp) has a diagram to export\n";

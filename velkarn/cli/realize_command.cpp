@@ -11,9 +11,9 @@
 #include "velkarn/cli/netlist_output.h"
 #include "velkarn/cli/simulate_command.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/engine/design_realization.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn::cli {
 
@@ -190,11 +190,13 @@ std::string ModelJsonText(const Realization& realization) {
 }
 
 bool RealizeFunction(Realization& w, std::ostream& err) {
-  const RealizationResult result =
-      RealizeDesign(w.function.FunctionText, w.design, w.diagram, w.termTable, w.fullTermTable);
-  PrintNotices(err, result.Messages);
-  if (result.Outcome != RealizationOutcome::Realized) return false;
-  w.structureName = result.StructureName;
+  engine::Realization realization =
+      engine::Realize(engine::ReadCoverToRealize(w.function.FunctionText), w.design);
+  w.design = realization.design;
+  PrintNotices(err, realization.messages);
+  if (realization.outcome != RealizationOutcome::Realized) return false;
+  w.diagram.SetCircuit(std::move(realization.circuit));
+  w.structureName = std::move(realization.structureName);
   return true;
 }
 
@@ -205,7 +207,7 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
                       "Warning", NoticeIcon::Warning});
     return kRefused;
   }
-  Realization r(err);
+  Realization r;
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   if (options.json) {
     out << ModelJsonText(r) << '\n';
@@ -229,7 +231,7 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
 }
 
 int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& err) {
-  Realization r(err);
+  Realization r;
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   try {
     const auto mismatch =

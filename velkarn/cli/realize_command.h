@@ -38,7 +38,7 @@ struct RealizeOptions {
   std::string inputs;      // simulate: the input combination, decimal or 0b…
 };
 
-// Realizes the function through RealizeDesign. `realize` prints
+// Realizes the cover of the function text through engine::Realize. `realize` prints
 // the recorded model (as one JSON object with json); `verify` simulates the circuit
 // over every combination and prints "ok" or the first combination where it differs
 // from the function. Returns 0; 1 for a circuit that differs; 2 when the function or

@@ -113,7 +113,7 @@ int RunSimulate(const RealizeOptions& options, std::ostream& out, std::ostream& 
     err << "velkarn-cli: --page: a simulation exports the diagram alone\n";
     return kRefused;
   }
-  Realization w(err);
+  Realization w;
   if (!RealizeWithOptions(w, options, err)) return kRefused;
   const CircuitKind kind = CircuitKindOf(w.design.Structure);
   CircuitValues values;

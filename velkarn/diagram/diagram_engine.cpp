@@ -25,6 +25,12 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
 
 void DiagramEngine::UseDefaultFont() { DiagramFont = TextFont{"Arial Narrow", 9}; }
 
+void DiagramEngine::SetCircuit(Circuit circuit) {
+  circuit.DiagramFont = std::move(DiagramFont);
+  circuit.Zoom = Zoom;
+  static_cast<Circuit&>(*this) = std::move(circuit);
+}
+
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
   DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);
   DrawnStructure = structure;

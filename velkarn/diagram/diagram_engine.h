@@ -41,6 +41,9 @@ class DiagramEngine : public Circuit {
 
   void UseDefaultFont();
 
+  // Takes a realized circuit to draw; the drawing settings (font, zoom) stay.
+  void SetCircuit(Circuit circuit);
+
   // Draws the recorded structure for the confirmed page of the design dialog and its
   // "use gates" state into DiagramRecording.
   void DrawDiagram(const diagram::DiagramStructure& structure);

@@ -28,7 +28,7 @@ constexpr int kNodesBetweenStopQuestions = 256;
 class CoverEnumeration {
  public:
   CoverEnumeration(const std::vector<int>& ones, const std::vector<Cube>& primes, int products,
-                   int literals, int limit, const StopRequest& stop)
+                   int literals, int limit, const std::function<bool()>& stop)
       : primes_(primes),
         products_(products),
         literals_(literals),
@@ -129,7 +129,7 @@ class CoverEnumeration {
   int products_;
   int literals_;
   int limit_;
-  const StopRequest& stop_;
+  const std::function<bool()>& stop_;
   int words_;
   std::vector<Bits> onesIn_;                // per prime: the Ones it covers
   std::vector<std::vector<int>> primesOf_;  // per One: the primes covering it
@@ -147,7 +147,7 @@ bool CoverPrintsBefore(const Cover& a, const Cover& b) {
 
 }  // namespace
 
-MinimalCovers FindAllMinimalCovers(const Function& function, int limit, const StopRequest& stop) {
+MinimalCovers FindAllMinimalCovers(const Function& function, int limit, RunProgress* progress) {
   MinimalCovers result;
   if (function.ones.empty()) {
     result.covers.emplace_back();
@@ -155,17 +155,17 @@ MinimalCovers FindAllMinimalCovers(const Function& function, int limit, const St
     return result;
   }
   std::optional<std::vector<Cube>> primes =
-      PrimeImplicants(function.width, function.ones, function.dontCares, stop);
+      PrimeImplicants(function.width, function.ones, function.dontCares, progress);
   if (!primes) return result;
   const CoverProblem problem{function.width, function.ones, function.dontCares, *primes};
-  const ExactCover optimum = FindExactCover(problem, stop);
+  const ExactCover optimum = FindExactCover(problem, progress);
   result.products = optimum.products;
   result.literals = optimum.literals;
   result.proven = optimum.proven;
 
   std::vector<std::vector<int>> found;
   CoverEnumeration enumeration(problem.ones, problem.primes, optimum.products, optimum.literals,
-                               limit, stop);
+                               limit, StopQuestion(progress));
   const bool ended = enumeration.Run(found);
   result.complete = ended && result.proven && static_cast<int>(found.size()) <= limit;
   result.moreThanLimit = static_cast<int>(found.size()) > limit;

@@ -30,9 +30,9 @@ struct MinimalCovers {
 
 // Lists the covers of `function` of the exact search's optimum, at most `limit` of them.
 // Past the limit, the list holds the first `limit` covers the search met (in the order
-// above) and is not complete. `stop` is asked now and then; a stopped search keeps the
-// covers found so far, neither proven nor complete.
+// above) and is not complete. `progress` is asked now and then whether to go on; a
+// stopped search keeps the covers found so far, neither proven nor complete.
 MinimalCovers FindAllMinimalCovers(const Function& function, int limit = kMinimalCoversLimit,
-                                   const StopRequest& stop = {});
+                                   RunProgress* progress = nullptr);
 
 }  // namespace velkarn::engine

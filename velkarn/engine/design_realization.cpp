@@ -6,9 +6,9 @@
 #include "velkarn/engine/gate_realization.h"
 #include "velkarn/engine/mux_dmux_realization.h"
 #include "velkarn/engine/mux_realization.h"
+#include "velkarn/engine/realization.h"
 #include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/realization_records.h"
-#include "velkarn/engine/sum_of_products.h"
 #include "velkarn/engine/term_text.h"
 
 namespace velkarn {
@@ -76,18 +76,13 @@ RealizationResult RealizeStructure(const std::string& text, Design& design, Circ
 
 RealizationResult RealizeDesign(const std::string& text, Design& design, Circuit& circuit,
                                 StringGrid& termTable, StringGrid& fullTable) {
-  if (text.empty()) {
-    return Refusal(RealizationOutcome::NoFunction, kNoTermsMessage, "Information",
-                   NoticeIcon::Warning);
-  }
   // The text may come from a project file: whatever it holds must not reach the term
   // table unless it is a sum of products of at least one variable.
-  const ParsedSum parsed = ParseSumOfProducts(text);
-  if (!parsed.Ok()) {
-    return Refusal(RealizationOutcome::Refused, CorruptFunctionMessage(parsed.Fault), "Error!",
-                   NoticeIcon::Error);
-  }
-  if (parsed.Variables == 0) {
+  const engine::CoverReading reading = engine::ReadCoverToRealize(text);
+  if (!reading.cover) return {reading.refusal, "", reading.messages};
+  unsigned variables = 0;
+  for (const Cube& product : reading.cover->products) variables |= product.Care();
+  if (variables == 0) {
     return Refusal(RealizationOutcome::ConstantFunction, kConstantFunctionMessage, "Information",
                    NoticeIcon::Information);
   }

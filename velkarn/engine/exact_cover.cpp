@@ -66,8 +66,14 @@ bool PrintsBefore(const Cube& a, const Cube& b) {
   return a.PosMask > b.PosMask;
 }
 
-ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop,
+std::function<bool()> StopQuestion(RunProgress* progress) {
+  if (progress == nullptr) return {};
+  return [progress] { return !progress->KeepGoing(); };
+}
+
+ExactCover FindExactCover(const CoverProblem& problem, RunProgress* progress,
                           const CoverReport& report) {
+  const std::function<bool()> stop = StopQuestion(progress);
   for (int one : problem.ones) {
     if (one < 0 || one >= (1 << problem.variableCount)) {
       throw std::invalid_argument("a One outside the variables");

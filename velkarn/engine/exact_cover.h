@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "velkarn/engine/cube.h"
+#include "velkarn/engine/run_progress.h"
 
 namespace velkarn::engine {
 
@@ -34,8 +35,9 @@ struct ExactCover {
 // The terms' printing order described at ExactCover.
 bool PrintsBefore(const Cube& a, const Cube& b);
 
-// Asked now and then during the search; true stops it.
-using StopRequest = std::function<bool()>;
+// The question the searches ask now and then: true stops them. Empty for a run
+// nobody can stop, so that an unstoppable search asks nothing.
+std::function<bool()> StopQuestion(RunProgress* progress);
 
 // Told, during a search, the fewest products of a cover found so far and the
 // lower bound proven so far, whenever the search of the largest part of the
@@ -44,10 +46,11 @@ using StopRequest = std::function<bool()>;
 using CoverReport = std::function<void(int products, int lowerBound)>;
 
 // Among all covers of the Ones by the primes: one with the fewest products, and
-// among those the fewest literals. Stopped, it gives the best cover found so far,
-// not proven, with the lower bound known then. Throws std::invalid_argument
+// among those the fewest literals. `progress` is asked now and then whether to go on;
+// stopped, the search gives the best cover found so far, not proven, with the lower
+// bound known then. Throws std::invalid_argument
 // when some One lies in no prime.
-ExactCover FindExactCover(const CoverProblem& problem, const StopRequest& stop = {},
+ExactCover FindExactCover(const CoverProblem& problem, RunProgress* progress = nullptr,
                           const CoverReport& report = {});
 
 }  // namespace velkarn::engine

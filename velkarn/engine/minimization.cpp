@@ -80,12 +80,11 @@ ExactResult MinimizeExactly(const Function& function, const Cover& ordinary, Run
   result.lowerBound = result.ordinaryProducts;
   if (result.ordinaryProducts <= 1) return result;
 
-  const StopRequest stop = [&progress] { return !progress.KeepGoing(); };
   CoverProblem problem{function.width, function.ones, function.dontCares, {}};
   ExactCover cover;
   try {
     std::optional<std::vector<Cube>> primes =
-        PrimeImplicants(function.width, problem.ones, problem.dontCares, stop);
+        PrimeImplicants(function.width, problem.ones, problem.dontCares, &progress);
     if (primes) {
       problem.primes = std::move(*primes);
       // The ordinary cover stays when the search finds nothing smaller: the report
@@ -97,7 +96,7 @@ ExactResult MinimizeExactly(const Function& function, const Cover& ordinary, Run
           report(std::min(products, ordinaryProducts), lowerBound);
         };
       }
-      cover = FindExactCover(problem, stop, heard);
+      cover = FindExactCover(problem, &progress, heard);
     }
   } catch (const std::exception&) {
     cover = {};

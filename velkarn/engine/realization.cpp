@@ -1,6 +1,8 @@
 #include "velkarn/engine/realization.h"
 
+#include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/string_grid.h"
+#include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn::engine {
 
@@ -20,6 +22,30 @@ Realization Realize(const Cover& cover, const Design& design) {
   realization.messages.insert(realization.messages.end(), result.Messages.begin(),
                               result.Messages.end());
   return realization;
+}
+
+CoverReading ReadCoverToRealize(const std::string& text) {
+  if (text.empty()) {
+    return {std::nullopt,
+            RealizationOutcome::NoFunction,
+            {{kNoTermsMessage, "Information", NoticeIcon::Warning}}};
+  }
+  ParsedSum parsed = ParseSumOfProducts(text);
+  if (!parsed.Ok()) {
+    return {std::nullopt,
+            RealizationOutcome::Refused,
+            {{CorruptFunctionMessage(parsed.Fault), "Error!", NoticeIcon::Error}}};
+  }
+  return {Cover{std::move(parsed.Products)}, RealizationOutcome::Refused, {}};
+}
+
+Realization Realize(const CoverReading& reading, const Design& design) {
+  if (reading.cover) return Realize(*reading.cover, design);
+  Realization refused;
+  refused.outcome = reading.refusal;
+  refused.design = design;
+  refused.messages = reading.messages;
+  return refused;
 }
 
 }  // namespace velkarn::engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/design.h"
@@ -8,7 +11,7 @@
 namespace velkarn::engine {
 
 // A realized cover: the circuit, and the design as it was realized (a size larger than
-// the cover's variables is lowered).
+// the cover's variables is lowered, also when the circuit is then refused).
 struct Realization {
   RealizationOutcome outcome = RealizationOutcome::Refused;
   Circuit circuit;
@@ -20,5 +23,18 @@ struct Realization {
 // Realizes the cover in the design's structure. A constant needs no circuit and is
 // refused with the message the window shows for it.
 Realization Realize(const Cover& cover, const Design& design);
+
+// A function text read as the cover to realize: the text a window shows, typed,
+// minimized or opened with a project, which can hold anything. Without a cover,
+// `refusal` says why: there is no text, or it is no sum of products.
+struct CoverReading {
+  std::optional<Cover> cover;
+  RealizationOutcome refusal = RealizationOutcome::Refused;
+  Notices messages;
+};
+CoverReading ReadCoverToRealize(const std::string& text);
+
+// Realizes the cover read, or returns its refusal with the design unchanged.
+Realization Realize(const CoverReading& reading, const Design& design);
 
 }  // namespace velkarn::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace velkarn {
 
 // The long stages of work on a function, each with a progress display of its own.
@@ -39,6 +41,23 @@ class UnwatchedRun final : public RunProgress {
   bool StopRequested() override { return false; }
   void Stopped(RunStage) override {}
   void StageDone(RunStage) override {}
+};
+
+// A run nobody watches that stops once `stop` answers true (a time limit, a count of
+// questions), asked each time the run polls.
+class StopWhen final : public RunProgress {
+ public:
+  explicit StopWhen(std::function<bool()> stop) : stop_(std::move(stop)) {}
+  void Resume() override {}
+  void Begin(RunStage, int) override {}
+  bool Step(RunStage) override { return KeepGoing(); }
+  bool KeepGoing() override { return !StopRequested(); }
+  bool StopRequested() override { return stop_(); }
+  void Stopped(RunStage) override {}
+  void StageDone(RunStage) override {}
+
+ private:
+  std::function<bool()> stop_;
 };
 
 }  // namespace velkarn

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/notice.h"
 
 namespace velkarn {

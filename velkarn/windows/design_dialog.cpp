@@ -2,7 +2,7 @@
 
 #include "platform/ports/translation.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/term_text.h"
 #include "velkarn/windows/main_window.h"
@@ -129,7 +129,7 @@ void DesignDialog::ConfirmDesign() {
   // from its file.
   mainWindow_.Zoom = kConfirmedZoom;
   diagramEngine_.Zoom = kConfirmedZoom;
-  document_.ProjectModified = 1;
+  document_.ProjectModified = true;
 }
 
 void DesignDialog::CancelDesign() {

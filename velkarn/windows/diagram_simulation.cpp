@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/ports/translation.h"
+#include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/sum_of_products.h"
-#include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/function_document.h"
 
 namespace velkarn {
 

@@ -5,7 +5,7 @@
 #include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/simulation_drawing.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"

@@ -9,9 +9,9 @@
 #include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
 #include "platform/ports/translation.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_document.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_document.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/files/function_file.h"
 #include "velkarn/files/project_file.h"
 #include "velkarn/windows/design_dialog.h"
@@ -163,10 +163,10 @@ void FileCommands::OpenFunctionPath(const std::string& path) {
     return;
   }
   FunctionDocument& f = Function();
-  f.FunctionModified = 0;
+  f.FunctionModified = false;
   f.FunctionFileName = path;
   SetTitleFromPath(path);
-  f.FunctionHasFile = 1;
+  f.FunctionHasFile = true;
   f.FunctionFilePath = path;
   if (read.Error)
     Message(read.Error->Message);
@@ -199,10 +199,10 @@ void FileCommands::OpenProjectPath(const std::string& path) {
   }
   ShowNotices(ui_, read.Warnings);
   FunctionDocument& f = Function();
-  f.ProjectModified = 0;
+  f.ProjectModified = false;
   f.ProjectFileName = path;
   SetTitleFromPath(path);
-  f.ProjectHasFile = 1;
+  f.ProjectHasFile = true;
   f.ProjectFilePath = path;
   NoteFileUsed(path);
   if (read.HasDesign && RunRealization) RunRealization();
@@ -220,16 +220,16 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
     Message(error->Message);
     return false;
   }
-  int& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
+  bool& saveOk = kind == FileKind::Project ? f.ProjectSaveOk : f.FunctionSaveOk;
   if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content.str());
       !saved) {
-    saveOk = 0;
+    saveOk = false;
     Message(SaveFailedNotice(saved.failure));
     return false;
   }
   mainWindow_.ShowStatus(Translate("velkarn::FileCommands", "File saved!"));
-  saveOk = 1;
-  (kind == FileKind::Project ? f.ProjectModified : f.FunctionModified) = 0;
+  saveOk = true;
+  (kind == FileKind::Project ? f.ProjectModified : f.FunctionModified) = false;
   return true;
 }
 
@@ -262,14 +262,14 @@ void FileCommands::SaveAs(FileKind kind) {
   if (!WriteFile(kind, *path)) return;
   FunctionDocument& f = Function();
   if (project) {
-    f.FunctionModified = 0;  // the project holds the function
+    f.FunctionModified = false;  // the project holds the function
     f.ProjectFilePath = *path;
     f.ProjectFileName = *path;
-    f.ProjectHasFile = 1;
+    f.ProjectHasFile = true;
   } else {
     f.FunctionFilePath = *path;
     f.FunctionFileName = *path;
-    f.FunctionHasFile = 1;
+    f.FunctionHasFile = true;
   }
   SetTitleFromPath(*path);
   NoteFileUsed(*path);

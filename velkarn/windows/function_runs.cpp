@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/ports/translation.h"
-#include "velkarn/engine/exact_minimization.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/exact_minimization.h"
+#include "velkarn/document/function_minimization.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/progress_dialog.h"
@@ -128,7 +128,7 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   dialog.SetStopEnabled(true);
   if (function.Representation == RepNone) return;
   const RunningOperation running(dialog);
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   const std::int64_t start = clock_.Seconds();
   ProgressDisplay progress(&dialog, ui_, clock_);
 

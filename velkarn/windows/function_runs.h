@@ -4,7 +4,7 @@
 
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/string_grid.h"
 
 namespace velkarn {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/ports/translation.h"
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/main_window.h"
@@ -138,7 +138,7 @@ void InputDialog::DeleteSelectedTerms() {
 }
 
 void InputDialog::ClearAllTerms() {
-  Document.FunctionModified = 1;
+  Document.FunctionModified = true;
   for (int group = 0; group < 3; ++group) {
     GroupList(group).clear();
     Selected[group].clear();
@@ -148,7 +148,7 @@ void InputDialog::ClearAllTerms() {
 void InputDialog::CloseDialog(ModalResult result) { ui_.CloseWindow(kWindow, result); }
 
 void InputDialog::AcceptCanonicalEntry() {
-  Document.FunctionModified = 1;
+  Document.FunctionModified = true;
   Document.FunctionText.clear();
   Document.ConstantRead.clear();
   if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {

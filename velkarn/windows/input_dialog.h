@@ -6,8 +6,8 @@
 
 #include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
-#include "velkarn/engine/canonical_entry.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/canonical_entry.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/key.h"
 
 namespace velkarn {

@@ -1,7 +1,7 @@
 #include "velkarn/windows/literal_entry.h"
 
 #include "platform/ports/translation.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
@@ -76,7 +76,7 @@ void LiteralEntry::Accept() {
         runs_.Minimize(inputDialog_.ExactMinimum);
     }
   }
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   if (function.FunctionText == "1") mainWindow_.SetMainState(MainState::ConstantFunction);
   designDialog_.ClearMdSizes();
   if (!closed) ui_.CloseWindow(InputDialog::kWindow, ModalResult::Ok);

@@ -2,7 +2,7 @@
 
 #include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/progress_dialog.h"
 

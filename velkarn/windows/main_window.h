@@ -6,9 +6,8 @@
 #include <string>
 
 #include "platform/files/recent_files.h"
+#include "velkarn/document/exact_minimization.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/exact_minimization.h"
-#include "velkarn/engine/string_grid.h"
 #include "velkarn/windows/main_control.h"
 #include "velkarn/windows/main_state.h"
 
@@ -124,9 +123,6 @@ class MainWindow {
   // The questions of Open function and Open project, then `open`.
   void OpenFunctionAfterAsking(const std::function<void()>& open);
   void OpenProjectAfterAsking(const std::function<void()>& open);
-  // The term table of a run, and the whole table while a sub-table of it is worked on.
-  StringGrid termTable_;
-  StringGrid fullTermTable_;
   // ---- end of the Realization command ----
 
  public:

@@ -1,10 +1,10 @@
 #include "velkarn/windows/map_view_logic.h"
 
 #include "platform/ports/translation.h"
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
+#include "velkarn/document/variable_names.h"
 #include "velkarn/engine/prime_implicants.h"
 #include "velkarn/engine/sum_of_products.h"
-#include "velkarn/engine/variable_names.h"
 
 namespace velkarn {
 

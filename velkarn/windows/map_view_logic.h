@@ -6,9 +6,9 @@
 
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/karnaugh_drawing.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/all_minimal_covers.h"
 #include "velkarn/engine/function.h"
-#include "velkarn/engine/function_document.h"
 #include "velkarn/engine/notice.h"
 
 namespace velkarn {

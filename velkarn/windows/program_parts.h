@@ -3,7 +3,7 @@
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/about_box.h"
 #include "velkarn/windows/compare_dialog.h"
 #include "velkarn/windows/design_dialog.h"

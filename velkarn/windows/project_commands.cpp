@@ -2,7 +2,7 @@
 
 #include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
@@ -49,34 +49,34 @@ void MainWindow::ResetProject() {
   Caption = Translate("velkarn::MainWindow", "Velkarn (Untitled)");
   f.ProjectFileName.clear();
   f.FunctionFileName.clear();
-  f.ProjectHasFile = 0;
-  f.FunctionHasFile = 0;
-  f.ProjectModified = 0;
-  f.FunctionModified = 0;
+  f.ProjectHasFile = false;
+  f.FunctionHasFile = false;
+  f.ProjectModified = false;
+  f.FunctionModified = false;
   DiagramBackground = 0xFFFFFF;
 }
 
 bool MainWindow::StartNewProject() {
   FunctionDocument& f = document_;
   FileCommands& files = files_;
-  if (f.ProjectModified == 1) {
+  if (f.ProjectModified) {
     if (AskToSave(
             ui_,
             Arg(Translate("velkarn::MainWindow", "Save changes to \"%1\" before closing?   "),
                 NameForQuestion(f.ProjectFileName)),
             Translate("velkarn::MainWindow", "Save"), [&files] { files.SaveProjectAs(); },
-            [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
+            [&f] { return f.ProjectSaveOk && !f.ProjectModified; })) {
       ResetProject();
       return true;
     }
-  } else if (f.FunctionModified == 1) {
+  } else if (f.FunctionModified) {
     if (AskToSave(
             ui_,
             Arg(Translate("velkarn::MainWindow",
                           "Save changes to the function definition \"%1\" before closing?"),
                 NameForQuestion(f.FunctionFileName)),
             Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveFunctionAs(); },
-            [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
+            [&f] { return f.FunctionSaveOk && !f.FunctionModified; })) {
       ResetProject();
       return true;
     }
@@ -107,13 +107,13 @@ void MainWindow::OpenFunctionFile() {
 void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = document_;
   FileCommands& files = files_;
-  if (f.FunctionModified != 1 ||
+  if (!f.FunctionModified ||
       AskToSave(
           ui_,
           Arg(Translate("velkarn::MainWindow", "Save changes to \"%1\" before closing?"),
               NameForQuestion(f.FunctionFileName)),
           Translate("velkarn::MainWindow", "Save"), [&files] { files.SaveFunction(); },
-          [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; })) {
+          [&f] { return f.FunctionSaveOk && !f.FunctionModified; })) {
     open();
   }
 }
@@ -142,8 +142,8 @@ void MainWindow::OpenProjectFile() {
 void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
   FunctionDocument& f = document_;
   FileCommands& files = files_;
-  f.ProjectHasFile = 0;
-  if (f.ProjectModified != 1) {
+  f.ProjectHasFile = false;
+  if (!f.ProjectModified) {
     open();
   } else if (AskToSave(
                  ui_,
@@ -152,8 +152,8 @@ void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
                      NameForQuestion(f.ProjectFileName)),
                  Translate("velkarn::MainWindow", "Save project?"),
                  [&files] { files.SaveProject(); },
-                 [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; })) {
-    f.ProjectModified = 0;  // answered No: the changes are given up
+                 [&f] { return f.ProjectSaveOk && !f.ProjectModified; })) {
+    f.ProjectModified = false;  // answered No: the changes are given up
     open();
   }
 }
@@ -186,22 +186,22 @@ void MainWindow::SaveProjectWithoutNotice() { files_.SaveProjectAs(); }
 bool MainWindow::MayClose() {
   FunctionDocument& f = document_;
   FileCommands& files = files_;
-  if (f.ProjectModified == 1) {
+  if (f.ProjectModified) {
     return AskToSave(
         ui_,
         Arg(Translate("velkarn::MainWindow", "Save changes to the project \"%1\" before closing?"),
             NameForQuestion(f.ProjectFileName)),
         Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveProjectAs(); },
-        [&f] { return f.ProjectSaveOk == 1 && f.ProjectModified == 0; });
+        [&f] { return f.ProjectSaveOk && !f.ProjectModified; });
   }
-  if (f.FunctionModified == 1) {
+  if (f.FunctionModified) {
     return AskToSave(
         ui_,
         Arg(Translate("velkarn::MainWindow",
                       "Save changes to the function definition \"%1\" before closing?"),
             NameForQuestion(f.FunctionFileName)),
         Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveFunctionAs(); },
-        [&f] { return f.FunctionSaveOk == 1 && f.FunctionModified == 0; });
+        [&f] { return f.FunctionSaveOk && !f.FunctionModified; });
   }
   return true;
 }

@@ -1,8 +1,7 @@
-#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/design_realization.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
+#include "velkarn/engine/realization.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
@@ -15,18 +14,16 @@ void MainWindow::ChooseDesignAndRealize() {
 }
 
 void MainWindow::RunRealization() {
+  engine::Realization result = engine::Realize(engine::ReadCoverToRealize(document_.FunctionText),
+                                               designDialog_.ChosenDesign);
+  // A size larger than the function's variables is lowered, so that the dialog shows it.
+  designDialog_.ChosenDesign = result.design;
   // A circuit past the diagram's limits is drawn in part, after a warning.
-  diagramEngine_.ReportLimit = [this](const std::string& message) {
-    ui_.MessageBox(platform::Translate("velkarn::Notice", message.c_str()),
-                   platform::Translate("velkarn::MainWindow", "Warning!"), platform::Icon::Warning,
-                   platform::Buttons::Ok);
-  };
-  const RealizationResult result = RealizeDesign(document_.FunctionText, designDialog_.ChosenDesign,
-                                                 diagramEngine_, termTable_, fullTermTable_);
-  ShowNotices(ui_, result.Messages);
-  switch (result.Outcome) {
+  ShowNotices(ui_, result.messages);
+  switch (result.outcome) {
     case RealizationOutcome::Realized:
-      StructureName = result.StructureName;
+      diagramEngine_.SetCircuit(std::move(result.circuit));
+      StructureName = std::move(result.structureName);
       AdditionalText.clear();
       if (DiagramView != nullptr) {
         DiagramView->Simulation.CircuitReplaced();

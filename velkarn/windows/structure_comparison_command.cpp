@@ -1,4 +1,4 @@
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/structure_comparison.h"
 #include "velkarn/windows/compare_dialog.h"
 #include "velkarn/windows/design_dialog.h"

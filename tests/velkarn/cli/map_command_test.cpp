@@ -10,7 +10,7 @@
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimal_covers_output.h"
 #include "velkarn/cli/minimize_command.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 
 namespace velkarn::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"

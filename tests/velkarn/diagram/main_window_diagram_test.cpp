@@ -15,7 +15,7 @@
 #include "tests/support/velkarn_program_fixture.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"

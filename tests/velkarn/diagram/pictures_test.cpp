@@ -24,7 +24,7 @@
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
 #include "velkarn/diagram/qt/qt_picture_backend.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"

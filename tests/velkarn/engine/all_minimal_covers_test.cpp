@@ -60,7 +60,8 @@ TEST(AllMinimalCovers, ALimitKeepsTheFirstCoversAndSaysTheListIsIncomplete) {
 
 TEST(AllMinimalCovers, AStoppedSearchIsNeitherProvenNorComplete) {
   const Function function{4, {1, 2, 4, 7, 8, 11, 13, 14}, {}};
-  const MinimalCovers stopped = FindAllMinimalCovers(function, 10, [] { return true; });
+  StopWhen stop([] { return true; });
+  const MinimalCovers stopped = FindAllMinimalCovers(function, 10, &stop);
   EXPECT_FALSE(stopped.complete);
   EXPECT_FALSE(stopped.moreThanLimit);
 }

@@ -1,4 +1,4 @@
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -14,6 +15,12 @@ CoverProblem Problem(int variableCount, std::vector<int> ones, std::vector<int> 
   CoverProblem problem{variableCount, std::move(ones), std::move(dontCares), {}};
   problem.primes = *PrimeImplicants(variableCount, problem.ones, problem.dontCares);
   return problem;
+}
+
+// The search of a run stopped once `stop` answers true.
+ExactCover SearchUntil(const CoverProblem& problem, std::function<bool()> stop) {
+  StopWhen progress(std::move(stop));
+  return FindExactCover(problem, &progress);
 }
 
 // Each term covers no Zero, and together they cover every One.
@@ -162,7 +169,7 @@ TEST(ExactCover, AStopGivesTheBestCoverSoFarUnproven) {
   // The cyclic core needs a search; the first question stops it.
   const CoverProblem problem = Problem(3, {0, 1, 2, 5, 6, 7});
   int questions = 0;
-  const ExactCover cover = FindExactCover(problem, [&] { return ++questions > 0; });
+  const ExactCover cover = SearchUntil(problem, [&] { return ++questions > 0; });
   EXPECT_EQ(questions, 1);
   EXPECT_FALSE(cover.proven);
   EXPECT_GE(cover.products, cover.lowerBound);
@@ -192,14 +199,14 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
       if (!covered[m]) problem.primes.push_back(CubeFromValueAndCare(m, 0xff));
     }
     int questions = 0;
-    const ExactCover minimum = FindExactCover(problem, [&] { return ++questions < 0; });
+    const ExactCover minimum = SearchUntil(problem, [&] { return ++questions < 0; });
     ASSERT_TRUE(minimum.proven);
     searched += questions > 3;
     for (int stopAt = 1; stopAt <= questions; stopAt += 1 + questions / 8) {
       SCOPED_TRACE("round " + std::to_string(round) + ", stopped at question " +
                    std::to_string(stopAt));
       int asked = 0;
-      const ExactCover cover = FindExactCover(problem, [&] { return ++asked >= stopAt; });
+      const ExactCover cover = SearchUntil(problem, [&] { return ++asked >= stopAt; });
       EXPECT_LE(cover.lowerBound, minimum.products);
       EXPECT_GE(cover.products, minimum.products);
       if (cover.products == minimum.products) {
@@ -219,7 +226,7 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
 // rise and the bound never falls, and the last report is the result.
 void ExpectReportsLeadToTheResult(const CoverProblem& problem) {
   std::vector<std::pair<int, int>> reports;
-  const ExactCover cover = FindExactCover(problem, {}, [&](int products, int lowerBound) {
+  const ExactCover cover = FindExactCover(problem, nullptr, [&](int products, int lowerBound) {
     reports.emplace_back(products, lowerBound);
   });
   ASSERT_FALSE(reports.empty());
@@ -253,7 +260,8 @@ TEST(ExactCover, TheSearchReportsItsBestCoverAndBoundAsTheyChange) {
 }
 
 TEST(ExactCover, AStopDuringThePrimesGivesNothing) {
-  EXPECT_FALSE(PrimeImplicants(3, {0, 1, 2, 5, 6, 7}, {}, [] { return true; }).has_value());
+  StopWhen stopped([] { return true; });
+  EXPECT_FALSE(PrimeImplicants(3, {0, 1, 2, 5, 6, 7}, {}, &stopped).has_value());
 }
 
 }  // namespace

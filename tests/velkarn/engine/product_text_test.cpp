@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 
 namespace velkarn {
 namespace {

@@ -15,7 +15,7 @@ class FunctionFileTest : public FilesFixture {
     function.Zeros = {"0"};
     function.DontCares = {};
     function.FunctionText = "x1x0+x2~x1x0";
-    function.FunctionModified = 1;
+    function.FunctionModified = true;
   }
   void ExpectCorruptMessage() {
     ASSERT_FALSE(ui.messages.empty());
@@ -40,9 +40,9 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
   EXPECT_EQ(mainWindow.StatusText, "File saved!");
   EXPECT_TRUE(mainWindow.StatusTimerEnabled);
-  EXPECT_EQ(function.FunctionSaveOk, 1);
-  EXPECT_EQ(function.FunctionModified, 0);
-  EXPECT_EQ(function.FunctionHasFile, 1);
+  EXPECT_TRUE(function.FunctionSaveOk);
+  EXPECT_FALSE(function.FunctionModified);
+  EXPECT_TRUE(function.FunctionHasFile);
   EXPECT_EQ(function.FunctionFilePath, PathOf("adder.vkf"));
   EXPECT_EQ(function.FunctionFileName, PathOf("adder.vkf"));
 
@@ -60,7 +60,7 @@ TEST_F(FunctionFileTest, SavesACanonicalFunctionAsCrLfLinesAndReadsItBack) {
   EXPECT_EQ(function.FunctionText, "x1x0+x2~x1x0");
   EXPECT_EQ(mainWindow.Caption, "Velkarn (adder.vkf)");
   EXPECT_TRUE(mainWindow.Control(MainControl::Realization).Enabled);
-  EXPECT_EQ(function.FunctionHasFile, 1);
+  EXPECT_TRUE(function.FunctionHasFile);
 }
 
 TEST_F(FunctionFileTest, ReadsLiteralFunctionsAndLineFeedOnlyFiles) {
@@ -126,7 +126,7 @@ TEST_F(FunctionFileTest, CorruptFilesGiveTheirMessageAndNeverCrash) {
     SCOPED_TRACE(c.name);
     ui.messages.clear();
     mainWindow.Caption = "Velkarn (Untitled)";
-    function.FunctionHasFile = 0;
+    function.FunctionHasFile = false;
     WriteRaw("bad.vkf", c.content);
     ui.dialogAnswers.push_back(PathOf("bad.vkf"));
     files.OpenFunction();
@@ -195,7 +195,7 @@ TEST_F(FunctionFileTest, ReadOnlyAndExistingTargets) {
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
   EXPECT_EQ(ui.LastMessage().buttons, platform::Buttons::OkCancel);
   EXPECT_EQ(ReadRaw("there.vkf"), "old");
-  EXPECT_EQ(function.FunctionModified, 1);
+  EXPECT_TRUE(function.FunctionModified);
 
   ui.dialogAnswers.push_back(PathOf("there.vkf"));
   ui.answers.push_back(platform::Answer::Ok);
@@ -209,25 +209,25 @@ TEST_F(FunctionFileTest, ReadOnlyAndExistingTargets) {
 
 TEST_F(FunctionFileTest, SaveWritesToTheFileWithoutAskingAndReportsAFailedWrite) {
   EnterCanonical();
-  function.FunctionHasFile = 1;
+  function.FunctionHasFile = true;
   function.FunctionFilePath = PathOf("kept.vkf");
   files.SaveFunction();
   EXPECT_TRUE(ui.dialogs.empty());
-  EXPECT_EQ(function.FunctionSaveOk, 1);
+  EXPECT_TRUE(function.FunctionSaveOk);
   EXPECT_EQ(ReadRaw("kept.vkf").substr(0, 9), "VELKARN\r\n");
 
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   function.FunctionFilePath = PathOf("no-such-folder/kept.vkf");
   files.SaveFunction();
   EXPECT_EQ(ui.LastMessage().text,
             "File saving error! \n\rThe file cannot been saved!  \n\rNo such file or directory");
   EXPECT_EQ(ui.LastMessage().caption, "Warning!");
   EXPECT_EQ(ui.LastMessage().icon, Icon::Warning);
-  EXPECT_EQ(function.FunctionSaveOk, 0);
-  EXPECT_EQ(function.FunctionModified, 1);
+  EXPECT_FALSE(function.FunctionSaveOk);
+  EXPECT_TRUE(function.FunctionModified);
 
   // Without a file, Save asks for a name.
-  function.FunctionHasFile = 0;
+  function.FunctionHasFile = false;
   files.SaveFunction();
   EXPECT_EQ(ui.dialogs.size(), 1u);
 }

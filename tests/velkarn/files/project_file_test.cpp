@@ -84,8 +84,8 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
   }
   EXPECT_EQ(realizations, 7);
   EXPECT_EQ(mainWindow.Caption, "Velkarn (p.vkp)");
-  EXPECT_EQ(function.ProjectHasFile, 1);
-  EXPECT_EQ(function.ProjectModified, 0);
+  EXPECT_TRUE(function.ProjectHasFile);
+  EXPECT_FALSE(function.ProjectModified);
 }
 
 TEST_F(ProjectFileTest, UnchosenSizesOfTheFourthPageAreWrittenAsOneAndReadAsTwo) {
@@ -104,25 +104,25 @@ TEST_F(ProjectFileTest, SizeLinesReadBackAsAddressInputs) {
 }
 
 TEST_F(ProjectFileTest, SaveAsClearsBothModifiedFlagsAndSaveOnlyTheProjects) {
-  function.FunctionModified = 1;
-  function.ProjectModified = 1;
+  function.FunctionModified = true;
+  function.ProjectModified = true;
   ui.dialogAnswers.push_back(PathOf("a.vkp"));
   files.SaveProjectAs();
   EXPECT_EQ(ui.dialogs[0].options.title, "Save Project As");
   EXPECT_EQ(ui.dialogs[0].options.filter, "Project files ( *.vkp)");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "vkp");
   EXPECT_EQ(ui.dialogs[0].options.fileName, "");
-  EXPECT_EQ(function.FunctionModified, 0);
-  EXPECT_EQ(function.ProjectModified, 0);
-  EXPECT_EQ(function.ProjectSaveOk, 1);
+  EXPECT_FALSE(function.FunctionModified);
+  EXPECT_FALSE(function.ProjectModified);
+  EXPECT_TRUE(function.ProjectSaveOk);
   EXPECT_EQ(mainWindow.StatusText, "File saved!");
 
-  function.FunctionModified = 1;
-  function.ProjectModified = 1;
+  function.FunctionModified = true;
+  function.ProjectModified = true;
   files.SaveProject();
   EXPECT_EQ(ui.dialogs.size(), 1u);
-  EXPECT_EQ(function.FunctionModified, 1);
-  EXPECT_EQ(function.ProjectModified, 0);
+  EXPECT_TRUE(function.FunctionModified);
+  EXPECT_FALSE(function.ProjectModified);
 }
 
 TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
@@ -138,7 +138,7 @@ TEST_F(ProjectFileTest, AFunctionFileOpenedAsAProjectWarnsAndRealizesNothing) {
   EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
   EXPECT_EQ(function.FunctionText, "x3~x1");
   EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
-  EXPECT_EQ(function.ProjectHasFile, 1);
+  EXPECT_TRUE(function.ProjectHasFile);
   EXPECT_EQ(realizations, 0);
 }
 

@@ -63,7 +63,7 @@ TEST_F(RecentFilesTest, OpeningByPathAsksAboutAModifiedFunctionFirst) {
   WriteRaw("f.vkf", kFunctionFile);
   function.Representation = RepLiteral;
   function.FunctionText = "x3";
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   ui.answers.push_back(platform::Answer::Cancel);
   mainWindow.OpenRecentFile(PathOf("f.vkf"));
   ASSERT_EQ(ui.messages.size(), 1u);

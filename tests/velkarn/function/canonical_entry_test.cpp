@@ -117,7 +117,7 @@ TEST_F(CanonicalEntry, OnesAndDontCaresTogetherHoldAtMost1024Terms) {
   EXPECT_THAT(windows.MessageTexts(),
               ElementsAre("There is too much of terms written!\nMaximal number of terms is 1024"));
   EXPECT_TRUE(windows.ui.windowsClosed.empty());
-  EXPECT_EQ(function.FunctionModified, 1);
+  EXPECT_TRUE(function.FunctionModified);
 }
 
 TEST_F(CanonicalEntry, KeysFilterTheEditAndRunTheButtons) {
@@ -177,7 +177,7 @@ TEST_F(CanonicalEntry, CancelAfterClearAllBringsTheGroupsBack) {
   EXPECT_EQ(function.Zeros, TextList({"0"}));
   EXPECT_EQ(function.DontCares, TextList({"7"}));
   EXPECT_EQ(function.FunctionText, "x0");
-  EXPECT_EQ(function.FunctionModified, 1);  // Clear All marks the function changed
+  EXPECT_TRUE(function.FunctionModified);  // Clear All marks the function changed
 }
 
 // Escape discards typed terms only after asking; with nothing typed it cancels at once.
@@ -220,7 +220,7 @@ TEST_F(CanonicalEntry, OkMinimizesAndSetsTheMainWindowState) {
   inputDialog.AcceptCanonicalEntry();
   EXPECT_EQ(function.FunctionText, "x1~x0+~x1x0");
   EXPECT_EQ(function.Representation, RepDecimal);
-  EXPECT_EQ(function.FunctionModified, 1);
+  EXPECT_TRUE(function.FunctionModified);
   EXPECT_EQ(windows.ui.windowsClosed.back(),
             std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Ok));
   EXPECT_TRUE(windows.mainWindow.Control(MainControl::Realization).Enabled);

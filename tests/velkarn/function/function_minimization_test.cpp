@@ -1,4 +1,4 @@
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/engine/exact_minimization.h"
+#include "velkarn/document/exact_minimization.h"
 
 namespace velkarn {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/product_text.h"
 
 namespace velkarn {

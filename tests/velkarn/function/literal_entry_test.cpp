@@ -65,7 +65,7 @@ TEST_F(LiteralEntryTest, MinimizedResultsOverTheUsedVariables) {
     EXPECT_EQ(w.function.FunctionText, c.result) << c.typed;
     EXPECT_EQ(w.Names(), c.names) << c.typed;
     EXPECT_EQ(w.function.Representation, RepLiteral);
-    EXPECT_EQ(w.function.FunctionModified, 1);
+    EXPECT_TRUE(w.function.FunctionModified);
     EXPECT_TRUE(ClosedWithOk());
     EXPECT_TRUE(w.mainWindow.Control(MainControl::ButtonRealize).Enabled) << c.typed;
   }
@@ -111,7 +111,7 @@ TEST_F(LiteralEntryTest, EmptyOrBlankTextGivesTheEmptyFunction) {
 
 TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   w.function.FunctionText = "x3+x2";
-  w.function.FunctionModified = 0;
+  w.function.FunctionModified = false;
   w.ui.modalHandlers[platform::ModalWindow::InputDialog] = [&] {
     w.function.FunctionText = "x3 + x12";
     w.parts.literalEntry.Accept();
@@ -122,7 +122,7 @@ TEST_F(LiteralEntryTest, ARefusalKeepsTheDialogOpenAndCancelRestoresTheText) {
   };
   w.parts.literalEntry.Open();
   EXPECT_EQ(w.function.FunctionText, "x3+x2");
-  EXPECT_EQ(w.function.FunctionModified, 0);
+  EXPECT_FALSE(w.function.FunctionModified);
   EXPECT_EQ(w.ui.windowsClosed.back(),
             std::make_pair(platform::ModalWindow::InputDialog, ModalResult::Cancel));
   EXPECT_EQ(w.ui.messages.size(), 1u);

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "literal_fixture.h"
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/literal_entry.h"
 

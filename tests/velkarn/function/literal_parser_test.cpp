@@ -1,4 +1,4 @@
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -102,7 +102,7 @@ TEST(Minimization, CompletesTheZerosAndWritesTheCover) {
   EXPECT_EQ(windows.MinimizeCanonical({5}), "x2~x1x0");
   EXPECT_EQ(windows.function.Zeros, TextList({"0", "1", "2", "3", "4", "6", "7"}));
   EXPECT_EQ(windows.function.Representation, RepDecimal);
-  EXPECT_EQ(windows.function.FunctionModified, 1);
+  EXPECT_TRUE(windows.function.FunctionModified);
 
   FunctionWindows twoVariables;
   EXPECT_EQ(twoVariables.MinimizeCanonical({0, 1, 2}), "~x0+~x1");
@@ -169,7 +169,7 @@ TEST(Minimization, NothingEnteredSinceStartDoesNothing) {
   windows.function.Ones = {"3"};
   windows.parts.runs.Minimize();
   EXPECT_TRUE(windows.function.Zeros.empty());
-  EXPECT_EQ(windows.function.FunctionModified, 0);
+  EXPECT_FALSE(windows.function.FunctionModified);
   EXPECT_EQ(windows.progressDialog.Heading, "Progress of minimization:");
 }
 

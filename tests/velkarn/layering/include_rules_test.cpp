@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +51,14 @@ struct Rule {
 std::string EngineRule(const Include& include) {
   if (include.angled) return IsStandardHeader(include) ? "" : "not the standard library";
   return include.name.rfind("velkarn/engine/", 0) == 0 ? "" : "outside the engine";
+}
+
+// The document: what the user entered and its entry rules, on the engine alone.
+std::string DocumentRule(const Include& include) {
+  if (include.angled) return IsStandardHeader(include) ? "" : "not the standard library";
+  if (include.name.rfind("velkarn/engine/", 0) == 0) return "";
+  return include.name.rfind("velkarn/document/", 0) == 0 ? ""
+                                                         : "outside the document and the engine";
 }
 
 bool IsWindowLogic(const Include& include) {
@@ -111,6 +121,7 @@ std::string RovelinCommandLineRule(const Include& include) {
 
 const Rule kRules[] = {
     {"velkarn/engine", EngineRule},
+    {"velkarn/document", DocumentRule},  // above the engine, below the files
     {"velkarn/files", NoWindowsRule},
     {"velkarn/netlist", NoWindowsRule},
     {"velkarn/diagram", NoWindowsRule, "qt"},
@@ -149,6 +160,28 @@ TEST(IncludeRules, TheSourcesKeepTheirLayers) {
   for (const Rule& rule : kRules) {
     EXPECT_EQ(Violations(root, rule), std::vector<std::string>{}) << rule.folder;
   }
+}
+
+// The engine's headers deal in values: no document and no file. The realizations still
+// build their term tables as text grids, behind engine::Realize; no other header names one.
+TEST(IncludeRules, EngineHeadersNameNoDocumentFileOrGrid) {
+  const fs::path root = VR_SOURCE_DIR;
+  const std::set<std::string> gridHeaders = {
+      "design_realization.h",   "dmux_realization.h", "gate_realization.h", "minterm_table.h",
+      "mux_dmux_realization.h", "mux_realization.h",  "string_grid.h",      "term_table.h"};
+  const std::regex documentOrFile(R"(Document|fstream|filesystem|FILE\s*\*)");
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(root / "velkarn/engine")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream source(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(source), {}};
+    const std::string name = entry.path().filename().string();
+    if (std::regex_search(text, documentOrFile)) found.push_back(name + ": a document or a file");
+    if (text.find("StringGrid") != std::string::npos && gridHeaders.count(name) == 0) {
+      found.push_back(name + ": a text grid");
+    }
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 TEST(IncludeRules, TheEngineRuleRefusesWhatLiesAboveIt) {
@@ -208,7 +241,7 @@ TEST(IncludeRules, TheDiagramRuleRefusesWindowsTheUiPortAndQt) {
 
 TEST(IncludeRules, TheCommandLineRuleRefusesWindowLogicButNotQt) {
   std::istringstream source(
-      "#include \"velkarn/engine/canonical_entry.h\"\n"
+      "#include \"velkarn/document/canonical_entry.h\"\n"
       "#include \"velkarn/diagram/qt/qt_font_metrics.h\"\n"
       "#include <QApplication>\n"
       "#include <CLI/CLI.hpp>\n"

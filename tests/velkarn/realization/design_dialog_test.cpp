@@ -152,7 +152,7 @@ TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   EXPECT_EQ(ui.windowsClosed.size(), 3u);
   EXPECT_EQ(mainWindow.Zoom, 17);
   EXPECT_EQ(diagram.Zoom, 17);
-  EXPECT_EQ(function.ProjectModified, 1);
+  EXPECT_TRUE(function.ProjectModified);
 }
 
 TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
@@ -179,7 +179,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
     EXPECT_FALSE(designDialog.GateFamiliesEnabled);
     EXPECT_EQ(ui.windowsClosed.back().second, ModalResult::Cancel);
   }
-  EXPECT_EQ(function.ProjectModified, 0);
+  EXPECT_FALSE(function.ProjectModified);
 }
 
 TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {

@@ -127,7 +127,7 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
   EXPECT_EQ(designDialog.ShowDesignDialog(), platform::ModalResult::Ok);
   EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerTree);
   EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
-  EXPECT_EQ(function.ProjectModified, 1);
+  EXPECT_TRUE(function.ProjectModified);
 }
 
 }  // namespace

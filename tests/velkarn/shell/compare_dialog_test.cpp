@@ -63,7 +63,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
   EXPECT_EQ(design.Gates, NorOnly);
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer Tree");
   EXPECT_EQ(parts.mainWindow.Zoom, 17);
-  EXPECT_EQ(parts.document.ProjectModified, 1);
+  EXPECT_TRUE(parts.document.ProjectModified);
   EXPECT_TRUE(parts.mainWindow.Control(MainControl::SaveProject).Enabled) << "realized";
   EXPECT_EQ(parts.diagramEngine.ElementCount, 2);
   EXPECT_TRUE(ui.messages.empty());
@@ -105,7 +105,7 @@ TEST_F(CompareDialogTest, ARefusedRowCannotBeChosenAndClosingChangesNothing) {
     d.CloseDialog();
   });
   EXPECT_EQ(parts.designDialog.ChosenDesign, before);
-  EXPECT_EQ(parts.document.ProjectModified, 0);
+  EXPECT_FALSE(parts.document.ProjectModified);
   EXPECT_FALSE(parts.mainWindow.Control(MainControl::SaveProject).Enabled);
   EXPECT_EQ(parts.mainWindow.StructureName, "");
 }

@@ -5,7 +5,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "tests/support/velkarn_program_fixture.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/program_parts.h"
 
 namespace velkarn {

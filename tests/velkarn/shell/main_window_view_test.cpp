@@ -16,8 +16,8 @@
 
 #include "tests/support/unnamed_controls.h"
 #include "tests/velkarn/shell/parity_function.h"
-#include "velkarn/engine/exact_minimization.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/exact_minimization.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
@@ -97,7 +97,7 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
     menus << menu->text();
     if (menu->text() == QLatin1String("&Realization")) realization = menu->menu();
   }
-  EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Help"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Language", "&Help"}));
   ASSERT_NE(realization, nullptr);
   EXPECT_TRUE(realization->actions().contains(view.Action("simulateButton")));
   EXPECT_EQ(view.Action("simulateButton")->toolTip().toStdString(),
@@ -186,7 +186,7 @@ TEST(MainWindowViewTest, ClosingAsksToSaveAChangedFunction) {
   MainWindowView& view = program.MainView();
   view.show();
   FunctionDocument& function = program.Parts().document;
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   function.FunctionFileName = "adder.vkf";
 
   QString question;

@@ -21,7 +21,7 @@
 #include "platform/qt/language_menu.h"
 #include "platform/qt/program_language.h"
 #include "tests/support/unnamed_controls.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/ui/main_window_view.h"

@@ -20,7 +20,7 @@ class ProjectCommandsTest : public ::testing::Test, public velkarn::testing::Pro
     Function().Representation = RepDecimal;
     Function().Ones = {"1", "3"};
     Function().FunctionText = "x0";
-    Function().FunctionModified = 1;
+    Function().FunctionModified = true;
     mainWindow.Caption = "Velkarn (f.vkf)";
     mainWindow.SetMainState(MainState::FunctionReady);
   }
@@ -28,8 +28,8 @@ class ProjectCommandsTest : public ::testing::Test, public velkarn::testing::Pro
     EXPECT_EQ(mainWindow.Caption, "Velkarn (Untitled)");
     EXPECT_TRUE(Function().Ones.empty());
     EXPECT_EQ(Function().FunctionText, "");
-    EXPECT_EQ(Function().FunctionModified, 0);
-    EXPECT_EQ(Function().ProjectModified, 0);
+    EXPECT_FALSE(Function().FunctionModified);
+    EXPECT_FALSE(Function().ProjectModified);
     EXPECT_EQ(Function().ProjectFileName, "");
     EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);
     EXPECT_TRUE(mainWindow.Control(MainControl::OpenFunction).Enabled);
@@ -38,7 +38,7 @@ class ProjectCommandsTest : public ::testing::Test, public velkarn::testing::Pro
 
 TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
   EnterFunction();
-  Function().FunctionModified = 0;
+  Function().FunctionModified = false;
   Function().Representation = RepLiteral;
   mainWindow.StartNewProject();
   EXPECT_TRUE(ui.messages.empty());
@@ -48,7 +48,7 @@ TEST_F(ProjectCommandsTest, NewProjectResetsAtOnceWhenNothingChanged) {
 
 TEST_F(ProjectCommandsTest, NewProjectAsksAboutAModifiedProject) {
   EnterFunction();
-  Function().ProjectModified = 1;
+  Function().ProjectModified = true;
   ui.answers.push_back(Answer::Cancel);
   mainWindow.StartNewProject();
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -93,8 +93,8 @@ TEST_F(ProjectCommandsTest, NewFunctionOpensTheEntryOnlyAfterAReset) {
 // the question, then Cancel in the save dialog, ends the whole command.
 TEST_F(ProjectCommandsTest, CancellingTheSaveDialogCancelsTheNewFunction) {
   EnterFunction();
-  Function().FunctionModified = 0;
-  Function().ProjectModified = 1;
+  Function().FunctionModified = false;
+  Function().ProjectModified = true;
   Function().ProjectFileName = "adder.vkp";
   for (bool literal : {true, false}) {
     ui.answers.push_back(Answer::Yes);
@@ -107,7 +107,7 @@ TEST_F(ProjectCommandsTest, CancellingTheSaveDialogCancelsTheNewFunction) {
     EXPECT_TRUE(ui.modalsShown.empty());
     EXPECT_EQ(Function().Ones, (TextList{"1", "3"}));
     EXPECT_EQ(Function().FunctionText, "x0");
-    EXPECT_EQ(Function().ProjectModified, 1);
+    EXPECT_TRUE(Function().ProjectModified);
     EXPECT_EQ(mainWindow.Caption, "Velkarn (f.vkf)");
   }
   EXPECT_EQ(ui.dialogs.size(), 2u);
@@ -124,14 +124,14 @@ TEST_F(ProjectCommandsTest, ChangeFunctionOpensTheEntryOfItsRepresentation) {
 
 TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
   EnterFunction();
-  Function().ProjectModified = 1;
-  Function().ProjectHasFile = 1;
+  Function().ProjectModified = true;
+  Function().ProjectHasFile = true;
   ui.answers.push_back(Answer::Cancel);
   mainWindow.OpenProjectFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to the project \"Untitled\" before closing?");
   EXPECT_EQ(ui.messages[0].caption, "Save project?");
   EXPECT_TRUE(ui.dialogs.empty());
-  EXPECT_EQ(Function().ProjectHasFile, 0);
+  EXPECT_FALSE(Function().ProjectHasFile);
   // So the next Save project asks for a name.
   ui.dialogAnswers.push_back(std::nullopt);
   mainWindow.SaveProjectFile();
@@ -147,13 +147,13 @@ TEST_F(ProjectCommandsTest, OpenProjectForgetsTheProjectFileEvenWhenCancelled) {
 
 TEST_F(ProjectCommandsTest, OpenFunctionAsksAboutAModifiedFunctionOnly) {
   EnterFunction();
-  Function().FunctionModified = 0;
-  Function().ProjectModified = 1;
+  Function().FunctionModified = false;
+  Function().ProjectModified = true;
   mainWindow.OpenFunctionFile();  // the project's changes are not asked about
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
-  Function().FunctionModified = 1;
+  Function().FunctionModified = true;
   ui.answers.push_back(Answer::No);
   mainWindow.OpenFunctionFile();
   EXPECT_EQ(ui.messages[0].text, "Save changes to \"Untitled\" before closing?");
@@ -167,7 +167,7 @@ TEST_F(ProjectCommandsTest, ClosingAsksOneQuestion) {
   EXPECT_TRUE(ui.messages.empty());
 
   EnterFunction();
-  Function().ProjectModified = 1;
+  Function().ProjectModified = true;
   ui.answers.push_back(Answer::Yes);
   ui.dialogAnswers.push_back(std::nullopt);
   EXPECT_FALSE(mainWindow.MayClose());  // Yes, then the dialog cancelled: stays open
@@ -179,7 +179,7 @@ TEST_F(ProjectCommandsTest, ClosingAsksOneQuestion) {
   ui.answers.push_back(Answer::No);
   EXPECT_TRUE(mainWindow.MayClose());
 
-  Function().ProjectModified = 0;
+  Function().ProjectModified = false;
   ui.answers.push_back(Answer::No);
   EXPECT_TRUE(mainWindow.MayClose());
   EXPECT_EQ(ui.messages.back().text,

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/progress_dialog.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_ui.h"
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
 #include "velkarn/windows/main_window.h"

@@ -1,8 +1,8 @@
-#include "velkarn/engine/variable_names.h"
+#include "velkarn/document/variable_names.h"
 
 #include <algorithm>
 
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/document/zero_generation.h"
 
 namespace velkarn {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
+#include "velkarn/document/term_lookup.h"
 #include "velkarn/engine/notice.h"
-#include "velkarn/engine/term_lookup.h"
 
 namespace velkarn {
 

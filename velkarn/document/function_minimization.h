@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/cube.h"
 #include "velkarn/engine/function.h"
-#include "velkarn/engine/function_document.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/run_progress.h"

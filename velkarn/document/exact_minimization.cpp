@@ -1,8 +1,8 @@
-#include "velkarn/engine/exact_minimization.h"
+#include "velkarn/document/exact_minimization.h"
 
 #include <algorithm>
 
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/sum_of_products.h"
 

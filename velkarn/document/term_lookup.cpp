@@ -1,8 +1,8 @@
-#include "velkarn/engine/term_lookup.h"
+#include "velkarn/document/term_lookup.h"
 
 #include <algorithm>
 
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/document/zero_generation.h"
 
 namespace velkarn {
 

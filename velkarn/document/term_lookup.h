@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 
 namespace velkarn {
 

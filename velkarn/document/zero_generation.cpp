@@ -1,4 +1,4 @@
-#include "velkarn/engine/zero_generation.h"
+#include "velkarn/document/zero_generation.h"
 
 #include <algorithm>
 #include <charconv>

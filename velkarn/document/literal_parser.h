@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/term_text.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/run_progress.h"
 
 namespace velkarn {

@@ -32,12 +32,12 @@ struct FunctionDocument {
   std::array<std::string, 10> VariableNames{};
   int VariableNameCount = 0;
 
-  int FunctionModified = 0;
-  int ProjectModified = 0;
-  int FunctionSaveOk = 0;
-  int ProjectSaveOk = 0;
-  int FunctionHasFile = 0;
-  int ProjectHasFile = 0;
+  bool FunctionModified = false;
+  bool ProjectModified = false;
+  bool FunctionSaveOk = false;  // the last save of the function file succeeded
+  bool ProjectSaveOk = false;
+  bool FunctionHasFile = false;  // the function was opened from or saved to a file
+  bool ProjectHasFile = false;
   std::string FunctionFileName, ProjectFileName;
   std::string FunctionFilePath, ProjectFilePath;
 

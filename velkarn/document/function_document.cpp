@@ -1,4 +1,4 @@
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 
 namespace velkarn {
 

@@ -1,7 +1,7 @@
-#include "velkarn/engine/canonical_entry.h"
+#include "velkarn/document/canonical_entry.h"
 
+#include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/translatable_text.h"
-#include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
 

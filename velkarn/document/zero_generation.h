@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "velkarn/engine/function_document.h"
+#include "velkarn/document/function_document.h"
 
 namespace velkarn {
 

@@ -1,14 +1,14 @@
-#include "velkarn/engine/literal_parser.h"
+#include "velkarn/document/literal_parser.h"
 
 #include <cctype>
 #include <climits>
 #include <exception>
 #include <unordered_set>
 
+#include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/product_text.h"
 #include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/translatable_text.h"
-#include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
 

@@ -1,12 +1,12 @@
-#include "velkarn/engine/function_minimization.h"
+#include "velkarn/document/function_minimization.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/minterm_table.h"
 #include "velkarn/engine/product_text.h"
 #include "velkarn/engine/translatable_text.h"
-#include "velkarn/engine/zero_generation.h"
 
 namespace velkarn {
 
