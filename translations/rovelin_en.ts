@@ -440,6 +440,10 @@ The implicant </translation>
         <source>Język zmieni się po ponownym uruchomieniu programu Rovelin.</source>
         <translation>The language changes when Rovelin is started again.</translation>
     </message>
+    <message>
+        <source>Komentarz</source>
+        <translation>Commentary</translation>
+    </message>
 </context>
 <context>
     <name>rovelin::ui::TableView</name>

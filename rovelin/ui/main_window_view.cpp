@@ -380,6 +380,7 @@ void MainWindowView::BuildClientArea() {
   panelSplitter_->setObjectName(QStringLiteral("PanelSplitter"));
   panelLayout->addWidget(panelSplitter_);
   commentary_ = new QTextEdit(panelSplitter_);
+  commentary_->setAccessibleName(tr("Komentarz"));
   commentary_->setObjectName(QStringLiteral("Commentary"));
   commentary_->setReadOnly(true);
   commentary_->setAcceptRichText(false);
