@@ -285,19 +285,18 @@ void MainWindowView::BuildPresentationBar() {
   QToolButton* help = AddButton(bar, "HelpButton", Text(texts::HintHelp), DrawIcon(ToolIcon::Help),
                                 QKeySequence(Qt::Key_F1));
   connect(help, &QToolButton::clicked, this, [this] { window_.OpenHelp(); });
-  AddLanguageButton(bar);
 
   tools_ = {open,           recentButton_, variablesSpin_, onesRowsSpin_,
             zerosRowsSpin_, createTable,   randomData,     mode};
 }
 
-void MainWindowView::AddLanguageButton(QToolBar* bar) {
-  auto* button = new QToolButton(bar);
+void MainWindowView::AddLanguageButton() {
+  // In the status bar: the tool bar has no room left beside the help.
+  auto* button = new QToolButton(this);
   button->setObjectName(QStringLiteral("LanguageButton"));
   button->setText(tr("Język"));
   button->setToolTip(tr("Język programu"));
   button->setAutoRaise(true);
-  button->setFixedHeight(36);
   button->setPopupMode(QToolButton::InstantPopup);
   languageMenu_ = new platform::qt::LanguageMenu(tr("Język"), tr("Systemowy"), button);
   button->setMenu(languageMenu_);
@@ -313,7 +312,7 @@ void MainWindowView::AddLanguageButton(QToolBar* bar) {
             language, RovelinTexts(), context,
             QT_TR_NOOP("Język zmieni się po ponownym uruchomieniu programu Rovelin.")));
   };
-  bar->addWidget(button);
+  statusBar()->addPermanentWidget(button);
 }
 
 void MainWindowView::BuildLearningBar() {
@@ -414,6 +413,7 @@ void MainWindowView::BuildClientArea() {
   runStatus_ = new QLabel(this);
   runStatus_->setObjectName(QStringLiteral("RunStatus"));
   statusBar()->addWidget(runStatus_, 1);
+  AddLanguageButton();
 }
 
 void MainWindowView::PinHeaders() {

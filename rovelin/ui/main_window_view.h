@@ -82,7 +82,7 @@ class MainWindowView : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void AddLanguageButton(QToolBar* bar);
+  void AddLanguageButton();
   QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon,
                          const QKeySequence& keys = {});
   QSpinBox* AddSpin(QToolBar* bar, const char* name, const QString& hint, SpinField& field);
