@@ -15,6 +15,8 @@ packages=(
   libxkbcommon-x11-0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1 libxcb-render-util0
   libxcb-xkb1 libxcb-randr0 libxcb-shape0 libxcb-xfixes0 fonts-dejavu-core
   qt6-translations-l10n x11-utils
+  # The programs' own translations: lupdate, lrelease and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
   # The interchange tests: the netlists and PLA files read by the tools themselves.
   iverilog yosys berkeley-abc

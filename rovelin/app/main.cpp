@@ -8,7 +8,7 @@
 #include "platform/qt/qt_ui.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/main_window_view.h"
-#include "rovelin/ui/qt_translations.h"
+#include "rovelin/ui/rovelin_language.h"
 
 namespace {
 
@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(rovelin::texts::WindowTitle));
     QApplication::setDesktopFileName(QStringLiteral(VR_DESKTOP_ID));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
-    rovelin::ui::InstallPolishQtTexts(app);
-    rovelin::ui::MainWindowView window(rovelin::ui::MainWindowView::DefaultSettingsFile());
+    const QString settingsFile = rovelin::ui::MainWindowView::DefaultSettingsFile();
+    // The texts are chosen before the window is built.
+    rovelin::ui::InstallRovelinLanguage(app, rovelin::ui::ReadLanguageChoice(settingsFile));
+    rovelin::ui::MainWindowView window(settingsFile);
     app.onException = [&window] {
-      QMessageBox::critical(&window, QString::fromUtf8(rovelin::texts::ErrorCaption),
-                            QString::fromUtf8(rovelin::texts::UnexpectedError));
+      QMessageBox::critical(
+          &window, QCoreApplication::translate("rovelin::texts", rovelin::texts::ErrorCaption),
+          QCoreApplication::translate("rovelin::texts", rovelin::texts::UnexpectedError));
       window.Refresh();
     };
     window.show();

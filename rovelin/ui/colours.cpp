@@ -17,6 +17,20 @@ QColor ToQColor(Colour colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+Qt::BrushStyle MarkPattern(Colour colour) {
+  switch (colour) {
+    case palette::Yellow:
+    case palette::Khaki:
+      return Qt::BDiagPattern;
+    case palette::Violet:
+      return Qt::Dense6Pattern;
+    case palette::Red:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::NoBrush;
+  }
+}
+
 void KeepReadableWhenDisabled(QWidget* widget) {
   QPalette colours = widget->palette();
   const QColor text(20, 20, 20);

@@ -1,5 +1,5 @@
 // The window's settings: its geometry and splitters, the file dialogs' folder, the
-// recent files, the tempo and the table's dimensions. A value that is missing, of the
+// recent files, the tempo, the table's dimensions and the language. A value that is missing, of the
 // wrong kind or out of its range keeps the default, so a corrupt file starts the window
 // as a missing one does.
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 
+#include "platform/qt/language_menu.h"
 #include "platform/qt/qt_ui.h"
 #include "rovelin/ui/main_window_view.h"
 
@@ -75,6 +76,8 @@ void MainWindowView::SaveSettings() {
   settings.setValue(QStringLiteral("table/columns"), window_.variablesField.value);
   settings.setValue(QStringLiteral("table/onesRows"), window_.onesRowsField.value);
   settings.setValue(QStringLiteral("table/zerosRows"), window_.zerosRowsField.value);
+  settings.setValue(QStringLiteral("language/choice"),
+                    platform::qt::LanguageSetting(languageMenu_->Choice()));
   settings.sync();
 }
 

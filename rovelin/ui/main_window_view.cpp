@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,10 +25,12 @@
 #include <cmath>
 
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/language_menu.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/held_spin_box.h"
 #include "rovelin/ui/icons.h"
+#include "rovelin/ui/rovelin_language.h"
 
 // Outside any namespace, as the resource macro requires.
 static void LoadHelpResources() { Q_INIT_RESOURCE(rovelin_help); }
@@ -34,7 +39,8 @@ namespace rovelin::ui {
 
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+// A text of the texts table in the user's language.
+QString Text(const char* text) { return QCoreApplication::translate("rovelin::texts", text); }
 
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   if (w->palette().color(role) == colour) return;
@@ -86,7 +92,10 @@ MainWindowView::MainWindowView(const QString& settingsFile, platform::Clock* clo
           [this] { Handle([this] { window_.ResumeTimerElapsed(); }); });
   LoadHelpResources();
   ui_.SetHelpHandler([](const std::string&) {
-    platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/rovelin/index.html"),
+    // The help in the language of the texts, whose locale is the default one.
+    platform::qt::ShowHelpPage(QLocale().language() == QLocale::English
+                                   ? QStringLiteral("qrc:/help/rovelin/en/index.html")
+                                   : QStringLiteral("qrc:/help/rovelin/index.html"),
                                Text(texts::HelpWindowTitle));
   });
 
@@ -112,6 +121,9 @@ QToolButton* MainWindowView::AddButton(QToolBar* bar, const char* name, const QS
   auto* button = new QToolButton(bar);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(HintWithKeys(hint, keys));
+  // Most buttons show only an icon: a screen reader says the hint.
+  button->setAccessibleName(hint);
+  button->setAccessibleDescription(button->toolTip());
   // A button's shortcut works only while the button is shown and enabled, as a click does.
   if (!keys.isEmpty()) button->setShortcut(keys);
   button->setIcon(icon);
@@ -127,6 +139,7 @@ QSpinBox* MainWindowView::AddSpin(QToolBar* bar, const char* name, const QString
   auto* spin = new HeldSpinBox(bar);
   spin->setObjectName(QString::fromLatin1(name));
   spin->setToolTip(hint);
+  spin->setAccessibleName(hint);
   spin->setRange(field.minValue, field.maxValue);
   spin->setValue(field.value);
   spin->setFixedSize(48, 36);
@@ -155,6 +168,7 @@ void MainWindowView::BuildPresentationBar() {
   recentButton_ = new QToolButton(bar);
   recentButton_->setObjectName(QStringLiteral("RecentFilesButton"));
   recentButton_->setToolTip(Text(texts::RecentFilesHint));
+  recentButton_->setAccessibleName(Text(texts::RecentFilesHint));
   recentButton_->setArrowType(Qt::DownArrow);
   recentButton_->setAutoRaise(true);
   recentButton_->setFixedSize(16, 36);
@@ -227,6 +241,8 @@ void MainWindowView::BuildPresentationBar() {
   const QString tempoHint =
       Text(texts::HintTempo) + QStringLiteral(": ") + Text(texts::TempoDirections);
   slider_->setToolTip(tempoHint);
+  slider_->setAccessibleName(Text(texts::HintTempo));
+  slider_->setAccessibleDescription(tempoHint);
   slider_->setRange(0, 30);
   slider_->setValue(window_.sliderPosition);
   slider_->setTickPosition(QSlider::TicksBelow);
@@ -272,6 +288,31 @@ void MainWindowView::BuildPresentationBar() {
 
   tools_ = {open,           recentButton_, variablesSpin_, onesRowsSpin_,
             zerosRowsSpin_, createTable,   randomData,     mode};
+}
+
+void MainWindowView::AddLanguageButton() {
+  // In the status bar: the tool bar has no room left beside the help.
+  auto* button = new QToolButton(this);
+  button->setObjectName(QStringLiteral("LanguageButton"));
+  button->setText(tr("Język"));
+  button->setToolTip(tr("Język programu"));
+  button->setAutoRaise(true);
+  button->setPopupMode(QToolButton::InstantPopup);
+  languageMenu_ = new platform::qt::LanguageMenu(tr("Język"), tr("Systemowy"), button);
+  button->setMenu(languageMenu_);
+  languageMenu_->SetChoice(ReadLanguageChoice(settingsFile_));
+  // The window is built in its language once: the note is in the language chosen.
+  languageMenu_->chosen = [this](platform::qt::LanguageChoice choice) {
+    const QLocale::Language language =
+        platform::qt::ShownLanguage(choice, QLocale::system(), RovelinTexts().original);
+    const char* context = "rovelin::ui::MainWindowView";
+    QMessageBox::information(
+        this, platform::qt::TranslateInto(language, RovelinTexts(), context, QT_TR_NOOP("Język")),
+        platform::qt::TranslateInto(
+            language, RovelinTexts(), context,
+            QT_TR_NOOP("Język zmieni się po ponownym uruchomieniu programu Rovelin.")));
+  };
+  statusBar()->addPermanentWidget(button);
 }
 
 void MainWindowView::BuildLearningBar() {
@@ -338,6 +379,7 @@ void MainWindowView::BuildClientArea() {
   panelSplitter_->setObjectName(QStringLiteral("PanelSplitter"));
   panelLayout->addWidget(panelSplitter_);
   commentary_ = new QTextEdit(panelSplitter_);
+  commentary_->setAccessibleName(tr("Komentarz"));
   commentary_->setObjectName(QStringLiteral("Commentary"));
   commentary_->setReadOnly(true);
   commentary_->setAcceptRichText(false);
@@ -371,6 +413,7 @@ void MainWindowView::BuildClientArea() {
   runStatus_ = new QLabel(this);
   runStatus_->setObjectName(QStringLiteral("RunStatus"));
   statusBar()->addWidget(runStatus_, 1);
+  AddLanguageButton();
 }
 
 void MainWindowView::PinHeaders() {

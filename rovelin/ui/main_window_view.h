@@ -24,6 +24,10 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 
+namespace platform::qt {
+class LanguageMenu;
+}  // namespace platform::qt
+
 namespace rovelin::ui {
 
 // One entry of the implicant list on the right panel; a click reaches the logic.
@@ -63,6 +67,8 @@ class MainWindowView : public QMainWindow {
   void SaveSettings();
 
   MainWindow& Window() { return window_; }
+  // The Language menu; a choice takes effect when the program starts again.
+  platform::qt::LanguageMenu* Languages() const { return languageMenu_; }
   // Shows the logic's state in the widgets.
   void Refresh();
 
@@ -76,6 +82,7 @@ class MainWindowView : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void AddLanguageButton();
   QToolButton* AddButton(QToolBar* bar, const char* name, const QString& hint, const QIcon& icon,
                          const QKeySequence& keys = {});
   QSpinBox* AddSpin(QToolBar* bar, const char* name, const QString& hint, SpinField& field);
@@ -113,6 +120,7 @@ class MainWindowView : public QMainWindow {
   QSpinBox* onesRowsSpin_ = nullptr;
   QSpinBox* zerosRowsSpin_ = nullptr;
   std::vector<QWidget*> tools_;
+  platform::qt::LanguageMenu* languageMenu_ = nullptr;
   QSlider* slider_ = nullptr;
   QLabel* tempoLabel_ = nullptr;
   QLabel* runStatus_ = nullptr;

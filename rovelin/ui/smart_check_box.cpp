@@ -49,11 +49,19 @@ void SmartCheckBox::UpdateStateWord() {
   update();
 }
 
+void SmartCheckBox::SetPattern(Qt::BrushStyle pattern) {
+  if (pattern_ == pattern) return;
+  pattern_ = pattern;
+  update();
+}
+
 void SmartCheckBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int w = width();
   const int h = height();
   p.fillRect(QRect(1, 1, w - 1, h - 1), color_);
+  if (pattern_ != Qt::NoBrush)
+    p.fillRect(QRect(1, 1, w - 1, h - 1), QBrush(QColor(0, 0, 0, 90), pattern_));
 
   QStyleOptionButton frame;
   frame.initFrom(this);

@@ -35,6 +35,9 @@ class SmartCheckBox : public QWidget {
   void SetChecked(bool checked);
   QColor Color() const { return color_; }
   void SetColor(const QColor& color);
+  // Drawn over the colour, faintly, so that a mark is seen without its colour.
+  Qt::BrushStyle Pattern() const { return pattern_; }
+  void SetPattern(Qt::BrushStyle pattern);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool showHint) { showHint_ = showHint; }
   int Tag() const { return tag_; }
@@ -57,6 +60,7 @@ class SmartCheckBox : public QWidget {
   void Click();
 
   QString caption_;
+  Qt::BrushStyle pattern_ = Qt::NoBrush;
   Justification alignment_ = Justification::RightJustify;
   bool enabled_ = true;
   bool checked_ = false;

@@ -145,10 +145,12 @@ void TableView::Refresh() {
       widgets[i]->SetEnabled(model[i].enabled);
       widgets[i]->SetShowHint(model[i].clickable);
       widgets[i]->SetColor(ToQColor(model[i].colour));
+      widgets[i]->SetPattern(MarkPattern(model[i].colour));
     }
   };
   cells(k.onesCells, onesCells_);
   cells(k.zerosCells, zerosCells_);
+  NameCells();
   auto fields = [](const std::vector<ValueField>& model, const std::vector<QLineEdit*>& widgets) {
     for (std::size_t i = 0; i < model.size(); ++i) {
       const QString text = platform::qt::ToQString(model[i].text);
@@ -168,6 +170,31 @@ void TableView::Refresh() {
     changed = true;
   }
   if (changed) FitSize();
+}
+
+void TableView::NameCells() {
+  // A screen reader says where a cell stands and what it holds: "Wiersz jedynkowy 2,
+  // kolumna X3: 1".
+  for (bool zeros : {false, true}) {
+    const std::vector<SmartCheckBox*>& cells = zeros ? zerosCells_ : onesCells_;
+    const QString row =
+        zeros ? tr("Wiersz zerowy %1, kolumna %2: %3") : tr("Wiersz jedynkowy %1, kolumna %2: %3");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int column = static_cast<int>(i) % n_;
+      const QString name =
+          row.arg(static_cast<int>(i) / n_ + 1)
+              .arg(topHeaders_.empty() ? QString::number(column) : topHeaders_[column]->text())
+              .arg(cells[i]->Checked() ? 1 : 0);
+      if (cells[i]->accessibleName() != name) cells[i]->setAccessibleName(name);
+    }
+    const std::vector<QLineEdit*>& fields = zeros ? zerosFields_ : onesFields_;
+    for (std::size_t a = 0; a < fields.size(); ++a) {
+      const QString name =
+          (zeros ? tr("Wartość wiersza zerowego %1") : tr("Wartość wiersza jedynkowego %1"))
+              .arg(a + 1);
+      if (fields[a]->accessibleName() != name) fields[a]->setAccessibleName(name);
+    }
+  }
 }
 
 void TableView::FitSize() {

@@ -50,6 +50,8 @@ class TableView : public QWidget {
   SmartCheckBox* AddCell(bool zeros, int tag, int x, int y);
   QLineEdit* AddField(bool zeros, int row, int x, int y);
   void FitSize();
+  // The accessible names of the cells and fields, with the cells' values.
+  void NameCells();
   // The arrow keys move the focus between cells: along a row, and up and down through
   // the ones rows and on into the zeros rows.
   void MoveFocus(bool zeros, int tag, int key);

@@ -1,6 +1,7 @@
 #include "rovelin/windows/main_window.h"
 
 #include "rovelin/core/texts.h"
+#include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
@@ -36,7 +37,7 @@ std::string MainWindow::TempoText() const {
 std::string MainWindow::RunStatus() const {
   // The learning mode's silent run is not a run the user watches.
   if (!presenter.Running() || session.InLearningMode()) return "";
-  return presenter.Waiting() ? texts::RunPaused : texts::RunInProgress;
+  return presenter.Waiting() ? Shown(texts::RunPaused) : Shown(texts::RunInProgress);
 }
 
 void MainWindow::CreateTable() {

@@ -5,13 +5,14 @@
 #include "rovelin/core/data_file.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/windows/main_window.h"
+#include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
 platform::FileDialogOptions MainWindow::FileOptions(const std::string& title) const {
   platform::FileDialogOptions options;
   options.title = title;
-  options.filter = texts::FileFilter;
+  options.filter = Shown(texts::FileFilter);
   options.defaultExt = texts::FileExtension;
   options.initialDir = lastFolder;
   return options;
@@ -25,13 +26,13 @@ void MainWindow::Remember(const std::string& path) {
 
 void MainWindow::SetFilePath(const std::string& path) {
   filePath = path;
-  caption = texts::TitlePrefix + (path.empty() ? std::string(texts::Untitled) : path);
+  caption = Shown(texts::TitlePrefix) + (path.empty() ? std::string(Shown(texts::Untitled)) : path);
 }
 
 bool MainWindow::MayDiscardTable() {
   if (!session.table || !session.modified) return true;
-  switch (ui_.MessageBox(texts::SaveChangesQuestion, texts::WindowTitle, platform::Icon::Question,
-                         platform::Buttons::YesNoCancel)) {
+  switch (ui_.MessageBox(Shown(texts::SaveChangesQuestion), Shown(texts::WindowTitle),
+                         platform::Icon::Question, platform::Buttons::YesNoCancel)) {
     case platform::Answer::Yes:
       Save();
       return !session.modified;
@@ -44,7 +45,8 @@ bool MainWindow::MayDiscardTable() {
 
 void MainWindow::ChooseFileToOpen() {
   if (!MayDiscardTable()) return;
-  const std::optional<std::string> chosen = ui_.OpenDialog(FileOptions(texts::OpenDialogTitle));
+  const std::optional<std::string> chosen =
+      ui_.OpenDialog(FileOptions(Shown(texts::OpenDialogTitle)));
   if (chosen) OpenFile(*chosen);
 }
 
@@ -54,8 +56,8 @@ void MainWindow::OpenRecent(std::size_t index) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     recentFiles.Remove(path);
-    ui_.MessageBox(texts::RecentFileGonePrefix + path + texts::RecentFileGoneSuffix,
-                   texts::ErrorCaption, platform::Icon::Warning, platform::Buttons::Ok);
+    ui_.MessageBox(Shown(texts::RecentFileGonePrefix) + path + Shown(texts::RecentFileGoneSuffix),
+                   Shown(texts::ErrorCaption), platform::Icon::Warning, platform::Buttons::Ok);
     return;
   }
   OpenFile(path);
@@ -64,14 +66,15 @@ void MainWindow::OpenRecent(std::size_t index) {
 void MainWindow::OpenFile(const std::string& chosen) {
   const TextRead read = ReadTextFile(chosen);
   if (!read.text) {
-    ui_.MessageBox(read.refusal, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    ui_.MessageBox(read.refusal, Shown(texts::ErrorCaption), platform::Icon::Error,
+                   platform::Buttons::Ok);
     return;
   }
   auto parsed = ParseDataFile(*read.text);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
     // The table on screen stays as it was.
-    ui_.MessageBox(session.table ? *reason + "\r\n" + texts::TableUnchanged : *reason,
-                   texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    ui_.MessageBox(session.table ? *reason + "\r\n" + Shown(texts::TableUnchanged) : *reason,
+                   Shown(texts::ErrorCaption), platform::Icon::Error, platform::Buttons::Ok);
     return;
   }
   const DataFile* file = &std::get<DataFile>(parsed);
@@ -91,7 +94,8 @@ void MainWindow::OpenFile(const std::string& chosen) {
 
 void MainWindow::OpenNamedFile(const std::string& path) {
   if (const std::optional<std::string> refusal = NamedFileRefusal(path)) {
-    ui_.MessageBox(*refusal, texts::ErrorCaption, platform::Icon::Error, platform::Buttons::Ok);
+    ui_.MessageBox(*refusal, Shown(texts::ErrorCaption), platform::Icon::Error,
+                   platform::Buttons::Ok);
     return;
   }
   OpenFile(path);
@@ -107,12 +111,12 @@ void MainWindow::Save() {
 
 void MainWindow::SaveAs() {
   if (!session.table) {
-    ui_.MessageBox(texts::NothingToSave, texts::ErrorCaption, platform::Icon::Error,
+    ui_.MessageBox(Shown(texts::NothingToSave), Shown(texts::ErrorCaption), platform::Icon::Error,
                    platform::Buttons::Ok);
     return;
   }
-  platform::FileDialogOptions options = FileOptions(texts::SaveDialogTitle);
-  options.fileName = filePath.empty() ? texts::Untitled : filePath;
+  platform::FileDialogOptions options = FileOptions(Shown(texts::SaveDialogTitle));
+  options.fileName = filePath.empty() ? Shown(texts::Untitled) : filePath;
   const std::optional<std::string> chosen = ui_.SaveDialog(options);
   if (chosen) SaveTo(*chosen);
 }
@@ -121,15 +125,15 @@ bool MainWindow::SaveTo(const std::string& path) {
   const platform::files::SaveResult saved =
       platform::files::SaveToFile(path, DataFileText(session.problem));
   if (!saved) {
-    ui_.MessageBox(texts::CannotSaveFile + path + ": " + saved.failure, texts::ErrorCaption,
-                   platform::Icon::Error, platform::Buttons::Ok);
+    ui_.MessageBox(Shown(texts::CannotSaveFile) + path + ": " + saved.failure,
+                   Shown(texts::ErrorCaption), platform::Icon::Error, platform::Buttons::Ok);
     return false;
   }
   std::error_code pathError;
   const std::filesystem::path full = std::filesystem::absolute(path, pathError);
   // The caption keeps the name as chosen; the recent files hold the full path.
   filePath = path;
-  caption = texts::TitlePrefix + path;
+  caption = Shown(texts::TitlePrefix) + path;
   session.modified = false;
   Remember(pathError ? path : full.string());
   return true;

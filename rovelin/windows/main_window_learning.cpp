@@ -7,6 +7,7 @@
 #include "rovelin/core/term.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/windows/main_window.h"
+#include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
@@ -54,7 +55,7 @@ void MainWindow::EnterLearningMode() {
   session.ClearMarks();
   table.ColourOnes(palette::ButtonFace);
   table.ColourZeros(palette::ButtonFace);
-  session.Comment(texts::MarkImplicant);
+  session.Comment(Shown(texts::MarkImplicant));
   session.implicantCount = 0;
   const Session::KeptScore kept = session.keptScore;
   session.mistakes = kept.kept ? kept.mistakes : 0;
@@ -110,7 +111,7 @@ void MainWindow::ShowPresentationBar(bool shown) {
 
 void MainWindow::Report() {
   ClearCommentary();
-  AddCommentaryLine(session.implicants->SelectedNumbers() + texts::IsMinimalSet);
+  AddCommentaryLine(session.implicants->SelectedNumbers() + Shown(texts::IsMinimalSet));
   // Any set as small is accepted; the learner hears of the others.
   const MinimalChoices choices = session.Summary().choices;
   std::vector<std::vector<int>> others = choices.sets;
@@ -119,22 +120,22 @@ void MainWindow::Report() {
     if (entry.selected) chosen.push_back(entry.number);
   others.erase(std::remove(others.begin(), others.end(), chosen), others.end());
   if (!others.empty())
-    AddCommentaryLine(texts::OtherMinimalSets + ChoicesText(others) +
-                      (choices.more ? texts::MoreMinimalSets : "") + ".");
+    AddCommentaryLine(Shown(texts::OtherMinimalSets) + ChoicesText(others) +
+                      (choices.more ? Shown(texts::MoreMinimalSets) : "") + ".");
   AddCommentaryLine("");
-  AddCommentaryLine(texts::FunctionIs);
+  AddCommentaryLine(Shown(texts::FunctionIs));
   AddCommentaryLine(session.implicants->FunctionText());
   AddCommentaryLine("");
-  AddCommentaryLine(texts::MistakesMade + std::to_string(session.mistakes));
-  AddCommentaryLine(texts::HintsGiven + std::to_string(session.hints));
-  if (session.solutionShownMeanwhile) AddCommentaryLine(texts::SolutionShownMeanwhile);
+  AddCommentaryLine(Shown(texts::MistakesMade) + std::to_string(session.mistakes));
+  AddCommentaryLine(Shown(texts::HintsGiven) + std::to_string(session.hints));
+  if (session.solutionShownMeanwhile) AddCommentaryLine(Shown(texts::SolutionShownMeanwhile));
 }
 
 void MainWindow::ChooseLiteral(int tag) {
   TableModel& table = *session.table;
   const int n = table.ColumnCount();
   const int w = tag / n;
-  session.Comment(texts::MarkImplicant);
+  session.Comment(Shown(texts::MarkImplicant));
   if (table.redZeros) {
     table.ColourZeros(palette::ButtonFace);
     table.redZeros = false;
@@ -178,40 +179,40 @@ void MainWindow::CheckImplicant() {
     }
   // Nothing chosen is no answer, so it is no mistake either.
   if (answer.empty()) {
-    session.Comment(texts::NothingChosen);
+    session.Comment(Shown(texts::NothingChosen));
     return;
   }
   ++session.mistakes;
   if (!table.notes[w].caption.empty()) {
-    session.Comment(texts::RowAlreadyCovered);
+    session.Comment(Shown(texts::RowAlreadyCovered));
     return;
   }
   if (ExpectedRow() < w) {
-    session.Comment(texts::NotFirstUncoveredRow);
+    session.Comment(Shown(texts::NotFirstUncoveredRow));
     return;
   }
   // Cells chosen over more than one row, or none in ones blue, name no term at all.
   const std::int64_t s = problem.subsets.IndexOfText(answer);
   if (s < 0) {
-    session.Comment(texts::KeepSearchOrder);
+    session.Comment(Shown(texts::KeepSearchOrder));
     return;
   }
   for (int z = 0; z < problem.zerosRowCount; ++z) {
     if (!TermCovers(problem, w, s, problem.zerosRows, z)) continue;
     table.redZeros = true;
     table.ColourZerosRowBySubset(z, problem.subsets.Mask(s), palette::Red, palette::PaleGreen);
-    session.Comment(texts::TermCoversZerosRow);
+    session.Comment(Shown(texts::TermCoversZerosRow));
     return;
   }
   if (MoreLiterals(s, ExpectedSubset())) {
-    session.Comment(texts::TooManyLiterals);
+    session.Comment(Shown(texts::TooManyLiterals));
     return;
   }
   if (s != ExpectedSubset()) {
-    session.Comment(texts::KeepSearchOrder);
+    session.Comment(Shown(texts::KeepSearchOrder));
     return;
   }
-  session.Comment(texts::RightImplicantMarkAbsorbed);
+  session.Comment(Shown(texts::RightImplicantMarkAbsorbed));
   session.implicants->Add(w, s, session.implicantCount, TermText(problem, w, s), !session.silent);
   table.ColourOnes(palette::ButtonFace);
   session.state = ProgramState::LearnRows;
@@ -222,7 +223,7 @@ void MainWindow::GiveImplicant() {
   TableModel& table = *session.table;
   const Problem& problem = session.problem;
   table.ColourZeros(palette::ButtonFace);
-  session.Comment(texts::RightImplicantMarkCovered);
+  session.Comment(Shown(texts::RightImplicantMarkCovered));
   session.implicants->Add(ExpectedRow(), ExpectedSubset(), session.implicantCount,
                           TermText(problem, ExpectedRow(), ExpectedSubset()), !session.silent);
   table.ColourOnes(palette::ButtonFace);
@@ -235,7 +236,7 @@ void MainWindow::ToggleRowMark(int tag) {
   TableModel& table = *session.table;
   const int w = tag / table.ColumnCount();
   const int L = session.implicantCount;
-  session.Comment(texts::MarkCoveredRows);
+  session.Comment(Shown(texts::MarkCoveredRows));
   const Colour colour = table.onesCells.at(tag).colour;
   if (colour != palette::Yellow && colour != palette::Khaki) {
     session.MarkRow(w, L);
@@ -274,7 +275,7 @@ void MainWindow::CheckRows() {
     right = marked == TermCovers(problem, ExpectedRow(), ExpectedSubset(), problem.onesRows, w);
   }
   if (!right) {
-    session.Comment(texts::WrongRows);
+    session.Comment(Shown(texts::WrongRows));
     ++session.mistakes;
     return;
   }
@@ -282,9 +283,9 @@ void MainWindow::CheckRows() {
   ++session.implicantCount;
   session.state = ProgramState::LearnImplicant;
   if (!session.coverage->AllCovered()) {
-    session.Comment(texts::FindNextImplicant);
+    session.Comment(Shown(texts::FindNextImplicant));
   } else {
-    session.Comment(texts::ChooseMinimalSet);
+    session.Comment(Shown(texts::ChooseMinimalSet));
     table.ColourZeros(palette::ButtonFace);
     table.ColourOnes(palette::ButtonFace);
     session.state = ProgramState::LearnCover;
@@ -306,17 +307,17 @@ void MainWindow::GiveRows() {
   ++session.implicantCount;
   session.state = ProgramState::LearnImplicant;
   if (session.coverage->AllCovered()) {
-    session.Comment(texts::ChooseMinimalSet);
+    session.Comment(Shown(texts::ChooseMinimalSet));
     session.state = ProgramState::LearnCover;
   } else {
-    session.Comment(texts::FindNextImplicant);
+    session.Comment(Shown(texts::FindNextImplicant));
   }
 }
 
 void MainWindow::CheckChoice() {
   ++session.mistakes;
   if (!session.AllMarked()) {
-    session.Comment(texts::NotAllCovered);
+    session.Comment(Shown(texts::NotAllCovered));
     return;
   }
   if (session.implicants->SelectedCount() == session.minimalCount) {
@@ -324,7 +325,7 @@ void MainWindow::CheckChoice() {
     Report();
     LeaveLearningMode();
   } else {
-    session.Comment(texts::FewerSuffice + session.implicants->SelectedNumbers() + ".");
+    session.Comment(Shown(texts::FewerSuffice) + session.implicants->SelectedNumbers() + ".");
   }
 }
 

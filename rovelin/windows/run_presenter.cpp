@@ -4,6 +4,7 @@
 #include "rovelin/core/tables.h"
 #include "rovelin/core/term.h"
 #include "rovelin/core/texts.h"
+#include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
@@ -219,8 +220,8 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
     const std::uint64_t subset = step.columns;
     if (Slowed() || StepByStepDown() || NoneDown()) {
       ShowCheck(i, subset, step.zerosRow);
-      session_.Comment(texts::CheckingPrefix + SpokenTerm(Term(i, step.subset)) +
-                       texts::CheckingIsPrime + texts::CheckingCondition);
+      session_.Comment(Shown(texts::CheckingPrefix) + SpokenTerm(Term(i, step.subset)) +
+                       Shown(texts::CheckingIsPrime) + Shown(texts::CheckingCondition));
     }
   });
   // Step by step, the question stays on screen until the next press brings its answer.
@@ -229,7 +230,7 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
     const int i = step.onesRow;
     const std::uint64_t subset = step.columns;
     if (bad && (Slowed() || StepByStepDown() || CheckImplicantDown())) {
-      session_.Comment(SpokenTerm(Term(i, step.subset)) + texts::CoversZerosRow);
+      session_.Comment(SpokenTerm(Term(i, step.subset)) + Shown(texts::CoversZerosRow));
       ShowCheck(i, subset, step.zerosRow);
       const int n = session_.problem.columnCount;
       for (int c = 0; c < n; ++c) {
@@ -249,8 +250,8 @@ void RunPresenter::PresentCheck(const MethodStep& step) {
 void RunPresenter::PresentFound(const MethodStep& step) {
   Do([this, step] {
     if (!(Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown())) return;
-    session_.Comment(SpokenTerm(Term(step.onesRow, step.subset)) + texts::IsPrimeImplicant +
-                     texts::CoversNoZerosRow);
+    session_.Comment(SpokenTerm(Term(step.onesRow, step.subset)) + Shown(texts::IsPrimeImplicant) +
+                     Shown(texts::CoversNoZerosRow));
     controls_.SetEnabled(RunButton::CheckImplicant, false);
     session_.table->ColourZeros(palette::ButtonFace);
     session_.table->ColourOnesRowBySubset(step.onesRow, step.columns, palette::Yellow,
@@ -268,8 +269,9 @@ void RunPresenter::PresentRecord(const MethodStep& step) {
     session_.implicants->Add(step.onesRow, step.subset, L, term, !session_.silent);
     const bool show = Slowed() || StepByStepDown() || CheckImplicantDown() || NextImplicantDown();
     if (show)
-      session_.Comment(texts::RecordingPrefix + SpokenTerm(term) + texts::RecordingNumber +
-                       std::to_string(L + 1) + texts::RecordingRows);
+      session_.Comment(Shown(texts::RecordingPrefix) + SpokenTerm(term) +
+                       Shown(texts::RecordingNumber) + std::to_string(L + 1) +
+                       Shown(texts::RecordingRows));
     const std::uint64_t subset = step.columns;
     for (int w = 0; w < session_.problem.onesRowCount; ++w) {
       if (!((step.rows >> w) & 1U)) continue;
@@ -297,7 +299,7 @@ void RunPresenter::PresentSearchDone() {
       return;
     session_.table->ColourOnes(palette::Violet);
     session_.table->ColourZeros(palette::ButtonFace);
-    session_.Comment(texts::SearchDone);
+    session_.Comment(Shown(texts::SearchDone));
   });
   PauseIf([this] {
     return Slowed() &&
@@ -320,9 +322,9 @@ void RunPresenter::PresentEssential(const MethodStep& step) {
     session_.table->ColourOnes(palette::ButtonFace);
     for (int w = 0; w < session_.problem.onesRowCount; ++w)
       if ((step.rows >> w) & 1U) session_.table->ColourOnesRow(w, palette::Violet);
-    session_.Comment(essential_.empty()
-                         ? std::string(texts::NoEssentialRows)
-                         : texts::EssentialRowsPrefix + essential_ + texts::EssentialRowsSuffix);
+    session_.Comment(essential_.empty() ? Shown(texts::NoEssentialRows)
+                                        : Shown(texts::EssentialRowsPrefix) + essential_ +
+                                              Shown(texts::EssentialRowsSuffix));
   });
   ReductionPause();
 }
@@ -335,15 +337,15 @@ void RunPresenter::PresentEssentialRows(const MethodStep& step) {
     const bool one = step.setAside.size() == 1;
     setAside_ = step.setAside.empty()
                     ? ""
-                    : (one ? texts::SetAsideOnePrefix : texts::SetAsidePrefix) +
+                    : (one ? Shown(texts::SetAsideOnePrefix) : Shown(texts::SetAsidePrefix)) +
                           NumberList(step.setAside) +
-                          (one ? texts::SetAsideOneSuffix : texts::SetAsideSuffix);
+                          (one ? Shown(texts::SetAsideOneSuffix) : Shown(texts::SetAsideSuffix));
     decision_ = Slowed() || StepByStepDown() || ReductionDown();
     if (!decision_) return;
     session_.ShowChoice(true);
     session_.Comment(essential_.empty()
-                         ? std::string(texts::NoEssentialCover)
-                         : texts::EssentialCoverPrefix + essential_ + "." + setAside_);
+                         ? Shown(texts::NoEssentialCover)
+                         : Shown(texts::EssentialCoverPrefix) + essential_ + "." + setAside_);
   });
   ReductionPause();
 }
@@ -356,8 +358,8 @@ void RunPresenter::PresentSubset(const MethodStep& step) {
     session_.ClearMarks();
     session_.ShowChoice(false);
     if (Slowed() || StepByStepDown() || ReductionDown()) {
-      session_.Comment(texts::SubsetTriedPrefix + implicants.SelectedNumbers() +
-                       texts::SubsetTriedSuffix);
+      session_.Comment(Shown(texts::SubsetTriedPrefix) + implicants.SelectedNumbers() +
+                       Shown(texts::SubsetTriedSuffix));
       session_.ShowChoice(true);
     }
   });
@@ -371,19 +373,22 @@ void RunPresenter::PresentFinished(const MethodStep& step) {
     const std::string numbers = NumberList(step.numbers);
     switch (step.ending) {
       case Ending::AllEssential:
-        session_.Comment(texts::AllEssentialPrefix + numbers + texts::AllEssentialSuffix);
+        session_.Comment(Shown(texts::AllEssentialPrefix) + numbers +
+                         Shown(texts::AllEssentialSuffix));
         break;
       case Ending::EssentialSuffice:
-        session_.Comment(texts::EssentialSufficePrefix + numbers + texts::EssentialSufficeSuffix);
+        session_.Comment(Shown(texts::EssentialSufficePrefix) + numbers +
+                         Shown(texts::EssentialSufficeSuffix));
         break;
       case Ending::SubsetFound:
-        session_.Comment(texts::SubsetFoundPrefix + numbers + texts::SubsetFoundSuffix);
+        session_.Comment(Shown(texts::SubsetFoundPrefix) + numbers +
+                         Shown(texts::SubsetFoundSuffix));
         break;
     }
     session_.minimalCount = session_.implicants->SelectedCount();
     if (!session_.silent) {
       controls_.AddCommentaryLine("");
-      controls_.AddCommentaryLine(texts::FunctionIs);
+      controls_.AddCommentaryLine(Shown(texts::FunctionIs));
       controls_.AddCommentaryLine(session_.implicants->FunctionText());
       for (const std::string& line : SummaryLines(session_.problem, session_.Summary()))
         controls_.AddCommentaryLine(line);

@@ -2,6 +2,7 @@
 
 #include "rovelin/core/tables.h"
 #include "rovelin/core/texts.h"
+#include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
@@ -48,7 +49,7 @@ Dimensions Session::LoadData(const DataFile& file) {
 
 void Session::FillRandomData() {
   if (!table) {
-    ui_.MessageBox(texts::NoTable, texts::ErrorCaption, platform::Icon::Error,
+    ui_.MessageBox(Shown(texts::NoTable), Shown(texts::ErrorCaption), platform::Icon::Error,
                    platform::Buttons::Ok);
     return;
   }
@@ -118,7 +119,7 @@ void Session::RowsChanged() {
 
 bool Session::CheckData() {
   if (!table) {
-    ui_.MessageBox(texts::NoTable, texts::ErrorCaption, platform::Icon::Error,
+    ui_.MessageBox(Shown(texts::NoTable), Shown(texts::ErrorCaption), platform::Icon::Error,
                    platform::Buttons::Ok);
     controls_.SetDown(RunButton::RunAll, false);
     return false;
@@ -129,7 +130,7 @@ bool Session::CheckData() {
     return true;
   }
   MarkRepeatedRow(repeated);
-  Comment(texts::RepeatedRow);
+  Comment(Shown(texts::RepeatedRow));
   RaiseRunButtons();
   return false;
 }

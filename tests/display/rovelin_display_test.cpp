@@ -19,7 +19,7 @@
 
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/main_window_view.h"
-#include "rovelin/ui/qt_translations.h"
+#include "rovelin/ui/rovelin_language.h"
 #include "tests/display/screen_probe.h"
 
 namespace rovelin::ui {
@@ -34,7 +34,8 @@ struct RovelinOnScreen : ::testing::Test {
   MainWindowView window{folder.filePath(QStringLiteral("rovelin.ini"))};
 
   static void SetUpTestSuite() {
-    static const bool polish = InstallPolishQtTexts(*QCoreApplication::instance());
+    static const bool polish =
+        InstallRovelinLanguage(*QCoreApplication::instance(), platform::qt::LanguageChoice::Polish);
     ASSERT_TRUE(polish) << "Qt's Polish translations are missing (qt6-translations-l10n)";
   }
   void SetUp() override { ASSERT_TRUE(display_test::ShowAndWaitExposed(window)); }

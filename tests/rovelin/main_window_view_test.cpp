@@ -24,6 +24,7 @@
 #include "rovelin/ui/colours.h"
 #include "rovelin/ui/smart_check_box.h"
 #include "rovelin/ui/table_view.h"
+#include "tests/support/unnamed_controls.h"
 
 namespace rovelin::ui {
 namespace {
@@ -149,6 +150,22 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   EXPECT_EQ(v.Implicants()[0]->palette().color(QPalette::Window), ToQColor(palette::ButtonFace));
   EXPECT_EQ(v.Table()->Notes()[0]->text(), "1,2,3");
   EXPECT_EQ(v.Table()->OnesCells()[0]->Color(), QColor(153, 119, 255));
+  // The chosen set is dotted as well as violet; the zeros rows at rest are plain.
+  EXPECT_EQ(v.Table()->OnesCells()[0]->Pattern(), Qt::Dense6Pattern);
+  EXPECT_EQ(v.Table()->ZerosCells()[0]->Pattern(), Qt::NoBrush);
+}
+
+// A screen reader names every control, and a cell by its row, column and value.
+TEST(MainWindowView, EveryControlHasAName) {
+  MainWindowView v;
+  v.show();
+  Table(v, 3, {2, 4}, {5});
+  EXPECT_EQ(test_support::UnnamedControls(&v, {"rovelin::ui::SmartCheckBox"}),
+            std::vector<std::string>{});
+  EXPECT_EQ(v.Table()->OnesCells()[1]->accessibleName(), "Wiersz jedynkowy 1, kolumna X1: 1");
+  EXPECT_EQ(v.Table()->ZerosCells()[0]->accessibleName(), "Wiersz zerowy 1, kolumna X2: 1");
+  EXPECT_EQ(v.Table()->ZerosFields()[0]->accessibleName(), "Wartość wiersza zerowego 1");
+  EXPECT_EQ(Button(v, "SlowDownButton")->accessibleName(), "Spowolnienie");
 }
 
 TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {

@@ -5,6 +5,7 @@
 
 #include "platform/qt/bundled_fonts.h"
 #include "platform/qt/guarded_application.h"
+#include "platform/qt/program_language.h"
 #include "platform/qt/termination_signal.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/main_window_view.h"
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Velkarn"));
     QApplication::setDesktopFileName(QStringLiteral(VR_DESKTOP_ID));  // the menu entry's icon
     platform::qt::LoadBundledFonts();
+    const velkarn::ui::ProgramSettings settings(velkarn::ui::ProgramSettings::DefaultPath());
+    // The texts are chosen before the first window is built.
+    platform::qt::InstallLanguage(
+        app,
+        platform::qt::ShownLanguage(settings.Read().language, QLocale::system(),
+                                    velkarn::ui::VelkarnTexts().original),
+        velkarn::ui::VelkarnTexts());
     velkarn::ui::VelkarnProgram program;
     // A termination request ends the program at once, a running search included.
     platform::qt::OnTerminationSignal(&app, [&program] {
@@ -48,7 +56,6 @@ int main(int argc, char** argv) {
       program.mainWindow().CriticalErrorHandler();
       program.MainView().Sync();
     };
-    const velkarn::ui::ProgramSettings settings(velkarn::ui::ProgramSettings::DefaultPath());
     settings.Restore(program);
     program.Show();
     program.OpenFromCommandLine(QApplication::arguments());

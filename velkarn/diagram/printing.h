@@ -8,6 +8,7 @@
 #include "velkarn/diagram/layout.h"
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/notice.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -44,9 +45,11 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-inline constexpr const char* kNoPrinterMessage = "No printer installed in the system!   ";
+inline constexpr const char* kNoPrinterMessage =
+    VELKARN_TEXT("velkarn::Notice", "No printer installed in the system!   ");
 inline constexpr const char* kWideStructurePrintNotice =
-    "Printing too big structures due to scaling may lead to illegible printout.\r\n"
-    "If you want to obtain clear printout use other graphical editor.";
+    VELKARN_TEXT("velkarn::Notice",
+                 "Printing too big structures due to scaling may lead to illegible printout.\r\n"
+                 "If you want to obtain clear printout use other graphical editor.");
 
 }  // namespace velkarn

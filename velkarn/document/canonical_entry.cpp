@@ -1,6 +1,7 @@
 #include "velkarn/document/canonical_entry.h"
 
 #include "velkarn/document/zero_generation.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -19,21 +20,25 @@ bool IsTermText(const std::string& text, Notices& notices) {
   if (text.empty()) return false;
   for (char c : text) {
     if (c < '0' || c > '9') {
-      notices.push_back({"Only digits are allowed!", "Warning", NoticeIcon::Warning});
+      notices.push_back({VELKARN_TEXT("velkarn::Notice", "Only digits are allowed!"), "Warning",
+                         NoticeIcon::Warning});
       return false;
     }
   }
   if (text.size() >= 5) {
-    notices.push_back(Notice::Plain("The number you have entered is too long!"));
+    notices.push_back(
+        Notice::Plain(VELKARN_TEXT("velkarn::Notice", "The number you have entered is too long!")));
     return false;
   }
   if (std::stoi(text) >= kMaxTerms) {
     notices.push_back(
-        {"Number entered exceeds the range of allowed values! ", "Warning", NoticeIcon::Warning});
+        {VELKARN_TEXT("velkarn::Notice", "Number entered exceeds the range of allowed values! "),
+         "Warning", NoticeIcon::Warning});
     return false;
   }
   if (text.size() > 1 && text[0] == '0') {
-    notices.push_back({"Remove zero preciding the number! ", "Warning", NoticeIcon::Warning});
+    notices.push_back({VELKARN_TEXT("velkarn::Notice", "Remove zero preciding the number! "),
+                       "Warning", NoticeIcon::Warning});
     return false;
   }
   return true;
@@ -49,8 +54,8 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
   if (!IsTermText(text, addition.notices)) return addition;
   if (function.Ones.size() + function.DontCares.size() + 1 > kMaxTerms) {
     addition.result = TermAdded::TooMany;
-    addition.notices.push_back(
-        Notice::Plain("Too many terms entered! Delete one if you want to add another"));
+    addition.notices.push_back(Notice::Plain(VELKARN_TEXT(
+        "velkarn::Notice", "Too many terms entered! Delete one if you want to add another")));
     return addition;
   }
   const int holder = lookup.Holder(text);

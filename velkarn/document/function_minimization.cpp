@@ -6,6 +6,7 @@
 #include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/minterm_table.h"
 #include "velkarn/engine/product_text.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int kZerosForProgress = 200;
 constexpr int kRowsForProgress = 200;
 
-const char* const kStoppedMessage = "Process stopped!";
+const char* const kStoppedMessage = VELKARN_TEXT("velkarn::Notice", "Process stopped!");
 
 }  // namespace
 
@@ -46,7 +47,7 @@ Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
     });
     progress.StageDone(RunStage::GeneratingZeros);
   } catch (const std::exception&) {
-    notices.push_back(Notice::Plain("Not enought memory!"));
+    notices.push_back(Notice::Plain(VELKARN_TEXT("velkarn::Notice", "Not enought memory!")));
   }
   return notices;
 }

@@ -8,6 +8,7 @@
 #include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/product_text.h"
 #include "velkarn/engine/product_tokens.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -108,7 +109,8 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   }
   long long d = 0;
   if (!ToNumber(token.substr(digitsAt), d)) {
-    notices.push_back(Notice::Plain("Error occured while changing the string into number!"));
+    notices.push_back(Notice::Plain(
+        VELKARN_TEXT("velkarn::Notice", "Error occured while changing the string into number!")));
     return -1;
   }
   if (d > 9) {
@@ -223,7 +225,8 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size
       start = plus + 1;
     }
   } catch (const std::exception&) {
-    notices.push_back(Notice::Plain("Error occured while checking the function."));
+    notices.push_back(Notice::Plain(
+        VELKARN_TEXT("velkarn::Notice", "Error occured while checking the function.")));
   }
 
   std::string normalized;

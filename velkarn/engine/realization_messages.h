@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "velkarn/engine/translatable_text.h"
+
 namespace velkarn {
 
 // Texts of the Realization command's messages.
-inline constexpr const char* kNoTermsMessage = "No terms entered!   ";
-inline constexpr const char* kTooFewAddressInputsMessage =
-    "Realization impossible! \n\rThe number of supplied address inputs is not sufficient!   ";
-inline constexpr const char* kMdStructureImpossibleMessage =
-    "Realization impossible in the multiplexer and demultiplexer structure.   ";
+inline constexpr const char* kNoTermsMessage =
+    VELKARN_TEXT("velkarn::Notice", "No terms entered!   ");
+inline constexpr const char* kTooFewAddressInputsMessage = VELKARN_TEXT(
+    "velkarn::Notice",
+    "Realization impossible! \n\rThe number of supplied address inputs is not sufficient!   ");
+inline constexpr const char* kMdStructureImpossibleMessage = VELKARN_TEXT(
+    "velkarn::Notice", "Realization impossible in the multiplexer and demultiplexer structure.   ");
 inline constexpr const char* kConstantFunctionMessage =
-    "Realization impossible! \n\rThe function is constant: it needs no circuit.   ";
+    VELKARN_TEXT("velkarn::Notice",
+                 "Realization impossible! \n\rThe function is constant: it needs no circuit.   ");
 
 // A function text that is not a sum of products (a damaged project file).
 inline std::string CorruptFunctionMessage(const std::string& fault) {

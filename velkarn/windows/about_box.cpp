@@ -1,5 +1,6 @@
 #include "velkarn/windows/about_box.h"
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/windows/main_window.h"
 
@@ -9,10 +10,12 @@ AboutBox::AboutBox(platform::Ui& ui, std::function<void()> showHelp)
     : ui_(ui), showHelp_(std::move(showHelp)) {}
 
 void AboutBox::Prepare() {
-  Description = std::string("Interactive educational program \n\r") +
-                "for computer assisted design \n\r" + "of switching circuits with \n\r" +
-                "Multiplexers and Demultiplexers";
-  Version = "Version " VR_VERSION;  // the version that --version prints
+  Description = platform::Translate("velkarn::AboutBox",
+                                    "Interactive educational program \n\rfor computer assisted "
+                                    "design \n\rof switching circuits with \n\rMultiplexers and "
+                                    "Demultiplexers");
+  // The version that --version prints.
+  Version = platform::Arg(platform::Translate("velkarn::AboutBox", "Version %1"), VR_VERSION);
 }
 
 void AboutBox::CloseAboutBox() { ui_.CloseWindow(kWindow, platform::ModalResult::Ok); }

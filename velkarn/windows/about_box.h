@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/windows/key.h"
 
@@ -16,7 +17,7 @@ class AboutBox {
   // `showHelp` is the main window's help, which F1 opens here too.
   AboutBox(platform::Ui& ui, std::function<void()> showHelp);
 
-  std::string Caption = "About Velkarn program";
+  std::string Caption = platform::Translate("velkarn::AboutBox", "About Velkarn program");
   std::string ProgramName = "Velkarn";
   std::string Description;
   std::string Version;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ports/translation.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
@@ -16,7 +17,8 @@ std::optional<Design> CompareDialog::ChooseStructure(const std::string& function
     ShowNotices(ui_, comparison.Messages);
     return std::nullopt;
   }
-  FunctionLabel = "Function: " + functionText;
+  FunctionLabel =
+      platform::Arg(platform::Translate("velkarn::CompareDialog", "Function: %1"), functionText);
   Rows = std::move(comparison.Rows);
   Selected.reset();
   ChooseEnabled = false;

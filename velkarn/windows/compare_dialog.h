@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/engine/comparison_table.h"
 
@@ -19,7 +20,7 @@ class CompareDialog {
 
   explicit CompareDialog(platform::Ui& ui);
 
-  std::string Caption = "Compare structures";
+  std::string Caption = platform::Translate("velkarn::CompareDialog", "Compare structures");
   std::string FunctionLabel;        // "Function: x2x1+x0"
   std::vector<ComparisonRow> Rows;  // in the dialog's order of the designs
   std::vector<std::size_t> Order;   // the shown order: row k shows Rows[Order[k]]

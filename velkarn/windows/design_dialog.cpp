@@ -1,5 +1,6 @@
 #include "velkarn/windows/design_dialog.h"
 
+#include "platform/ports/translation.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/engine/realization_messages.h"
@@ -106,12 +107,16 @@ void DesignDialog::AcceptDesign() {
   if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
-      ui_.MessageBox(kMdStructureImpossibleMessage, "Information!", Icon::Information, Buttons::Ok);
+      ui_.MessageBox(platform::Translate("velkarn::Notice", kMdStructureImpossibleMessage),
+                     platform::Translate("velkarn::DesignDialog", "Information!"),
+                     Icon::Information, Buttons::Ok);
       return;
     }
     if (ChosenDesign.MdMuxAddressInputs == 0 && ChosenDesign.MdDmuxAddressInputs == 0) {
-      ui_.MessageBox("Select the size of multiplexer and demultiplexer.   ", "Warning!",
-                     Icon::Warning, Buttons::Ok);
+      ui_.MessageBox(platform::Translate("velkarn::DesignDialog",
+                                         "Select the size of multiplexer and demultiplexer.   "),
+                     platform::Translate("velkarn::DesignDialog", "Warning!"), Icon::Warning,
+                     Buttons::Ok);
       return;
     }
   }

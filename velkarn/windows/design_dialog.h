@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/engine/design.h"
 #include "velkarn/windows/key.h"
@@ -26,7 +27,7 @@ class DesignDialog {
   DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
                DiagramEngine& diagramEngine);
 
-  std::string Caption = "Design structure";
+  std::string Caption = platform::Translate("velkarn::DesignDialog", "Design structure");
   Design ChosenDesign;
   Design ShownDesign;
   SizeGroup ActiveSizeGroup = SizeGroup::None;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/ports/translation.h"
 #include "velkarn/document/zero_generation.h"
 #include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn {
+
+using platform::Arg;
+using platform::Translate;
 
 namespace {
 
@@ -50,7 +54,7 @@ void DiagramSimulation::CircuitChanged() {
   const Circuit* circuit = circuit_();
   if (!circuit) {
     Active = false;
-    Status = "There is no circuit to simulate.";
+    Status = Translate("velkarn::DiagramSimulation", "There is no circuit to simulate.");
     return;
   }
   // The toggles reach the highest variable that the circuit or the function names.
@@ -79,7 +83,9 @@ bool DiagramSimulation::Simulate() {
     Active = false;
     Walking = false;
     Strip.clear();
-    Status = std::string("The circuit cannot be simulated: ") + fault.what() + ".";
+    Status = platform::Arg(
+        Translate("velkarn::DiagramSimulation", "The circuit cannot be simulated: %1."),
+        fault.what());
     return false;
   }
   Strip.clear();
@@ -132,7 +138,8 @@ void DiagramSimulation::StartWalk() {
   if (!Active) return;
   Inputs = 0;
   Walking = true;
-  Status = "Walking through all " + std::to_string(Combinations()) + " input combinations...";
+  Status = Translate("velkarn::DiagramSimulation", "Walking through all %n input combinations...",
+                     nullptr, static_cast<int>(Combinations()));
   if (Simulate()) StopIfDisagrees();
 }
 
@@ -140,8 +147,13 @@ void DiagramSimulation::StopIfDisagrees() {
   for (const SimulationRow& row : Strip) {
     if (!row.Current || row.Agrees()) continue;
     Walking = false;
-    Status = "Stopped: the circuit gives F = " + std::string(row.Circuit ? "1" : "0") +
-             " where the function is " + row.Function + " (" + DescribeInputs(Inputs) + ").";
+    Status = platform::Arg(
+        platform::Arg(platform::Arg(Translate("velkarn::DiagramSimulation",
+                                              "Stopped: the circuit gives F = %1 where the "
+                                              "function is %2 (%3)."),
+                                    row.Circuit ? "1" : "0"),
+                      row.Function),
+        DescribeInputs(Inputs));
   }
 }
 
@@ -159,8 +171,9 @@ void DiagramSimulation::WalkStep() {
   if (!Walking || !Active) return;
   if (Inputs + 1 >= Combinations()) {
     Walking = false;
-    Status =
-        "All " + std::to_string(Combinations()) + " input combinations agree with the function.";
+    Status = Translate("velkarn::DiagramSimulation",
+                       "All %n input combinations agree with the function.", nullptr,
+                       static_cast<int>(Combinations()));
     return;
   }
   ++Inputs;

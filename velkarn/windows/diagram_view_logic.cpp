@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/simulation_drawing.h"
 #include "velkarn/document/function_document.h"
@@ -17,7 +18,7 @@ constexpr int kZoomMin = 10;
 constexpr int kZoomMax = 30;
 constexpr int kZoomStep = 2;
 
-platform::FileDialogOptions ExportDialog(const char* title, const std::string& fileName) {
+platform::FileDialogOptions ExportDialog(const std::string& title, const std::string& fileName) {
   platform::FileDialogOptions options;
   options.title = title;
   options.fileName = fileName;
@@ -118,15 +119,17 @@ MainWindowPicture DiagramViewLogic::PictureForExport() const {
 }
 
 void DiagramViewLogic::ExportDiagramPicture() {
-  auto path = ui_.SavePictureDialog(ExportDialog("Export diagram to BMP, JPEG or WMF", ""));
+  auto path = ui_.SavePictureDialog(ExportDialog(
+      platform::Translate("velkarn::DiagramViewLogic", "Export diagram to BMP, JPEG or WMF"), ""));
   if (!path) return;
   if (auto refusal = diagramEngine_.ExportDiagramTo(*path, diagram::DiagramExportOrder()))
     ShowNotice(ui_, *refusal);
 }
 
 void DiagramViewLogic::ExportProjectPicture() {
-  auto path =
-      ui_.SavePictureDialog(ExportDialog("Export project to BMP, JPEG or WMF", lastProjectFile_));
+  auto path = ui_.SavePictureDialog(ExportDialog(
+      platform::Translate("velkarn::DiagramViewLogic", "Export project to BMP, JPEG or WMF"),
+      lastProjectFile_));
   if (!path) return;
   lastProjectFile_ = *path;
   if (auto refusal = diagramEngine_.ExportProjectTo(*path, PictureForExport()))

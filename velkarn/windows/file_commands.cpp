@@ -8,6 +8,7 @@
 
 #include "platform/files/file_writer.h"
 #include "platform/files/text_file.h"
+#include "platform/ports/translation.h"
 #include "velkarn/document/canonical_entry.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/document/literal_parser.h"
@@ -19,9 +20,14 @@
 
 namespace velkarn {
 
+using platform::Arg;
+using platform::Translate;
+
 namespace {
 
-const char kProjectFilter[] = "Project files ( *.vkp)";
+std::string ProjectFilter() {
+  return platform::Translate("velkarn::FileCommands", "Project files ( *.vkp)");
+}
 
 // The largest function or project file worth reading: far above any function of ten
 // variables (its three groups, its minimized text, a literal sum of every product).
@@ -62,14 +68,17 @@ void FileCommands::Message(const Notice& notice) { ShowNotice(ui_, notice); }
 
 bool FileCommands::CheckWritable(const std::string& path) {
   if (!platform::files::IsReadOnly(path)) return true;
-  Message({"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
+  Message({Translate("velkarn::FileCommands", "File cannot be saved. \n\rFile is read-only!"),
+           Translate("velkarn::FileCommands", "Warning"), NoticeIcon::Error});
   return false;
 }
 
 bool FileCommands::ConfirmReplace(const std::string& path) {
   if (!platform::files::FileExists(path)) return true;
-  return ui_.MessageBox("File \"" + path + "\" already exists. \n\rDo you want to replace it?",
-                        "Warning", platform::Icon::Warning,
+  return ui_.MessageBox(Arg(Translate("velkarn::FileCommands",
+                                      "File \"%1\" already exists. \n\rDo you want to replace it?"),
+                            path),
+                        Translate("velkarn::FileCommands", "Warning"), platform::Icon::Warning,
                         platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
@@ -98,16 +107,19 @@ bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
   SetMainState(MainState::NoFunction);
   in.open(path, std::ios::binary);
   if (!in) {
-    Message({"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
+    Message({Translate("velkarn::FileCommands", "Cannot open the file!      "),
+             Translate("velkarn::FileCommands", "Warning!"), NoticeIcon::Warning});
     return false;
   }
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > kLargestFile) {
-    Message({"The file is too large to hold a function: " + std::to_string(size / 1024) +
-                 " KB, where a function takes at most " + std::to_string(kLargestFile / 1024) +
-                 " KB.",
-             "Warning!", NoticeIcon::Warning});
+    Message({Arg(Arg(Translate("velkarn::FileCommands",
+                               "The file is too large to hold a function: %1 KB, where a "
+                               "function takes at most %2 KB."),
+                     static_cast<long long>(size / 1024)),
+                 static_cast<long long>(kLargestFile / 1024)),
+             Translate("velkarn::FileCommands", "Warning!"), NoticeIcon::Warning});
     return false;
   }
   return true;
@@ -130,7 +142,9 @@ void FileCommands::TakeFunction(const FunctionData& data) {
 }
 
 void FileCommands::OpenFunction() {
-  if (ChooseFile("Open function", "vkf", "Velkarn File (*.vkf)", OpenFunctionDialogName))
+  if (ChooseFile(Translate("velkarn::FileCommands", "Open function"), "vkf",
+                 Translate("velkarn::FileCommands", "Velkarn File (*.vkf)"),
+                 OpenFunctionDialogName))
     OpenFunctionPath(OpenFunctionDialogName);
 }
 
@@ -161,7 +175,8 @@ void FileCommands::OpenFunctionPath(const std::string& path) {
 }
 
 void FileCommands::OpenProject() {
-  if (ChooseFile("Open project", "vkp", kProjectFilter, OpenProjectDialogName))
+  if (ChooseFile(Translate("velkarn::FileCommands", "Open project"), "vkp", ProjectFilter(),
+                 OpenProjectDialogName))
     OpenProjectPath(OpenProjectDialogName);
 }
 
@@ -212,7 +227,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
     Message(SaveFailedNotice(saved.failure));
     return false;
   }
-  mainWindow_.ShowStatus("File saved!");
+  mainWindow_.ShowStatus(Translate("velkarn::FileCommands", "File saved!"));
   saveOk = true;
   (kind == FileKind::Project ? f.ProjectModified : f.FunctionModified) = false;
   return true;
@@ -232,9 +247,12 @@ void FileCommands::Save(FileKind kind) {
 void FileCommands::SaveAs(FileKind kind) {
   const bool project = kind == FileKind::Project;
   platform::FileDialogOptions options;
-  options.title = project ? "Save Project As" : "Save Function As";
+  options.title = project ? Translate("velkarn::FileCommands", "Save Project As")
+                          : Translate("velkarn::FileCommands", "Save Function As");
   options.defaultExt = project ? "vkp" : "vkf";
-  options.filter = project ? kProjectFilter : "Velkarn Function Definition File (*.vkf)";
+  options.filter =
+      project ? ProjectFilter()
+              : Translate("velkarn::FileCommands", "Velkarn Function Definition File (*.vkf)");
   // The function's dialog offers its last name; the project's starts empty.
   if (!project) options.fileName = SaveFunctionDialogName;
   std::optional<std::string> path = ui_.SaveDialog(options);

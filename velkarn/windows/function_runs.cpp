@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ports/translation.h"
 #include "velkarn/document/exact_minimization.h"
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/windows/main_window.h"
@@ -10,6 +11,9 @@
 #include "velkarn/windows/progress_display.h"
 
 namespace velkarn {
+
+using platform::Arg;
+using platform::Translate;
 
 FunctionRuns::FunctionRuns(platform::Ui& ui, platform::Clock& clock, FunctionDocument& document,
                            ProgressDialog& progressDialog, MainWindow& mainWindow)
@@ -21,8 +25,15 @@ FunctionRuns::FunctionRuns(platform::Ui& ui, platform::Clock& clock, FunctionDoc
 
 namespace {
 
-std::string Count(int n, const char* one, const char* many) {
-  return std::to_string(n) + ' ' + (n == 1 ? one : many);
+// "1 product", "3 products": the English source chooses its form, a translation its own.
+std::string Products(int n) {
+  return n == 1 ? Translate("velkarn::FunctionRuns", "%n product", nullptr, n)
+                : Translate("velkarn::FunctionRuns", "%n products", nullptr, n);
+}
+
+std::string Literals(int n) {
+  return n == 1 ? Translate("velkarn::FunctionRuns", "%n literal", nullptr, n)
+                : Translate("velkarn::FunctionRuns", "%n literals", nullptr, n);
 }
 
 // Marks the progress dialog's operation as running for the life of a run, so that the
@@ -79,24 +90,29 @@ class ExactSearchDisplay : public RunProgress {
 std::string DescribeExactCover(const ExactMinimum& cover) {
   std::string text;
   if (cover.proven) {
-    text = "Exact minimum: " + Count(cover.products, "product", "products");
+    text = Arg(Translate("velkarn::FunctionRuns", "Exact minimum: %1"), Products(cover.products));
   } else if (cover.lowerBound < cover.products) {
-    text = "Best cover found, minimum not proven: " + Count(cover.products, "product", "products") +
-           " (at least " + std::to_string(cover.lowerBound) + " needed)";
+    text = Arg(Arg(Translate("velkarn::FunctionRuns",
+                             "Best cover found, minimum not proven: %1 (at least %2 needed)"),
+                   Products(cover.products)),
+               cover.lowerBound);
   } else {
     // Stopped while it looked for fewer literals.
-    text = "Fewest products, literals not proven minimal: " +
-           Count(cover.products, "product", "products");
+    text =
+        Arg(Translate("velkarn::FunctionRuns", "Fewest products, literals not proven minimal: %1"),
+            Products(cover.products));
   }
-  text += ", " + Count(cover.literals, "literal", "literals");
-  text += "; the usual cover has " + Count(cover.specifiedProducts, "product", "products");
-  return text;
+  return Arg(Arg(Arg(Translate("velkarn::FunctionRuns", "%1, %2; the usual cover has %3"), text),
+                 Literals(cover.literals)),
+             Products(cover.specifiedProducts));
 }
 
 std::string DescribeSearchSoFar(int products, int lowerBound) {
-  return "Found: " + Count(products, "product", "products") +
-         (lowerBound >= products ? " (the fewest)"
-                                 : " (at least " + std::to_string(lowerBound) + ")");
+  return lowerBound >= products
+             ? Arg(Translate("velkarn::FunctionRuns", "Found: %1 (the fewest)"), Products(products))
+             : Arg(Arg(Translate("velkarn::FunctionRuns", "Found: %1 (at least %2)"),
+                       Products(products)),
+                   lowerBound);
 }
 
 void FunctionRuns::MinimizeCanonical(bool exactMinimum) {
@@ -107,7 +123,8 @@ void FunctionRuns::MinimizeCanonical(bool exactMinimum) {
 void FunctionRuns::Minimize(bool exactMinimum) {
   FunctionDocument& function = document_;
   ProgressDialog& dialog = progressDialog_;
-  dialog.SetLabels("Progress of minimization:", "Minimization time:");
+  dialog.SetLabels(Translate("velkarn::ProgressDialog", "Progress of minimization:"),
+                   Translate("velkarn::ProgressDialog", "Minimization time:"));
   dialog.SetStopEnabled(true);
   if (function.Representation == RepNone) return;
   const RunningOperation running(dialog);
@@ -120,14 +137,15 @@ void FunctionRuns::Minimize(bool exactMinimum) {
   const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
   bool searchStopped = false;
   if (outcome.end == MinimizationEnd::Minimized && exactMinimum) {
-    dialog.SetLabels("Searching for the exact minimum:", "Minimization time:");
+    dialog.SetLabels(Translate("velkarn::ProgressDialog", "Searching for the exact minimum:"),
+                     Translate("velkarn::ProgressDialog", "Minimization time:"));
     progress.Resume();
     const int barMax = dialog.ProgressBar.Max;
     ExactSearchDisplay search(progress, dialog, clock_);
     // The figures replace the time line, which has no time to show until the end.
     const ExactMinimum exact =
         MinimizeExactly(function, search, [&dialog](int products, int lowerBound) {
-          dialog.SetLabels("Searching for the exact minimum:",
+          dialog.SetLabels(Translate("velkarn::ProgressDialog", "Searching for the exact minimum:"),
                            DescribeSearchSoFar(products, lowerBound));
         });
     searchStopped = progress.StopRequested();
@@ -145,9 +163,11 @@ void FunctionRuns::Minimize(bool exactMinimum) {
 
   std::int64_t elapsed = clock_.Seconds() - start;
   if (elapsed < 0) elapsed += 24 * 60 * 60;  // the run went past midnight
-  dialog.SetLabels(searchStopped ? "Stopped: the best cover found is kept."
-                                 : "Progress of minimization: FINISHED!",
-                   "Minimization time: " + std::to_string(elapsed) + "s");
+  dialog.SetLabels(
+      searchStopped ? Translate("velkarn::ProgressDialog", "Stopped: the best cover found is kept.")
+                    : Translate("velkarn::ProgressDialog", "Progress of minimization: FINISHED!"),
+      Arg(Translate("velkarn::ProgressDialog", "Minimization time: %1s"),
+          static_cast<long long>(elapsed)));
   dialog.SetStopEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/ports/translation.h"
 #include "velkarn/document/canonical_entry.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
@@ -177,8 +178,10 @@ void InputDialog::EscapeCanonicalEntry() {
   const bool changed = Document.Ones != Document.OnesBackup ||
                        Document.Zeros != Document.ZerosBackup ||
                        Document.DontCares != Document.DontCaresBackup;
-  if (changed && ui_.MessageBox(kDiscardTermsQuestion, "Cancel", platform::Icon::Question,
-                                platform::Buttons::YesNo) != platform::Answer::Yes)
+  if (changed &&
+      ui_.MessageBox(platform::Translate("velkarn::InputDialog", kDiscardTermsQuestion),
+                     platform::Translate("velkarn::InputDialog", "Cancel"),
+                     platform::Icon::Question, platform::Buttons::YesNo) != platform::Answer::Yes)
     return;
   CancelCanonicalEntry();
 }

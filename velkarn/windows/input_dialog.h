@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/document/canonical_entry.h"
 #include "velkarn/document/function_document.h"
@@ -27,7 +28,7 @@ class InputDialog {
 
   FunctionDocument& Document;
 
-  std::string Caption = "Input data";
+  std::string Caption = platform::Translate("velkarn::InputDialog", "Input data");
   bool CanonicalEntryVisible = true;  // canonical entry
   bool LiteralEntryVisible = false;   // literal entry
   bool StoresVisible = false;         // the hidden stores
@@ -38,8 +39,10 @@ class InputDialog {
   // "Exact minimum", on both entry panels and kept with the program's settings: the
   // minimization then looks for a cover with the fewest products.
   bool ExactMinimum = false;
-  static constexpr const char* kExactMinimumCaption = "Exact minimum";
-  static constexpr const char* kDiscardTermsQuestion = "Discard the terms entered?";
+  static constexpr const char* kExactMinimumCaption =
+      VR_TEXT("velkarn::InputDialog", "Exact minimum");
+  static constexpr const char* kDiscardTermsQuestion =
+      VR_TEXT("velkarn::InputDialog", "Discard the terms entered?");
   // Selected lines of Ones..DontCares; kept as long as its list.
   std::array<std::vector<bool>, 3> Selected;
   // Where the keyboard focus is: the term edit, the list of SelectedGroup, or the

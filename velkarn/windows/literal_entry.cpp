@@ -1,5 +1,6 @@
 #include "velkarn/windows/literal_entry.h"
 
+#include "platform/ports/translation.h"
 #include "velkarn/document/literal_parser.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/function_runs.h"
@@ -67,7 +68,9 @@ void LiteralEntry::Accept() {
 
   bool closed = false;
   if (function.CheckBoxEnableMin) {
-    progressDialog_.SetLabels("Progress of minimization:", "Minimization time:");
+    progressDialog_.SetLabels(
+        platform::Translate("velkarn::ProgressDialog", "Progress of minimization:"),
+        platform::Translate("velkarn::ProgressDialog", "Minimization time:"));
     if (function.FunctionText.find('+') != std::string::npos) {
       progressDialog_.SetStopEnabled(true);
       // The dialog makes way for the progress dialog of the long run.

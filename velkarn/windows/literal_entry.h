@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/windows/key.h"
@@ -12,13 +13,14 @@ class InputDialog;
 class MainWindow;
 class ProgressDialog;
 
-// The texts of the literal entry panel of the input dialog.
+// The texts of the literal entry panel of the input dialog, translated by its view.
 struct LiteralPanelTexts {
-  static constexpr const char* Prompt = "Enter the function in literal form:";
-  static constexpr const char* LiteralOk = "OK";
-  static constexpr const char* LiteralCancel = "Cancel";
-  static constexpr const char* CheckBoxEnableMin = "Minimize";
-  static constexpr const char* Example = "ex. x9~x7x3~x0 + x4~x7";
+  static constexpr const char* Prompt =
+      VR_TEXT("velkarn::LiteralEntry", "Enter the function in literal form:");
+  static constexpr const char* LiteralOk = VR_TEXT("velkarn::LiteralEntry", "OK");
+  static constexpr const char* LiteralCancel = VR_TEXT("velkarn::LiteralEntry", "Cancel");
+  static constexpr const char* CheckBoxEnableMin = VR_TEXT("velkarn::LiteralEntry", "Minimize");
+  static constexpr const char* Example = VR_TEXT("velkarn::LiteralEntry", "ex. x9~x7x3~x0 + x4~x7");
   static constexpr int FunctionTextWidth = 313;
 };
 

@@ -1,5 +1,6 @@
 #include "velkarn/windows/main_window.h"
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
@@ -26,7 +27,7 @@ std::array<ControlState, kMainControlCount> MainWindow::InitialControls() {
 
 void MainWindow::Prepare(const std::string& programDirectory) {
   HelpFile = programDirectory + "help.hlp";
-  Caption = "Velkarn (Untitled)";
+  Caption = platform::Translate("velkarn::MainWindow", "Velkarn (Untitled)");
   SetMainState(MainState::NoFunction);
 }
 
@@ -115,16 +116,19 @@ void MainWindow::ShowAboutBox() { ui_.ShowModal(platform::ModalWindow::AboutBox)
 
 void MainWindow::SetUpPrinter() {
   if (!ui_.PrintSetupDialog()) {
-    ui_.MessageBox("No printer installed!   ", "Warning!", platform::Icon::Warning,
+    ui_.MessageBox(platform::Translate("velkarn::MainWindow", "No printer installed!   "),
+                   platform::Translate("velkarn::MainWindow", "Warning!"), platform::Icon::Warning,
                    platform::Buttons::Ok);
   }
 }
 
 void MainWindow::CriticalErrorHandler() {
   ui_.MessageBox(
-      "Critical error occured! Application may behave unstable.\r\nSave the project and restart "
-      "the application",
-      "Error!", platform::Icon::Error, platform::Buttons::Ok);
+      platform::Translate("velkarn::MainWindow",
+                          "Critical error occured! Application may behave unstable.\r\nSave the "
+                          "project and restart the application"),
+      platform::Translate("velkarn::MainWindow", "Error!"), platform::Icon::Error,
+      platform::Buttons::Ok);
 }
 
 }  // namespace velkarn

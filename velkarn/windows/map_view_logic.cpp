@@ -1,5 +1,6 @@
 #include "velkarn/windows/map_view_logic.h"
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/printing.h"
@@ -10,6 +11,9 @@
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
+
+using platform::Arg;
+using platform::Translate;
 
 namespace {
 
@@ -53,9 +57,10 @@ void MapViewLogic::Refresh() {
   const std::optional<engine::Cover> cover = CoverOfText(document_);
   MapShown = false;
   if (function_.width > engine::kMapVariables) {
-    Message = "A map is drawn for functions of up to six variables.";
+    Message =
+        Translate("velkarn::MapViewLogic", "A map is drawn for functions of up to six variables.");
   } else if (function_.width < 1 || !cover || shownText_.empty()) {
-    Message = "Minimize a function to see its map.";
+    Message = Translate("velkarn::MapViewLogic", "Minimize a function to see its map.");
   } else {
     Message.clear();
     MapShown = true;
@@ -85,7 +90,7 @@ void MapViewLogic::Draw() {
         for (const Cube& prime : shown.products) containing += prime.Contains(one) ? 1 : 0;
         essential = essential || containing == 1;
       }
-      if (essential) text += " (essential)";
+      if (essential) text += Translate("velkarn::MapViewLogic", " (essential)");
     }
     ProductTexts.push_back(text);
   }
@@ -130,9 +135,12 @@ void MapViewLogic::ChooseFunctionProduct(int index) {
 void MapViewLogic::FindMinimalCovers() {
   if (!MapShown) return;
   covers_ = engine::FindAllMinimalCovers(function_);
-  CoversCaption = "Minimal covers: " + std::to_string(covers_.covers.size());
-  if (covers_.moreThanLimit) CoversCaption += " (there are more)";
-  if (!covers_.complete && !covers_.moreThanLimit) CoversCaption += " (may be incomplete)";
+  CoversCaption = platform::Arg(Translate("velkarn::MapViewLogic", "Minimal covers: %1"),
+                                static_cast<long long>(covers_.covers.size()));
+  if (covers_.moreThanLimit)
+    CoversCaption += Translate("velkarn::MapViewLogic", " (there are more)");
+  if (!covers_.complete && !covers_.moreThanLimit)
+    CoversCaption += Translate("velkarn::MapViewLogic", " (may be incomplete)");
   CoverStepping = !covers_.covers.empty();
   coverIndex_ = 0;
   if (CoverStepping) ShowCover(covers_.covers[0]);
@@ -170,8 +178,11 @@ void MapViewLogic::PointAt(int x, int y) {
     if (!map_->loops[l].product.Contains(term)) continue;
     products += (products.empty() ? "" : ", ") + ProductTexts[l];
   }
-  PointedText = "Term " + std::to_string(term) + ": " +
-                (products.empty() ? std::string("in no product") : "in " + products);
+  PointedText =
+      products.empty()
+          ? platform::Arg(Translate("velkarn::MapViewLogic", "Term %1: in no product"), term)
+          : platform::Arg(platform::Arg(Translate("velkarn::MapViewLogic", "Term %1: in %2"), term),
+                          products);
 }
 
 std::optional<Notice> MapViewLogic::ExportTo(const std::string& path,

@@ -1,3 +1,4 @@
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/printing.h"
@@ -14,7 +15,8 @@ void MainWindow::PrintDiagram() {
   const bool network =
       (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
   if (network && HasWideLevel(diagramEngine_)) {
-    ui_.MessageBox(kWideStructurePrintNotice, "Information", platform::Icon::None,
+    ui_.MessageBox(platform::Translate("velkarn::Notice", kWideStructurePrintNotice),
+                   platform::Translate("velkarn::MainWindow", "Information"), platform::Icon::None,
                    platform::Buttons::Ok);
   }
   MainWindowPicture main;
@@ -25,7 +27,9 @@ void MainWindow::PrintDiagram() {
     main.StructureName = StructureName;
   }
   if (ActivePrinter == nullptr) {
-    ui_.MessageBox(kNoPrinterMessage, "Warning!", platform::Icon::Warning, platform::Buttons::Ok);
+    ui_.MessageBox(platform::Translate("velkarn::Notice", kNoPrinterMessage),
+                   platform::Translate("velkarn::MainWindow", "Warning!"), platform::Icon::Warning,
+                   platform::Buttons::Ok);
     return;
   }
   if (auto refusal = diagramEngine_.PrintDiagram(*ActivePrinter, main)) ShowNotice(ui_, *refusal);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ports/translation.h"
+
 namespace velkarn {
 
 // The progress dialog of long function operations: a bar, two labels, Stop and
@@ -19,12 +21,12 @@ class ProgressDialog {
     bool Enabled = true;
   };
 
-  std::string Caption = "Progress";
-  std::string Heading = "Progress of minimization:";
+  std::string Caption = platform::Translate("velkarn::ProgressDialog", "Progress");
+  std::string Heading = platform::Translate("velkarn::ProgressDialog", "Progress of minimization:");
   Bar ProgressBar;
-  std::string LabelMinTime = "Minimization time:";
-  Button StopButton{"Stop process"};
-  Button CloseButton{"Close window"};
+  std::string LabelMinTime = platform::Translate("velkarn::ProgressDialog", "Minimization time:");
+  Button StopButton{platform::Translate("velkarn::ProgressDialog", "Stop process")};
+  Button CloseButton{platform::Translate("velkarn::ProgressDialog", "Close window")};
   bool Visible = false;
   // True from the start of an operation to its end: the dialog is then modal for the
   // other windows, and "Close window" is not offered until Stop is pressed.

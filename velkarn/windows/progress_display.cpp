@@ -1,13 +1,14 @@
 #include "velkarn/windows/progress_display.h"
 
+#include "platform/ports/translation.h"
 #include "velkarn/windows/progress_dialog.h"
 
 namespace velkarn {
 
 namespace {
 
-const char* const kProgressLabel = "Progress of minimization:";
-const char* const kTimeLabel = "Minimization time:";
+const char* const kProgressLabel = VR_TEXT("velkarn::ProgressDialog", "Progress of minimization:");
+const char* const kTimeLabel = VR_TEXT("velkarn::ProgressDialog", "Minimization time:");
 
 }  // namespace
 
@@ -21,7 +22,8 @@ void ProgressDisplay::Begin(RunStage stage, int steps) {
   if (dialog_ == nullptr) return;
   switch (stage) {
     case RunStage::GeneratingZeros:
-      dialog_->SetLabels("Generating zeros. Please wait...", "");
+      dialog_->SetLabels(
+          platform::Translate("velkarn::ProgressDialog", "Generating zeros. Please wait..."), "");
       dialog_->Show();
       dialog_->SetBar(0, steps);
       ui_.ProcessEvents();
@@ -80,7 +82,8 @@ void ProgressDisplay::StageDone(RunStage stage) {
   switch (stage) {
     case RunStage::GeneratingZeros:
       dialog_->SetStopEnabled(true);
-      dialog_->SetLabels(kProgressLabel, kTimeLabel);
+      dialog_->SetLabels(platform::Translate("velkarn::ProgressDialog", kProgressLabel),
+                         platform::Translate("velkarn::ProgressDialog", kTimeLabel));
       break;
     case RunStage::Merging:
       dialog_->SetBar(dialog_->ProgressBar.Max, dialog_->ProgressBar.Max);

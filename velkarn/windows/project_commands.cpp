@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/windows/file_commands.h"
@@ -9,13 +10,16 @@
 
 namespace velkarn {
 
+using platform::Arg;
+using platform::Translate;
+
 namespace {
 
 using platform::Answer;
 
 // A file name for a question: "Untitled" when there is none, and the field keeps it.
 const std::string& NameForQuestion(std::string& field) {
-  if (field.empty()) field = "Untitled";
+  if (field.empty()) field = platform::Translate("velkarn::MainWindow", "Untitled");
   return field;
 }
 
@@ -42,7 +46,7 @@ void MainWindow::ResetProject() {
   f.DontCares.clear();
   f.FunctionText.clear();
   f.ConstantRead.clear();
-  Caption = "Velkarn (Untitled)";
+  Caption = Translate("velkarn::MainWindow", "Velkarn (Untitled)");
   f.ProjectFileName.clear();
   f.FunctionFileName.clear();
   f.ProjectHasFile = false;
@@ -58,8 +62,9 @@ bool MainWindow::StartNewProject() {
   if (f.ProjectModified) {
     if (AskToSave(
             ui_,
-            "Save changes to \"" + NameForQuestion(f.ProjectFileName) + "\" before closing?   ",
-            "Save", [&files] { files.SaveProjectAs(); },
+            Arg(Translate("velkarn::MainWindow", "Save changes to \"%1\" before closing?   "),
+                NameForQuestion(f.ProjectFileName)),
+            Translate("velkarn::MainWindow", "Save"), [&files] { files.SaveProjectAs(); },
             [&f] { return f.ProjectSaveOk && !f.ProjectModified; })) {
       ResetProject();
       return true;
@@ -67,9 +72,10 @@ bool MainWindow::StartNewProject() {
   } else if (f.FunctionModified) {
     if (AskToSave(
             ui_,
-            "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
-                "\" before closing?",
-            "Close", [&files] { files.SaveFunctionAs(); },
+            Arg(Translate("velkarn::MainWindow",
+                          "Save changes to the function definition \"%1\" before closing?"),
+                NameForQuestion(f.FunctionFileName)),
+            Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveFunctionAs(); },
             [&f] { return f.FunctionSaveOk && !f.FunctionModified; })) {
       ResetProject();
       return true;
@@ -103,8 +109,10 @@ void MainWindow::OpenFunctionAfterAsking(const std::function<void()>& open) {
   FileCommands& files = files_;
   if (!f.FunctionModified ||
       AskToSave(
-          ui_, "Save changes to \"" + NameForQuestion(f.FunctionFileName) + "\" before closing?",
-          "Save", [&files] { files.SaveFunction(); },
+          ui_,
+          Arg(Translate("velkarn::MainWindow", "Save changes to \"%1\" before closing?"),
+              NameForQuestion(f.FunctionFileName)),
+          Translate("velkarn::MainWindow", "Save"), [&files] { files.SaveFunction(); },
           [&f] { return f.FunctionSaveOk && !f.FunctionModified; })) {
     open();
   }
@@ -139,9 +147,11 @@ void MainWindow::OpenProjectAfterAsking(const std::function<void()>& open) {
     open();
   } else if (AskToSave(
                  ui_,
-                 "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
-                     "\" before closing?",
-                 "Save project?", [&files] { files.SaveProject(); },
+                 Arg(Translate("velkarn::MainWindow",
+                               "Save changes to the project \"%1\" before closing?"),
+                     NameForQuestion(f.ProjectFileName)),
+                 Translate("velkarn::MainWindow", "Save project?"),
+                 [&files] { files.SaveProject(); },
                  [&f] { return f.ProjectSaveOk && !f.ProjectModified; })) {
     f.ProjectModified = false;  // answered No: the changes are given up
     open();
@@ -152,9 +162,11 @@ namespace {
 
 void SavingNotice(platform::Ui& ui) {
   ui.MessageBox(
-      "Selected option enables you to save function and design structure definitions only.\r\n"
-      "If you want to obtain file in WMF format use the \"Export diagram\" option!",
-      "Information", platform::Icon::None, platform::Buttons::Ok);
+      Translate("velkarn::MainWindow",
+                "Selected option enables you to save function and design structure definitions "
+                "only.\r\nIf you want to obtain file in WMF format use the \"Export diagram\" "
+                "option!"),
+      Translate("velkarn::MainWindow", "Information"), platform::Icon::None, platform::Buttons::Ok);
 }
 
 }  // namespace
@@ -177,17 +189,18 @@ bool MainWindow::MayClose() {
   if (f.ProjectModified) {
     return AskToSave(
         ui_,
-        "Save changes to the project \"" + NameForQuestion(f.ProjectFileName) +
-            "\" before closing?",
-        "Close", [&files] { files.SaveProjectAs(); },
+        Arg(Translate("velkarn::MainWindow", "Save changes to the project \"%1\" before closing?"),
+            NameForQuestion(f.ProjectFileName)),
+        Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveProjectAs(); },
         [&f] { return f.ProjectSaveOk && !f.ProjectModified; });
   }
   if (f.FunctionModified) {
     return AskToSave(
         ui_,
-        "Save changes to the function definition \"" + NameForQuestion(f.FunctionFileName) +
-            "\" before closing?",
-        "Close", [&files] { files.SaveFunctionAs(); },
+        Arg(Translate("velkarn::MainWindow",
+                      "Save changes to the function definition \"%1\" before closing?"),
+            NameForQuestion(f.FunctionFileName)),
+        Translate("velkarn::MainWindow", "Close"), [&files] { files.SaveFunctionAs(); },
         [&f] { return f.FunctionSaveOk && !f.FunctionModified; });
   }
   return true;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/files/text_file.h"
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/main_window.h"
@@ -32,8 +33,12 @@ void MainWindow::OpenRecentFile(const std::string& path) {
   if (!platform::files::FileExists(path)) {
     RecentFiles.Remove(path);
     ui_.MessageBox(
-        "The file \"" + path + "\" no longer exists.\nIt has been removed from the recent files.",
-        "Recent files", platform::Icon::Warning, platform::Buttons::Ok);
+        platform::Arg(platform::Translate("velkarn::MainWindow",
+                                          "The file \"%1\" no longer exists.\nIt has been "
+                                          "removed from the recent files."),
+                      path),
+        platform::Translate("velkarn::MainWindow", "Recent files"), platform::Icon::Warning,
+        platform::Buttons::Ok);
     return;
   }
   OpenFileByPath(path);

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/language_menu.h"
 #include "tests/support/temporary_folder.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/ui/about_box_view.h"
@@ -544,6 +545,8 @@ TEST(MainWindowCommandTable, HasARowForEveryCommand) {
   for (const CommandRow& row : kCommands) rows.insert(row.command);
   std::set<std::string> commands{"recentFiles"};
   for (QAction* action : program.MainView().findChildren<QAction*>()) {
+    // The Language menu's entries choose a setting, not a command (LanguageMenuTest).
+    if (action->parent() == program.MainView().Languages()) continue;
     if (!action->objectName().isEmpty()) commands.insert(action->objectName().toStdString());
   }
   EXPECT_EQ(rows, commands);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/unnamed_controls.h"
 #include "tests/velkarn/shell/parity_function.h"
 #include "velkarn/document/exact_minimization.h"
 #include "velkarn/document/function_document.h"
@@ -53,6 +54,13 @@ TEST(MainWindowViewTest, StartsUntitledWithTheCommandsOfTheEmptyProject) {
   EXPECT_EQ(view.Action("canonicalEntryButton")->toolTip().toStdString(),
             "Canonical representation");
   EXPECT_EQ(view.Action("realizeButton")->toolTip().toStdString(), "Design realization (Ctrl+R)");
+}
+
+// A screen reader names every control of the main window and of the dialogs it owns.
+TEST(MainWindowViewTest, EveryControlOfEveryWindowHasAName) {
+  VelkarnProgram program;
+  program.Show();
+  EXPECT_EQ(test_support::UnnamedControls(&program.MainView()), std::vector<std::string>{});
 }
 
 // The usual desktop shortcuts, shown in the menus and in the tool buttons' tips.
@@ -92,7 +100,7 @@ TEST(MainWindowViewTest, CommandsHaveTheStandardShortcuts) {
     menus << menu->text();
     if (menu->text() == QLatin1String("&Realization")) realization = menu->menu();
   }
-  EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Help"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&Realization", "&Language", "&Help"}));
   ASSERT_NE(realization, nullptr);
   EXPECT_TRUE(realization->actions().contains(view.Action("simulateButton")));
   EXPECT_EQ(view.Action("simulateButton")->toolTip().toStdString(),

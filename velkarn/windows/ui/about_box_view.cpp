@@ -76,7 +76,7 @@ AboutBoxView::AboutBoxView(AboutBox& box, QWidget* parent) : QDialog(parent), bo
   auto* further = new QLabel(ToQString(box_.Version), this);
   further->move(104, AboutBox::VersionTop(description->height()));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setGeometry(112, 152, 65, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { box_.CloseAboutBox(); });

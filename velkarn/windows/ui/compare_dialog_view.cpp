@@ -55,6 +55,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   // A long function wraps anywhere (a sum of products has no blanks to wrap at) in a
   // box of a few lines that scrolls, so the dialog fits the screen whatever its length.
   function_ = new QTextEdit(this);
+  function_->setAccessibleName(tr("Function"));
   function_->setReadOnly(true);
   function_->setTabChangesFocus(true);
   function_->setFrameStyle(QFrame::NoFrame);
@@ -68,7 +69,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   layout->addWidget(function_);
 
   auto* cheapestRow = new QHBoxLayout;
-  auto* cheapestLabel = new QLabel(QStringLiteral("&Cheapest by:"), this);
+  auto* cheapestLabel = new QLabel(tr("&Cheapest by:"), this);
   cheapestBy_ = new QComboBox(this);
   cheapestLabel->setBuddy(cheapestBy_);
   for (const CompareColumn column : CompareDialog::CostColumns()) {
@@ -77,8 +78,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   cheapestRow->addWidget(cheapestLabel);
   cheapestRow->addWidget(cheapestBy_);
   cheapestRow->addStretch();
-  auto* hint = new QLabel(
-      kCheapestMark + QStringLiteral(" marks the cheapest; click a heading to sort"), this);
+  auto* hint =
+      new QLabel(tr("%1 marks the cheapest; click a heading to sort").arg(kCheapestMark), this);
   hint->setForegroundRole(QPalette::PlaceholderText);
   cheapestRow->addWidget(hint);
   layout->addLayout(cheapestRow);
@@ -89,6 +90,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   });
 
   table_ = new QTableWidget(0, kCompareColumnCount + 1, this);
+  table_->setAccessibleName(tr("Structures"));
   QStringList titles{QString()};
   for (int k = 0; k < kCompareColumnCount; ++k)
     titles << QString::fromUtf8(ColumnTitle(static_cast<CompareColumn>(k)));
@@ -128,8 +130,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  realize_ = new QPushButton(QStringLiteral("&Realize"), this);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  realize_ = new QPushButton(tr("&Realize"), this);
+  auto* close = new QPushButton(tr("Close"), this);
   realize_->setAutoDefault(false);
   close->setAutoDefault(false);
   buttons->addWidget(realize_);
@@ -179,7 +181,7 @@ void CompareDialogView::Sync() {
       if (column == kMarkColumn) {
         text = cheapest ? kCheapestMark : QString();
       } else if (!data.Realizable && column == firstCost) {
-        text = QStringLiteral("refused: ") + ToQString(data.Reason);
+        text = tr("refused: %1").arg(ToQString(data.Reason));
       } else {
         text = ToQString(dialog_.Cell(shown, static_cast<CompareColumn>(column - 1)));
       }

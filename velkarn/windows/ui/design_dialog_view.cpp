@@ -26,16 +26,19 @@ using platform::qt::ToQString;
 namespace {
 
 const char* const kSizes[4] = {"2", "4", "8", "16"};
-const char* const kGateFamilies[3] = {"NANDs only", "NORs only", "ANDs + ORs + NOTs"};
+const char* const kGateFamilies[3] = {
+    QT_TRANSLATE_NOOP("velkarn::ui::DesignDialogView", "NANDs only"),
+    QT_TRANSLATE_NOOP("velkarn::ui::DesignDialogView", "NORs only"),
+    QT_TRANSLATE_NOOP("velkarn::ui::DesignDialogView", "ANDs + ORs + NOTs")};
 
-// A group box of radio buttons, one checked at a time.
+// A group box of radio buttons, one checked at a time; the title and captions are translated.
 QGroupBox* RadioGroup(const char* title, const char* const* captions, int count,
                       QRadioButton** items, QWidget* parent) {
-  auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+  auto* box = new QGroupBox(DesignDialogView::tr(title), parent);
   auto* layout = new QVBoxLayout(box);
   auto* group = new QButtonGroup(box);
   for (int k = 0; k < count; ++k) {
-    items[k] = new QRadioButton(QString::fromUtf8(captions[k]), box);
+    items[k] = new QRadioButton(DesignDialogView::tr(captions[k]), box);
     group->addButton(items[k], k);
     layout->addWidget(items[k]);
   }
@@ -49,17 +52,17 @@ DesignDialogView::DesignDialogView(DesignDialog& dialog, QWidget* mainWindow)
   setWindowTitle(ToQString(dialog.Caption));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Select design structure:"), this));
+  layout->addWidget(new QLabel(tr("Select design structure:"), this));
   pages_ = new QTabWidget(this);
   pages_->setDocumentMode(true);
-  pages_->addTab(BuildMuxPage(), QStringLiteral("Multiplexer"));
-  pages_->addTab(SizePage("Demultiplexer's size", radioDmux_,
+  pages_->addTab(BuildMuxPage(), tr("Multiplexer"));
+  pages_->addTab(SizePage(QT_TR_NOOP("Demultiplexer's size"), radioDmux_,
                           [this](int item) { dialog_.SetDmuxSizeItem(item); }),
-                 QStringLiteral("Demultiplexer"));
-  pages_->addTab(SizePage("Multiplexer's size", radioMuxMT_,
+                 tr("Demultiplexer"));
+  pages_->addTab(SizePage(QT_TR_NOOP("Multiplexer's size"), radioMuxMT_,
                           [this](int item) { dialog_.SetTreeSizeItem(item); }),
-                 QStringLiteral("Multiplexer Tree"));
-  pages_->addTab(BuildMdPage(), QStringLiteral("Multiplexer and Demultiplexer"));
+                 tr("Multiplexer Tree"));
+  pages_->addTab(BuildMdPage(), tr("Multiplexer and Demultiplexer"));
   // All four captions stay readable at once: no scroll arrows, and the dialog grows
   // past its usual width when the font needs it.
   pages_->setUsesScrollButtons(false);
@@ -78,8 +81,8 @@ DesignDialogView::DesignDialogView(DesignDialog& dialog, QWidget* mainWindow)
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   buttons->addWidget(ok);
@@ -94,15 +97,16 @@ DesignDialogView::DesignDialogView(DesignDialog& dialog, QWidget* mainWindow)
 QWidget* DesignDialogView::BuildMuxPage() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
-  QGroupBox* sizes = RadioGroup("Multiplexer's size", kSizes, 4, radioMuxSize_.data(), page);
+  QGroupBox* sizes =
+      RadioGroup(QT_TR_NOOP("Multiplexer's size"), kSizes, 4, radioMuxSize_.data(), page);
   layout->addWidget(sizes);
   for (int item = 0; item < 4; ++item) {
     connect(radioMuxSize_[item], &QRadioButton::clicked, this,
             [this, item] { Run([this, item] { dialog_.SetMuxSizeItem(item); }); });
   }
-  auto* gatesBox = new QGroupBox(QStringLiteral("Gates"), page);
+  auto* gatesBox = new QGroupBox(tr("Gates"), page);
   auto* gatesLayout = new QVBoxLayout(gatesBox);
-  checkBoxGates_ = new QCheckBox(QStringLiteral("use gates"), gatesBox);
+  checkBoxGates_ = new QCheckBox(tr("use gates"), gatesBox);
   gatesLayout->addWidget(checkBoxGates_);
   radioGates_ = RadioGroup("", kGateFamilies, 3, gateItems_.data(), gatesBox);
   gatesLayout->addWidget(radioGates_);
@@ -133,8 +137,8 @@ QWidget* DesignDialogView::SizePage(const char* title, std::array<QRadioButton*,
 QWidget* DesignDialogView::BuildMdPage() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
-  groupBoxMuxMD_ = new QGroupBox(QStringLiteral("Multiplexer's size"), page);
-  groupBoxDmuxMD_ = new QGroupBox(QStringLiteral("Demultiplexer's size"), page);
+  groupBoxMuxMD_ = new QGroupBox(tr("Multiplexer's size"), page);
+  groupBoxDmuxMD_ = new QGroupBox(tr("Demultiplexer's size"), page);
   auto* muxLayout = new QVBoxLayout(groupBoxMuxMD_);
   auto* dmuxLayout = new QVBoxLayout(groupBoxDmuxMD_);
   // Either group may have no button checked, so the logic decides every check.

@@ -1,6 +1,7 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,21 +61,23 @@ void InputDialogView::BuildCanonicalPanel() {
   canonicalPanel_ = new QWidget(this);
   auto* grid = new QGridLayout(canonicalPanel_);
   grid->setContentsMargins(8, 8, 8, 8);
-  grid->addWidget(new QLabel(QStringLiteral("Write function definition:"), canonicalPanel_), 0, 0,
-                  1, 3);
+  grid->addWidget(new QLabel(tr("Write function definition:"), canonicalPanel_), 0, 0, 1, 3);
 
   listMenu_ = new QMenu(this);
-  QAction* selectAll = listMenu_->addAction(QStringLiteral("Select All"));
-  QAction* deleteSelected = listMenu_->addAction(QStringLiteral("Delete"));
+  QAction* selectAll = listMenu_->addAction(tr("Select All"));
+  QAction* deleteSelected = listMenu_->addAction(tr("Delete"));
   connect(selectAll, &QAction::triggered, this,
           [this] { Run([this] { dialog_.SelectAllTerms(); }); });
   connect(deleteSelected, &QAction::triggered, this,
           [this] { Run([this] { dialog_.DeleteSelectedTerms(); }); });
 
   for (int group = 0; group < 3; ++group) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kGroupCaptions[group]), canonicalPanel_), 1,
-                    group);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("velkarn::Notice", kGroupCaptions[group]),
+                   canonicalPanel_),
+        1, group);
     auto* list = new QListWidget(canonicalPanel_);
+    list->setAccessibleName(QCoreApplication::translate("velkarn::Notice", kGroupCaptions[group]));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setFixedHeight(193);
     // An empty list has no item to draw the focus on: its frame shows it instead.
@@ -95,24 +98,27 @@ void InputDialogView::BuildCanonicalPanel() {
 
   termText_ = new QLineEdit(canonicalPanel_);
   termText_->setMaxLength(InputDialog::TermTextMaxLength);
+  termText_->setAccessibleName(tr("Term"));
+  termText_->setAccessibleDescription(tr("The decimal number of an input combination"));
   termText_->installEventFilter(this);
   connect(termText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!syncing_) dialog_.TermText = FromQString(text);
   });
-  add_ = new QPushButton(QStringLiteral("Add"), canonicalPanel_);
+  add_ = new QPushButton(tr("Add"), canonicalPanel_);
   connect(add_, &QPushButton::clicked, this, [this] { Run([this] { dialog_.AddTypedTerm(); }); });
   auto* entry = new QHBoxLayout;
   entry->addWidget(termText_);
   entry->addWidget(add_);
   grid->addLayout(entry, 3, 0);
 
-  groupChoice_ = new QGroupBox(QStringLiteral("Select"), canonicalPanel_);
+  groupChoice_ = new QGroupBox(tr("Select"), canonicalPanel_);
   auto* radios = new QHBoxLayout(groupChoice_);
   // The dialog's fixed height leaves the group no more than its title and one row of
   // buttons: with the style's wider margins it would be pressed up over the lists.
   radios->setContentsMargins(6, 0, 6, 0);
   for (int group = 0; group < 3; ++group) {
-    radioItems_[group] = new QRadioButton(QString::fromUtf8(kGroupCaptions[group]), groupChoice_);
+    radioItems_[group] = new QRadioButton(
+        QCoreApplication::translate("velkarn::Notice", kGroupCaptions[group]), groupChoice_);
     radios->addWidget(radioItems_[group]);
     connect(radioItems_[group], &QRadioButton::toggled, this, [this, group](bool on) {
       if (on && !syncing_) dialog_.SelectedGroup = group;
@@ -120,9 +126,9 @@ void InputDialogView::BuildCanonicalPanel() {
   }
   grid->addWidget(groupChoice_, 3, 1, 1, 2);
 
-  canonicalOk_ = new QPushButton(QStringLiteral("Ok"), canonicalPanel_);
-  canonicalCancel_ = new QPushButton(QStringLiteral("Cancel"), canonicalPanel_);
-  clearAll_ = new QPushButton(QStringLiteral("Clear All"), canonicalPanel_);
+  canonicalOk_ = new QPushButton(tr("Ok"), canonicalPanel_);
+  canonicalCancel_ = new QPushButton(tr("Cancel"), canonicalPanel_);
+  clearAll_ = new QPushButton(tr("Clear All"), canonicalPanel_);
   for (QPushButton* button : {add_, canonicalOk_, canonicalCancel_, clearAll_}) {
     button->setAutoDefault(false);
   }
@@ -136,8 +142,9 @@ void InputDialogView::BuildCanonicalPanel() {
   buttons->addWidget(canonicalOk_);
   buttons->addWidget(canonicalCancel_);
   buttons->addWidget(clearAll_);
-  exactMinimum_ =
-      new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), canonicalPanel_);
+  exactMinimum_ = new QCheckBox(
+      QCoreApplication::translate("velkarn::InputDialog", InputDialog::kExactMinimumCaption),
+      canonicalPanel_);
   exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   connect(exactMinimum_, &QCheckBox::toggled, this, [this](bool checked) {
     if (!syncing_) dialog_.ExactMinimum = checked;

@@ -1,6 +1,7 @@
 #include "velkarn/windows/ui/literal_panel_view.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,20 +24,33 @@ LiteralPanelView::LiteralPanelView(LiteralEntry& entry, FunctionDocument& docume
                                    InputDialog& inputDialog, QWidget* parent)
     : QWidget(parent), entry_(entry), document_(document), inputDialog_(inputDialog) {
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Prompt), this), 0, 0, 1, 2);
+  grid->addWidget(
+      new QLabel(QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::Prompt),
+                 this),
+      0, 0, 1, 2);
   functionText_ = new QLineEdit(this);
+  functionText_->setAccessibleName(
+      QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::Prompt));
   functionText_->setObjectName(QStringLiteral("functionText"));
   functionText_->setFixedWidth(LiteralPanelTexts::FunctionTextWidth);
   functionText_->installEventFilter(this);
   grid->addWidget(functionText_, 1, 0);
-  literalOk_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::LiteralOk), this);
-  literalCancel_ = new QPushButton(QString::fromUtf8(LiteralPanelTexts::LiteralCancel), this);
+  literalOk_ = new QPushButton(
+      QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::LiteralOk), this);
+  literalCancel_ = new QPushButton(
+      QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::LiteralCancel), this);
   grid->addWidget(literalOk_, 1, 1);
   grid->addWidget(literalCancel_, 1, 2);
-  checkBoxEnableMin_ = new QCheckBox(QString::fromUtf8(LiteralPanelTexts::CheckBoxEnableMin), this);
+  checkBoxEnableMin_ = new QCheckBox(
+      QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::CheckBoxEnableMin),
+      this);
   grid->addWidget(checkBoxEnableMin_, 2, 1, 1, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8(LiteralPanelTexts::Example), this), 2, 0);
-  exactMinimum_ = new QCheckBox(QString::fromUtf8(InputDialog::kExactMinimumCaption), this);
+  grid->addWidget(
+      new QLabel(QCoreApplication::translate("velkarn::LiteralEntry", LiteralPanelTexts::Example),
+                 this),
+      2, 0);
+  exactMinimum_ = new QCheckBox(
+      QCoreApplication::translate("velkarn::InputDialog", InputDialog::kExactMinimumCaption), this);
   exactMinimum_->setObjectName(QStringLiteral("exactMinimum"));
   grid->addWidget(exactMinimum_, 3, 1, 1, 2);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
@@ -15,8 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/language_menu.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/ui/program_settings.h"
 #include "velkarn/windows/ui/tool_icons.h"
 
 namespace velkarn::ui {
@@ -127,12 +130,31 @@ void MainWindowView::BuildMenus() {
   realization->addAction(
       AddAction(MainControl::Realization, "designRealization", tr("Design realization...")));
   Action(MainControl::Realization)->setIcon(MakeToolIcon(ToolIcon::Realize));
-  realization->addAction(AddAction(MainControl::CompareStructures, "compareStructures",
-                                   QStringLiteral("Compare structures\u2026")));
+  realization->addAction(
+      AddAction(MainControl::CompareStructures, "compareStructures", tr("Compare structures…")));
+
+  BuildLanguageMenu();
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(AddAction(MainControl::Help, "programHelp", tr("Program Help")));
   help->addAction(AddAction(MainControl::About, "about", tr("About...")));
+}
+
+void MainWindowView::BuildLanguageMenu() {
+  languageMenu_ = new platform::qt::LanguageMenu(tr("&Language"), tr("System"), this);
+  menuBar()->addMenu(languageMenu_);
+  // The windows are built in their language once: the note is in the language chosen.
+  languageMenu_->chosen = [this](platform::qt::LanguageChoice choice) {
+    const QLocale::Language language =
+        platform::qt::ShownLanguage(choice, QLocale::system(), VelkarnTexts().original);
+    QMessageBox::information(
+        this,
+        platform::qt::TranslateInto(language, VelkarnTexts(), "velkarn::ui::MainWindowView",
+                                    QT_TR_NOOP("Language")),
+        platform::qt::TranslateInto(
+            language, VelkarnTexts(), "velkarn::ui::MainWindowView",
+            QT_TR_NOOP("The language changes when Velkarn is started again.")));
+  };
 }
 
 void MainWindowView::BuildToolBar() {
@@ -149,17 +171,23 @@ void MainWindowView::BuildToolBar() {
     bool dividerBefore;
   };
   Button buttons[] = {
-      {MainControl::ButtonNew, "newProjectButton", "Start new project", ToolIcon::New, false},
-      {MainControl::ButtonOpen, "openProjectButton", "Open project", ToolIcon::Open, false},
-      {MainControl::ButtonSave, "saveProjectButton", "Save project", ToolIcon::Save, true},
-      {MainControl::ButtonCanonical, "canonicalEntryButton", "Canonical representation",
+      {MainControl::ButtonNew, "newProjectButton", QT_TR_NOOP("Start new project"), ToolIcon::New,
+       false},
+      {MainControl::ButtonOpen, "openProjectButton", QT_TR_NOOP("Open project"), ToolIcon::Open,
+       false},
+      {MainControl::ButtonSave, "saveProjectButton", QT_TR_NOOP("Save project"), ToolIcon::Save,
+       true},
+      {MainControl::ButtonCanonical, "canonicalEntryButton", QT_TR_NOOP("Canonical representation"),
        ToolIcon::Canonical, true},
-      {MainControl::ButtonLiteral, "literalEntryButton", "Literal representation",
+      {MainControl::ButtonLiteral, "literalEntryButton", QT_TR_NOOP("Literal representation"),
        ToolIcon::Literal, false},
-      {MainControl::ButtonRealize, "realizeButton", "Design realization", ToolIcon::Realize, true},
-      {MainControl::ButtonZoomIn, "zoomInButton", "Zoom in", ToolIcon::ZoomIn, false},
-      {MainControl::ButtonZoomOut, "zoomOutButton", "Zoom out", ToolIcon::ZoomOut, false},
-      {MainControl::ButtonPrint, "printButton", "Print project", ToolIcon::Print, false},
+      {MainControl::ButtonRealize, "realizeButton", QT_TR_NOOP("Design realization"),
+       ToolIcon::Realize, true},
+      {MainControl::ButtonZoomIn, "zoomInButton", QT_TR_NOOP("Zoom in"), ToolIcon::ZoomIn, false},
+      {MainControl::ButtonZoomOut, "zoomOutButton", QT_TR_NOOP("Zoom out"), ToolIcon::ZoomOut,
+       false},
+      {MainControl::ButtonPrint, "printButton", QT_TR_NOOP("Print project"), ToolIcon::Print,
+       false},
   };
   for (Button& button : buttons) {
     if (button.dividerBefore) bar->addSeparator();
@@ -252,6 +280,8 @@ void MainWindowView::BuildClientArea() {
   zoomSlider_->setRange(10, 30);
   zoomSlider_->setValue(17);
   zoomSlider_->setTickInterval(1);
+  zoomSlider_->setAccessibleName(tr("Zoom"));
+  zoomSlider_->setAccessibleDescription(tr("Grid unit of the diagram in pixels, 10 to 30"));
   diagramLayout->addWidget(zoomPanel_);
 
   scrollBox_ = new QScrollArea(diagramPanel_);

@@ -17,6 +17,10 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
+namespace platform::qt {
+class LanguageMenu;
+}  // namespace platform::qt
+
 namespace velkarn {
 class MainWindow;
 }  // namespace velkarn
@@ -49,6 +53,8 @@ class MainWindowView : public QMainWindow {
   QWidget* DiagramPanel() const { return diagramPanel_; }
   QScrollArea* ScrollBox() const { return scrollBox_; }
   QMenu* RecentFilesMenu() const { return recentMenu_; }
+  // The Language menu; a choice takes effect when the program starts again.
+  platform::qt::LanguageMenu* Languages() const { return languageMenu_; }
 
   // Adds a view beside the diagram, as a tab of its own ("Map").
   void AddViewTab(QWidget* view, const QString& title);
@@ -65,6 +71,7 @@ class MainWindowView : public QMainWindow {
  private:
   QAction* AddAction(MainControl control, const char* name, const QString& caption);
   void BuildMenus();
+  void BuildLanguageMenu();
   void BuildToolBar();
   void BuildClientArea();
   // Rebuilds the "Recent files" submenu when the list has changed.
@@ -84,6 +91,7 @@ class MainWindowView : public QMainWindow {
   QTimer* timer_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* realizationMenu_ = nullptr;
+  platform::qt::LanguageMenu* languageMenu_ = nullptr;
   std::vector<std::string> shownRecentFiles_;
   // The window was asked to close while a run went on: it closes once the run ends.
   bool closeAfterRun_ = false;

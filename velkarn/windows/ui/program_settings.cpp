@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/qt/language_menu.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/design_dialog.h"
 #include "velkarn/windows/input_dialog.h"
@@ -79,6 +80,7 @@ StoredSettings ProgramSettings::Read() const {
   settings.exactMinimum = ReadInt(file, "Minimization/exact", 0, 0, 1) == 1;
   for (const QString& path : file.value("RecentFiles/paths").toStringList())
     settings.recentFiles.push_back(FromQString(path));
+  settings.language = platform::qt::LanguageFromSetting(file.value("Language/choice").toString());
   return settings;
 }
 
@@ -94,6 +96,7 @@ bool ProgramSettings::Write(const StoredSettings& settings) const {
   QStringList recent;
   for (const std::string& path : settings.recentFiles) recent.append(ToQString(path));
   file.setValue("RecentFiles/paths", recent);
+  file.setValue("Language/choice", platform::qt::LanguageSetting(settings.language));
   file.sync();
   return file.status() == QSettings::NoError;
 }
@@ -106,6 +109,7 @@ void ProgramSettings::Restore(VelkarnProgram& program) const {
   program.designDialog().ChosenDesign = settings.design;
   program.inputDialog().ExactMinimum = settings.exactMinimum;
   program.mainWindow().RecentFiles.Assign(settings.recentFiles);
+  program.MainView().Languages()->SetChoice(settings.language);
   program.MainView().Sync();
 }
 
@@ -117,6 +121,7 @@ bool ProgramSettings::Store(VelkarnProgram& program) const {
   settings.design = program.designDialog().ChosenDesign;
   settings.exactMinimum = program.inputDialog().ExactMinimum;
   settings.recentFiles = program.mainWindow().RecentFiles.Paths();
+  settings.language = program.MainView().Languages()->Choice();
   return Write(settings);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/program_language.h"
 #include "velkarn/engine/design.h"
 
 namespace velkarn::ui {
@@ -20,9 +21,15 @@ struct StoredSettings {
   Design design;              // the design dialog's starting choice
   bool exactMinimum = false;  // the input dialog's "Exact minimum"
   std::vector<std::string> recentFiles;
+  platform::qt::LanguageChoice language = platform::qt::LanguageChoice::System;
 
   bool operator==(const StoredSettings&) const = default;
 };
+
+// velkarn is written in English; its translations are :/i18n/velkarn_<code>.qm.
+inline platform::qt::ProgramTexts VelkarnTexts() {
+  return {QLocale::English, QStringLiteral("velkarn")};
+}
 
 // The settings file: INI text in the user's configuration folder. A missing or unreadable
 // file gives the defaults, and so does each value that is out of its range.

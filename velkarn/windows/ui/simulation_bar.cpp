@@ -61,6 +61,9 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
     toggle->setObjectName(QStringLiteral("x%1").arg(k));
     toggle->setCheckable(true);
     toggle->setToolTip(tr("Toggle x%1 (or type %1)").arg(k));
+    // Its caption is the input's value; a screen reader says which input it is.
+    toggle->setAccessibleName(tr("Input x%1").arg(k));
+    toggle->setAccessibleDescription(toggle->toolTip());
     connect(toggle, &QToolButton::clicked, this,
             [this, k] { Run([this, k] { simulation_.ToggleInput(k); }); });
     auto* key = new QShortcut(QKeySequence(Qt::Key_0 + k), this);
@@ -103,6 +106,8 @@ SimulationBar::SimulationBar(DiagramSimulation& simulation, std::function<void()
   pace_->setToolTip(tr("Time per step, %1 to %2 ms")
                         .arg(DiagramSimulation::kFastestStep)
                         .arg(DiagramSimulation::kSlowestStep));
+  pace_->setAccessibleName(tr("Step time"));
+  pace_->setAccessibleDescription(pace_->toolTip());
   pace_->setValue(simulation_.WalkInterval);
   connect(pace_, &QSpinBox::valueChanged, this,
           [this](int value) { Run([this, value] { simulation_.SetWalkInterval(value); }); });
@@ -128,9 +133,9 @@ void SimulationBar::Run(const std::function<void()>& handler) {
 // A column per combination, the current one shaded: its inputs, the circuit's F, and
 // the function's value, marked where the two differ.
 QString SimulationBar::StripHtml() const {
-  QString inputs = QStringLiteral("<td>inputs&nbsp;</td>");
-  QString circuit = QStringLiteral("<td>circuit&nbsp;</td>");
-  QString function = QStringLiteral("<td>function&nbsp;</td>");
+  QString inputs = QStringLiteral("<td>%1&nbsp;</td>").arg(tr("inputs"));
+  QString circuit = QStringLiteral("<td>%1&nbsp;</td>").arg(tr("circuit"));
+  QString function = QStringLiteral("<td>%1&nbsp;</td>").arg(tr("function"));
   for (const SimulationRow& row : simulation_.Strip) {
     QString bits;
     for (int k = simulation_.InputCount - 1; k >= 0; --k)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 
@@ -40,14 +41,17 @@ VelkarnProgram::VelkarnProgram() {
   // The help file is named beside the program, as "help.hlp"; the pages themselves
   // travel inside the program.
   ui_.SetHelpHandler([](const std::string&) {
-    platform::qt::ShowHelpPage(QStringLiteral("qrc:/help/velkarn/index.html"),
-                               QStringLiteral("Velkarn Help"));
+    // The help in the language of the texts, whose locale is the default one.
+    platform::qt::ShowHelpPage(QLocale().language() == QLocale::Polish
+                                   ? QStringLiteral("qrc:/help/velkarn/pl/index.html")
+                                   : QStringLiteral("qrc:/help/velkarn/index.html"),
+                               MainWindowView::tr("Velkarn Help"));
   });
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
   diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
   mapView_ = new MapView(mapLogic_);
-  mainView_->AddViewTab(mapView_, QObject::tr("Map"));
+  mainView_->AddViewTab(mapView_, MainWindowView::tr("Map"));
   mainView_->synced = [this] { mapView_->Sync(); };
   mapView_->functionChanged = [this] { mainView_->Sync(); };
   inputView_ = std::make_unique<InputDialogView>(parts_.inputDialog, mainView_.get());

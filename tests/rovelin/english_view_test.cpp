@@ -1,0 +1,118 @@
+// rovelin in English: the window, a message box, a file dialog and a run's commentary, as an
+// English-speaking student sees them. Its own program: the translation stays installed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <string>
+#include <vector>
+
+#include "rovelin/ui/main_window_view.h"
+#include "rovelin/ui/rovelin_language.h"
+#include "tests/support/unnamed_controls.h"
+
+namespace rovelin::ui {
+namespace {
+
+class EnglishRovelinTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(InstallRovelinLanguage(*QCoreApplication::instance(),
+                                       platform::qt::LanguageChoice::English));
+  }
+  void SetUp() override { window.show(); }
+
+  QToolButton* Button(const char* name) {
+    return window.findChild<QToolButton*>(QString::fromLatin1(name));
+  }
+  static std::vector<std::string> ButtonTexts(QWidget* box) {
+    std::vector<std::string> texts;
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+      if (!button->text().isEmpty()) texts.push_back(button->text().toStdString());
+    }
+    return texts;
+  }
+
+  MainWindowView window;
+};
+
+TEST_F(EnglishRovelinTest, TheToolBarsSpeakEnglish) {
+  EXPECT_EQ(Button("OpenButton")->toolTip().toStdString(), "Open file (Ctrl+O)");
+  EXPECT_EQ(Button("RunAllButton")->toolTip().toStdString(), "Run the algorithm");
+  EXPECT_EQ(Button("HintButton")->text().toStdString(), "I don't know the answer");
+  EXPECT_EQ(Button("LanguageButton")->text().toStdString(), "Language");
+  EXPECT_EQ(window.windowTitle().toStdString(), "Rovelin");
+}
+
+TEST_F(EnglishRovelinTest, AMessageBoxHasItsTextCaptionAndButtonInEnglish) {
+  std::string text;
+  std::string caption;
+  std::vector<std::string> buttons;
+  QTimer::singleShot(0, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text().toStdString();
+    caption = box->windowTitle().toStdString();
+    buttons = ButtonTexts(box);
+    box->accept();
+  });
+  Button("RunAllButton")->click();
+  EXPECT_EQ(text, "No table! Confirm the dimensions of the table or read the data from a file.");
+  EXPECT_EQ(caption, "Error");
+  EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+}
+
+TEST_F(EnglishRovelinTest, TheFileDialogShowsItsTitleTypesAndButtonsInEnglish) {
+  std::string title;
+  std::string types;
+  std::vector<std::string> buttons;
+  QTimer::singleShot(0, &window, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle().toStdString();
+    types =
+        dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText().toStdString();
+    buttons = ButtonTexts(dialog->findChild<QDialogButtonBox*>());
+    dialog->reject();
+  });
+  Button("OpenButton")->click();
+  EXPECT_EQ(title, "Open");
+  EXPECT_EQ(types, "Text files (*.txt)");
+  EXPECT_EQ(buttons, (std::vector<std::string>{"&Open", "Cancel"}));
+}
+
+TEST_F(EnglishRovelinTest, ARunIsCommentedInEnglishAndEveryCellIsNamed) {
+  window.Window().variablesField.Set(3);
+  window.Window().onesRowsField.Set(2);
+  window.Window().zerosRowsField.Set(1);
+  window.Refresh();
+  Button("CreateTableButton")->click();
+  QLineEdit* second = window.Table()->OnesFields()[1];
+  second->clear();
+  QTest::keyClicks(second, QStringLiteral("7"));
+  QLineEdit* zeros = window.Table()->ZerosFields()[0];
+  zeros->clear();
+  QTest::keyClicks(zeros, QStringLiteral("5"));
+  Button("RunAllButton")->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Window().presenter.Running(); }, 60000));
+  const QStringList lines = window.Commentary()->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[lines.size() - 2].toStdString(), "The function is:");
+  EXPECT_EQ(window.Table()->OnesCells()[2]->accessibleName().toStdString(),
+            "Ones row 1, column X0: 0");
+  EXPECT_EQ(window.Table()->OnesFields()[1]->accessibleName().toStdString(), "Value of ones row 2");
+  EXPECT_EQ(test_support::UnnamedControls(&window, {"rovelin::ui::SmartCheckBox"}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace rovelin::ui

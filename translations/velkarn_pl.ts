@@ -1,0 +1,898 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>velkarn::AboutBox</name>
+    <message>
+        <source>Interactive educational program 
+<byte value="xd"/>for computer assisted design 
+<byte value="xd"/>of switching circuits with 
+<byte value="xd"/>Multiplexers and Demultiplexers</source>
+        <translation>Interaktywny program dydaktyczny 
+<byte value="xd"/>do komputerowo wspomaganego 
+<byte value="xd"/>projektowania układów przełączających 
+<byte value="xd"/>z multiplekserami i demultiplekserami</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>About Velkarn program</source>
+        <translation>O programie Velkarn</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::CompareDialog</name>
+    <message>
+        <source>Function: %1</source>
+        <translation>Funkcja: %1</translation>
+    </message>
+    <message>
+        <source>Compare structures</source>
+        <translation>Porównanie struktur</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::DesignDialog</name>
+    <message>
+        <source>Information!</source>
+        <translation>Informacja!</translation>
+    </message>
+    <message>
+        <source>Select the size of multiplexer and demultiplexer.   </source>
+        <translation>Wybierz rozmiar multipleksera i demultipleksera.   </translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+    <message>
+        <source>Design structure</source>
+        <translation>Struktura układu</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::DiagramSimulation</name>
+    <message>
+        <source>There is no circuit to simulate.</source>
+        <translation>Nie ma układu do symulacji.</translation>
+    </message>
+    <message>
+        <source>The circuit cannot be simulated: %1.</source>
+        <translation>Nie można zasymulować układu: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped: the circuit gives F = %1 where the function is %2 (%3).</source>
+        <translation>Zatrzymano: układ daje F = %1, a funkcja ma wartość %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::DiagramViewLogic</name>
+    <message>
+        <source>Export diagram to BMP, JPEG or WMF</source>
+        <translation>Eksport schematu do BMP, JPEG lub WMF</translation>
+    </message>
+    <message>
+        <source>Export project to BMP, JPEG or WMF</source>
+        <translation>Eksport projektu do BMP, JPEG lub WMF</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::FileCommands</name>
+    <message>
+        <source>Project files ( *.vkp)</source>
+        <translation>Pliki projektów ( *.vkp)</translation>
+    </message>
+    <message>
+        <source>File cannot be saved. 
+<byte value="xd"/>File is read-only!</source>
+        <translation>Nie można zapisać pliku. 
+<byte value="xd"/>Plik jest tylko do odczytu!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; already exists. 
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation>Plik „%1” już istnieje. 
+<byte value="xd"/>Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Cannot open the file!      </source>
+        <translation>Nie można otworzyć pliku!      </translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+    <message>
+        <source>The file is too large to hold a function: %1 KB, where a function takes at most %2 KB.</source>
+        <translation>Plik jest za duży, by zawierać funkcję: ma %1 KB, a funkcja zajmuje najwyżej %2 KB.</translation>
+    </message>
+    <message>
+        <source>Open function</source>
+        <translation>Otwórz funkcję</translation>
+    </message>
+    <message>
+        <source>Velkarn File (*.vkf)</source>
+        <translation>Plik programu Velkarn (*.vkf)</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
+        <source>File saved!</source>
+        <translation>Plik zapisany!</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Zapisz projekt jako</translation>
+    </message>
+    <message>
+        <source>Save Function As</source>
+        <translation>Zapisz funkcję jako</translation>
+    </message>
+    <message>
+        <source>Velkarn Function Definition File (*.vkf)</source>
+        <translation>Plik definicji funkcji programu Velkarn (*.vkf)</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::FunctionRuns</name>
+    <message numerus="yes">
+        <source>%n product</source>
+        <translation>
+            <numerusform>%n iloczyn</numerusform>
+            <numerusform>%n iloczyny</numerusform>
+            <numerusform>%n iloczynów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n products</source>
+        <translation>
+            <numerusform>%n iloczyn</numerusform>
+            <numerusform>%n iloczyny</numerusform>
+            <numerusform>%n iloczynów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n literal</source>
+        <translation>
+            <numerusform>%n literał</numerusform>
+            <numerusform>%n literały</numerusform>
+            <numerusform>%n literałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n literals</source>
+        <translation>
+            <numerusform>%n literał</numerusform>
+            <numerusform>%n literały</numerusform>
+            <numerusform>%n literałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exact minimum: %1</source>
+        <translation>Dokładne minimum: %1</translation>
+    </message>
+    <message>
+        <source>Best cover found, minimum not proven: %1 (at least %2 needed)</source>
+        <translation>Najlepsze znalezione pokrycie, minimum niedowiedzione: %1 (potrzeba co najmniej %2)</translation>
+    </message>
+    <message>
+        <source>Fewest products, literals not proven minimal: %1</source>
+        <translation>Najmniej iloczynów, minimalność liczby literałów niedowiedziona: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2; the usual cover has %3</source>
+        <translation>%1, %2; zwykłe pokrycie ma %3</translation>
+    </message>
+    <message>
+        <source>Found: %1 (the fewest)</source>
+        <translation>Znaleziono: %1 (najmniej)</translation>
+    </message>
+    <message>
+        <source>Found: %1 (at least %2)</source>
+        <translation>Znaleziono: %1 (co najmniej %2)</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::InputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Exact minimum</source>
+        <translation>Dokładne minimum</translation>
+    </message>
+    <message>
+        <source>Discard the terms entered?</source>
+        <translation>Odrzucić wprowadzone termy?</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::LiteralEntry</name>
+    <message>
+        <source>Enter the function in literal form:</source>
+        <translation>Wpisz funkcję w postaci literałowej:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>ex. x9~x7x3~x0 + x4~x7</source>
+        <translation>np. x9~x7x3~x0 + x4~x7</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::MainWindow</name>
+    <message>
+        <source>Velkarn (Untitled)</source>
+        <translation>Velkarn (Bez nazwy)</translation>
+    </message>
+    <message>
+        <source>No printer installed!   </source>
+        <translation>Nie zainstalowano drukarki!   </translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+    <message>
+        <source>Critical error occured! Application may behave unstable.<byte value="xd"/>
+Save the project and restart the application</source>
+        <translation>Wystąpił błąd krytyczny! Program może działać niestabilnie.<byte value="xd"/>
+Zapisz projekt i uruchom program ponownie</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?   </source>
+        <translation>Zapisać zmiany w „%1” przed zamknięciem?   </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save changes to the function definition &quot;%1&quot; before closing?</source>
+        <translation>Zapisać zmiany w definicji funkcji „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation>Zapisać zmiany w „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Save changes to the project &quot;%1&quot; before closing?</source>
+        <translation>Zapisać zmiany w projekcie „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Save project?</source>
+        <translation>Zapisać projekt?</translation>
+    </message>
+    <message>
+        <source>Selected option enables you to save function and design structure definitions only.<byte value="xd"/>
+If you want to obtain file in WMF format use the &quot;Export diagram&quot; option!</source>
+        <translation>Wybrana opcja pozwala zapisać tylko definicje funkcji i struktury układu.<byte value="xd"/>
+Aby otrzymać plik w formacie WMF, użyj opcji „Eksportuj schemat”!</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists.
+It has been removed from the recent files.</source>
+        <translation>Plik „%1” już nie istnieje.
+Usunięto go z listy ostatnich plików.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::MapViewLogic</name>
+    <message>
+        <source>A map is drawn for functions of up to six variables.</source>
+        <translation>Mapa jest rysowana dla funkcji co najwyżej sześciu zmiennych.</translation>
+    </message>
+    <message>
+        <source>Minimize a function to see its map.</source>
+        <translation>Zminimalizuj funkcję, aby zobaczyć jej mapę.</translation>
+    </message>
+    <message>
+        <source> (essential)</source>
+        <translation> (zasadniczy)</translation>
+    </message>
+    <message>
+        <source>Minimal covers: %1</source>
+        <translation>Pokrycia minimalne: %1</translation>
+    </message>
+    <message>
+        <source> (there are more)</source>
+        <translation> (jest ich więcej)</translation>
+    </message>
+    <message>
+        <source> (may be incomplete)</source>
+        <translation> (lista może być niepełna)</translation>
+    </message>
+    <message>
+        <source>Term %1: in no product</source>
+        <translation>Term %1: w żadnym iloczynie</translation>
+    </message>
+    <message>
+        <source>Term %1: in %2</source>
+        <translation>Term %1: w %2</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::Notice</name>
+    <message>
+        <source>No printer installed in the system!   </source>
+        <translation>W systemie nie zainstalowano drukarki!   </translation>
+    </message>
+    <message>
+        <source>Printing too big structures due to scaling may lead to illegible printout.<byte value="xd"/>
+If you want to obtain clear printout use other graphical editor.</source>
+        <translation>Drukowanie zbyt dużych struktur może przez skalowanie dać nieczytelny wydruk.<byte value="xd"/>
+Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
+    </message>
+    <message>
+        <source>Only digits are allowed!</source>
+        <translation>Dozwolone są tylko cyfry!</translation>
+    </message>
+    <message>
+        <source>The number you have entered is too long!</source>
+        <translation>Wpisana liczba jest za długa!</translation>
+    </message>
+    <message>
+        <source>Number entered exceeds the range of allowed values! </source>
+        <translation>Wpisana liczba wykracza poza zakres dozwolonych wartości! </translation>
+    </message>
+    <message>
+        <source>Remove zero preciding the number! </source>
+        <translation>Usuń zero poprzedzające liczbę! </translation>
+    </message>
+    <message>
+        <source>Too many terms entered! Delete one if you want to add another</source>
+        <translation>Wprowadzono za dużo termów! Usuń jeden, jeśli chcesz dodać inny</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Jedynki</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Zera</translation>
+    </message>
+    <message>
+        <source>Don&apos;t cares</source>
+        <translation>Obojętne</translation>
+    </message>
+    <message>
+        <source>Process stopped!</source>
+        <translation>Proces zatrzymany!</translation>
+    </message>
+    <message>
+        <source>Not enought memory!</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
+    <message>
+        <source>Error occured while changing the string into number!</source>
+        <translation>Wystąpił błąd podczas zamiany tekstu na liczbę!</translation>
+    </message>
+    <message>
+        <source>Error occured while checking the function.</source>
+        <translation>Wystąpił błąd podczas sprawdzania funkcji.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Information!</source>
+        <translation>Informacja!</translation>
+    </message>
+    <message>
+        <source>No terms entered!   </source>
+        <translation>Nie wprowadzono termów!   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The number of supplied address inputs is not sufficient!   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Liczba dostępnych wejść adresowych jest niewystarczająca!   </translation>
+    </message>
+    <message>
+        <source>Realization impossible in the multiplexer and demultiplexer structure.   </source>
+        <translation>Realizacja w strukturze multipleksera i demultipleksera jest niemożliwa.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function is constant: it needs no circuit.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Funkcja jest stała: nie potrzebuje układu.   </translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ProgressDialog</name>
+    <message>
+        <source>Progress of minimization:</source>
+        <translation>Postęp minimalizacji:</translation>
+    </message>
+    <message>
+        <source>Minimization time:</source>
+        <translation>Czas minimalizacji:</translation>
+    </message>
+    <message>
+        <source>Searching for the exact minimum:</source>
+        <translation>Szukanie dokładnego minimum:</translation>
+    </message>
+    <message>
+        <source>Stopped: the best cover found is kept.</source>
+        <translation>Zatrzymano: zachowano najlepsze znalezione pokrycie.</translation>
+    </message>
+    <message>
+        <source>Progress of minimization: FINISHED!</source>
+        <translation>Postęp minimalizacji: ZAKOŃCZONO!</translation>
+    </message>
+    <message>
+        <source>Minimization time: %1s</source>
+        <translation>Czas minimalizacji: %1 s</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Stop process</source>
+        <translation>Zatrzymaj proces</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Generating zeros. Please wait...</source>
+        <translation>Generowanie zer. Proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::AboutBoxView</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::CompareDialogView</name>
+    <message>
+        <source>&amp;Cheapest by:</source>
+        <translation>&amp;Najtańsza według:</translation>
+    </message>
+    <message>
+        <source>%1 marks the cheapest; click a heading to sort</source>
+        <translation>%1 oznacza najtańszą; kliknij nagłówek, aby posortować</translation>
+    </message>
+    <message>
+        <source>&amp;Realize</source>
+        <translation>&amp;Realizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>odrzucono: %1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funkcja</translation>
+    </message>
+    <message>
+        <source>Structures</source>
+        <translation>Struktury</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::DesignDialogView</name>
+    <message>
+        <source>NANDs only</source>
+        <translation>tylko NAND</translation>
+    </message>
+    <message>
+        <source>NORs only</source>
+        <translation>tylko NOR</translation>
+    </message>
+    <message>
+        <source>ANDs + ORs + NOTs</source>
+        <translation>AND + OR + NOT</translation>
+    </message>
+    <message>
+        <source>Select design structure:</source>
+        <translation>Wybierz strukturę układu:</translation>
+    </message>
+    <message>
+        <source>Multiplexer</source>
+        <translation>Multiplekser</translation>
+    </message>
+    <message>
+        <source>Demultiplexer&apos;s size</source>
+        <translation>Rozmiar demultipleksera</translation>
+    </message>
+    <message>
+        <source>Demultiplexer</source>
+        <translation>Demultiplekser</translation>
+    </message>
+    <message>
+        <source>Multiplexer&apos;s size</source>
+        <translation>Rozmiar multipleksera</translation>
+    </message>
+    <message>
+        <source>Multiplexer Tree</source>
+        <translation>Drzewo multiplekserów</translation>
+    </message>
+    <message>
+        <source>Multiplexer and Demultiplexer</source>
+        <translation>Multiplekser i demultiplekser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Bramki</translation>
+    </message>
+    <message>
+        <source>use gates</source>
+        <translation>użyj bramek</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::InputDialogView</name>
+    <message>
+        <source>Write function definition:</source>
+        <translation>Wpisz definicję funkcji:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>The decimal number of an input combination</source>
+        <translation>Dziesiętny numer kombinacji wejść</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::MainWindowView</name>
+    <message>
+        <source>Grid unit of the diagram in pixels, 10 to 30</source>
+        <translation>Jednostka siatki schematu w pikselach, od 10 do 30</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nowy projekt</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Save project as...</source>
+        <translation>Zapisz projekt jako...</translation>
+    </message>
+    <message>
+        <source>New function</source>
+        <translation>Nowa funkcja</translation>
+    </message>
+    <message>
+        <source>Canonical representation</source>
+        <translation>Postać kanoniczna</translation>
+    </message>
+    <message>
+        <source>Literal representation</source>
+        <translation>Postać literałowa</translation>
+    </message>
+    <message>
+        <source>Open function</source>
+        <translation>Otwórz funkcję</translation>
+    </message>
+    <message>
+        <source>Change function</source>
+        <translation>Zmień funkcję</translation>
+    </message>
+    <message>
+        <source>Save function</source>
+        <translation>Zapisz funkcję</translation>
+    </message>
+    <message>
+        <source>Save function as...</source>
+        <translation>Zapisz funkcję jako...</translation>
+    </message>
+    <message>
+        <source>Export diagram</source>
+        <translation>Eksportuj schemat</translation>
+    </message>
+    <message>
+        <source>Export project</source>
+        <translation>Eksportuj projekt</translation>
+    </message>
+    <message>
+        <source>Print project</source>
+        <translation>Drukuj projekt</translation>
+    </message>
+    <message>
+        <source>Print setup</source>
+        <translation>Ustawienia wydruku</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>&amp;Realization</source>
+        <translation>&amp;Realizacja</translation>
+    </message>
+    <message>
+        <source>Design realization...</source>
+        <translation>Realizacja układu...</translation>
+    </message>
+    <message>
+        <source>Compare structures…</source>
+        <translation>Porównaj struktury…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Program Help</source>
+        <translation>Pomoc programu</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systemowy</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>The language changes when Velkarn is started again.</source>
+        <translation>Język zmieni się po ponownym uruchomieniu programu Velkarn.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Start new project</source>
+        <translation>Rozpocznij nowy projekt</translation>
+    </message>
+    <message>
+        <source>Design realization</source>
+        <translation>Realizacja układu</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Simulate</source>
+        <translation>Symuluj</translation>
+    </message>
+    <message>
+        <source>Simulate the circuit: set the inputs and see the value on every wire</source>
+        <translation>Symulacja układu: ustaw wejścia i zobacz wartość na każdym przewodzie</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Schemat</translation>
+    </message>
+    <message>
+        <source>Velkarn Help</source>
+        <translation>Velkarn – pomoc</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::MapView</name>
+    <message>
+        <source>Term numbers</source>
+        <translation>Numery termów</translation>
+    </message>
+    <message>
+        <source>All prime implicants</source>
+        <translation>Wszystkie implikanty proste</translation>
+    </message>
+    <message>
+        <source>All minimal covers</source>
+        <translation>Wszystkie pokrycia minimalne</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzednie</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Iloczyny</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::ui::SimulationBar</name>
+    <message>
+        <source>Inputs:</source>
+        <translation>Wejścia:</translation>
+    </message>
+    <message>
+        <source>Toggle x%1 (or type %1)</source>
+        <translation>Przełącz x%1 (lub naciśnij %1)</translation>
+    </message>
+    <message>
+        <source>F of the circuit against the function, around the current inputs</source>
+        <translation>F układu wobec funkcji, w pobliżu bieżących wejść</translation>
+    </message>
+    <message>
+        <source>Walk all inputs</source>
+        <translation>Przejdź wszystkie wejścia</translation>
+    </message>
+    <message>
+        <source>Step through every input combination; stops where the circuit and the function disagree</source>
+        <translation>Przechodzi kolejno przez wszystkie kombinacje wejść; zatrzymuje się tam, gdzie układ i funkcja się różnią</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Krok:</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Time per step, %1 to %2 ms</source>
+        <translation>Czas kroku, od %1 do %2 ms</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>wejścia</translation>
+    </message>
+    <message>
+        <source>circuit</source>
+        <translation>układ</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>funkcja</translation>
+    </message>
+    <message>
+        <source>Stop walking</source>
+        <translation>Zatrzymaj przejście</translation>
+    </message>
+    <message>
+        <source>Input x%1</source>
+        <translation>Wejście x%1</translation>
+    </message>
+    <message>
+        <source>Step time</source>
+        <translation>Czas kroku</translation>
+    </message>
+</context>
+</TS>
