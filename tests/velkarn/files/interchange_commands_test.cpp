@@ -72,7 +72,7 @@ TEST_F(InterchangeCommandsTest, ARefusedFileOrACancelledChoiceLosesNothing) {
   WriteRaw("good.pla", ".i 1\n.o 1\n1 1\n");
   function.Representation = RepLiteral;
   function.FunctionText = "x1~x0";
-  function.FunctionModified = 1;
+  function.FunctionModified = true;
   struct Case {
     std::string file;
     std::string message;  // empty: none
