@@ -421,6 +421,38 @@ The implicant </translation>
         <source>Podczas przerwy w nauce wyświetlono rozwiązanie tej tabeli.</source>
         <translation>The solution of this table was shown during a break in the learning.</translation>
     </message>
+    <message>
+        <source>Żaden wiersz nie jest pochłaniany tylko przez jeden implikant, więc nie ma implikantów zasadniczych.</source>
+        <translation>No row is absorbed by one implicant alone, so there are no essential implicants.</translation>
+    </message>
+    <message>
+        <source>Nie ma implikantów zasadniczych, więc żaden wiersz nie jest jeszcze pokryty.</source>
+        <translation>There are no essential implicants, so no row is covered yet.</translation>
+    </message>
+    <message>
+        <source>Minimalne zbiory implikantów: </source>
+        <translation>Minimal sets of implicants: </translation>
+    </message>
+    <message>
+        <source>; …</source>
+        <translation>; …</translation>
+    </message>
+    <message>
+        <source>To jedyny minimalny zbiór implikantów.</source>
+        <translation>It is the only minimal set of implicants.</translation>
+    </message>
+    <message>
+        <source>Wybierając spośród wszystkich implikantów prostych funkcji, można ją zapisać krócej:</source>
+        <translation>Choosing among all the prime implicants of the function, it can be written shorter:</translation>
+    </message>
+    <message>
+        <source>Metoda wybiera tylko spośród implikantów znalezionych wiersz po wierszu, po jednym dla każdego niepokrytego wiersza jedynkowego.</source>
+        <translation>The method chooses only among the implicants found row by row, one for each ones row not yet covered.</translation>
+    </message>
+    <message>
+        <source>Inne minimalne zbiory: </source>
+        <translation>Other minimal sets: </translation>
+    </message>
 </context>
 <context>
     <name>rovelin::ui::MainWindowView</name>

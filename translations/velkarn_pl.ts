@@ -808,6 +808,26 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
         <source>Zoom</source>
         <translation>Powiększenie</translation>
     </message>
+    <message>
+        <source>Import PLA…</source>
+        <translation>Importuj PLA…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Function as PLA…</source>
+        <translation>Funkcję jako PLA…</translation>
+    </message>
+    <message>
+        <source>Circuit as Verilog…</source>
+        <translation>Układ jako Verilog…</translation>
+    </message>
+    <message>
+        <source>Circuit as BLIF…</source>
+        <translation>Układ jako BLIF…</translation>
+    </message>
 </context>
 <context>
     <name>velkarn::ui::MapView</name>
@@ -834,6 +854,26 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
     <message>
         <source>Products</source>
         <translation>Iloczyny</translation>
+    </message>
+    <message>
+        <source>Export map…</source>
+        <translation>Eksportuj mapę…</translation>
+    </message>
+    <message>
+        <source>Write the map to a picture file (PNG, SVG, PDF, JPEG, BMP, WMF)</source>
+        <translation>Zapisz mapę do pliku graficznego (PNG, SVG, PDF, JPEG, BMP, WMF)</translation>
+    </message>
+    <message>
+        <source>Print map…</source>
+        <translation>Drukuj mapę…</translation>
+    </message>
+    <message>
+        <source>Choose a product to see its cells</source>
+        <translation>Wybierz iloczyn, aby zobaczyć jego pola</translation>
+    </message>
+    <message>
+        <source>Function text</source>
+        <translation>Tekst funkcji</translation>
     </message>
 </context>
 <context>
