@@ -9,7 +9,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=(function_file project_file data_file literal canonical_terms
-         function_round_trip project_round_trip data_file_round_trip exact_cover)
+         function_round_trip project_round_trip data_file_round_trip exact_cover pla_file
+         realize_simulate rovelin_method velkarn_cli_args rovelin_cli_args file_writer)
+# Inputs up to 64 KB where a larger file reaches code a short one cannot (a reader's
+# size bounds, a long line, a write that takes more than one buffer); libFuzzer's
+# default is 4 KB.
+declare -A max_length=([function_file]=65536 [project_file]=65536 [data_file]=65536
+                       [function_round_trip]=65536 [project_round_trip]=65536
+                       [data_file_round_trip]=65536 [pla_file]=65536 [file_writer]=131072
+                       [literal]=16384 [canonical_terms]=16384)
 target=${1:-all}
 seconds=${2:-30}
 if [[ "$target" != all ]]; then
@@ -33,7 +41,8 @@ for name in "${targets[@]}"; do
   # shellcheck disable=SC2086
   if ! "$build/bin/fuzz_$name" "$build/corpus/$name" "$root/tests/fuzz/corpus/$name" \
       -dict="$root/tests/fuzz/$name.dict" -max_total_time="$seconds" \
-      -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -print_final_stats=1 \
+      -max_len="${max_length[$name]:-4096}" -timeout="${FUZZ_TIMEOUT:-10}" \
+      -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/findings/$name/" ${FUZZ_ARGS:-} >"$build/$name.log" 2>&1; then
     tail -n 60 "$build/$name.log" >&2
     echo "fuzz $name: finding saved in $build/findings/$name/ (log: $build/$name.log)" >&2

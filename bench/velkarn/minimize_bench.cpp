@@ -28,6 +28,10 @@ class QuietUi : public platform::Ui {
   std::optional<std::string> SavePictureDialog(const platform::FileDialogOptions&) override {
     return {};
   }
+  std::optional<std::size_t> ChooseFromList(const std::string&, const std::string&,
+                                            const std::vector<std::string>&) override {
+    return {};
+  }
   platform::ModalResult ShowModal(platform::ModalWindow) override {
     return platform::ModalResult::Cancel;
   }

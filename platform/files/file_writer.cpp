@@ -120,7 +120,12 @@ SaveResult WriteInPlace(const std::string& path, bool truncate,
   int error = 0;
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
-  if (error == 0) error = Produce(fd, produce);
+  try {
+    if (error == 0) error = Produce(fd, produce);
+  } catch (...) {
+    close(fd);
+    throw;
+  }
   if (close(fd) != 0 && error == 0) error = errno;
   return error == 0 ? SaveResult{} : Failure(error);
 }

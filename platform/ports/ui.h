@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +46,11 @@ class Ui {
   virtual std::optional<std::string> OpenDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SaveDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) = 0;
+
+  // Asks for one of `items` (a PLA file's outputs); its index, or nothing when cancelled.
+  virtual std::optional<std::size_t> ChooseFromList(const std::string& title,
+                                                    const std::string& label,
+                                                    const std::vector<std::string>& items) = 0;
 
   // Shows the window modally and returns how it closed.
   virtual ModalResult ShowModal(ModalWindow window) = 0;

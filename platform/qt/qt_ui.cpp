@@ -1,13 +1,17 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -83,16 +87,41 @@ Answer FromQtButton(int button) {
 
 }  // namespace
 
+namespace {
+
+// A message about a dialog (a refused entry, a choice) goes below it, or above it, where
+// the screen has room, so that what it is about stays in sight: the line typed, with its
+// cursor at the fault. Over a main window it is centred as usual.
+void KeepDialogInSight(QMessageBox& box) {
+  const auto* dialog = qobject_cast<const QDialog*>(box.parentWidget());
+  if (dialog == nullptr || !dialog->isVisible() || dialog->screen() == nullptr) return;
+  box.adjustSize();
+  const QRect owner = dialog->frameGeometry();
+  const QRect screen = dialog->screen()->availableGeometry();
+  // The box's frame is not there before it is shown: its owner's stands in for it.
+  const QSize size = box.size() + (owner.size() - dialog->size());
+  int top = owner.bottom() + 1;
+  if (top + size.height() > screen.bottom() + 1) top = owner.top() - size.height();
+  if (top < screen.top()) return;
+  const int left = std::clamp(owner.center().x() - size.width() / 2, screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - size.width()));
+  box.move(left, top);
+}
+
+}  // namespace
+
 Answer QtUi::MessageBox(const std::string& text, const std::string& caption, Icon icon,
                         Buttons buttons) {
   QMessageBox box(ToQtIcon(icon), ToQString(caption), DisplayText(text), ToQtButtons(buttons),
                   QApplication::activeWindow());
+  KeepDialogInSight(box);
   return FromQtButton(box.exec());
 }
 
 void QtUi::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title_), DisplayText(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  KeepDialogInSight(box);
   box.exec();
 }
 
@@ -142,6 +171,24 @@ std::optional<std::string> QtUi::SaveDialog(const FileDialogOptions& options) {
 
 std::optional<std::string> QtUi::SavePictureDialog(const FileDialogOptions& options) {
   return RunFileDialog(options, true, "picture");
+}
+
+std::optional<std::size_t> QtUi::ChooseFromList(const std::string& title, const std::string& label,
+                                                const std::vector<std::string>& items) {
+  QStringList shown;
+  for (const std::string& item : items) shown << ToQString(item);
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(QStringLiteral("chooseFromList"));
+  dialog.setWindowTitle(ToQString(title));
+  dialog.setLabelText(DisplayText(label));
+  dialog.setComboBoxItems(shown);
+  dialog.setComboBoxEditable(false);
+  // A list shows every output at once; a drop-down would hide all but one.
+  dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const qsizetype chosen = shown.indexOf(dialog.textValue());
+  if (chosen < 0) return std::nullopt;
+  return static_cast<std::size_t>(chosen);
 }
 
 void QtUi::RegisterModal(ModalWindow window, std::function<ModalResult()> show,

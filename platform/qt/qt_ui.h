@@ -48,6 +48,8 @@ class QtUi : public Ui {
   std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
+  std::optional<std::size_t> ChooseFromList(const std::string& title, const std::string& label,
+                                            const std::vector<std::string>& items) override;
   ModalResult ShowModal(ModalWindow window) override;
   void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;

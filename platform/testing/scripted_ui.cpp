@@ -39,6 +39,16 @@ std::optional<std::string> ScriptedUi::SavePictureDialog(const FileDialogOptions
   return AnswerDialog(ShownDialog::SavePicture, options);
 }
 
+std::optional<std::size_t> ScriptedUi::ChooseFromList(const std::string& title,
+                                                      const std::string& label,
+                                                      const std::vector<std::string>& items) {
+  choices.push_back({title, label, items});
+  if (choiceAnswers.empty()) return std::nullopt;
+  std::optional<std::size_t> answer = choiceAnswers.front();
+  choiceAnswers.pop_front();
+  return answer;
+}
+
 ModalResult ScriptedUi::ShowModal(ModalWindow window) {
   modalsShown.push_back(window);
   auto handler = modalHandlers.find(window);

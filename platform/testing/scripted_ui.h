@@ -44,6 +44,15 @@ class ScriptedUi : public Ui {
   std::vector<ModalWindow> modalsShown;
   std::vector<std::pair<ModalWindow, ModalResult>> windowsClosed;
 
+  // Lists to choose from, as shown; answered from the queue, cancelled when it is empty.
+  struct ShownChoice {
+    std::string title;
+    std::string label;
+    std::vector<std::string> items;
+  };
+  std::vector<ShownChoice> choices;
+  std::deque<std::optional<std::size_t>> choiceAnswers;
+
   int processEventsCalls = 0;
   std::function<void()> onProcessEvents;  // e.g. press Stop during a long run
 
@@ -58,6 +67,8 @@ class ScriptedUi : public Ui {
   std::optional<std::string> OpenDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SaveDialog(const FileDialogOptions& options) override;
   std::optional<std::string> SavePictureDialog(const FileDialogOptions& options) override;
+  std::optional<std::size_t> ChooseFromList(const std::string& title, const std::string& label,
+                                            const std::vector<std::string>& items) override;
   ModalResult ShowModal(ModalWindow window) override;
   void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;

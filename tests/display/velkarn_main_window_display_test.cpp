@@ -10,11 +10,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
@@ -22,9 +28,11 @@
 
 #include "tests/display/screen_probe.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/document/function_document.h"
 #include "velkarn/windows/ui/design_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
+#include "velkarn/windows/ui/map_view.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::ui {
@@ -238,6 +246,120 @@ TEST_F(VelkarnMainWindowOnScreen, PrintSetupOpensThePageSetupWithoutAPrinter) {
   Trigger("printSetup");
   EXPECT_TRUE(*pageSetup);
   EXPECT_EQ(*message, QString());
+}
+
+// Import PLA asks which output of a file of several to take, from a list, and opens the
+// canonical entry with its terms; OK minimizes it. The exports write the function and
+// the realized circuit.
+TEST_F(VelkarnMainWindowOnScreen, ImportsAPlaOutputChosenFromTheListAndExportsTheCircuit) {
+  QFile pla(Path("two.pla"));
+  ASSERT_TRUE(pla.open(QIODevice::WriteOnly));
+  pla.write(".i 3\n.o 2\n.ob F G\n.type fd\n1-0 10\n011 -1\n001 01\n.e\n");
+  pla.close();
+  AnswerFileDialog(Path("two.pla"));
+  auto listed = std::make_shared<QStringList>();
+  WhenModalAppears<QInputDialog>(
+      [listed](QInputDialog* dialog) {
+        *listed = dialog->comboBoxItems();
+        auto* list = dialog->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->model()->index(1, 0));
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+          if (button->text() == QLatin1String("OK")) QTest::mouseClick(button, Qt::LeftButton);
+        }
+      },
+      5000, &scope);
+  auto ones = std::make_shared<int>(-1);
+  WhenModalAppears<InputDialogView>(
+      [ones, this](InputDialogView* dialog) {
+        *ones = static_cast<int>(program.Parts().document.Ones.size());
+        QTest::mouseClick(dialog->CanonicalOk(), Qt::LeftButton);
+      },
+      5000, &scope);
+  QTest::keyClick(&view(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(*ones, 2);
+  EXPECT_EQ(*listed, (QStringList{"F", "G"}));
+  QLabel* function = Label("functionLabel");
+  ASSERT_TRUE(Soon([&] { return function->isVisible(); }));
+  EXPECT_EQ(function->text(), "~x2x0");  // G: the Ones 1 and 3
+  EXPECT_TRUE(view().Action("exportPla")->isEnabled());
+  EXPECT_FALSE(view().Action("exportVerilog")->isEnabled());
+
+  RealizeWithTheDialogsChoice();
+  ASSERT_TRUE(Soon([&] { return view().Action("exportVerilog")->isEnabled(); }));
+  AnswerFileDialog(Path("g.v"));
+  Trigger("exportVerilog");
+  const QByteArray verilog = ReadAll(Path("g.v"));
+  EXPECT_TRUE(verilog.startsWith("// F = ~x2x0\n")) << verilog.toStdString();
+  EXPECT_TRUE(verilog.contains("module circuit(")) << verilog.toStdString();
+  AnswerFileDialog(Path("g"));  // typed without an extension
+  Trigger("exportPla");
+  EXPECT_EQ(ReadAll(Path("g.pla")), ".i 3\n.o 1\n.ilb x2 x1 x0\n.ob F\n.type f\n.p 1\n0-1 1\n.e\n");
+}
+
+// The Map tab beside the diagram shows the minimized function's map with the legend
+// beside it in the default window, steps through its two minimal covers, highlights the
+// product chosen in the legend and exports the map as SVG.
+TEST_F(VelkarnMainWindowOnScreen, TheMapTabShowsTheMapAndStepsThroughTwoCovers) {
+  EnterLiteral("x2x1+~x2~x0+~x1x0");
+  ASSERT_TRUE(Soon([&] { return Label("functionLabel")->isVisible(); }));
+  QTabWidget* tabs = view().ViewTabs();
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+  MapView& map = program.Map();
+  QWidget* shown = map.MapArea()->parentWidget();  // the scroll area's viewport
+  ASSERT_TRUE(Soon([&] { return map.MapArea()->isVisible(); }));
+  EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*shown) > 300; }));
+  // The legend takes less than a third of the default window; the map most of the rest.
+  EXPECT_EQ(view().width(), 408);
+  EXPECT_LT(map.Legend()->width() * 3, view().width());
+  EXPECT_GT(shown->width(), view().width() / 2);
+  ASSERT_EQ(map.Legend()->count(), 3);
+
+  QTest::mouseClick(map.FindCoversButton(), Qt::LeftButton);
+  ASSERT_TRUE(Soon([&] { return map.CoversLabel()->isVisible(); }));
+  EXPECT_EQ(map.CoversLabel()->text(), "Minimal covers: 2");
+  const FunctionDocument& document = program.Parts().document;
+  const std::string first = document.FunctionText;
+  EXPECT_TRUE(Soon([&] { return DarkPixelsOnScreen(*shown) > 300; }));
+  const QImage firstMap = display_test::GrabFromScreen(*shown);
+  ASSERT_TRUE(map.NextButton()->isEnabled());
+  QTest::mouseClick(map.NextButton(), Qt::LeftButton);
+  const std::string second = document.FunctionText;
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(map.PreviousButton()->isEnabled());
+  EXPECT_FALSE(map.NextButton()->isEnabled());
+  EXPECT_TRUE(map.FunctionText()->text().contains(QStringLiteral(">~x2~x1</a>")) ||
+              map.FunctionText()->text().contains(QStringLiteral(">x2x1</a>")))
+      << map.FunctionText()->text().toStdString();
+  EXPECT_TRUE(Soon([&] { return display_test::GrabFromScreen(*shown) != firstMap; }));
+  QTest::mouseClick(map.PreviousButton(), Qt::LeftButton);
+  EXPECT_EQ(document.FunctionText, first);
+
+  // A product chosen in the legend has its cells filled in pale yellow.
+  auto highlighted = [&] {
+    const QImage screen = display_test::GrabFromScreen(*shown);
+    int pale = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        pale += display_test::Near(screen.pixelColor(x, y), QColor(0xFF, 0xF2, 0xA8)) ? 1 : 0;
+      }
+    }
+    return pale;
+  };
+  EXPECT_EQ(highlighted(), 0);
+  QListWidget* legend = map.Legend();
+  QTest::mouseClick(legend->viewport(), Qt::LeftButton, {},
+                    legend->visualItemRect(legend->item(0)).center());
+  EXPECT_TRUE(Soon([&] { return highlighted() > 500; }));
+
+  QString title;
+  AnswerFileDialog(Path("map.svg"), &title);
+  QTest::mouseClick(map.ExportButton(), Qt::LeftButton);
+  EXPECT_EQ(title, "Export map");
+  QSvgRenderer svg(Path("map.svg"));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_GT(svg.defaultSize().width(), 100);
+  EXPECT_TRUE(ReadAll(Path("map.svg")).contains("<svg"));
 }
 
 }  // namespace

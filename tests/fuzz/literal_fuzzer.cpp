@@ -1,6 +1,7 @@
 // The input typed into the literal entry: the text is refused, or normalized and
 // expanded into minterms. Checks that the normalized text holds no empty product, reads
-// back as itself, and expands to exactly the values where one of its products is true.
+// back as itself, and expands to exactly the values where one of its products is true;
+// a refusal points into the text it leaves.
 #include "tests/fuzz/fuzz_support.h"
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/document/literal_parser.h"
@@ -22,8 +23,13 @@ Entered EnterLiteral(const std::string& typed, bool expand) {
   f.FunctionText = typed;
   velkarn::Notices notices;
   Entered entered;
-  entered.result = velkarn::CheckLiteralFunction(f, notices);
+  std::size_t faultAt = std::string::npos;
+  entered.result = velkarn::CheckLiteralFunction(f, notices, &faultAt);
   entered.text = f.FunctionText;
+  if (entered.result == -1) {
+    fuzzing::Require(faultAt < entered.text.size() && entered.text[faultAt] != ' ',
+                     "a refusal points at a character of the text it leaves");
+  }
   if (expand && entered.result == 1 && !entered.text.empty()) {
     velkarn::StringGrid table, scratch;
     velkarn::UnwatchedRun progress;

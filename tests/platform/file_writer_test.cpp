@@ -9,7 +9,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 
 #include "tests/support/temporary_folder.h"
 
@@ -186,6 +188,26 @@ TEST_F(FileWriterTest, CharacterDevicesAreWrittenInPlace) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.PathOf("full.png"))));
   EXPECT_EQ(Names(folder.path()), std::set<std::string>{"full.png"});
+}
+
+// A content maker that throws has its exception come through, and the save closes what
+// it opened: in place (a device) as well as through a temporary file.
+TEST_F(FileWriterTest, AThrowingContentMakerLeavesNoDescriptorOpen) {
+  auto openDescriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  const auto before = openDescriptors();
+  for (const std::string& path : {std::string("/dev/null"), folder.PathOf("out.txt")}) {
+    EXPECT_THROW(SaveToFile(path,
+                            [](std::ostream& out) -> bool {
+                              out << "half";
+                              throw std::runtime_error("given up");
+                            }),
+                 std::runtime_error)
+        << path;
+    EXPECT_EQ(openDescriptors(), before) << path;
+  }
+  EXPECT_TRUE(Names(folder.path()).empty());
 }
 
 // A FIFO is written to its reader; without a reader the save fails at once instead of

@@ -12,9 +12,11 @@
 #include "velkarn/cli/json_text.h"
 #include "velkarn/cli/literal_command.h"
 #include "velkarn/cli/minimize_command.h"
+#include "velkarn/cli/pla_input.h"
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/document/variable_names.h"
 #include "velkarn/engine/minimization.h"
+#include "velkarn/files/pla_file.h"
 
 namespace velkarn::cli {
 
@@ -111,14 +113,18 @@ void AddMapCommand(CLI::App& app) {
   auto exact = std::make_shared<ExactOptions>();
   CLI::App* command = app.add_subcommand(
       "map",
-      "Print the Karnaugh map of a function of 1 to 6 variables with its minimized cover's "
-      "loops");
+      "Print the Karnaugh map of a function of 1 to 6 variables (given by its terms, as a sum "
+      "of products or by a PLA file) with its minimized cover's loops");
   AddCanonicalOptions(*command, *options);
   CLI::Option* text = command->add_option("--literal", literal->text,
                                           "the function as a sum of products, e.g. \"x3~x1 + x0\"");
   for (const char* canonical : {"--ones", "--zeros", "--dc"}) {
     text->excludes(command->get_option(canonical));
   }
+  auto pla = std::make_shared<PlaOptions>();
+  CLI::Option* plaOption = AddPlaOptions(*command, *pla);
+  for (const char* other : {"--ones", "--zeros", "--dc", "--literal"})
+    plaOption->excludes(command->get_option(other));
   AddExactOptions(*command, *exact, false);
   command->add_flag("--json", exact->json,
                     "print {\"variables\", \"cells\": [{\"term\", \"map\", \"row\", \"column\", "
@@ -128,14 +134,21 @@ void AddMapCommand(CLI::App& app) {
   command->add_option("--export", *exportPath,
                       "write the drawn map to this picture file (.png, .svg, .pdf, .jpg, .bmp, "
                       ".wmf) instead of printing it");
-  command->callback([options, literal, exact, exportPath, command] {
+  command->callback([options, literal, exact, pla, exportPath, command] {
     // The minimized text is not printed: the map shows the cover.
     std::ostringstream minimized;
     FunctionDocument function;
-    const int status = command->count("--literal") > 0
-                           ? RunLiteralMinimize(*literal, minimized, std::cerr, &function)
-                           : RunMinimize(*options, minimized, std::cerr, &function);
-    if (status != 0) throw CLI::RuntimeError(status);
+    if (command->count("--pla") > 0) {
+      const std::optional<engine::Function> read = ReadPlaFunction(*pla, std::cerr);
+      if (!read) throw CLI::RuntimeError(kRefused);
+      function.Representation = RepDecimal;
+      PutPlaFunction(*read, function);
+    } else {
+      const int status = command->count("--literal") > 0
+                             ? RunLiteralMinimize(*literal, minimized, std::cerr, &function)
+                             : RunMinimize(*options, minimized, std::cerr, &function);
+      if (status != 0) throw CLI::RuntimeError(status);
+    }
     const std::optional<engine::KarnaughMap> map = MapOf(function, exact->exact, exact->timeLimit);
     if (!map) {
       std::cerr << "A Karnaugh map is drawn for functions of 1 to 6 variables.\n";

@@ -38,7 +38,8 @@ void SetMapExporter(MapExporter exporter);
 diagram::MapDrawingOptions MapDrawingOptionsOf(const FunctionDocument& function,
                                                const engine::KarnaughMap& map);
 
-// Registers "map (--ones/--zeros/--dc LIST | --literal TEXT) [--exact] [--json] [--export OUT]".
+// Registers "map (--ones/--zeros/--dc LIST | --literal TEXT | --pla FILE [--output O])
+// [--exact] [--json] [--export OUT]".
 void AddMapCommand(CLI::App& app);
 
 }  // namespace velkarn::cli

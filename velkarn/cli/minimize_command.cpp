@@ -16,6 +16,7 @@
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/run_progress.h"
+#include "velkarn/files/pla_file.h"
 
 namespace velkarn::cli {
 
@@ -128,8 +129,21 @@ void AddMinimizeCommand(CLI::App& app) {
     auto finish = [](int status) {
       if (status != 0) throw CLI::RuntimeError(status);
     };
-    if (command->count("--pla") > 0) {
+    if (command->count("--pla") > 0 && !all->all) {
       finish(RunPlaMinimize(*pla, *exact, *writePla, *overwrite, std::cout, std::cerr));
+      return;
+    }
+    if (command->count("--pla") > 0) {
+      // Every minimal cover of the file's function, as of a function entered by its terms.
+      const std::optional<engine::Function> read = ReadPlaFunction(*pla, std::cerr);
+      if (!read) finish(kRefused);
+      FunctionDocument function;
+      function.Representation = RepDecimal;
+      PutPlaFunction(*read, function);
+      PrintMinimalCovers(function, FindMinimalCovers(function, all->limit, exact->timeLimit),
+                         exact->json, std::cout, std::cerr);
+      if (!writePla->empty())
+        finish(WriteEnteredPla(function, *exact, *writePla, *overwrite, std::cerr));
       return;
     }
     const bool isLiteral = command->count("--literal") > 0;

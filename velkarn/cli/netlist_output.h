@@ -5,13 +5,11 @@
 #include <string>
 
 #include "velkarn/cli/cli_realization.h"
+#include "velkarn/netlist/netlist_file.h"
 
 namespace velkarn::cli {
 
-enum class NetlistFormat { Verilog, Blif };
-
-// The format a netlist file's extension asks for: .v or .blif (any case); none else.
-std::optional<NetlistFormat> NetlistFormatOf(const std::string& path);
+using netlist::NetlistFormatOf;
 
 // Writes the realized circuit as a netlist in the format of the path's extension, as
 // --save writes: 0, or 2 after the refusal on `err`.

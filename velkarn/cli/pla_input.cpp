@@ -15,8 +15,7 @@ namespace velkarn::cli {
 namespace {
 
 void Refuse(std::ostream& err, const std::string& path, const std::string& why) {
-  PrintNotice(err, {"The PLA file \"" + path + "\" cannot be read. " + why, "Warning",
-                    NoticeIcon::Warning});
+  PrintNotice(err, PlaRefusal(path, why));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/printing.h"
 
 namespace velkarn::diagram {
 
@@ -232,6 +233,20 @@ std::optional<Notice> ExportKarnaughMap(const MapRecording& recording, const std
     return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
   }
   return std::nullopt;
+}
+
+std::optional<Notice> PrintKarnaughMap(platform::Printer& printer, const MapRecording& recording) {
+  return PrintDocument(printer, [&] {
+    const int width = recording.geometry.width, height = recording.geometry.height;
+    const int left = printer.PageWidth() / 10, top = printer.PageHeight() / 20;
+    const int roomWidth = printer.PageWidth() - 2 * left;
+    const int roomHeight = printer.PageHeight() - 2 * top;
+    if (width <= 0 || height <= 0 || roomWidth <= 0 || roomHeight <= 0) return;
+    const double scale =
+        std::min(static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height);
+    printer.DrawStretched(left, top, scale,
+                          [&](platform::Canvas& canvas) { recording.list.Replay(canvas); });
+  });
 }
 
 }  // namespace velkarn::diagram

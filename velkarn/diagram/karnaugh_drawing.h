@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ports/canvas.h"
+#include "platform/ports/printer.h"
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/picture_file.h"
 #include "velkarn/engine/karnaugh_map.h"
@@ -63,5 +64,10 @@ void RecordKarnaughMap(const engine::KarnaughMap& map, const MapDrawingOptions& 
 // that the diagram's export gives.
 std::optional<Notice> ExportKarnaughMap(const MapRecording& recording, const std::string& path,
                                         PictureBackend* backend, FontMetrics& metrics);
+
+// Prints the recorded map on one page, within margins of a tenth of the page's width and
+// a twentieth of its height, as large as fits; nothing, or the warning that printing the
+// diagram gives.
+std::optional<Notice> PrintKarnaughMap(platform::Printer& printer, const MapRecording& recording);
 
 }  // namespace velkarn::diagram

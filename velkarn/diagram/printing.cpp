@@ -21,6 +21,22 @@ bool HasWideLevel(const Circuit& model) {
 
 namespace diagram {
 
+std::optional<Notice> PrintDocument(platform::Printer& printer,
+                                    const std::function<void()>& drawPages) {
+  bool begun = false;
+  try {
+    if (!printer.PrintDialog()) return std::nullopt;
+    if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
+    begun = true;
+    drawPages();
+    printer.EndDoc();
+    return std::nullopt;
+  } catch (const std::exception&) {
+    if (begun) printer.Abort();
+    return Notice{kNoPrinterMessage, "Warning!", NoticeIcon::Warning};
+  }
+}
+
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure) {
   if (pictureWidth <= 0 || pictureHeight <= 0 || roomWidth <= 0 || roomHeight <= 0) return 0;
@@ -112,19 +128,10 @@ void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
 
 std::optional<Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
                                                   const MainWindowPicture& main) {
-  bool begun = false;
-  try {
-    if (!printer.PrintDialog()) return std::nullopt;
-    if (!printer.BeginDoc("velkarn")) throw std::runtime_error("no printer");
-    begun = true;
+  return diagram::PrintDocument(printer, [&] {
     diagram::PrintPage(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
                        DrawnStructure);
-    printer.EndDoc();
-    return std::nullopt;
-  } catch (const std::exception&) {
-    if (begun) printer.Abort();
-    return Notice{kNoPrinterMessage, "Warning!", NoticeIcon::Warning};
-  }
+  });
 }
 
 }  // namespace velkarn

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/ports/printer.h"
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/notice.h"
 
 namespace velkarn {
 
@@ -14,6 +18,12 @@ struct MainWindowPicture;
 bool HasWideLevel(const Circuit& model);
 
 namespace diagram {
+
+// One print job titled "velkarn": the print dialog, then `drawPages` on the open
+// document. Nothing when the dialog is cancelled; the no-printer warning when the job
+// fails, which is then aborted.
+std::optional<Notice> PrintDocument(platform::Printer& printer,
+                                    const std::function<void()>& drawPages);
 
 // The scale of a Gw x Gh picture printed into room of the given width and height: the
 // whole number of times it fits, halved for the plain multiplexer and the

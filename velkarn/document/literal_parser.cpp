@@ -41,6 +41,14 @@ bool ToNumber(const std::string& digits, long long& value) {
   return true;
 }
 
+// The index in `typed` of its `kept`-th character that is no blank.
+std::size_t TypedIndex(const std::string& typed, std::size_t kept) {
+  for (std::size_t k = 0; k < typed.size(); ++k) {
+    if (typed[k] != ' ' && kept-- == 0) return k;
+  }
+  return typed.size();
+}
+
 void ClearGroups(FunctionDocument& function) {
   function.Ones.clear();
   function.Zeros.clear();
@@ -57,13 +65,14 @@ std::string RemoveSpaces(const std::string& text) {
   return result;
 }
 
-bool CheckCharacters(std::string& text, Notices& notices) {
+bool CheckCharacters(std::string& text, Notices& notices, std::size_t* faultAt) {
   while (text.size() > 1 && text.back() == '+') text.pop_back();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const char c = text[k];
     if (c != 'x' && c != '~' && c != '+' && !IsDigit(c)) {
       notices.push_back(
           Notice::Plain("Forbidden character \"" + CharacterAt(text, k) + "\" has been used!!"));
+      if (faultAt != nullptr) *faultAt = k;
       return false;
     }
   }
@@ -112,15 +121,21 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   return 0;
 }
 
-int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices) {
+int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices,
+                 std::size_t* faultAt) {
   LiteralFlags positive{}, negative{};
   if (!term.empty() && IsDigit(term[0])) {
     notices.push_back(Notice::Plain(VariableError(term)));
+    if (faultAt != nullptr) *faultAt = 0;
     return -1;
   }
+  // Where the token being read begins: the tokens follow each other without gaps.
+  std::size_t tokenAt = 0, fault = 0;
   const bool split = SplitProduct(
       term,
       [&](const std::string& token, bool last) {
+        fault = tokenAt;
+        tokenAt += token.size();
         // A lone "x" in the middle names nothing; at the end it is refused.
         if (last && token.size() == 1) {
           notices.push_back(Notice::Plain(VariableError(token)));
@@ -131,11 +146,15 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& n
       [&](std::size_t k) {
         if (k + 1 == term.size() || IsDigit(term[k + 1])) {
           notices.push_back(Notice::Plain(VariableError(term)));
+          fault = k;
           return false;
         }
         return true;
       });
-  if (!split) return -1;
+  if (!split) {
+    if (faultAt != nullptr) *faultAt = fault;
+    return -1;
+  }
 
   posMask = 0;
   negMask = 0;
@@ -155,7 +174,7 @@ void AdoptLiteralText(FunctionDocument& function) {
   function.Representation = RepLiteral;
 }
 
-int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
+int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size_t* faultAt) {
   if (function.FunctionText.empty()) return 0;
   ClearGroups(function);
   function.ConstantRead.clear();
@@ -167,7 +186,12 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
     function.FunctionText.clear();
     return 0;
   }
-  if (!CheckCharacters(text, notices)) return -1;
+  std::size_t fault = 0;
+  if (!CheckCharacters(text, notices, &fault)) {
+    // The text stays as typed: the fault is the fault-th character that is no blank.
+    if (faultAt != nullptr) *faultAt = TypedIndex(function.FunctionText, fault);
+    return -1;
+  }
   text = CollapseRepeats(text);
   function.FunctionText = text;
 
@@ -184,11 +208,15 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices) {
       // empty product, which would silently make the whole function the constant 1.
       if (plus == start) {
         notices.push_back(Notice::Plain(kEmptyProductMessage));
+        if (faultAt != nullptr) *faultAt = start;
         return -1;
       }
       int posMask = 0, negMask = 0;
-      if (ParseProduct(terms.substr(start, plus - start), posMask, negMask, notices) == -1)
+      if (ParseProduct(terms.substr(start, plus - start), posMask, negMask, notices, &fault) ==
+          -1) {
+        if (faultAt != nullptr) *faultAt = start + fault;
         return -1;
+      }
       if (seen.insert(posMask << 10 | negMask).second) {
         products.push_back({static_cast<unsigned>(posMask), static_cast<unsigned>(negMask)});
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "velkarn/document/function_document.h"
@@ -18,8 +19,11 @@ inline constexpr const char* kEmptyProductMessage =
 // Returns 0 for an empty (or all-blank) text, which becomes the empty function;
 // -1 when the text is refused (an empty product such as "+x1" too), with the reason
 // appended to `notices`; 1 when FunctionText holds the normalized text. The canonical
-// lists are emptied.
-int CheckLiteralFunction(FunctionDocument& function, Notices& notices);
+// lists are emptied. After a refusal `faultAt`, when given, is the byte in FunctionText
+// (as the refusal leaves it) where the fault begins: the forbidden character, the
+// product or literal that names no variable, the "+" of an empty product.
+int CheckLiteralFunction(FunctionDocument& function, Notices& notices,
+                         std::size_t* faultAt = nullptr);
 
 // The literal entry's OK after an accepted check: the text becomes the function and
 // its backup, the canonical lists are emptied, and the function is a literal one.
@@ -27,13 +31,16 @@ void AdoptLiteralText(FunctionDocument& function);
 
 std::string RemoveSpaces(const std::string& text);
 // Drops trailing "+" (leaving at least one character), then refuses any
-// character other than "x", a digit, "~" and "+". False after the notice.
-bool CheckCharacters(std::string& text, Notices& notices);
+// character other than "x", a digit, "~" and "+". False after the notice, with
+// `faultAt` (when given) the index of the character.
+bool CheckCharacters(std::string& text, Notices& notices, std::size_t* faultAt = nullptr);
 // Every run of one repeated character becomes one character: "x11" -> "x1".
 std::string CollapseRepeats(const std::string& text);
 // The masks of one product term; a variable named both ways is negated. -1 after a
-// notice, else 0.
-int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices);
+// notice, with `faultAt` (when given) the index in the term where the fault begins;
+// else 0.
+int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices,
+                 std::size_t* faultAt = nullptr);
 // Sets the flag of "xN" or "~xN"; shorter tokens are ignored. -1 after a notice.
 int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
                  Notices& notices);

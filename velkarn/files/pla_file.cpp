@@ -280,6 +280,22 @@ class PlaReader {
 
 }  // namespace
 
+void PutPlaFunction(const Function& function, FunctionDocument& document) {
+  auto put = [](TextList& list, std::vector<int> terms) {
+    std::sort(terms.begin(), terms.end());
+    list.clear();
+    for (int term : terms) list.push_back(std::to_string(term));
+  };
+  put(document.Ones, function.ones);
+  put(document.DontCares, function.dontCares);
+  put(document.Zeros, function.Zeros());
+}
+
+Notice PlaRefusal(const std::string& path, const std::string& reason) {
+  return {"The PLA file \"" + path + "\" cannot be read. " + reason, "Warning",
+          NoticeIcon::Warning};
+}
+
 std::string PlaError::Message() const {
   if (line > 0) return "Line " + std::to_string(line) + ": " + reason;
   std::string text = reason;

@@ -6,8 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "velkarn/document/function_document.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/function.h"
+#include "velkarn/engine/notice.h"
 
 namespace velkarn {
 
@@ -38,6 +40,9 @@ struct PlaError {
   std::string Message() const;
 };
 
+// The warning that the PLA file at `path` cannot be read, and why.
+Notice PlaRefusal(const std::string& path, const std::string& reason);
+
 // Reads the whole file, at most kPlaMaxBytes of it; a longer file is refused as soon as
 // reading passes that size.
 std::variant<PlaFile, PlaError> ReadPla(std::istream& in);
@@ -46,6 +51,11 @@ std::variant<PlaFile, PlaError> ReadPla(std::istream& in);
 // with an empty choice, the only output. The error lists the outputs to choose from.
 std::variant<engine::Function, PlaError> ChoosePlaOutput(const PlaFile& file,
                                                          const std::string& choice);
+
+// Puts a function read from a PLA file into the document's Ones, Zeros and Don't cares as
+// the canonical entry keeps them (ascending), every Zero listed so that the document's
+// function keeps the file's width.
+void PutPlaFunction(const engine::Function& function, FunctionDocument& document);
 
 // Writes the cover of `function` as a one-output PLA: .i, .o 1, .ilb x(n-1) .. x0, .ob F,
 // .type fd with the Don't cares as cubes of output "-" (else .type f), .p, the cubes, .e.

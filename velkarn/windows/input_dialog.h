@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class InputDialog {
   // literal panel's function text.
   enum class Focus { TermText, GroupList, FunctionText };
   Focus Focused = Focus::TermText;
+  // Where a refused literal text goes wrong (a byte of FunctionText, as the refusal
+  // leaves it): the view puts the text cursor there once and clears it.
+  std::optional<std::size_t> FunctionTextFault;
 
   // A line of one of the three lists.
   struct ListLine {

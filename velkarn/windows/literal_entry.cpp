@@ -25,9 +25,13 @@ LiteralEntry::LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDi
 
 int LiteralEntry::CheckText() {
   Notices notices;
-  const int result = CheckLiteralFunction(document_, notices);
+  std::size_t faultAt = 0;
+  const int result = CheckLiteralFunction(document_, notices, &faultAt);
   ShowNotices(ui_, notices);
-  if (result == -1) inputDialog_.Focused = InputDialog::Focus::FunctionText;
+  if (result == -1) {
+    inputDialog_.Focused = InputDialog::Focus::FunctionText;
+    inputDialog_.FunctionTextFault = faultAt;
+  }
   return result;
 }
 

@@ -31,7 +31,8 @@ class LiteralEntry {
                FunctionRuns& runs);
 
   // Checks and normalizes the function text (see the engine's CheckLiteralFunction),
-  // showing the reason of a refusal; the literal panel keeps the focus then.
+  // showing the reason of a refusal; the literal panel keeps the focus then, with the
+  // text cursor where the fault begins.
   int CheckText();
   // Opens the input data dialog on its literal panel, "Minimize" checked and
   // FunctionTextBackup holding the text at opening.

@@ -21,6 +21,12 @@ enum class MainControl {
   SaveFunctionAs,
   ExportDiagram,
   ExportProject,
+  // Files of other logic tools: a function from a PLA file; the minimized function as
+  // a PLA file, the realized circuit as a Verilog or BLIF netlist.
+  ImportPla,
+  ExportPla,
+  ExportVerilog,
+  ExportBlif,
   Print,
   PrintSetup,
   Exit,

@@ -44,8 +44,8 @@ void MainWindow::SetMainState(MainState state) {
   const std::initializer_list<MainControl> realize = {Realization, ButtonRealize,
                                                       CompareStructures};
   const std::initializer_list<MainControl> projectSaves = {
-      SaveProject, SaveProjectAs, Print,         PrintSetup,  ExportDiagram,
-      ButtonSave,  ButtonZoomIn,  ButtonZoomOut, ButtonPrint, ButtonSimulate};
+      SaveProject, SaveProjectAs, Print,        PrintSetup,    ExportDiagram, ExportVerilog,
+      ExportBlif,  ButtonSave,    ButtonZoomIn, ButtonZoomOut, ButtonPrint,   ButtonSimulate};
   auto enable = [this](std::initializer_list<MainControl> controls, bool on) {
     for (MainControl control : controls) Control(control).Enabled = on;
   };
@@ -83,6 +83,8 @@ void MainWindow::SetMainState(MainState state) {
       Control(ZoomPanel).Visible = false;
       break;
   }
+  // A minimized function, constants included, can go out as a PLA file.
+  Control(ExportPla).Enabled = state != MainState::NoFunction && !document_.FunctionText.empty();
   // Wherever there is a function, the view shows it, with the diagram once realized.
   Control(DiagramPanel).Visible = state != MainState::NoFunction;
   Control(ZoomLevel).Visible = state == MainState::Realized;

@@ -1,9 +1,13 @@
 #include "velkarn/windows/map_view_logic.h"
 
+#include "platform/ports/ui.h"
+#include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/printing.h"
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/document/variable_names.h"
 #include "velkarn/engine/prime_implicants.h"
 #include "velkarn/engine/sum_of_products.h"
+#include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
 
@@ -30,8 +34,9 @@ std::optional<engine::Cover> CoverOfText(const FunctionDocument& document) {
 
 }  // namespace
 
-MapViewLogic::MapViewLogic(FunctionDocument& document, diagram::FontMetrics* metrics)
-    : document_(document), metrics_(metrics) {
+MapViewLogic::MapViewLogic(platform::Ui& ui, FunctionDocument& document,
+                           diagram::FontMetrics* metrics)
+    : ui_(ui), document_(document), metrics_(metrics) {
   Recording.list.SetMetrics(metrics);
 }
 
@@ -41,7 +46,8 @@ void MapViewLogic::Refresh() {
   covers_ = {};
   CoversCaption.clear();
   CoverStepping = PreviousEnabled = NextEnabled = false;
-  ChosenProduct = -1;
+  ChosenProduct = ChosenFunctionProduct = -1;
+  FunctionProducts.clear();
   PointedText.clear();
   function_ = FunctionOf(document_);
   const std::optional<engine::Cover> cover = CoverOfText(document_);
@@ -84,6 +90,10 @@ void MapViewLogic::Draw() {
     ProductTexts.push_back(text);
   }
   options.productTexts = ProductTexts;
+  FunctionProducts.clear();
+  for (const Cube& product : cover_.products) {
+    FunctionProducts.push_back(CoverTextOf(document_, engine::Cover{{product}}));
+  }
   diagram::RecordKarnaughMap(*map_, options, Recording);
 }
 
@@ -94,13 +104,27 @@ void MapViewLogic::SetTermNumbers(bool shown) {
 
 void MapViewLogic::SetAllPrimes(bool shown) {
   AllPrimes = shown;
-  ChosenProduct = -1;
+  ChosenProduct = ChosenFunctionProduct = -1;
   if (MapShown) Draw();
 }
 
 void MapViewLogic::ChooseProduct(int index) {
   ChosenProduct = index;
+  ChosenFunctionProduct = -1;
+  if (MapShown && index >= 0 && index < static_cast<int>(map_->loops.size())) {
+    const Cube& chosen = map_->loops[index].product;
+    for (std::size_t p = 0; p < cover_.products.size(); ++p) {
+      if (cover_.products[p] == chosen) ChosenFunctionProduct = static_cast<int>(p);
+    }
+  }
   if (MapShown) Draw();
+}
+
+void MapViewLogic::ChooseFunctionProduct(int index) {
+  if (!MapShown || index < 0 || index >= static_cast<int>(cover_.products.size())) return;
+  for (std::size_t l = 0; l < map_->loops.size(); ++l) {
+    if (map_->loops[l].product == cover_.products[index]) ChooseProduct(static_cast<int>(l));
+  }
 }
 
 void MapViewLogic::FindMinimalCovers() {
@@ -131,7 +155,7 @@ void MapViewLogic::ShowCover(const engine::Cover& cover) {
   PreviousEnabled = coverIndex_ > 0;
   NextEnabled = coverIndex_ + 1 < static_cast<int>(covers_.covers.size());
   AllPrimes = false;
-  ChosenProduct = -1;
+  ChosenProduct = ChosenFunctionProduct = -1;
   Draw();
 }
 
@@ -154,6 +178,30 @@ std::optional<Notice> MapViewLogic::ExportTo(const std::string& path,
                                              diagram::PictureBackend* backend) {
   if (!MapShown) return std::nullopt;
   return diagram::ExportKarnaughMap(Recording, path, backend, *metrics_);
+}
+
+void MapViewLogic::ExportMap() {
+  if (!MapShown) return;
+  platform::FileDialogOptions options;
+  options.title = "Export map";
+  options.fileName = lastExport_;
+  options.filter = kExportFilter;
+  options.defaultExt = "png";
+  options.filterIndex = 4;  // PNG keeps the loops' colours sharp
+  const std::optional<std::string> path = ui_.SavePictureDialog(options);
+  if (!path) return;
+  lastExport_ = *path;
+  if (std::optional<Notice> refusal = ExportTo(*path, PictureBackend)) ShowNotice(ui_, *refusal);
+}
+
+void MapViewLogic::PrintMap() {
+  if (!MapShown) return;
+  if (ActivePrinter == nullptr) {
+    ShowNotice(ui_, {kNoPrinterMessage, "Warning!", NoticeIcon::Warning});
+    return;
+  }
+  if (std::optional<Notice> refusal = diagram::PrintKarnaughMap(*ActivePrinter, Recording))
+    ShowNotice(ui_, *refusal);
 }
 
 }  // namespace velkarn

@@ -10,6 +10,7 @@
 #include "velkarn/windows/file_commands.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
+#include "velkarn/windows/interchange_commands.h"
 #include "velkarn/windows/literal_entry.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/progress_dialog.h"
@@ -42,6 +43,7 @@ class ProgramParts {
   AboutBox aboutBox;
   FileCommands files{ui, document, mainWindow, designDialog};
   CompareDialog compareDialog;
+  InterchangeCommands interchange{ui, document, mainWindow, designDialog, diagramEngine};
 };
 
 }  // namespace velkarn

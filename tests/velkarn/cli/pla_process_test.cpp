@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,12 +50,17 @@ struct VelkarnCliPla : ::testing::Test {
 const char* const kTwoOutputs =
     ".i 3\n.o 2\n.ilb a b c\n.ob F G\n.type fd\n1-0 10\n011 -1\n001 01\n.e\n";
 
+// The refusal of kTwoOutputs without --output.
+std::string OutputNotChosen(const std::string& pla) {
+  return "Warning: The PLA file \"" + pla +
+         "\" cannot be read. The file has 2 outputs; choose one of: 0 F, 1 G.\n";
+}
+
 TEST_F(VelkarnCliPla, MinimizeTakesTheChosenOutputAndWritesItBack) {
   const std::string pla = File("two.pla", kTwoOutputs);
   Outcome run = Cli("minimize --pla " + pla);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Warning: The PLA file \"" + pla +
-                         "\" cannot be read. The file has 2 outputs; choose one of: 0 F, 1 G.\n");
+  EXPECT_EQ(run.err, OutputNotChosen(pla));
   EXPECT_EQ(run.out, "");
 
   run = Cli("minimize --pla " + pla + " --output F --write-pla " + Path("f.pla"));
@@ -78,6 +84,37 @@ TEST_F(VelkarnCliPla, MinimizeTakesTheChosenOutputAndWritesItBack) {
   run = Cli("minimize --ones 4 --write-pla " + Path("typed.pla"));
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("already exists."), std::string::npos) << run.err;
+}
+
+// map and minimize --exact --all take a PLA output as they take the terms typed in, over
+// the file's width even where its terms need fewer variables.
+TEST_F(VelkarnCliPla, MapAndEveryMinimalCoverReadThePla) {
+  const std::string pla = File("two.pla", kTwoOutputs);
+  Outcome run = Cli("map --pla " + pla);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, OutputNotChosen(pla));
+  run = Cli("map --pla " + pla + " --output F");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Cli("map --ones 4,6 --dc 3").out);
+  EXPECT_NE(run.out.find("x2~x0: 4 6\n"), std::string::npos) << run.out;
+
+  run = Cli("map --pla " + File("wide.pla", ".i 4\n.o 1\n0001 1\n.e\n") + " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"variables\":4,", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\"loops\":[{\"product\":\"~x3~x2~x1x0\",\"terms\":[1]}]"),
+            std::string::npos)
+      << run.out;
+
+  const std::string two =
+      File("covers.pla", ".i 3\n.o 1\n000 1\n001 1\n010 1\n101 1\n110 1\n111 1\n");
+  run = Cli("minimize --pla " + two + " --exact --all --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Cli("minimize --ones 0,1,2,5,6,7 --exact --all --json").out);
+  EXPECT_NE(run.out.find("\"products\":3,\"literals\":6,\"complete\":true"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '['), 3) << run.out;  // two covers
+  run = Cli("minimize --pla " + two + " --exact --all");
+  EXPECT_EQ(run.out, Cli("minimize --ones 0,1,2,5,6,7 --exact --all").out);
 }
 
 TEST_F(VelkarnCliPla, RefusalsGiveTheLineAndStatus2) {

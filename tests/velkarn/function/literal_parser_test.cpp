@@ -14,36 +14,37 @@ struct Refusal {
   const char* input;
   const char* message;
   const char* textAfter;  // the text left in FunctionText
+  std::size_t fault;      // where the cursor goes in it
 };
 
 TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
   const Refusal cases[] = {
-      {"x1y", "Forbidden character \"y\" has been used!!", "x1y"},
-      {"X1 + Y0", "Forbidden character \"y\" has been used!!", "X1 + Y0"},
-      {"x1*x2", "Forbidden character \"*\" has been used!!", "x1*x2"},
-      {"x1\xC4\x85", "Forbidden character \"\xC4\x85\" has been used!!", "x1\xC4\x85"},
-      {"1x", "Variable \"1x\" is not correct.\nVariable must fit in the range from x0 to x9!",
-       "1x"},
+      {"x1y", "Forbidden character \"y\" has been used!!", "x1y", 2},
+      {"X1 + Y0", "Forbidden character \"y\" has been used!!", "X1 + Y0", 5},
+      {"x1*x2", "Forbidden character \"*\" has been used!!", "x1*x2", 2},
+      {"x1\xC4\x85", "Forbidden character \"\xC4\x85\" has been used!!", "x1\xC4\x85", 2},
+      {"1x", "Variable \"1x\" is not correct.\nVariable must fit in the range from x0 to x9!", "1x",
+       0},
       {"x1+2x3", "Variable \"2x3\" is not correct.\nVariable must fit in the range from x0 to x9!",
-       "x1+2x3"},
+       "x1+2x3", 3},
       {"x2~1", "Variable \"x2~1\" is not correct.\nVariable must fit in the range from x0 to x9!",
-       "x2~1"},
+       "x2~1", 2},
       {"x1~+x2", "Variable \"x1~\" is not correct.\nVariable must fit in the range from x0 to x9!",
-       "x1~+x2"},
+       "x1~+x2", 2},
       {"x1x", "Variable \"x\" is not correct.\nVariable must fit in the range from x0 to x9!",
-       "x1x"},
-      {"~x", "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!",
-       "~x"},
+       "x1x", 2},
+      {"~x", "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!", "~x",
+       0},
       {"x12",
        "The number \"x12\" exceeds the number of variables!\nVariable must fit in the range from "
        "x0 to x9!",
-       "x12"},
+       "x12", 0},
       {"x0~x0012",
        "The number \"x12\" exceeds the number of variables!\nVariable must fit in the range from "
        "x0 to x9!",
-       "x0~x012"},
-      {"x98765432109876", "Error occured while changing the string into number!",
-       "x98765432109876"},
+       "x0~x012", 2},
+      {"x98765432109876", "Error occured while changing the string into number!", "x98765432109876",
+       0},
   };
   for (const Refusal& c : cases) {
     LiteralWindows w;
@@ -52,6 +53,7 @@ TEST(LiteralCheckTest, EveryRefusalShowsItsMessage) {
     EXPECT_EQ(w.Messages(), std::vector<std::string>{c.message}) << c.input;
     EXPECT_TRUE(w.ui.messages[0].plain);
     EXPECT_EQ(w.function.FunctionText, c.textAfter) << c.input;
+    EXPECT_EQ(w.inputDialog.FunctionTextFault, c.fault) << c.input;
   }
 }
 
@@ -62,6 +64,7 @@ TEST(LiteralCheckTest, AProductTermRefusalPutsTheFocusIntoTheText) {
   EXPECT_EQ(w.parts.literalEntry.CheckText(), -1);
   EXPECT_EQ(w.inputDialog.Focused, InputDialog::Focus::FunctionText);
   EXPECT_EQ(w.function.FunctionText, "x1+x12");  // the cleaned text stays
+  EXPECT_EQ(w.inputDialog.FunctionTextFault, 3u);
 }
 
 TEST(LiteralCheckTest, AnEmptyProductIsRefusedNotReadAsTheConstantOne) {
@@ -75,6 +78,7 @@ TEST(LiteralCheckTest, AnEmptyProductIsRefusedNotReadAsTheConstantOne) {
                                                      "from x0 to x9!"})
         << input;
     EXPECT_EQ(w.function.FunctionText.front(), '+') << input;  // the cleaned text stays
+    EXPECT_EQ(w.inputDialog.FunctionTextFault, 0u) << input;
   }
 }
 

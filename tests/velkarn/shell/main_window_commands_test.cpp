@@ -149,6 +149,7 @@ class CommandTest : public ::testing::TestWithParam<CommandRow> {
     program.Show();
     WriteFile("adder.vkf", "VELKARN\r\nLITERAL\r\nx3x1+~x2x0\r\n");
     WriteFile("adder.vkp", "VELKARN\r\nLITERAL\r\nx3x1+~x2x0\r\nDMUX\r\n16\r\n");
+    WriteFile("adder.pla", ".i 2\n.o 1\n11 1\n.e\n");
     program.Ui().SetHelpHandler([this](const std::string& file) { helpOpened = file; });
     ASSERT_NO_FATAL_FAILURE(Reach(GetParam().setup));
   }
@@ -388,6 +389,23 @@ Effect SavedTheFunction(const std::string& name) {
   return Saved(name, "VELKARN\r\nLITERAL\r\n~x2x0+x2x1\r\n");
 }
 
+// adder.pla: its function in the canonical entry, ready to minimize.
+void ImportedIntoTheEntry(CommandTest& t) {
+  EXPECT_EQ(t.dialogTitle, "Import PLA");
+  EXPECT_EQ(t.entryPanel, "canonical");
+  EXPECT_EQ(t.program.Parts().document.Ones, TextList{"3"});
+  EXPECT_EQ(t.program.Parts().document.Zeros, (TextList{"0", "1", "2"}));
+}
+
+// The file of another logic tool, beginning with these lines.
+Effect Exported(const std::string& name, const char* title, const std::string& start) {
+  return [name, title, start](CommandTest& t) {
+    EXPECT_EQ(t.dialogTitle, title);
+    EXPECT_EQ(t.FileText(name).substr(0, start.size()), start);
+    EXPECT_EQ(t.view().StatusLabel()->text().toStdString(), "File saved!");
+  };
+}
+
 QImage Picture(CommandTest& t, const std::string& name) {
   return QImage(QString::fromStdString(t.Path(name)));
 }
@@ -472,6 +490,21 @@ const CommandRow kCommands[] = {
      SavedTheFunction("second.vkf")},
     {"canonicalEntryButton", Given::Start, {kEntryCancelled}, Entry("canonical")},
     {"literalEntryButton", Given::Start, {kEntryCancelled}, Entry("literal")},
+    {"importPla", Given::Start, {ChooseFile("adder.pla"), kEntryCancelled}, ImportedIntoTheEntry},
+    {"exportPla",
+     Given::Function,
+     {ChooseFile("f.pla")},
+     Exported("f.pla", "Export function as PLA",
+              ".i 3\n.o 1\n.ilb x2 x1 x0\n.ob F\n.type f\n.p 2\n0-1 1\n11- 1\n.e\n")},
+    {"exportVerilog",
+     Given::Realized,
+     {ChooseFile("f.v")},
+     Exported("f.v", "Export circuit as Verilog",
+              "// F = ~x2x0+x2x1\n// Structure: Multiplexer\n")},
+    {"exportBlif",
+     Given::Realized,
+     {ChooseFile("f.blif")},
+     Exported("f.blif", "Export circuit as BLIF", "# F = ~x2x0+x2x1\n# Structure: Multiplexer\n")},
     {"exportDiagram", Given::Realized, {ChooseFile("diagram.png")}, ExportedTheDiagram},
     {"exportProject", Given::Realized, {ChooseFile("page.png")}, ExportedThePage},
     {"printProject", Given::Realized, {kPrintedToFile}, PrintedThePage},

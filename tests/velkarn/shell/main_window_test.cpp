@@ -32,6 +32,10 @@ const Item kStateTable[] = {
     {"PrintSetup", MainControl::PrintSetup, false, "00100"},
     {"ExportDiagram", MainControl::ExportDiagram, false, "00100"},
     {"ExportProject", MainControl::ExportProject, false, "001--"},
+    {"ExportVerilog", MainControl::ExportVerilog, false, "00100"},
+    {"ExportBlif", MainControl::ExportBlif, false, "00100"},
+    // Without a minimized text there is no function to export (see below).
+    {"ExportPla", MainControl::ExportPla, false, "00000"},
     {"OpenProject", MainControl::OpenProject, false, "1--11"},
     {"OpenFunction", MainControl::OpenFunction, false, "1----"},
     {"ButtonSave", MainControl::ButtonSave, false, "00100"},
@@ -53,6 +57,7 @@ const Item kStateTable[] = {
     {"About", MainControl::About, false, "-----"},
     {"ButtonNew", MainControl::ButtonNew, false, "-----"},
     {"ButtonOpen", MainControl::ButtonOpen, false, "-----"},
+    {"ImportPla", MainControl::ImportPla, false, "-----"},
 };
 
 const MainState kStates[] = {MainState::NoFunction, MainState::FunctionReady, MainState::Realized,
@@ -86,6 +91,20 @@ TEST_F(MainWindowTest, SetMainStateSetsExactlyTheItemsOfItsTable) {
             << item.name << " in state " << kStateNames[column] << " from " << baseline;
         EXPECT_EQ(other, baseline) << item.name << " in state " << kStateNames[column];
       }
+    }
+  }
+}
+
+// A minimized function, a constant one too, can be exported as a PLA file wherever the
+// window holds it.
+TEST_F(MainWindowTest, ExportFunctionAsPlaNeedsAMinimizedText) {
+  for (const char* text : {"x1~x0", "1"}) {
+    function.FunctionText = text;
+    for (int column = 0; column < 5; ++column) {
+      SetEveryItem(column % 2 == 0);
+      mainWindow.SetMainState(kStates[column]);
+      EXPECT_EQ(mainWindow.Control(MainControl::ExportPla).Enabled, column != 0)
+          << text << " in state " << kStateNames[column];
     }
   }
 }

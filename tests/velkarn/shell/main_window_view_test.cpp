@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -257,6 +260,35 @@ TEST(MainWindowViewTest, TheExactCoverNoteStandsBelowALongFunction) {
           << a->text().left(30).toStdString() << " / " << b->text().left(30).toStdString();
     }
   }
+}
+
+// At the smallest window the tool bar has no room for every button: its extension
+// button opens the rest, Simulate among them, whole and usable, and closes them again.
+TEST(MainWindowViewTest, TheToolBarOverflowOpensAtTheSmallestWindow) {
+  VelkarnProgram program;
+  program.Show();
+  MainWindowView& view = program.MainView();
+  view.resize(view.minimumSize());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* bar = view.findChild<QToolBar*>(QStringLiteral("toolBar"));
+  ASSERT_NE(bar, nullptr);
+  auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+  ASSERT_NE(extension, nullptr);
+  QWidget* simulate = bar->widgetForAction(view.Action("simulateButton"));
+  ASSERT_NE(simulate, nullptr);
+  ASSERT_TRUE(extension->isVisible()) << "the buttons all fit: the overflow is not reached";
+  EXPECT_FALSE(simulate->isVisible());
+  EXPECT_EQ(bar->height(), 33);
+
+  // The main window animates the tool bar's opening and closing.
+  QTest::mouseClick(extension, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return simulate->isVisible() && bar->rect().contains(simulate->geometry());
+  })) << "Simulate lies at y "
+      << simulate->y() << " of a tool bar " << bar->height() << " high";
+
+  QTest::mouseClick(extension, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !simulate->isVisible() && bar->height() == 33; }));
 }
 
 }  // namespace

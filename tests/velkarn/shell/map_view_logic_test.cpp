@@ -1,8 +1,14 @@
 #include "velkarn/windows/map_view_logic.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testing/scripted_ui.h"
 #include "tests/velkarn/diagram/fixed_metrics.h"
+#include "tests/velkarn/print/recording_printer.h"
 
 namespace velkarn {
 namespace {
@@ -10,7 +16,8 @@ namespace {
 struct MapView : ::testing::Test {
   diagram::FixedFontMetrics metrics;
   FunctionDocument document;
-  MapViewLogic map{document, &metrics};
+  platform::testing::ScriptedUi ui;
+  MapViewLogic map{ui, document, &metrics};
 
   void Enter(std::vector<std::string> ones, const std::string& text) {
     document.Representation = RepDecimal;
@@ -76,6 +83,82 @@ TEST_F(MapView, AllPrimesMarkTheEssentialOnes) {
   EXPECT_EQ(map.ProductTexts, (std::vector<std::string>{"~x1x0 (essential)", "x2 (essential)"}));
   map.SetAllPrimes(false);
   EXPECT_EQ(map.ProductTexts, (std::vector<std::string>{"x2", "~x1x0"}));
+}
+
+// A product chosen in the function text fills its loop's cells, in the minimized cover
+// and among all prime implicants; one chosen in the legend marks it in the text.
+TEST_F(MapView, ChoosingAProductOfTheFunctionTextHighlightsItsLoop) {
+  Enter({"1", "4", "5", "6", "7"}, "x2+~x1x0");
+  EXPECT_EQ(map.FunctionProducts, (std::vector<std::string>{"x2", "~x1x0"}));
+  map.ChooseFunctionProduct(1);
+  EXPECT_EQ(map.ChosenProduct, 1);
+  EXPECT_EQ(map.ChosenFunctionProduct, 1);
+  map.SetAllPrimes(true);  // the legend: ~x1x0, x2
+  map.ChooseFunctionProduct(0);
+  EXPECT_EQ(map.ChosenProduct, 1);
+  EXPECT_EQ(map.ProductTexts[map.ChosenProduct], "x2 (essential)");
+  map.ChooseProduct(0);
+  EXPECT_EQ(map.ChosenFunctionProduct, 1);
+  map.ChooseProduct(-1);
+  EXPECT_EQ(map.ChosenFunctionProduct, -1);
+  map.ChooseFunctionProduct(5);  // no such product: nothing changes
+  EXPECT_EQ(map.ChosenProduct, -1);
+}
+
+TEST_F(MapView, ExportsThePictureTheDialogNamesAndSaysWhatWentWrong) {
+  Enter({"0", "1", "2", "5", "6", "7"}, "~x2~x1+x2x0+x1~x0");
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velkarn-map-export-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string wmf = (folder / "map.wmf").string();
+  ui.dialogAnswers.push_back(wmf);
+  map.ExportMap();
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].kind, platform::testing::ShownDialog::SavePicture);
+  EXPECT_EQ(ui.dialogs[0].options.title, "Export map");
+  EXPECT_EQ(ui.dialogs[0].options.defaultExt, "png");
+  EXPECT_EQ(ui.dialogs[0].options.filterIndex, 4);
+  EXPECT_TRUE(ui.messages.empty());
+  std::ifstream in(wmf, std::ios::binary);
+  std::string head(4, '\0');
+  in.read(head.data(), 4);
+  EXPECT_EQ(head, std::string("\x01\0\0\0", 4));  // an enhanced metafile's header record
+
+  ui.dialogAnswers.push_back((folder / "map.txt").string());
+  map.ExportMap();
+  ASSERT_EQ(ui.dialogs.size(), 2u);
+  EXPECT_EQ(ui.dialogs[1].options.fileName, wmf);  // the dialog keeps the last name
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg "
+            "or .pdf.");
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(MapView, PrintsTheMapFittedBetweenThePageMargins) {
+  Enter({"0", "1", "2", "5", "6", "7"}, "~x2~x1+x2x0+x1~x0");
+  testing::RecordingPrinter printer;
+  map.ActivePrinter = &printer;
+  map.PrintMap();
+  ASSERT_EQ(printer.events.size(), 4u);
+  EXPECT_EQ(printer.events[0], "Dialog");
+  EXPECT_EQ(printer.events[1], "BeginDoc(velkarn)");
+  EXPECT_EQ(printer.events[3], "EndDoc");
+  // Margins of 100 and 70 on the 1000 x 1400 page; the map as wide as the room left.
+  const double scale = 800.0 / map.Recording.geometry.width;
+  ASSERT_LE(scale * map.Recording.geometry.height, 1260.0);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "Stretch(100,70,%g)", scale);
+  EXPECT_EQ(printer.events[2], expected);
+  EXPECT_FALSE(printer.stretched.calls.empty());
+  EXPECT_TRUE(ui.messages.empty());
+
+  printer.events.clear();
+  printer.canBegin = false;
+  map.PrintMap();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No printer installed in the system!   ");
+  EXPECT_EQ(ui.messages[0].caption, "Warning!");
 }
 
 TEST_F(MapView, SaysWhenThereIsNoMapToDraw) {

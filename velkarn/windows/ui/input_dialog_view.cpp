@@ -108,6 +108,9 @@ void InputDialogView::BuildCanonicalPanel() {
 
   groupChoice_ = new QGroupBox(QStringLiteral("Select"), canonicalPanel_);
   auto* radios = new QHBoxLayout(groupChoice_);
+  // The dialog's fixed height leaves the group no more than its title and one row of
+  // buttons: with the style's wider margins it would be pressed up over the lists.
+  radios->setContentsMargins(6, 0, 6, 0);
   for (int group = 0; group < 3; ++group) {
     radioItems_[group] = new QRadioButton(QString::fromUtf8(kGroupCaptions[group]), groupChoice_);
     radios->addWidget(radioItems_[group]);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/document/function_document.h"
@@ -70,6 +71,14 @@ void LiteralPanelView::Sync() {
   }
   if (inputDialog_.Focused == InputDialog::Focus::FunctionText && isVisible())
     functionText_->setFocus();
+  if (inputDialog_.FunctionTextFault) {
+    // The fault is a byte of the UTF-8 text; the line edit counts UTF-16 units.
+    const std::string& typed = function.FunctionText;
+    const std::size_t bytes = std::min(*inputDialog_.FunctionTextFault, typed.size());
+    functionText_->setCursorPosition(
+        static_cast<int>(QString::fromUtf8(typed.data(), static_cast<qsizetype>(bytes)).size()));
+    inputDialog_.FunctionTextFault.reset();
+  }
 }
 
 void LiteralPanelView::showEvent(QShowEvent* event) {

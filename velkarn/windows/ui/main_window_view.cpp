@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_ui.h"
@@ -19,6 +20,10 @@
 #include "velkarn/windows/ui/tool_icons.h"
 
 namespace velkarn::ui {
+
+namespace {
+constexpr int kToolBarHeight = 33;
+}
 
 using platform::qt::ToQString;
 
@@ -89,6 +94,7 @@ void MainWindowView::BuildMenus() {
                                    "newLiteralRepresentation", tr("Literal representation")));
   Action(MainControl::NewLiteralRepresentation)->setIcon(MakeToolIcon(ToolIcon::Literal));
   file->addAction(AddAction(MainControl::OpenFunction, "openFunction", tr("Open function")));
+  file->addAction(AddAction(MainControl::ImportPla, "importPla", tr("Import PLA…")));
   file->addAction(AddAction(MainControl::ChangeFunction, "changeFunction", tr("Change function")));
   file->addAction(AddAction(MainControl::SaveFunction, "saveFunction", tr("Save function")));
   file->addAction(
@@ -96,6 +102,12 @@ void MainWindowView::BuildMenus() {
   file->addSeparator();
   file->addAction(AddAction(MainControl::ExportDiagram, "exportDiagram", tr("Export diagram")));
   file->addAction(AddAction(MainControl::ExportProject, "exportProject", tr("Export project")));
+  QMenu* exportMenu = file->addMenu(tr("Export"));
+  exportMenu->setObjectName(QStringLiteral("exportMenu"));
+  exportMenu->addAction(AddAction(MainControl::ExportPla, "exportPla", tr("Function as PLA…")));
+  exportMenu->addAction(
+      AddAction(MainControl::ExportVerilog, "exportVerilog", tr("Circuit as Verilog…")));
+  exportMenu->addAction(AddAction(MainControl::ExportBlif, "exportBlif", tr("Circuit as BLIF…")));
   file->addSeparator();
   file->addAction(AddAction(MainControl::Print, "printProject", tr("Print project")));
   Action(MainControl::Print)->setIcon(MakeToolIcon(ToolIcon::Print));
@@ -128,7 +140,7 @@ void MainWindowView::BuildToolBar() {
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setIconSize(QSize(24, 24));
-  bar->setFixedHeight(33);
+  bar->setFixedHeight(kToolBarHeight);
   struct Button {
     MainControl control;
     const char* name;
@@ -161,6 +173,17 @@ void MainWindowView::BuildToolBar() {
   simulate->setCheckable(true);
   simulate->setToolTip(tr("Simulate the circuit: set the inputs and see the value on every wire"));
   bar->addAction(simulate);
+  // In a narrow window the buttons that find no room go behind the extension button;
+  // opened, it lays them out on more rows, which the fixed height would clip away.
+  if (auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    connect(extension, &QToolButton::toggled, bar, [bar](bool open) {
+      if (open) {
+        bar->setMaximumHeight(QWIDGETSIZE_MAX);
+      } else {
+        bar->setFixedHeight(kToolBarHeight);
+      }
+    });
+  }
 }
 
 void MainWindowView::AddShortcuts() {
@@ -180,6 +203,7 @@ void MainWindowView::AddShortcuts() {
       {MainControl::NewCanonicalRepresentation, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}},
       {MainControl::NewLiteralRepresentation, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
       {MainControl::OpenFunction, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}},
+      {MainControl::ImportPla, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
       {MainControl::SaveFunction, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)}},
       {MainControl::ExportDiagram, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
       {MainControl::ExportProject, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},

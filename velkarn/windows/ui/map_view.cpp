@@ -8,9 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/diagram/qt/qt_picture_backend.h"
@@ -67,12 +69,33 @@ MapView::MapView(MapViewLogic& logic, QWidget* parent) : QWidget(parent), logic_
   previous_->setObjectName(QStringLiteral("previousCover"));
   next_ = new QPushButton(tr("Next"), this);
   next_->setObjectName(QStringLiteral("nextCover"));
-  for (QWidget* control : std::initializer_list<QWidget*>{termNumbers_, allPrimes_, findCovers_,
-                                                          coversLabel_, previous_, next_}) {
+  export_ = new QPushButton(tr("Export map…"), this);
+  export_->setObjectName(QStringLiteral("exportMap"));
+  export_->setToolTip(tr("Write the map to a picture file (PNG, SVG, PDF, JPEG, BMP, WMF)"));
+  print_ = new QPushButton(tr("Print map…"), this);
+  print_->setObjectName(QStringLiteral("printMap"));
+  // The switches, the covers and the picture commands on rows of their own, so that the
+  // tab fits the program's narrow default window.
+  for (QWidget* control : std::initializer_list<QWidget*>{termNumbers_, allPrimes_}) {
     bar->addWidget(control);
   }
   bar->addStretch(1);
   layout->addLayout(bar);
+  auto* covers = new QHBoxLayout;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{findCovers_, coversLabel_, previous_, next_}) {
+    covers->addWidget(control);
+  }
+  covers->addStretch(1);
+  layout->addLayout(covers);
+  function_ = new QLabel(this);
+  function_->setObjectName(QStringLiteral("mapFunction"));
+  function_->setToolTip(tr("Choose a product to see its cells"));
+  function_->setWordWrap(true);
+  function_->setTextFormat(Qt::RichText);
+  function_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  function_->setAccessibleName(tr("Function text"));
+  layout->addWidget(function_);
 
   auto* middle = new QHBoxLayout;
   message_ = new QLabel(this);
@@ -88,12 +111,18 @@ MapView::MapView(MapViewLogic& logic, QWidget* parent) : QWidget(parent), logic_
   legend_ = new QListWidget(this);
   legend_->setObjectName(QStringLiteral("mapLegend"));
   legend_->setAccessibleName(tr("Products"));
-  legend_->setFixedWidth(220);
+  legend_->setWordWrap(true);
+  legend_->setTextElideMode(Qt::ElideNone);
+  legend_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   middle->addWidget(legend_);
   layout->addLayout(middle, 1);
   pointed_ = new QLabel(this);
   pointed_->setObjectName(QStringLiteral("pointedCell"));
-  layout->addWidget(pointed_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(pointed_, 1);
+  bottom->addWidget(export_);
+  bottom->addWidget(print_);
+  layout->addLayout(bottom);
 
   connect(termNumbers_, &QCheckBox::toggled, this,
           [this](bool on) { Run([this, on] { logic_.SetTermNumbers(on); }); });
@@ -107,6 +136,35 @@ MapView::MapView(MapViewLogic& logic, QWidget* parent) : QWidget(parent), logic_
           [this] { Run([this] { logic_.ShowNextCover(); }, true); });
   connect(legend_, &QListWidget::currentRowChanged, this,
           [this](int row) { Run([this, row] { logic_.ChooseProduct(row); }); });
+  connect(function_, &QLabel::linkActivated, this, [this](const QString& link) {
+    Run([this, index = link.toInt()] { logic_.ChooseFunctionProduct(index); });
+  });
+  connect(export_, &QPushButton::clicked, this, [this] { Run([this] { logic_.ExportMap(); }); });
+  connect(print_, &QPushButton::clicked, this, [this] { Run([this] { logic_.PrintMap(); }); });
+  FitLegend();
+}
+
+void MapView::FitLegend() {
+  constexpr int kNarrowest = 110, kWidest = 240;
+  legend_->setFixedWidth(std::clamp(width() / 4, kNarrowest, kWidest));
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitLegend();
+}
+
+QString MapView::FunctionLinks() const {
+  if (logic_.FunctionProducts.empty()) return {};
+  QStringList links;
+  for (std::size_t i = 0; i < logic_.FunctionProducts.size(); ++i) {
+    const QString text = ToQString(logic_.FunctionProducts[i]).toHtmlEscaped();
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(text);
+    links << (static_cast<int>(i) == logic_.ChosenFunctionProduct
+                  ? QStringLiteral("<b>%1</b>").arg(link)
+                  : link);
+  }
+  return QStringLiteral("F = ") + links.join(QStringLiteral(" + "));
 }
 
 void MapView::Run(const std::function<void()>& handler, bool changesFunction) {
@@ -121,9 +179,12 @@ void MapView::Sync() {
   message_->setText(ToQString(logic_.Message));
   scroll_->setVisible(logic_.MapShown);
   legend_->setVisible(logic_.MapShown);
-  for (QWidget* control : std::initializer_list<QWidget*>{termNumbers_, allPrimes_, findCovers_}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{termNumbers_, allPrimes_, findCovers_, export_, print_}) {
     control->setEnabled(logic_.MapShown);
   }
+  function_->setVisible(logic_.MapShown);
+  function_->setText(FunctionLinks());
   {
     const QSignalBlocker blockNumbers(termNumbers_), blockPrimes(allPrimes_), blockList(legend_);
     termNumbers_->setChecked(logic_.TermNumbers);

@@ -7,6 +7,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
 
 namespace velkarn {
@@ -34,9 +35,20 @@ class MapView : public QWidget {
   QPushButton* NextButton() const { return next_; }
   QPushButton* FindCoversButton() const { return findCovers_; }
   QWidget* MapArea() const { return canvas_; }
+  QListWidget* Legend() const { return legend_; }
+  QLabel* FunctionText() const { return function_; }
+  QPushButton* ExportButton() const { return export_; }
+  QPushButton* PrintButton() const { return print_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Run(const std::function<void()>& handler, bool changesFunction = false);
+  // The function text with each product a link that chooses it; the chosen one bold.
+  QString FunctionLinks() const;
+  // The legend takes a quarter of the tab's width, between a narrow and a wide limit.
+  void FitLegend();
 
   MapViewLogic& logic_;
   QCheckBox* termNumbers_ = nullptr;
@@ -45,6 +57,9 @@ class MapView : public QWidget {
   QLabel* coversLabel_ = nullptr;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;
+  QPushButton* export_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QLabel* function_ = nullptr;
   QLabel* message_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* canvas_ = nullptr;

@@ -33,6 +33,8 @@ namespace velkarn::ui {
 VelkarnProgram::VelkarnProgram() {
   InitHelpResources();
   parts_.mainWindow.ActivePrinter = &qtPrinter_;
+  mapLogic_.ActivePrinter = &qtPrinter_;
+  mapLogic_.PictureBackend = &mapBackend_;
 
   ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
@@ -104,6 +106,11 @@ void VelkarnProgram::ConnectCommands() {
   on(MainControl::ButtonRealize, [&mainWindow] { mainWindow.ChooseDesignAndRealize(); });
   on(MainControl::CompareStructures, [&mainWindow] { mainWindow.ShowStructureComparison(); });
   on(MainControl::About, [&mainWindow] { mainWindow.ShowAboutBox(); });
+  InterchangeCommands& interchange = parts_.interchange;
+  on(MainControl::ImportPla, [&interchange] { interchange.ImportPla(); });
+  on(MainControl::ExportPla, [&interchange] { interchange.ExportFunctionPla(); });
+  on(MainControl::ExportVerilog, [&interchange] { interchange.ExportCircuitVerilog(); });
+  on(MainControl::ExportBlif, [&interchange] { interchange.ExportCircuitBlif(); });
   on(MainControl::Print, [&mainWindow] { mainWindow.PrintDiagram(); });
   on(MainControl::ButtonPrint, [&mainWindow] { mainWindow.PrintDiagram(); });
   view.closeQuery = [&mainWindow] { return mainWindow.MayClose(); };

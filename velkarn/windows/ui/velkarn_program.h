@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_ui.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
+#include "velkarn/diagram/qt/qt_picture_backend.h"
 #include "velkarn/windows/map_view_logic.h"
 #include "velkarn/windows/program_parts.h"
 
@@ -38,6 +39,7 @@ class VelkarnProgram {
   platform::qt::QtUi& Ui() { return ui_; }
   ProgramParts& Parts() { return parts_; }
   MapView& Map() { return *mapView_; }
+  MapViewLogic& MapLogic() { return mapLogic_; }
 
   // Puts the main window where it was left; false (and nothing changed) for data that
   // is no window geometry.
@@ -59,7 +61,8 @@ class VelkarnProgram {
   ProgramParts parts_{ui_, clock_};
 
   diagram::qt::QtFontMetrics mapMetrics_;
-  MapViewLogic mapLogic_{parts_.document, &mapMetrics_};
+  diagram::qt::QtPictureBackend mapBackend_;
+  MapViewLogic mapLogic_{ui_, parts_.document, &mapMetrics_};
   std::unique_ptr<MainWindowView> mainView_;
   MapView* mapView_ = nullptr;  // a tab of the main window, which owns it
   std::unique_ptr<MainWindowDiagram> diagram_;
