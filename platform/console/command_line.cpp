@@ -6,11 +6,13 @@
 
 namespace platform::console {
 
-std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv,
+                                    const UsageRefusal& refuse) {
   try {
     app.parse(argc, argv);
     return std::nullopt;
   } catch (const CLI::ParseError& error) {
+    if (refuse && !dynamic_cast<const CLI::Success*>(&error)) return refuse(error);
     // CLI11 ends the version with std::endl, whose flush would lose the reason of a
     // failed write before FinishStandardOutput could see it.
     std::ostringstream out;

@@ -1,10 +1,9 @@
 #include "rovelin/cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
-#include <sstream>
 #include <string_view>
 
+#include "platform/console/command_line.h"
 #include "rovelin/cli/cli_output.h"
 #include "rovelin/cli/cli_texts.h"
 
@@ -64,21 +63,11 @@ CLI::App* AddCommand(CLI::App& app, const char* name, const char* description) {
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
-  try {
-    app.parse(argc, argv);
-    return std::nullopt;
-  } catch (const CLI::Success& done) {
-    // --help or --version. CLI11 ends the version with std::endl, whose flush would lose
-    // the reason of a failed write before FinishStandardOutput could see it.
-    std::ostringstream out;
-    const int status = app.exit(done, out, std::cerr);
-    std::cout << out.str();
-    return status;
-  } catch (const CLI::ParseError& error) {
+  return platform::console::ParseCommandLine(app, argc, argv, [&](const CLI::ParseError& error) {
     bool json = false;
     for (int i = 1; i < argc; ++i) json = json || std::string_view(argv[i]) == "--json";
     return Report(Refusal(app, error, argc, argv) + cli_texts::SeeHelp, json, kWrongCommandLine);
-  }
+  });
 }
 
 }  // namespace rovelin::cli

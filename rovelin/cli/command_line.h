@@ -15,8 +15,7 @@ void UsePolishHelp(CLI::App& app);
 // Adds a command with its help in Polish like the program's.
 CLI::App* AddCommand(CLI::App& app, const char* name, const char* description);
 
-// Parses the command line. --help and --version are written as CLI11 writes them (through
-// std::cout's buffer, so that FinishStandardOutput sees a failed write) with status 0; a
+// Parses the command line as platform::console::ParseCommandLine does, except that a
 // command line that cannot be run is reported in Polish (Report, as JSON when --json is
 // among the arguments) with kWrongCommandLine. Nothing when the command is to run.
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv);
