@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 namespace platform {
@@ -28,5 +29,8 @@ void InstallTranslation(TranslationFunction translation);
 // it stands, as QString::arg does: Arg("Term %1: %2", "5") is "Term 5: %2".
 std::string Arg(std::string text, const std::string& value);
 std::string Arg(std::string text, long long value);
+// A character would be taken for its code ("48" for '0'): write it as a string.
+template <std::same_as<char> Character>
+std::string Arg(std::string text, Character value) = delete;
 
 }  // namespace platform

@@ -152,7 +152,7 @@ void DiagramSimulation::StopIfDisagrees() {
                                               "Stopped: the circuit gives F = %1 where the "
                                               "function is %2 (%3)."),
                                     row.Circuit ? "1" : "0"),
-                      row.Function),
+                      std::string(1, row.Function)),
         DescribeInputs(Inputs));
   }
 }
