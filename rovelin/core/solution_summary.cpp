@@ -19,17 +19,19 @@ SolutionSummary SummarizeSolution(const Problem& problem, const CoverageLists& c
   return summary;
 }
 
-std::vector<std::string> SummaryLines(const Problem& problem, const SolutionSummary& summary) {
+std::vector<std::string> SummaryLines(const Problem& problem, const SolutionSummary& summary,
+                                      std::string (*shown)(const char*)) {
+  auto say = [shown](const char* text) { return shown ? shown(text) : std::string(text); };
   std::vector<std::string> lines;
   if (summary.choices.sets.size() == 1 && !summary.choices.more)
-    lines.push_back(texts::OnlyMinimalSet);
+    lines.push_back(say(texts::OnlyMinimalSet));
   else
-    lines.push_back(texts::EveryMinimalSet + ChoicesText(summary.choices.sets) +
-                    (summary.choices.more ? texts::MoreMinimalSets : "") + ".");
+    lines.push_back(say(texts::EveryMinimalSet) + ChoicesText(summary.choices.sets) +
+                    (summary.choices.more ? say(texts::MoreMinimalSets) : "") + ".");
   if (summary.smaller) {
-    lines.push_back(texts::SmallerFunctionIs);
+    lines.push_back(say(texts::SmallerFunctionIs));
     lines.push_back(SmallestFunctionText(problem, *summary.smaller));
-    lines.push_back(texts::WhyMethodMissedIt);
+    lines.push_back(say(texts::WhyMethodMissedIt));
   }
   return lines;
 }

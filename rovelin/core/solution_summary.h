@@ -25,8 +25,10 @@ SolutionSummary SummarizeSolution(const Problem& problem, const CoverageLists& c
                                   const std::vector<int>& solution);
 
 // The summary as the commentary's lines: the minimal sets (or that the solution is the
-// only one), then the smaller function with its reason.
-std::vector<std::string> SummaryLines(const Problem& problem, const SolutionSummary& summary);
+// only one), then the smaller function with its reason. Each text passes through `shown`
+// when given (the window's language); without it the texts stand as they are.
+std::vector<std::string> SummaryLines(const Problem& problem, const SolutionSummary& summary,
+                                      std::string (*shown)(const char*) = nullptr);
 
 // "F = " and the terms of a cover over all prime implicants.
 std::string SmallestFunctionText(const Problem& problem, const SmallestCover& cover);

@@ -390,7 +390,7 @@ void RunPresenter::PresentFinished(const MethodStep& step) {
       controls_.AddCommentaryLine("");
       controls_.AddCommentaryLine(Shown(texts::FunctionIs));
       controls_.AddCommentaryLine(session_.implicants->FunctionText());
-      for (const std::string& line : SummaryLines(session_.problem, session_.Summary()))
+      for (const std::string& line : SummaryLines(session_.problem, session_.Summary(), Shown))
         controls_.AddCommentaryLine(line);
       session_.ShowChoice(true);
       session_.table->ColourZeros(palette::ButtonFace);

@@ -105,8 +105,9 @@ TEST_F(EnglishRovelinTest, ARunIsCommentedInEnglishAndEveryCellIsNamed) {
   Button("RunAllButton")->click();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Window().presenter.Running(); }, 60000));
   const QStringList lines = window.Commentary()->toPlainText().split(QLatin1Char('\n'));
-  ASSERT_GE(lines.size(), 2);
-  EXPECT_EQ(lines[lines.size() - 2].toStdString(), "The function is:");
+  EXPECT_TRUE(lines.contains(QStringLiteral("The function is:")));
+  // The closing lines (the minimal sets, a smaller function) are English too.
+  EXPECT_FALSE(window.Commentary()->toPlainText().contains(QStringLiteral("implikant")));
   EXPECT_EQ(window.Table()->OnesCells()[2]->accessibleName().toStdString(),
             "Ones row 1, column X0: 0");
   EXPECT_EQ(window.Table()->OnesFields()[1]->accessibleName().toStdString(), "Value of ones row 2");
