@@ -129,7 +129,7 @@ class CoverEnumeration {
   int products_;
   int literals_;
   int limit_;
-  const std::function<bool()>& stop_;
+  std::function<bool()> stop_;  // a copy: callers pass a temporary
   int words_;
   std::vector<Bits> onesIn_;                // per prime: the Ones it covers
   std::vector<std::vector<int>> primesOf_;  // per One: the primes covering it
