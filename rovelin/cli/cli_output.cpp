@@ -12,7 +12,9 @@ namespace rovelin::cli {
 int Report(const std::string& message, bool json, int status) {
   const std::string line = platform::console::OneLine(message);
   if (json)
-    std::cout << nlohmann::ordered_json{{"error", line}}.dump(2) << '\n';
+    std::cout << nlohmann::ordered_json{{"error", line}}.dump(
+                     2, ' ', false, nlohmann::json::error_handler_t::replace)
+              << '\n';
   else
     std::cerr << line << '\n';
   return status;

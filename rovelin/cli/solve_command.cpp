@@ -108,7 +108,7 @@ int Solve(const std::string& path, bool json) {
   } else {
     result["smaller"] = nullptr;
   }
-  std::cout << result.dump(2) << '\n';
+  std::cout << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   return kDone;
 }
 

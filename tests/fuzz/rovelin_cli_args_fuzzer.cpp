@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::CapturedOutput printed;
   const int status = rovelin::cli::RunCli(line.Count(), line.Arguments());
   fuzzing::Require(status >= 0, "the command line ends in a status");
-  fuzzing::Require(status == 0 || !printed.Err().empty(), "a command line that fails says why");
+  // With --json a refusal is the {"error": ...} object on standard output.
+  const bool saysWhy =
+      !printed.Err().empty() || printed.Out().find("\"error\":") != std::string::npos;
+  fuzzing::Require(status == 0 || saysWhy, "a command line that fails says why");
   return 0;
 }

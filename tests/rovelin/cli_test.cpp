@@ -159,6 +159,11 @@ TEST_F(RovelinCli, JsonRefusalsAreJsonObjectsWithTheMessage) {
     const auto json = nlohmann::json::parse(run.output);
     EXPECT_EQ(json, nlohmann::json({{"error", c.message}}));
   }
+  // An argument that is no UTF-8 is quoted with a replacement character instead of ending
+  // the program.
+  const Result bytes = Run("\"$(printf '\\366')\" --json");
+  EXPECT_EQ(bytes.status, 64);
+  EXPECT_TRUE(nlohmann::json::parse(bytes.output).contains("error"));
 }
 
 TEST_F(RovelinCli, AWrongCommandLineIsNamedInPolishWithStatus64) {
