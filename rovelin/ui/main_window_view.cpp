@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -378,7 +381,29 @@ void MainWindowView::BuildClientArea() {
   panelSplitter_ = new QSplitter(Qt::Vertical, panel);
   panelSplitter_->setObjectName(QStringLiteral("PanelSplitter"));
   panelLayout->addWidget(panelSplitter_);
-  commentary_ = new QTextEdit(panelSplitter_);
+  // The commentary, and under it the buttons of a finished learning session's report.
+  auto* commentaryPane = new QWidget(panelSplitter_);
+  commentaryPane->setObjectName(QStringLiteral("CommentaryPane"));
+  auto* commentaryLayout = new QVBoxLayout(commentaryPane);
+  commentaryLayout->setContentsMargins(0, 0, 0, 0);
+  commentaryLayout->setSpacing(2);
+  commentary_ = new QTextEdit(commentaryPane);
+  commentaryLayout->addWidget(commentary_, 1);
+  reportBar_ = new QWidget(commentaryPane);
+  reportBar_->setObjectName(QStringLiteral("ReportBar"));
+  auto* reportLayout = new QHBoxLayout(reportBar_);
+  reportLayout->setContentsMargins(0, 0, 0, 0);
+  auto* saveReport = new QPushButton(Text(texts::SaveReport), reportBar_);
+  saveReport->setObjectName(QStringLiteral("SaveReportButton"));
+  connect(saveReport, &QPushButton::clicked, this,
+          [this] { Handle([this] { window_.SaveReport(); }); });
+  auto* printReport = new QPushButton(Text(texts::PrintReport), reportBar_);
+  printReport->setObjectName(QStringLiteral("PrintReportButton"));
+  connect(printReport, &QPushButton::clicked, this, &MainWindowView::PrintReport);
+  reportLayout->addWidget(saveReport);
+  reportLayout->addWidget(printReport);
+  reportBar_->hide();
+  commentaryLayout->addWidget(reportBar_);
   commentary_->setAccessibleName(tr("Komentarz"));
   commentary_->setObjectName(QStringLiteral("Commentary"));
   commentary_->setReadOnly(true);
@@ -412,6 +437,9 @@ void MainWindowView::BuildClientArea() {
   setCentralWidget(tableSplitter_);
   runStatus_ = new QLabel(this);
   runStatus_->setObjectName(QStringLiteral("RunStatus"));
+  // A long hint is cut at the window's edge rather than widening the window; its
+  // tooltip holds the whole text.
+  runStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(runStatus_, 1);
   AddLanguageButton();
 }
@@ -503,8 +531,13 @@ void MainWindowView::Refresh() {
   if (sliderAction_->isVisible() != window_.sliderVisible)
     sliderAction_->setVisible(window_.sliderVisible);
   if (slider_->value() != window_.sliderPosition) slider_->setValue(window_.sliderPosition);
-  const QString status = platform::qt::ToQString(window_.RunStatus());
-  if (runStatus_->text() != status) runStatus_->setText(status);
+  const QString status = platform::qt::ToQString(window_.StatusText());
+  if (runStatus_->text() != status) {
+    runStatus_->setText(status);
+    runStatus_->setToolTip(status);
+  }
+  if (reportBar_->isVisibleTo(this) != !window_.report.empty())
+    reportBar_->setVisible(!window_.report.empty());
   if (spacer_->width() != window_.spacerWidth) spacer_->setFixedWidth(window_.spacerWidth);
   if (presentationBar_->isVisibleTo(this) != window_.presentationBarVisible)
     presentationBar_->setVisible(window_.presentationBarVisible);
@@ -544,6 +577,22 @@ void MainWindowView::Refresh() {
     }
   }
   RefreshImplicants();
+}
+
+void MainWindowView::PrintReport() {
+  if (window_.report.empty()) return;
+  QPrinter printer;
+  printer.setDocName(Text(texts::ReportHeading));
+  // The print dialog also offers a PDF file in place of a printer.
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(Text(texts::PrintReport).remove(QChar(0x2026)));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QStringList lines;
+  for (const std::string& line : window_.report) lines << platform::qt::ToQString(line);
+  QTextDocument document;
+  document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
+  document.setPlainText(lines.join(QLatin1Char('\n')));
+  document.print(&printer);
 }
 
 void MainWindowView::RefreshImplicants() {

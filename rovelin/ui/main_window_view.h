@@ -96,6 +96,8 @@ class MainWindowView : public QMainWindow {
     Refresh();
   }
   void RefreshImplicants();
+  // The print dialog for the last report; it prints on paper or into a PDF file.
+  void PrintReport();
   void FillRecentMenu();
   // Gives the commentary the height its text needs, as far as the panel allows.
   void FitCommentary();
@@ -136,6 +138,7 @@ class MainWindowView : public QMainWindow {
   int tableVersion_ = -1;
   TableModel::CheckedRows shownCheck_;
   QTextEdit* commentary_ = nullptr;
+  QWidget* reportBar_ = nullptr;
   std::vector<std::string> shownCommentary_;
   QWidget* implicantPanel_ = nullptr;
   QVBoxLayout* implicantLayout_ = nullptr;

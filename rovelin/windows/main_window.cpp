@@ -6,7 +6,10 @@
 namespace rovelin {
 
 MainWindow::MainWindow(platform::Ui& ui, platform::Clock& clock)
-    : session(ui, clock, *this), presenter(session, *this, clock), ui_(ui) {}
+    : session(ui, clock, *this), presenter(session, *this, clock), ui_(ui) {
+  // Before any table the commentary says how to begin.
+  commentary = {Shown(texts::FirstSteps)};
+}
 
 void MainWindow::AddCommentaryLine(const std::string& line) {
   std::size_t start = 0;
@@ -45,6 +48,7 @@ void MainWindow::CreateTable() {
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
   SetFilePath("");
+  report.clear();
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
@@ -54,7 +58,10 @@ void MainWindow::FillRandomData() {
   if (session.table && !MayDiscardTable()) return;
   session.FillRandomData();
   // Random rows are a new exercise: saving them never overwrites the file they replaced.
-  if (session.table) SetFilePath("");
+  if (session.table) {
+    SetFilePath("");
+    report.clear();
+  }
 }
 
 void MainWindow::ToggleSlowDown() {

@@ -82,6 +82,8 @@ class MainWindow : public RunControls {
   std::string TempoText() const;
   // Whether a run is going on or waits for a run button; empty when none runs.
   std::string RunStatus() const;
+  // The status bar: a run's state while one runs, else what the user does next.
+  std::string StatusText() const;
 
   // Event handlers of the window.
   void CreateTable();
@@ -112,6 +114,11 @@ class MainWindow : public RunControls {
   // Back to the presentation, the table as the mode leaves it.
   void LeaveLearningMode();
   void Report();
+  // Saves the last report as text; its lines end with "\r\n".
+  void SaveReport();
+  // The last report as a document: heading, table, rows, then the report's lines.
+  // Empty when no learning session has ended since the table was created or opened.
+  std::vector<std::string> report;
   void ChooseLiteral(int tag);
   void ToggleRowMark(int tag);
   void CheckImplicant();
@@ -153,6 +160,11 @@ class MainWindow : public RunControls {
     return session.problem.implicants[session.implicantCount][1];
   }
   platform::FileDialogOptions FileOptions(const std::string& title) const;
+  // The learning mode's message followed by the next step of the phase.
+  void Tell(const std::string& message);
+  std::string NextStep() const;
+  // The heading lines of a report on the current table.
+  std::vector<std::string> ReportHeader() const;
   // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.
   void Remember(const std::string& path);
   // Writes the table to the path; on success the path becomes the table's own.

@@ -82,6 +82,7 @@ void MainWindow::OpenFile(const std::string& chosen) {
   onesRowsField.Set(file->onesRows);
   zerosRowsField.Set(file->zerosRows);
   const Dimensions held = session.LoadData(*file);
+  report.clear();
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -175,7 +176,9 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   Button(v, "EnterLearningButton")->click();
   EXPECT_FALSE(v.findChild<QToolBar*>("PresentationBar")->isVisibleTo(&v));
   EXPECT_TRUE(v.findChild<QToolBar*>("LearningBar")->isVisibleTo(&v));
-  EXPECT_EQ(Lines(v), QStringList{"Zaznacz implikant prosty."});
+  EXPECT_EQ(Lines(v).first(), "Zaznacz implikant prosty.");
+  EXPECT_TRUE(Lines(v).last().startsWith("Teraz: w wierszu jedynkowym nr 1,"));
+  EXPECT_TRUE(v.findChild<QLabel*>("RunStatus")->text().startsWith("Wiersz jedynkowy nr 1:"));
   EXPECT_FALSE(v.Table()->OnesFields()[0]->isEnabled());
 
   QTest::mouseClick(v.Table()->OnesCells()[2], Qt::LeftButton);
@@ -183,7 +186,7 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   Button(v, "ConfirmAnswerButton")->click();
   EXPECT_EQ(v.Implicants().size(), 1u);
   Button(v, "HintButton")->click();
-  EXPECT_EQ(Lines(v), QStringList{"Szukaj kolejnego implikanta."});
+  EXPECT_EQ(Lines(v).first(), "Szukaj kolejnego implikanta.");
   EXPECT_EQ(v.Table()->Notes()[1]->text(), "1");
 
   Button(v, "LeaveLearningButton")->click();
@@ -346,6 +349,9 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
     Button(v, "HintButton")->click();
   ASSERT_EQ(Lines(v).last(), "Udzielonych podpowiedzi: 5");
   EXPECT_TRUE(CommentaryFits(v));
+  // The report can be saved or printed from the buttons under the commentary.
+  EXPECT_TRUE(v.findChild<QWidget*>("ReportBar")->isVisibleTo(&v));
+  EXPECT_EQ(v.findChild<QPushButton*>("SaveReportButton")->text(), "Zapisz raport…");
 
   // A taller window gives the commentary more room as well.
   const int before = v.Commentary()->height();
@@ -467,7 +473,9 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
   }
   Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
-  EXPECT_EQ(status->text(), "");
+  EXPECT_EQ(status->text(),
+            "Kliknij komórki albo wpisz wartości wierszy, potem uruchom algorytm albo przejdź do "
+            "nauki („Wizualizacja/Test”).");
 }
 
 TEST(MainWindowView, NumbersTypedIntoTheSizeFieldsAreHeldToTheirRanges) {
