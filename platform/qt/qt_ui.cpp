@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStringList>
+#include <QTreeView>
 #include <algorithm>
 
 namespace platform::qt {
@@ -125,6 +127,25 @@ void QtUi::ShowMessage(const std::string& text) {
   box.exec();
 }
 
+namespace {
+
+// Qt's own file dialog opens too narrow for its detail columns: the type and the date
+// ("Rodzaj", "Data modyfikacji") were cut. Those columns take the width of their
+// contents, the name the rest of a dialog wide enough for all four.
+void ShowFileColumnsWhole(QFileDialog& dialog) {
+  dialog.resize(std::max(dialog.sizeHint().width(), 760),
+                std::max(dialog.sizeHint().height(), 440));
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+}  // namespace
+
 std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save,
                                                const std::string& kind) {
   std::string folder = options.initialDir;
@@ -155,6 +176,7 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
                      });
   }
   if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+  ShowFileColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().first();
   lastFolders_[kind] = FromQString(QFileInfo(chosen).absolutePath());

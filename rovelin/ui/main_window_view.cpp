@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -31,6 +32,7 @@
 #include "platform/qt/language_menu.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/colours.h"
+#include "rovelin/ui/commentary_lines.h"
 #include "rovelin/ui/held_spin_box.h"
 #include "rovelin/ui/icons.h"
 #include "rovelin/ui/rovelin_language.h"
@@ -69,7 +71,8 @@ QFont BoldFont(const QFont& base, int pixels) {
 
 ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), number_(number) {
   setObjectName(QStringLiteral("ImplicantEntry%1").arg(number));
-  QFont entryFont(QStringLiteral("MS Sans Serif"));
+  // Fixed-width, so that "~X1" and " X1" take the same room and the entries align.
+  QFont entryFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   entryFont.setPixelSize(13);
   entryFont.setBold(true);
   setFont(entryFont);
@@ -269,6 +272,9 @@ void MainWindowView::BuildPresentationBar() {
   ends->addWidget(tempoLabel_);
   tempoLayout->addWidget(slider_);
   tempoLayout->addLayout(ends);
+  // As wide as the slider: in a wide window the tool bar would stretch the panel and
+  // carry the pause away from the slider's end.
+  tempo->setFixedWidth(80);
   auto showTempo = [this] { tempoLabel_->setText(platform::qt::ToQString(window_.TempoText())); };
   showTempo();
   connect(slider_, &QSlider::valueChanged, this, [this, showTempo](int v) {
@@ -423,11 +429,11 @@ void MainWindowView::BuildClientArea() {
   implicantLayout_->addStretch(1);
   panelScroll->setWidget(implicantPanel_);
   panelSplitter_->setSizes({144, 300});
-  // Both parts of the panel grow with the window, and the commentary grows further when
-  // its text needs it (FitCommentary).
+  // Both parts of the panel grow with the window; a long commentary scrolls rather than
+  // take the implicant list's room.
   panelSplitter_->setStretchFactor(0, 1);
   panelSplitter_->setStretchFactor(1, 1);
-  panel->installEventFilter(this);
+  commentary_->viewport()->installEventFilter(this);
 
   tableSplitter_->addWidget(scrollBox_);
   tableSplitter_->addWidget(panel);
@@ -463,23 +469,23 @@ void MainWindowView::KeepInSight(const TableModel::CheckedRows& rows) {
     keep(table_->ZerosFields()[rows.zerosRow]);
 }
 
-void MainWindowView::FitCommentary() {
-  const QList<int> sizes = panelSplitter_->sizes();
-  if (sizes.size() != 2) return;
-  // The height the whole text needs at the memo's width, and the room the panel has
-  // while the implicant list keeps a few entries.
-  QTextDocument* document = commentary_->document();
-  document->setTextWidth(commentary_->viewport()->width());
-  const int needed =
-      static_cast<int>(std::ceil(document->size().height())) + 2 * commentary_->frameWidth() + 2;
-  const int total = sizes[0] + sizes[1];
-  const int most = std::max(sizes[0], total - kImplicantRoom);
-  const int wanted = std::clamp(needed, sizes[0], most);
-  if (wanted != sizes[0]) panelSplitter_->setSizes({wanted, total - wanted});
+void MainWindowView::ShowCommentary() {
+  // The room a line has: the memo's width less the document's margins.
+  const int width = commentary_->viewport()->width() -
+                    2 * static_cast<int>(std::ceil(commentary_->document()->documentMargin()));
+  const QFontMetrics metrics(commentary_->font());
+  QStringList lines;
+  for (const std::string& line : shownCommentary_)
+    lines << KeepTermsWhole(platform::qt::ToQString(line), metrics, width);
+  const QString text = lines.join(QLatin1Char('\n'));
+  // Compared with what was set: the memo gives its no-break spaces back as blanks.
+  if (text == commentaryText_) return;
+  commentaryText_ = text;
+  commentary_->setPlainText(text);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched != scrollBox_->viewport()) FitCommentary();
+  if (event->type() == QEvent::Resize && watched == commentary_->viewport()) ShowCommentary();
   if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
     Handle([this] { window_.ClearShownResult(); });
   return QMainWindow::eventFilter(watched, event);
@@ -546,10 +552,7 @@ void MainWindowView::Refresh() {
 
   if (shownCommentary_ != window_.commentary) {
     shownCommentary_ = window_.commentary;
-    QStringList lines;
-    for (const std::string& line : shownCommentary_) lines << platform::qt::ToQString(line);
-    commentary_->setPlainText(lines.join(QLatin1Char('\n')));
-    FitCommentary();
+    ShowCommentary();
   }
 
   if (tableVersion_ != window_.tableVersion) {
@@ -615,7 +618,10 @@ void MainWindowView::RefreshImplicants() {
   for (int k = 1; k <= count; ++k) {
     const ImplicantEntry& entry = list->Entry(k);
     ImplicantLabel* label = implicantLabels_[k - 1];
-    const QString text = platform::qt::ToQString(entry.caption);
+    // Numbers right-aligned, so that the terms of entries 9 and 10 start together.
+    const QString number = QString::number(entry.number);
+    const QString text = number.rightJustified(QString::number(count).size()) +
+                         platform::qt::ToQString(entry.caption).mid(number.size());
     if (label->text() != text) label->setText(text);
     SetColour(label, QPalette::Window, ToQColor(entry.colour));
     SetColour(label, QPalette::WindowText, entry.dark ? QColor(Qt::black) : QColor(128, 128, 128));

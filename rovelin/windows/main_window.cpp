@@ -11,11 +11,26 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Clock& clock)
   commentary = {Shown(texts::FirstSteps)};
 }
 
+namespace {
+
+// A term's text begins with a blank before a plain literal (" X1"), so texts joined
+// around it would show two blanks ("czy  X1", "F = ~X0 +  X1 "); the memo shows one, and
+// none at either end of a line.
+std::string SingleBlanks(const std::string& line) {
+  std::string shown;
+  for (char c : line)
+    if (c != ' ' || (!shown.empty() && shown.back() != ' ')) shown += c;
+  if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown;
+}
+
+}  // namespace
+
 void MainWindow::AddCommentaryLine(const std::string& line) {
   std::size_t start = 0;
   for (std::size_t i; (i = line.find("\r\n", start)) != std::string::npos; start = i + 2)
-    commentary.push_back(line.substr(start, i - start));
-  commentary.push_back(line.substr(start));
+    commentary.push_back(SingleBlanks(line.substr(start, i - start)));
+  commentary.push_back(SingleBlanks(line.substr(start)));
 }
 
 void MainWindow::ScheduleResume(int milliseconds) {

@@ -73,7 +73,7 @@ class MainWindow : public RunControls {
   int Tempo() const override { return sliderPosition; }
   void SetToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
   void ClearCommentary() override { commentary.clear(); }
-  // A line holding "\r\n" becomes several memo lines.
+  // A line holding "\r\n" becomes several memo lines, each without double blanks.
   void AddCommentaryLine(const std::string& line) override;
   void ScheduleResume(int milliseconds) override;
   void CancelResume() override;

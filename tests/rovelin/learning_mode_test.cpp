@@ -77,7 +77,7 @@ TEST_F(LearningMode, LeavingRestoresTheTableAndTheScoreWaitsForTheLearnersReturn
   for (int step = 0; step < 20 && session.state != ProgramState::Idle; ++step) window.GiveHint();
   EXPECT_EQ(window.commentary,
             (std::vector<std::string>{"1 2 to minimalny zbiór implikantów stanowiący rozwiązanie.",
-                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "", "Funkcja ma postać:", "F = ~X0 + X1", "",
                                       "Popełnionych błędów: 1", "Udzielonych podpowiedzi: 6",
                                       "Podczas przerwy w nauce wyświetlono rozwiązanie tej "
                                       "tabeli."}));
@@ -194,7 +194,7 @@ TEST_F(LearningReport, IsSavedAsTextWithTheTablesNameItsRowsTheMistakesAndTheHin
             "1 2 to minimalny zbiór implikantów stanowiący rozwiązanie.\r\n"
             "\r\n"
             "Funkcja ma postać:\r\n"
-            "F = ~X0 +  X1 \r\n"
+            "F = ~X0 + X1\r\n"
             "\r\n"
             "Popełnionych błędów: 1\r\n"
             "Udzielonych podpowiedzi: 5\r\n");
@@ -313,7 +313,7 @@ TEST_F(LearningMode, AWholeSessionWithMarkedRowsAndAChosenCover) {
   EXPECT_EQ(session.state, ProgramState::Idle);
   EXPECT_EQ(window.commentary,
             (std::vector<std::string>{"1 2 to minimalny zbiór implikantów stanowiący rozwiązanie.",
-                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "", "Funkcja ma postać:", "F = ~X0 + X1", "",
                                       "Popełnionych błędów: 3", "Udzielonych podpowiedzi: 0"}));
   EXPECT_TRUE(window.presentationBarVisible);
 }
@@ -333,7 +333,7 @@ TEST_F(LearningModeWithSpareImplicant, HintsAtEveryStepGiveTwoPPlusOneAndNoMista
   EXPECT_EQ(session.hints, 2 * 3 + 1);
   EXPECT_EQ(window.commentary,
             (std::vector<std::string>{"2 3 to minimalny zbiór implikantów stanowiący rozwiązanie.",
-                                      "", "Funkcja ma postać:", "F = ~X0 +  X1 ", "",
+                                      "", "Funkcja ma postać:", "F = ~X0 + X1", "",
                                       "Popełnionych błędów: 0", "Udzielonych podpowiedzi: 7"}));
   EXPECT_FALSE(session.silent);
   EXPECT_EQ(Colours(*session.table), "VVV,VVV,VVV,VVV|...");
