@@ -478,20 +478,16 @@ The implicant </translation>
         <translation>Now: click every ones row that implicant %1 absorbs (a marked row turns yellow, a second click unmarks it), then press “Confirm the answer”.</translation>
     </message>
     <message>
-        <source>Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić (wybrane są fioletowe), a potem naciśnij „Zatwierdzenie odpowiedzi”.</source>
-        <translation>Now: click the implicants in the list on the right to choose or drop them (chosen ones are violet), then press “Confirm the answer”.</translation>
-    </message>
-    <message>
         <source>Wiersz jedynkowy nr %1: kliknij komórki implikanta i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
-        <translation>Ones row %1: click the implicant’s cells and confirm the answer. “I don't know the answer” shows it and counts a hint.</translation>
+        <translation>Ones row %1: click the implicant’s cells and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
     </message>
     <message>
         <source>Kliknij wiersze pochłaniane przez implikant %1 i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
-        <translation>Click the rows that implicant %1 absorbs and confirm the answer. “I don't know the answer” shows it and counts a hint.</translation>
+        <translation>Click the rows that implicant %1 absorbs and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
     </message>
     <message>
         <source>Wybierz implikanty na liście po prawej i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
-        <translation>Choose implicants in the list on the right and confirm the answer. “I don't know the answer” shows it and counts a hint.</translation>
+        <translation>Choose implicants in the list on the right and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
     </message>
     <message>
         <source>Rovelin – raport z nauki</source>
@@ -529,6 +525,28 @@ The implicant </translation>
         <source>raport</source>
         <translation>report</translation>
     </message>
+    <message>
+        <source>Użycie: rovelin [PLIK]
+Uczy wyznaczania implikantów prostych metodą tablicy wierszy jedynkowych i zerowych.
+PLIK, jeśli jest podany, to plik danych (.txt) do otwarcia.
+
+  --help     wypisuje tę pomoc i kończy działanie
+  --version  wypisuje wersję programu i kończy działanie</source>
+        <translation>Usage: rovelin [FILE]
+Teaches the ones-and-zeros table method of prime implicants.
+FILE, when given, is a data file (.txt) to open.
+
+  --help     show this help and exit
+  --version  show the version and exit</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić (wybrane są fioletowe i oznaczone „✔”), a potem naciśnij „Zatwierdzenie odpowiedzi”.</source>
+        <translation>Now: click the implicants in the list on the right to choose or drop them (chosen ones are violet and marked “✔”), then press “Confirm the answer”.</translation>
+    </message>
 </context>
 <context>
     <name>rovelin::ui::MainWindowView</name>
@@ -551,6 +569,14 @@ The implicant </translation>
     <message>
         <source>Komentarz</source>
         <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>Implikant %1: %2, wybrany</source>
+        <translation>Implicant %1: %2, chosen</translation>
+    </message>
+    <message>
+        <source>Implikant %1: %2</source>
+        <translation>Implicant %1: %2</translation>
     </message>
 </context>
 <context>

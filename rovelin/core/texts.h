@@ -14,6 +14,14 @@ inline constexpr const char* WindowTitle = ROVELIN_TEXT("Rovelin");
 inline constexpr const char* TitlePrefix = ROVELIN_TEXT("Rovelin - ");
 inline constexpr const char* Untitled = ROVELIN_TEXT("beznazwy");
 inline constexpr const char* HelpFile = "POMOC.HLP";
+// "rovelin --help": the window program's command line.
+inline constexpr const char* Usage = ROVELIN_TEXT(
+    "Użycie: rovelin [PLIK]\n"
+    "Uczy wyznaczania implikantów prostych metodą tablicy wierszy jedynkowych i zerowych.\n"
+    "PLIK, jeśli jest podany, to plik danych (.txt) do otwarcia.\n"
+    "\n"
+    "  --help     wypisuje tę pomoc i kończy działanie\n"
+    "  --version  wypisuje wersję programu i kończy działanie");
 inline constexpr const char* HelpWindowTitle = ROVELIN_TEXT("Rovelin - Pomoc");
 inline constexpr const char* ErrorCaption = ROVELIN_TEXT("Błąd");
 inline constexpr const char* UnexpectedError =
@@ -87,6 +95,8 @@ inline constexpr const char* HintTempo = ROVELIN_TEXT("Tempo");
 inline constexpr const char* TempoDirections =
     ROVELIN_TEXT("przerwa między krokami. W lewo szybciej, w prawo wolniej.");
 inline constexpr const char* TempoFaster = ROVELIN_TEXT("szybciej");
+// The pause: whole seconds, then hundredths after the decimal comma ("0,75 s").
+inline constexpr const char* TempoPause = ROVELIN_TEXT("%1,%2 s");
 // The state of a run, under the table.
 inline constexpr const char* RunInProgress = ROVELIN_TEXT("Trwa wykonywanie algorytmu.");
 inline constexpr const char* RunPaused =
@@ -192,7 +202,7 @@ inline constexpr const char* NextStepRows = ROVELIN_TEXT(
     "odpowiedzi”.");
 inline constexpr const char* NextStepCover = ROVELIN_TEXT(
     "Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić (wybrane są "
-    "fioletowe), a potem naciśnij „Zatwierdzenie odpowiedzi”.");
+    "fioletowe i oznaczone „✔”), a potem naciśnij „Zatwierdzenie odpowiedzi”.");
 inline constexpr const char* StatusImplicant = ROVELIN_TEXT(
     "Wiersz jedynkowy nr %1: kliknij komórki implikanta i zatwierdź odpowiedź. „Nie znam "
     "odpowiedzi” pokazuje ją i liczy podpowiedź.");

@@ -620,9 +620,17 @@ void MainWindowView::RefreshImplicants() {
     ImplicantLabel* label = implicantLabels_[k - 1];
     // Numbers right-aligned, so that the terms of entries 9 and 10 start together.
     const QString number = QString::number(entry.number);
+    // A chosen entry is marked as well as violet, for the eye and for a screen reader.
+    const bool chosen = entry.colour == palette::Violet;
     const QString text = number.rightJustified(QString::number(count).size()) +
-                         platform::qt::ToQString(entry.caption).mid(number.size());
-    if (label->text() != text) label->setText(text);
+                         platform::qt::ToQString(entry.caption).mid(number.size()) +
+                         (chosen ? QStringLiteral("   \u2714") : QString());
+    if (label->text() != text) {
+      label->setText(text);
+      const QString term = platform::qt::ToQString(entry.term).trimmed();
+      label->setAccessibleName(chosen ? tr("Implikant %1: %2, wybrany").arg(number, term)
+                                      : tr("Implikant %1: %2").arg(number, term));
+    }
     SetColour(label, QPalette::Window, ToQColor(entry.colour));
     SetColour(label, QPalette::WindowText, entry.dark ? QColor(Qt::black) : QColor(128, 128, 128));
     if (label->isVisibleTo(implicantPanel_) != entry.visible) label->setVisible(entry.visible);

@@ -1,5 +1,6 @@
 #include "rovelin/windows/main_window.h"
 
+#include "platform/ports/translation.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/windows/shown_text.h"
 
@@ -45,11 +46,11 @@ void MainWindow::CancelResume() {
 }
 
 std::string MainWindow::TempoText() const {
-  // Each position is 50 ms: two decimals with a comma, as Polish writes them.
+  // Each position is 50 ms: two decimals, after the decimal mark of the user's language.
   const int hundredths = sliderPosition * 5;
   const std::string decimals = std::to_string(hundredths % 100);
-  return std::to_string(hundredths / 100) + "," +
-         (decimals.size() < 2 ? "0" + decimals : decimals) + " s";
+  return platform::Arg(platform::Arg(Shown(texts::TempoPause), hundredths / 100),
+                       decimals.size() < 2 ? "0" + decimals : decimals);
 }
 
 std::string MainWindow::RunStatus() const {

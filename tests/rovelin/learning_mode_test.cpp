@@ -127,7 +127,8 @@ TEST_F(LearningMode, EachPhaseSaysWhatToDoNextInTheCommentaryAndTheStatusBar) {
             (std::vector<std::string>{
                 "Zaznacz minimalny zbiór implikantów, mogący pokryć wszystkie wiersze jedynkowe.",
                 "Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić "
-                "(wybrane są fioletowe), a potem naciśnij „Zatwierdzenie odpowiedzi”."}));
+                "(wybrane są fioletowe i oznaczone „✔”), a potem naciśnij „Zatwierdzenie "
+                "odpowiedzi”."}));
   EXPECT_EQ(window.StatusText(),
             "Wybierz implikanty na liście po prawej i zatwierdź odpowiedź." + hintNote);
 

@@ -149,8 +149,11 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   EXPECT_EQ(lines[lines.size() - 2], "F = ~X0 + X1");
   EXPECT_EQ(lines.back(), "To jedyny minimalny zbiór implikantów.");
   ASSERT_EQ(v.Implicants().size(), 3u);
+  // The chosen set is marked, in the text and for a screen reader, as well as violet.
   EXPECT_EQ(v.Implicants()[0]->text(), "1   ~X2");
-  EXPECT_EQ(v.Implicants()[2]->text(), "3    X1");
+  EXPECT_EQ(v.Implicants()[2]->text(), "3    X1   ✔");
+  EXPECT_EQ(v.Implicants()[0]->accessibleName(), "Implikant 1: ~X2");
+  EXPECT_EQ(v.Implicants()[2]->accessibleName(), "Implikant 3: X1, wybrany");
   // "~X2" and " X1" take the same room, so the entries' terms line up.
   const QFontMetrics entryMetrics(v.Implicants()[0]->font());
   EXPECT_EQ(entryMetrics.horizontalAdvance("1   ~"), entryMetrics.horizontalAdvance("3    "));
