@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,15 @@ class MainWindow : public RunControls {
   platform::FileDialogOptions FileOptions(const std::string& title) const;
   // The learning mode's message followed by the next step of the phase.
   void Tell(const std::string& message);
-  std::string NextStep() const;
+  // The next step of the learning mode's phase: its line in the commentary and in the
+  // status bar, with the number they name (a ones row's or an implicant's); nothing
+  // outside the mode.
+  struct StepTexts {
+    const char* commentary;
+    const char* status;
+    int number;
+  };
+  std::optional<StepTexts> LearningStep() const;
   // The heading lines of a report on the current table.
   std::vector<std::string> ReportHeader() const;
   // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.

@@ -20,38 +20,32 @@ std::string RowValues(const Table& rows, int count) {
 
 }  // namespace
 
+std::optional<MainWindow::StepTexts> MainWindow::LearningStep() const {
+  switch (session.state) {
+    case ProgramState::LearnImplicant:
+      return StepTexts{texts::NextStepImplicant, texts::StatusImplicant, ExpectedRow() + 1};
+    case ProgramState::LearnRows:
+      return StepTexts{texts::NextStepRows, texts::StatusRows, session.implicantCount + 1};
+    case ProgramState::LearnCover:
+      return StepTexts{texts::NextStepCover, texts::StatusCover, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
 std::string MainWindow::StatusText() const {
   if (std::string run = RunStatus(); !run.empty()) return run;
   if (!session.table) return Shown(texts::NoTableStatus);
-  switch (session.state) {
-    case ProgramState::LearnImplicant:
-      return platform::Arg(Shown(texts::StatusImplicant), ExpectedRow() + 1);
-    case ProgramState::LearnRows:
-      return platform::Arg(Shown(texts::StatusRows), session.implicantCount + 1);
-    case ProgramState::LearnCover:
-      return Shown(texts::StatusCover);
-    default:
-      break;
-  }
+  if (const std::optional<StepTexts> step = LearningStep())
+    return platform::Arg(Shown(step->status), step->number);
   return report.empty() ? Shown(texts::IdleStatus) : Shown(texts::ReportStatus);
-}
-
-std::string MainWindow::NextStep() const {
-  switch (session.state) {
-    case ProgramState::LearnImplicant:
-      return platform::Arg(Shown(texts::NextStepImplicant), ExpectedRow() + 1);
-    case ProgramState::LearnRows:
-      return platform::Arg(Shown(texts::NextStepRows), session.implicantCount + 1);
-    case ProgramState::LearnCover:
-      return Shown(texts::NextStepCover);
-    default:
-      return "";
-  }
 }
 
 void MainWindow::Tell(const std::string& message) {
   session.Comment(message);
-  if (!session.silent && session.InLearningMode()) AddCommentaryLine(NextStep());
+  const std::optional<StepTexts> step = LearningStep();
+  if (!session.silent && step)
+    AddCommentaryLine(platform::Arg(Shown(step->commentary), step->number));
 }
 
 std::vector<std::string> MainWindow::ReportHeader() const {

@@ -107,15 +107,10 @@ TEST_F(EnglishRovelinTest, TheTempoAndTheRefusalOfADataFileAreEnglish) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:99\r\n0:15\r\n");
   file.close();
-  std::string text;
-  QTimer::singleShot(0, &window, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->text().toStdString();
-    box->accept();
-  });
+  auto seen = test_support::ReadNextMessageBox(&window, [](QMessageBox* box) { box->accept(); });
   window.Window().OpenFile(path.toStdString());
-  EXPECT_EQ(text,
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text,
             "The file is not a data file of Rovelin.\nLine 5 should hold “1:” and the value of a "
             "ones row from 0 to 15, but holds “1:99”.");
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/ports/translation.h"
 #include "tests/rovelin/main_window_fixture.h"
 #include "tests/rovelin/run_fixture.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace rovelin::testing {
@@ -165,12 +162,6 @@ struct LearningReport : LearningMode {
     for (int step = 0; step < 20 && session.state != ProgramState::Idle; ++step) window.GiveHint();
     ASSERT_EQ(session.state, ProgramState::Idle);
   }
-  static std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-  }
 };
 
 TEST_F(LearningReport, IsSavedAsTextWithTheTablesNameItsRowsTheMistakesAndTheHints) {
@@ -184,7 +175,7 @@ TEST_F(LearningReport, IsSavedAsTextWithTheTablesNameItsRowsTheMistakesAndTheHin
   EXPECT_EQ(ui.dialogs[0].options.title, "Zapisz raport");
   EXPECT_EQ(ui.dialogs[0].options.fileName, "raport");
   EXPECT_EQ(ui.dialogs[0].options.defaultExt, "txt");
-  EXPECT_EQ(ReadAll(path),
+  EXPECT_EQ(testing_support::ReadAll(path),
             "Rovelin – raport z nauki\r\n"
             "\r\n"
             "Tabela: beznazwy\r\n"
