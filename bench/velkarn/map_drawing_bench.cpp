@@ -2,11 +2,9 @@
 // and the recording painted at its full size, as the window and the exports do.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
-#include "platform/qt/bundled_fonts.h"
 #include "velkarn/diagram/karnaugh_drawing.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
 #include "velkarn/diagram/qt/qt_picture_backend.h"
@@ -51,13 +49,3 @@ void BM_DrawSixVariableMap(benchmark::State& state) {
 BENCHMARK(BM_DrawSixVariableMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  platform::qt::LoadBundledFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

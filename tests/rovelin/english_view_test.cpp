@@ -18,6 +18,7 @@
 
 #include "rovelin/ui/main_window_view.h"
 #include "rovelin/ui/rovelin_language.h"
+#include "tests/support/modal_probes.h"
 #include "tests/support/unnamed_controls.h"
 
 namespace rovelin::ui {
@@ -34,14 +35,6 @@ class EnglishRovelinTest : public ::testing::Test {
   QToolButton* Button(const char* name) {
     return window.findChild<QToolButton*>(QString::fromLatin1(name));
   }
-  static std::vector<std::string> ButtonTexts(QWidget* box) {
-    std::vector<std::string> texts;
-    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-      if (!button->text().isEmpty()) texts.push_back(button->text().toStdString());
-    }
-    return texts;
-  }
-
   MainWindowView window;
 };
 
@@ -54,40 +47,22 @@ TEST_F(EnglishRovelinTest, TheToolBarsSpeakEnglish) {
 }
 
 TEST_F(EnglishRovelinTest, AMessageBoxHasItsTextCaptionAndButtonInEnglish) {
-  std::string text;
-  std::string caption;
-  std::vector<std::string> buttons;
-  QTimer::singleShot(0, &window, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->text().toStdString();
-    caption = box->windowTitle().toStdString();
-    buttons = ButtonTexts(box);
-    box->accept();
-  });
+  auto seen = test_support::ReadNextMessageBox(&window, [](QMessageBox* box) { box->accept(); });
   Button("RunAllButton")->click();
-  EXPECT_EQ(text, "No table! Confirm the dimensions of the table or read the data from a file.");
-  EXPECT_EQ(caption, "Error");
-  EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text,
+            "No table! Confirm the dimensions of the table or read the data from a file.");
+  EXPECT_EQ(seen->caption, "Error");
+  EXPECT_EQ(seen->buttons, std::vector<std::string>{"OK"});
 }
 
 TEST_F(EnglishRovelinTest, TheFileDialogShowsItsTitleTypesAndButtonsInEnglish) {
-  std::string title;
-  std::string types;
-  std::vector<std::string> buttons;
-  QTimer::singleShot(0, &window, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    title = dialog->windowTitle().toStdString();
-    types =
-        dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText().toStdString();
-    buttons = ButtonTexts(dialog->findChild<QDialogButtonBox*>());
-    dialog->reject();
-  });
+  auto seen = test_support::ReadNextFileDialog(&window);
   Button("OpenButton")->click();
-  EXPECT_EQ(title, "Open");
-  EXPECT_EQ(types, "Text files (*.txt)");
-  EXPECT_EQ(buttons, (std::vector<std::string>{"&Open", "Cancel"}));
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->caption, "Open");
+  EXPECT_EQ(seen->fileTypes, "Text files (*.txt)");
+  EXPECT_EQ(seen->buttons, (std::vector<std::string>{"&Open", "Cancel"}));
 }
 
 TEST_F(EnglishRovelinTest, ARunIsCommentedInEnglishAndEveryCellIsNamed) {

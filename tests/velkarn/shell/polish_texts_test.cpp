@@ -20,6 +20,7 @@
 
 #include "platform/qt/language_menu.h"
 #include "platform/qt/program_language.h"
+#include "tests/support/modal_probes.h"
 #include "tests/support/unnamed_controls.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/windows/main_window.h"
@@ -37,15 +38,6 @@ class PolishVelkarnTest : public ::testing::Test {
     ASSERT_TRUE(platform::qt::InstallLanguage(*QCoreApplication::instance(), QLocale::Polish,
                                               VelkarnTexts()))
         << "the Polish translation of velkarn or of Qt (qt6-translations-l10n) is missing";
-  }
-
-  // The texts of the buttons of a dialog box, in their order.
-  static std::vector<std::string> ButtonTexts(QWidget* box) {
-    std::vector<std::string> texts;
-    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-      if (!button->text().isEmpty()) texts.push_back(button->text().toStdString());
-    }
-    return texts;
   }
 
   VelkarnProgram program;
@@ -69,41 +61,23 @@ TEST_F(PolishVelkarnTest, TheMainWindowSpeaksPolish) {
 TEST_F(PolishVelkarnTest, AQuestionHasItsTextCaptionAndQtsButtonsInPolish) {
   program.Show();
   program.Parts().document.FunctionModified = 1;
-  std::string text;
-  std::string caption;
-  std::vector<std::string> buttons;
-  QTimer::singleShot(0, &program.MainView(), [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->text().toStdString();
-    caption = box->windowTitle().toStdString();
-    buttons = ButtonTexts(box);
-    box->button(QMessageBox::Cancel)->click();
-  });
+  auto seen = test_support::ReadNextMessageBox(
+      &program.MainView(), [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
   EXPECT_FALSE(program.mainWindow().StartNewProject());
-  EXPECT_EQ(text, "Zapisać zmiany w definicji funkcji „Bez nazwy” przed zamknięciem?");
-  EXPECT_EQ(caption, "Zamknij");
-  EXPECT_EQ(buttons, (std::vector<std::string>{"&Tak", "&Nie", "Anuluj"}));
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text, "Zapisać zmiany w definicji funkcji „Bez nazwy” przed zamknięciem?");
+  EXPECT_EQ(seen->caption, "Zamknij");
+  EXPECT_EQ(seen->buttons, (std::vector<std::string>{"&Tak", "&Nie", "Anuluj"}));
 }
 
 TEST_F(PolishVelkarnTest, TheFileDialogShowsItsTitleTypesAndButtonsInPolish) {
   program.Show();
-  std::string title;
-  std::string types;
-  std::vector<std::string> buttons;
-  QTimer::singleShot(0, &program.MainView(), [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    title = dialog->windowTitle().toStdString();
-    types =
-        dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText().toStdString();
-    buttons = ButtonTexts(dialog->findChild<QDialogButtonBox*>());
-    dialog->reject();
-  });
+  auto seen = test_support::ReadNextFileDialog(&program.MainView());
   program.mainWindow().OpenFunctionFile();
-  EXPECT_EQ(title, "Otwórz funkcję");
-  EXPECT_EQ(types, "Plik programu Velkarn (*.vkf)");
-  EXPECT_EQ(buttons, (std::vector<std::string>{"&Otwórz", "Anuluj"}));
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->caption, "Otwórz funkcję");
+  EXPECT_EQ(seen->fileTypes, "Plik programu Velkarn (*.vkf)");
+  EXPECT_EQ(seen->buttons, (std::vector<std::string>{"&Otwórz", "Anuluj"}));
 }
 
 TEST_F(PolishVelkarnTest, EveryControlOfEveryWindowHasAName) {
