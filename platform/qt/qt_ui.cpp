@@ -4,15 +4,18 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace platform::qt {
@@ -231,7 +234,7 @@ void QtUi::CloseWindow(ModalWindow window, ModalResult result) {
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-bool QtUi::PrintSetupDialog() {
+bool QtUi::PrintSetupDialog(PictureOnPaper& picture) {
   QPrinter fallback;
   QPrinter& printer = printer_ != nullptr ? *printer_ : fallback;
   // Without a printer of the system the page is set up for printing to a PDF file,
@@ -241,7 +244,29 @@ bool QtUi::PrintSetupDialog() {
     printer.setOutputFormat(QPrinter::PdfFormat);
   }
   QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-  dialog.exec();
+  // The choice for a picture larger than its page, between the page's settings and the
+  // dialog's buttons (the dialog is a page-setup widget over a button box).
+  auto* choice = new QGroupBox(
+      QCoreApplication::translate("platform::qt::QtUi", "Diagrams larger than the page"), &dialog);
+  choice->setObjectName(QStringLiteral("pictureOnPaper"));
+  auto* scaled = new QRadioButton(
+      QCoreApplication::translate("platform::qt::QtUi", "&Scaled down to fit the page"));
+  scaled->setObjectName(QStringLiteral("scaledPicture"));
+  auto* tiled = new QRadioButton(
+      QCoreApplication::translate("platform::qt::QtUi", "&Tiled at full size over several pages"));
+  tiled->setObjectName(QStringLiteral("tiledPicture"));
+  (picture == PictureOnPaper::Tiled ? tiled : scaled)->setChecked(true);
+  auto* rows = new QVBoxLayout(choice);
+  rows->addWidget(scaled);
+  rows->addWidget(tiled);
+  if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) {
+    layout->insertWidget(std::max(0, layout->count() - 1), choice);
+  } else {
+    choice->hide();  // a dialog of another make, with no room for it: the choice stays
+  }
+  if (dialog.exec() == QDialog::Accepted) {
+    picture = tiled->isChecked() ? PictureOnPaper::Tiled : PictureOnPaper::Scaled;
+  }
   return true;
 }
 
