@@ -45,7 +45,7 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
            "treeInputs=x\nmdMuxInputs=9\nmdDmuxInputs=-3\n[Minimization]\nexact=2\n");
   StoredSettings read = ProgramSettings(PathOf("ranges.ini")).Read();
   EXPECT_EQ(read.zoom, 17);
-  EXPECT_EQ(read.design, Design{});
+  EXPECT_EQ(read.design, engine::Design{});
   EXPECT_FALSE(read.exactMinimum);
 
   // Garbage geometry leaves the window centred at its first size.
@@ -56,7 +56,7 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
 
 TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
   const ProgramSettings settings(PathOf("config/velkarn/velkarn.ini"));
-  const Design design{MultiplexerTree, 3, true, NorOnly, 2, 4, 1, 2};
+  const engine::Design design{engine::MultiplexerTree, 3, true, engine::NorOnly, 2, 4, 1, 2};
   {
     VelkarnProgram first;
     first.Show();
