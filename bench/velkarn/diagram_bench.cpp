@@ -30,7 +30,7 @@ struct Program : velkarn::testing::ProgramFixture {
     logic = std::make_unique<DiagramViewLogic>(
         ui, function, mainWindow, diagram,
         [] {
-          return diagram::DiagramStructure{MultiplexerTree, false};
+          return diagram::DiagramStructure{engine::MultiplexerTree, false};
         },
         &metrics);
   }

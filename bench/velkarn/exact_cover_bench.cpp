@@ -60,7 +60,7 @@ void BM_ExactCover(benchmark::State& state, const MinimizeCase& c) {
     // A search still going after the time limit (processor time, since other work may
     // share the machine) is stopped and counts as unproven.
     const double deadline = ThreadSeconds() + timeLimit;
-    StopWhen pastDeadline([&] { return ThreadSeconds() > deadline; });
+    engine::StopWhen pastDeadline([&] { return ThreadSeconds() > deadline; });
     problem.primes = engine::PrimeImplicants(problem.variableCount, problem.ones, problem.dontCares,
                                              &pastDeadline)
                          .value();

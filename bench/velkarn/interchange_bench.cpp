@@ -71,13 +71,13 @@ BENCHMARK_CAPTURE(BM_ReadPla, random, RandomPla)->Unit(benchmark::kMillisecond);
 void BM_WriteNetlist(benchmark::State& state) {
   const engine::Function function = Read(ParityPla());
   const engine::Cover cover = engine::Minimize(function).cover;
-  Design design;
-  design.Structure = MultiplexerTree;
+  engine::Design design;
+  design.Structure = engine::MultiplexerTree;
   design.TreeAddressInputs = 4;
   const engine::Realization realization = engine::Realize(cover, design);
   for (auto _ : state) {
     const netlist::Netlist netlist =
-        netlist::BuildNetlist(realization.circuit, CircuitKind::ElementList);
+        netlist::BuildNetlist(realization.circuit, engine::CircuitKind::ElementList);
     std::ostringstream verilog, blif;
     netlist::WriteVerilog(verilog, netlist, {"parity", "Multiplexer Tree", "bench"});
     netlist::WriteBlif(blif, netlist, {"parity", "Multiplexer Tree", "bench"});

@@ -36,7 +36,7 @@ struct Windows {
 };
 
 // RunRealization of the chosen structure: the table work and the recording, no drawing.
-void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
+void BM_Realize(benchmark::State& state, const MinimizeCase& c, engine::Design design) {
   Windows w(c);
   for (auto _ : state) {
     w.designDialog.ChosenDesign = design;
@@ -44,19 +44,19 @@ void BM_Realize(benchmark::State& state, const MinimizeCase& c, Design design) {
     benchmark::DoNotOptimize(w.diagram.ElementCount);
   }
   if (!w.ui.messages.empty()) state.SkipWithError(w.ui.messages.front().text.c_str());
-  state.counters["variables"] = CountVariables(w.inputDialog.Document.FunctionText);
+  state.counters["variables"] = engine::CountVariables(w.inputDialog.Document.FunctionText);
   state.counters["elements"] = w.diagram.ElementCount;
 }
 
-Design Tree(int addressInputs) {
-  Design design;
-  design.Structure = MultiplexerTree;
+engine::Design Tree(int addressInputs) {
+  engine::Design design;
+  design.Structure = engine::MultiplexerTree;
   design.TreeAddressInputs = addressInputs;
   return design;
 }
 
-Design Gates(GateFamily family) {
-  Design design;
+engine::Design Gates(engine::GateFamily family) {
+  engine::Design design;
   design.UseGates = true;
   design.Gates = family;
   return design;
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     if (c.name != "parity_n10" && c.name != "dense_n10_s1") continue;
     benchmark::RegisterBenchmark(("tree16/" + c.name).c_str(), BM_Realize, c, Tree(4))
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("gates2-nand/" + c.name).c_str(), BM_Realize, c, Gates(NandOnly))
+    benchmark::RegisterBenchmark(("gates2-nand/" + c.name).c_str(), BM_Realize, c,
+                                 Gates(engine::NandOnly))
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

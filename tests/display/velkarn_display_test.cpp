@@ -179,7 +179,7 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
   FunctionDocument& function = program.inputDialog().Document;
   function.Representation = RepLiteral;
   function.FunctionText = "x2x1+~x2x0";
-  program.designDialog().ChosenDesign.Structure = Multiplexer;
+  program.designDialog().ChosenDesign.Structure = engine::Multiplexer;
   program.designDialog().ChosenDesign.MuxAddressInputs = 1;
   MainWindowView& view = program.MainView();
   view.resize(760, 620);
@@ -198,7 +198,7 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
 
   // The multiplexer's select pin carries x2: a point on it, below the body.
   const DiagramEngine& engine = program.Parts().diagramEngine;
-  const Element& mux = engine.Elements[0];
+  const engine::Element& mux = engine.Elements[0];
   const int z = engine.Zoom;
   const QPoint pin(mux.X + z, program.mainWindow().DiagramView->DiagramTop + mux.Y +
                                   (mux.InputCount + 1) * z + z / 2);

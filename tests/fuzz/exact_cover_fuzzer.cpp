@@ -13,8 +13,8 @@
 
 namespace {
 
-using velkarn::Cube;
 using velkarn::engine::CoverProblem;
+using velkarn::engine::Cube;
 using velkarn::engine::ExactCover;
 
 void RequireExactCovering(const CoverProblem& problem, const std::vector<char>& kind,
@@ -33,7 +33,7 @@ void RequireExactCovering(const CoverProblem& problem, const std::vector<char>& 
   fuzzing::Require(literals == cover.literals, "the cover counts its own literals");
   for (std::size_t m = 0; m < kind.size(); ++m) {
     bool covered = false;
-    for (const Cube& term : cover.terms) covered = covered || term.Contains(m);
+    for (const engine::Cube& term : cover.terms) covered = covered || term.Contains(m);
     if (kind[m] == 1) fuzzing::Require(covered, "every One is covered");
     if (kind[m] == 0) fuzzing::Require(!covered, "no Zero is covered");
   }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireExactCovering(problem, kind, minimum);
   if (stopAt == 0) return 0;
   int asked = 0;
-  velkarn::StopWhen stopAtQuestion([&] { return ++asked >= stopAt; });
+  velkarn::engine::StopWhen stopAtQuestion([&] { return ++asked >= stopAt; });
   const ExactCover stopped = velkarn::engine::FindExactCover(problem, &stopAtQuestion);
   RequireExactCovering(problem, kind, stopped);
   fuzzing::Require(stopped.lowerBound <= minimum.products,

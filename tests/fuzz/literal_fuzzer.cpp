@@ -21,7 +21,7 @@ struct Entered {
 Entered EnterLiteral(const std::string& typed, bool expand) {
   velkarn::FunctionDocument f;
   f.FunctionText = typed;
-  velkarn::Notices notices;
+  velkarn::engine::Notices notices;
   Entered entered;
   std::size_t faultAt = std::string::npos;
   entered.result = velkarn::CheckLiteralFunction(f, notices, &faultAt);
@@ -31,8 +31,8 @@ Entered EnterLiteral(const std::string& typed, bool expand) {
                      "a refusal points at a character of the text it leaves");
   }
   if (expand && entered.result == 1 && !entered.text.empty()) {
-    velkarn::StringGrid table, scratch;
-    velkarn::UnwatchedRun progress;
+    velkarn::engine::StringGrid table, scratch;
+    velkarn::engine::UnwatchedRun progress;
     velkarn::ExpandLiteral(f, entered.text, table, scratch, progress, notices);
     entered.variables.assign(f.VariableNames.begin(),
                              f.VariableNames.begin() + f.VariableNameCount);

@@ -14,8 +14,8 @@
 
 namespace {
 
-using velkarn::Design;
 using velkarn::engine::Cover;
+using velkarn::engine::Design;
 using velkarn::engine::Function;
 
 class Bytes {
@@ -29,25 +29,26 @@ class Bytes {
   std::size_t size_, at_ = 0;
 };
 
-Design DesignOf(unsigned structure, unsigned sizes) {
-  Design design;
+engine::Design DesignOf(unsigned structure, unsigned sizes) {
+  engine::Design design;
   const int first = 1 + static_cast<int>(sizes % 4), second = 1 + static_cast<int>(sizes / 4 % 4);
   switch (structure % 6) {
     case 0:
     case 1:
     case 2:
     case 3:
-      design.Structure = velkarn::Multiplexer;
+      design.Structure = velkarn::engine::Multiplexer;
       design.MuxAddressInputs = first;
       design.UseGates = structure % 6 != 0;
-      design.Gates = static_cast<velkarn::GateFamily>(structure % 6 % 3);
+      design.Gates = static_cast<velkarn::engine::GateFamily>(structure % 6 % 3);
       break;
     case 4:
-      design.Structure = structure / 6 % 2 == 0 ? velkarn::Demultiplexer : velkarn::MultiplexerTree;
+      design.Structure = structure / 6 % 2 == 0 ? velkarn::engine::Demultiplexer
+                                                : velkarn::engine::MultiplexerTree;
       design.DmuxAddressInputs = design.TreeAddressInputs = first;
       break;
     default:
-      design.Structure = velkarn::MultiplexerAndDemultiplexer;
+      design.Structure = velkarn::engine::MultiplexerAndDemultiplexer;
       design.MdMuxAddressInputs = first;
       design.MdDmuxAddressInputs = second;
   }
@@ -72,7 +73,7 @@ Cover CoverOf(int width, Bytes& bytes) {
   while (bytes.Left() && cover.products.size() < 128) {
     const unsigned care = (bytes.Next() | bytes.Next() << 8) & all;
     const unsigned value = (bytes.Next() | bytes.Next() << 8) & care;
-    cover.products.push_back(velkarn::CubeFromValueAndCare(value, care));
+    cover.products.push_back(velkarn::engine::CubeFromValueAndCare(value, care));
   }
   return cover;
 }
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned shape = bytes.Next();
   const int width = 1 + static_cast<int>(shape / 2 % 10);
   const unsigned structure = bytes.Next();
-  const Design design = DesignOf(structure, bytes.Next());
+  const engine::Design design = DesignOf(structure, bytes.Next());
   Function function{width, {}, {}};
   Cover cover;
   if (shape % 2 == 0) {
@@ -96,13 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cover = CoverOf(width, bytes);
   }
   const velkarn::engine::Realization realization = velkarn::engine::Realize(cover, design);
-  if (realization.outcome != velkarn::RealizationOutcome::Realized) {
+  if (realization.outcome != velkarn::engine::RealizationOutcome::Realized) {
     fuzzing::Require(!realization.messages.empty(), "a circuit not realized says why");
     return 0;
   }
-  const velkarn::CircuitKind kind = velkarn::CircuitKindOf(realization.design.Structure);
+  const velkarn::engine::CircuitKind kind =
+      velkarn::engine::CircuitKindOf(realization.design.Structure);
   for (unsigned m = 0; m < (1u << width); ++m) {
-    const velkarn::CircuitValues values = velkarn::SimulateCircuit(realization.circuit, kind, m);
+    const velkarn::engine::CircuitValues values =
+        velkarn::engine::SimulateCircuit(realization.circuit, kind, m);
     fuzzing::Require(values.F == cover.Evaluate(m), "the circuit computes its cover");
     if (shape % 2 == 0 && function.ValueAt(static_cast<int>(m)) != Function::Value::DontCare) {
       fuzzing::Require(values.F == (function.ValueAt(static_cast<int>(m)) == Function::Value::One),

@@ -13,8 +13,8 @@ struct VelkarnDocument {
   velkarn::RepresentationKind representation = velkarn::RepNone;
   std::vector<std::string> ones, zeros, dontCares;
   std::string text;
-  velkarn::Design design;   // projects only
-  bool realizable = false;  // the Realization command is enabled: not a constant function
+  velkarn::engine::Design design;  // projects only
+  bool realizable = false;         // the Realization command is enabled: not a constant function
 
   bool operator==(const VelkarnDocument&) const = default;
 };

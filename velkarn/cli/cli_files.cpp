@@ -13,12 +13,16 @@
 
 namespace velkarn::cli {
 
-void PrintNotice(std::ostream& err, const Notice& notice) { PrintNotices(err, {notice}, ""); }
+void PrintNotice(std::ostream& err, const engine::Notice& notice) {
+  PrintNotices(err, {notice}, "");
+}
 
-void PrintNotices(std::ostream& err, const Notices& notices) { PrintNotices(err, notices, ""); }
+void PrintNotices(std::ostream& err, const engine::Notices& notices) {
+  PrintNotices(err, notices, "");
+}
 
-void PrintNotices(std::ostream& err, const Notices& notices, const std::string& about) {
-  for (const Notice& notice : notices) {
+void PrintNotices(std::ostream& err, const engine::Notices& notices, const std::string& about) {
+  for (const engine::Notice& notice : notices) {
     err << (notice.IsPlain() ? "" : notice.Caption + ": ")
         << platform::console::OneLine(notice.Text) << (about.empty() ? "" : " (" + about + ")")
         << '\n';
@@ -38,7 +42,7 @@ bool IsProjectFile(const std::string& path) {
 bool MayReplace(const std::string& path, bool overwrite, std::ostream& err) {
   if (overwrite || !platform::files::SaveReplacesAFile(path)) return true;
   PrintNotice(err, {"File \"" + path + "\" already exists. \n\rDo you want to replace it?",
-                    "Warning", NoticeIcon::Warning});
+                    "Warning", engine::NoticeIcon::Warning});
   return false;
 }
 
@@ -48,8 +52,8 @@ namespace {
 // without `overwrite`. 0, or 2 after the message.
 int CheckTarget(const std::string& path, bool overwrite, std::ostream& err) {
   if (platform::files::IsReadOnly(path)) {
-    PrintNotice(err,
-                {"File cannot be saved. \n\rFile is read-only!", "Warning", NoticeIcon::Error});
+    PrintNotice(err, {"File cannot be saved. \n\rFile is read-only!", "Warning",
+                      engine::NoticeIcon::Error});
     return kRefused;
   }
   return MayReplace(path, overwrite, err) ? 0 : kRefused;
@@ -73,7 +77,7 @@ int SaveText(const std::string& path, bool overwrite, const std::string& content
 }
 
 int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
-             const Design& design, std::ostream& err) {
+             const engine::Design& design, std::ostream& err) {
   if (const int status = CheckTarget(path, overwrite, err); status != 0) return status;
   std::ostringstream content;
   const FunctionData data = FunctionData::Of(function);

@@ -12,10 +12,10 @@ namespace velkarn::cli {
 
 // A message on standard error as one line, after its caption: "Warning!: Cannot open
 // the file!".
-void PrintNotice(std::ostream& err, const Notice& notice);
-void PrintNotices(std::ostream& err, const Notices& notices);
+void PrintNotice(std::ostream& err, const engine::Notice& notice);
+void PrintNotices(std::ostream& err, const engine::Notices& notices);
 // The same, followed by what it is about: "Warning: Only digits are allowed! (--ones 1a)".
-void PrintNotices(std::ostream& err, const Notices& notices, const std::string& about);
+void PrintNotices(std::ostream& err, const engine::Notices& notices, const std::string& about);
 
 // A file's error with where its reading stopped: "Error: Unsupported file type or data
 // is corrupted! (line 4)".
@@ -34,7 +34,7 @@ bool MayReplace(const std::string& path, bool overwrite, std::ostream& err);
 // (else the question goes to `err`), and the file is written atomically. 0, or 2 after
 // the message.
 int SaveFile(const std::string& path, bool overwrite, const FunctionDocument& function,
-             const Design& design, std::ostream& err);
+             const engine::Design& design, std::ostream& err);
 
 // Writes a file's whole content as SaveFile does (the same refusals, atomically).
 int SaveText(const std::string& path, bool overwrite, const std::string& content,

@@ -14,7 +14,7 @@ namespace velkarn::cli {
 // its diagram export read.
 struct Realization {
   FunctionDocument function;
-  Design design;
+  engine::Design design;
   DiagramEngine diagram;      // the recorded circuit, and its drawing
   std::string structureName;  // as the main window names the structure
 };

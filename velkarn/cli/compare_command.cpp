@@ -15,45 +15,45 @@ namespace velkarn::cli {
 
 namespace {
 
-const std::pair<const char*, CompareColumn> kCostKeys[] = {
-    {"multiplexers", CompareColumn::Multiplexers},
-    {"demultiplexers", CompareColumn::Demultiplexers},
-    {"gates", CompareColumn::Gates},
-    {"inverters", CompareColumn::Inverters},
-    {"element_inputs", CompareColumn::ElementInputs},
-    {"depth", CompareColumn::Depth},
-    {"packages", CompareColumn::Packages},
+const std::pair<const char*, engine::CompareColumn> kCostKeys[] = {
+    {"multiplexers", engine::CompareColumn::Multiplexers},
+    {"demultiplexers", engine::CompareColumn::Demultiplexers},
+    {"gates", engine::CompareColumn::Gates},
+    {"inverters", engine::CompareColumn::Inverters},
+    {"element_inputs", engine::CompareColumn::ElementInputs},
+    {"depth", engine::CompareColumn::Depth},
+    {"packages", engine::CompareColumn::Packages},
 };
 
-CompareColumn CostColumn(const std::string& key) {
+engine::CompareColumn CostColumn(const std::string& key) {
   for (const auto& [name, column] : kCostKeys) {
     if (key == name) return column;
   }
-  return CompareColumn::Packages;
+  return engine::CompareColumn::Packages;
 }
 
 // The structure and gate family as realize's --structure and --gates spell them.
-const char* StructureOption(const Design& d) {
+const char* StructureOption(const engine::Design& d) {
   switch (d.Structure) {
-    case Multiplexer:
+    case engine::Multiplexer:
       return d.UseGates ? "mux-gates" : "mux";
-    case Demultiplexer:
+    case engine::Demultiplexer:
       return "dmux";
-    case MultiplexerTree:
+    case engine::MultiplexerTree:
       return "tree";
-    case MultiplexerAndDemultiplexer:
+    case engine::MultiplexerAndDemultiplexer:
       return "mux-dmux";
   }
   return "";
 }
 
-const char* GatesOption(GateFamily family) {
+const char* GatesOption(engine::GateFamily family) {
   switch (family) {
-    case NandOnly:
+    case engine::NandOnly:
       return "nand";
-    case NorOnly:
+    case engine::NorOnly:
       return "nor";
-    case AndOrNot:
+    case engine::AndOrNot:
       return "and-or-not";
   }
   return "";
@@ -76,12 +76,12 @@ nlohmann::ordered_json OrNull(int value, bool present) {
   return present ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
 }
 
-nlohmann::ordered_json RowJson(const ComparisonRow& row) {
-  const Design& d = row.Choice;
-  const int size = StructureSize(d);
-  const int dmuxSize = PairedDmuxSize(d);
-  const bool gates = d.Structure == Multiplexer && d.UseGates;
-  const CircuitCost& c = row.Cost;
+nlohmann::ordered_json RowJson(const engine::ComparisonRow& row) {
+  const engine::Design& d = row.Choice;
+  const int size = engine::StructureSize(d);
+  const int dmuxSize = engine::PairedDmuxSize(d);
+  const bool gates = d.Structure == engine::Multiplexer && d.UseGates;
+  const engine::CircuitCost& c = row.Cost;
   const bool costed = row.Realizable;
   return {{"structure", StructureOption(d)},
           {"size", OrNull(size, size != 0)},
@@ -105,28 +105,29 @@ std::size_t Width(const std::string& text) {
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-void PrintTable(const StructureComparison& comparison, CompareColumn cheapestBy,
+void PrintTable(const engine::StructureComparison& comparison, engine::CompareColumn cheapestBy,
                 std::ostream& out) {
-  const std::vector<ComparisonRow>& rows = comparison.Rows;
+  const std::vector<engine::ComparisonRow>& rows = comparison.Rows;
   std::vector<std::vector<std::string>> cells(rows.size() + 1);
-  for (int k = 0; k < kCompareColumnCount; ++k)
-    cells[0].push_back(ColumnTitle(static_cast<CompareColumn>(k)));
+  for (int k = 0; k < engine::kCompareColumnCount; ++k)
+    cells[0].push_back(engine::ColumnTitle(static_cast<engine::CompareColumn>(k)));
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (int k = 0; k < kCompareColumnCount; ++k)
-      cells[r + 1].push_back(CellText(rows[r], static_cast<CompareColumn>(k)));
+    for (int k = 0; k < engine::kCompareColumnCount; ++k)
+      cells[r + 1].push_back(engine::CellText(rows[r], static_cast<engine::CompareColumn>(k)));
   }
-  std::vector<std::size_t> widths(kCompareColumnCount, 0);
+  std::vector<std::size_t> widths(engine::kCompareColumnCount, 0);
   for (const auto& line : cells) {
-    for (int k = 0; k < kCompareColumnCount; ++k) widths[k] = std::max(widths[k], Width(line[k]));
+    for (int k = 0; k < engine::kCompareColumnCount; ++k)
+      widths[k] = std::max(widths[k], Width(line[k]));
   }
-  const std::vector<std::size_t> cheapest = CheapestRows(rows, cheapestBy);
+  const std::vector<std::size_t> cheapest = engine::CheapestRows(rows, cheapestBy);
   for (std::size_t r = 0; r < cells.size(); ++r) {
     const bool marked =
         r > 0 && std::find(cheapest.begin(), cheapest.end(), r - 1) != cheapest.end();
     std::string line = marked ? "* " : "  ";
     // A refused row gives its reason where its costs would be.
     const bool refused = r > 0 && !rows[r - 1].Realizable;
-    const int columns = refused ? 2 : kCompareColumnCount;
+    const int columns = refused ? 2 : engine::kCompareColumnCount;
     for (int k = 0; k < columns; ++k) {
       line += cells[r][k];
       line += std::string(widths[k] - Width(cells[r][k]) + 2, ' ');
@@ -135,7 +136,7 @@ void PrintTable(const StructureComparison& comparison, CompareColumn cheapestBy,
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out << line << '\n';
   }
-  out << "* cheapest by " << ColumnTitle(cheapestBy) << '\n';
+  out << "* cheapest by " << engine::ColumnTitle(cheapestBy) << '\n';
 }
 
 }  // namespace
@@ -143,14 +144,14 @@ void PrintTable(const StructureComparison& comparison, CompareColumn cheapestBy,
 int RunCompare(const CompareOptions& options, std::ostream& out, std::ostream& err) {
   FunctionDocument function;
   if (!EnterFunction(options.function, function, err)) return kRefused;
-  const StructureComparison comparison = CompareStructures(function.FunctionText);
+  const engine::StructureComparison comparison = engine::CompareStructures(function.FunctionText);
   if (comparison.Rows.empty()) {
     PrintNotices(err, comparison.Messages);
     return kRefused;
   }
   if (options.json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const ComparisonRow& row : comparison.Rows) list.push_back(RowJson(row));
+    for (const engine::ComparisonRow& row : comparison.Rows) list.push_back(RowJson(row));
     out << JsonText(list) << '\n';
     return 0;
   }

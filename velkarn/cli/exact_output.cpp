@@ -46,7 +46,7 @@ class InterruptEndsSearch {
 };
 
 // The command line waits for the proof, until its time limit, or until Ctrl+C.
-class DeadlineProgress : public RunProgress {
+class DeadlineProgress : public engine::RunProgress {
  public:
   explicit DeadlineProgress(double seconds)
       : limited_(seconds > 0),
@@ -54,14 +54,14 @@ class DeadlineProgress : public RunProgress {
                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                       std::chrono::duration<double>(seconds))) {}
   void Resume() override {}
-  void Begin(RunStage, int) override {}
-  bool Step(RunStage) override { return true; }
+  void Begin(engine::RunStage, int) override {}
+  bool Step(engine::RunStage) override { return true; }
   bool KeepGoing() override {
     return g_interrupted == 0 && (!limited_ || std::chrono::steady_clock::now() < deadline_);
   }
   bool StopRequested() override { return false; }
-  void Stopped(RunStage) override {}
-  void StageDone(RunStage) override {}
+  void Stopped(engine::RunStage) override {}
+  void StageDone(engine::RunStage) override {}
 
  private:
   bool limited_;
@@ -101,7 +101,7 @@ void AddExactOptions(CLI::App& command, ExactOptions& options, bool json) {
   }
 }
 
-std::unique_ptr<RunProgress> RunUntil(double timeLimit) {
+std::unique_ptr<engine::RunProgress> RunUntil(double timeLimit) {
   return std::make_unique<DeadlineProgress>(timeLimit);
 }
 

@@ -25,7 +25,7 @@ struct ExactOptions {
 void AddExactOptions(CLI::App& command, ExactOptions& options, bool json);
 
 // A run that asks to stop once `timeLimit` seconds (when above 0) have passed.
-std::unique_ptr<RunProgress> RunUntil(double timeLimit);
+std::unique_ptr<engine::RunProgress> RunUntil(double timeLimit);
 
 // Searches the minimized function's exact minimum cover, to the end, for at most
 // `timeLimit` seconds (when above 0), or until Ctrl+C (SIGINT), and puts its text into

@@ -17,16 +17,16 @@ int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::os
   FunctionDocument function;
   function.FunctionTextBackup = function.FunctionText;
   function.FunctionText = options.text;
-  Notices notices;
+  engine::Notices notices;
   const int checked = CheckLiteralFunction(function, notices);
   PrintNotices(err, notices);
   if (checked == -1) return kRefused;
   AdoptLiteralText(function);
   // One product is minimal as it stands.
   if (!options.noMinimize && function.FunctionText.find('+') != std::string::npos) {
-    StringGrid table, scratch;
-    UnwatchedRun progress;
-    Notices expansion;
+    engine::StringGrid table, scratch;
+    engine::UnwatchedRun progress;
+    engine::Notices expansion;
     const bool stopped =
         ExpandLiteral(function, function.FunctionText, table, scratch, progress, expansion);
     PrintNotices(err, expansion);

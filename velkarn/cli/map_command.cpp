@@ -77,7 +77,7 @@ std::optional<engine::KarnaughMap> MapOf(const FunctionDocument& document, bool 
   const engine::Function function = FunctionOf(document);
   engine::Cover cover = engine::Minimize(function).cover;
   if (exact) {
-    const std::unique_ptr<RunProgress> run = RunUntil(timeLimit);
+    const std::unique_ptr<engine::RunProgress> run = RunUntil(timeLimit);
     cover = engine::MinimizeExactly(function, cover, run.get()).cover;
   }
   return engine::LayOutKarnaughMap(function, cover);

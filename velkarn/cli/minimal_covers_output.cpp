@@ -25,7 +25,7 @@ void AddCoverListOptions(CLI::App& command, CoverListOptions& options) {
 
 engine::MinimalCovers FindMinimalCovers(const FunctionDocument& function, int limit,
                                         double timeLimit) {
-  const std::unique_ptr<RunProgress> run = RunUntil(timeLimit);
+  const std::unique_ptr<engine::RunProgress> run = RunUntil(timeLimit);
   return engine::FindAllMinimalCovers(FunctionOf(function), limit, run.get());
 }
 
@@ -35,7 +35,7 @@ void PrintMinimalCovers(const FunctionDocument& function, const engine::MinimalC
     nlohmann::ordered_json covers = nlohmann::ordered_json::array();
     for (const engine::Cover& cover : all.covers) {
       nlohmann::ordered_json products = nlohmann::ordered_json::array();
-      for (const Cube& product : cover.products) {
+      for (const engine::Cube& product : cover.products) {
         products.push_back(CoverTextOf(function, engine::Cover{{product}}));
       }
       covers.push_back(std::move(products));

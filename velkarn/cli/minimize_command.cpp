@@ -39,7 +39,7 @@ std::vector<std::string> SplitTerms(const std::string& list) {
 
 void MinimizeEntered(FunctionDocument& function, std::ostream& err) {
   function.FunctionModified = true;
-  UnwatchedRun progress;
+  engine::UnwatchedRun progress;
   PrintNotices(err, CompleteZeros(function, progress));
   PrintNotices(err, MinimizeCompleted(function, progress).notices);
 }
@@ -66,7 +66,7 @@ int RunMinimize(const MinimizeOptions& options, std::ostream& out, std::ostream&
   }
 
   function.FunctionText.clear();
-  if (const std::optional<Notice> refusal = TermCountRefusal(function)) {
+  if (const std::optional<engine::Notice> refusal = TermCountRefusal(function)) {
     PrintNotice(err, *refusal);
     return kRefused;
   }

@@ -15,9 +15,9 @@ int SaveNetlist(const std::string& path, bool overwrite, const Realization& real
         realization.diagram, realization.design.Structure, realization.function.FunctionText,
         realization.structureName, "velkarn-cli " VR_VERSION,
         NetlistFormatOf(path).value_or(netlist::NetlistFormat::Verilog));
-  } catch (const CircuitFault& fault) {
+  } catch (const engine::CircuitFault& fault) {
     PrintNotice(err, {std::string("The circuit cannot be written: ") + fault.what() + ".",
-                      "Warning", NoticeIcon::Error});
+                      "Warning", engine::NoticeIcon::Error});
     return kRefused;
   }
   return SaveText(path, overwrite, content, err);

@@ -44,7 +44,7 @@ void TakeFunction(const FunctionData& data, FunctionDocument& function) {
 bool Open(Realization& w, const std::string& path, bool project, std::ostream& err) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    PrintNotice(err, {"Cannot open the file!      ", "Warning!", NoticeIcon::Warning});
+    PrintNotice(err, {"Cannot open the file!      ", "Warning!", engine::NoticeIcon::Warning});
     return false;
   }
   if (!project) {

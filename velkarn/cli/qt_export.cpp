@@ -18,11 +18,11 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
                 metrics);
   engine.Zoom = options.zoom;
   engine.DrawDiagram({r.design.Structure, r.design.UseGates});
-  std::optional<Notice> refusal;
+  std::optional<engine::Notice> refusal;
   if (options.simulatedInputs) {
     refusal = engine.ExportSimulationTo(
-        options.path,
-        SimulateCircuit(engine, CircuitKindOf(r.design.Structure), *options.simulatedInputs));
+        options.path, engine::SimulateCircuit(engine, engine::CircuitKindOf(r.design.Structure),
+                                              *options.simulatedInputs));
   } else if (options.page) {
     refusal = engine.ExportProjectTo(
         options.path, {r.function.FunctionText, r.structureName, labels.DiagramTopBelow()},
@@ -46,7 +46,7 @@ int ExportMapWithQt(const engine::KarnaughMap& map, const diagram::MapDrawingOpt
   diagram::MapRecording recording;
   recording.list.SetMetrics(&metrics);
   diagram::RecordKarnaughMap(map, options, recording);
-  const std::optional<Notice> refusal =
+  const std::optional<engine::Notice> refusal =
       diagram::ExportKarnaughMap(recording, path, &backend, metrics);
   if (refusal) PrintNotice(err, *refusal);
   return refusal ? kRefused : 0;

@@ -37,27 +37,27 @@ int AddressInputs(int size) {
 }
 
 // The design dialog's record for the options; sizes not given keep its defaults.
-Design DesignFor(const RealizeOptions& options) {
-  Design design;
+engine::Design DesignFor(const RealizeOptions& options) {
+  engine::Design design;
   const int size = AddressInputs(options.size);
   if (options.structure == "mux" || options.structure == "mux-gates") {
-    design.Structure = Multiplexer;
+    design.Structure = engine::Multiplexer;
     design.UseGates = options.structure == "mux-gates";
     if (size != 0) design.MuxAddressInputs = size;
   } else if (options.structure == "dmux") {
-    design.Structure = Demultiplexer;
+    design.Structure = engine::Demultiplexer;
     if (size != 0) design.DmuxAddressInputs = size;
   } else if (options.structure == "tree") {
-    design.Structure = MultiplexerTree;
+    design.Structure = engine::MultiplexerTree;
     if (size != 0) design.TreeAddressInputs = size;
   } else {
-    design.Structure = MultiplexerAndDemultiplexer;
+    design.Structure = engine::MultiplexerAndDemultiplexer;
     design.MdMuxAddressInputs = size;
     design.MdDmuxAddressInputs = AddressInputs(options.dmuxSize);
   }
-  design.Gates = options.gates == "nor"          ? NorOnly
-                 : options.gates == "and-or-not" ? AndOrNot
-                                                 : NandOnly;
+  design.Gates = options.gates == "nor"          ? engine::NorOnly
+                 : options.gates == "and-or-not" ? engine::AndOrNot
+                                                 : engine::NandOnly;
   return design;
 }
 
@@ -118,10 +118,10 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
 }
 
 nlohmann::ordered_json ModelJson(const Realization& r) {
-  const Circuit& m = r.diagram;
+  const engine::Circuit& m = r.diagram;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
-    const Element& e = m.Elements[n];
+    const engine::Element& e = m.Elements[n];
     elements.push_back({{"Id", e.Id},
                         {"Level", e.Level},
                         {"Row", e.Row},
@@ -165,17 +165,17 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
 
 // One line per recorded part, for reading in a terminal.
 void PrintSummary(const Realization& r, std::ostream& out) {
-  const Circuit& m = r.diagram;
+  const engine::Circuit& m = r.diagram;
   out << r.structureName << ": " << r.function.FunctionText << '\n';
-  switch (CircuitKindOf(r.design.Structure)) {
-    case CircuitKind::ElementList:
+  switch (engine::CircuitKindOf(r.design.Structure)) {
+    case engine::CircuitKind::ElementList:
       out << m.ElementCount << (m.ElementCount == 1 ? " element" : " elements") << '\n';
       break;
-    case CircuitKind::Demultiplexer:
+    case engine::CircuitKind::Demultiplexer:
       out << "demultiplexer 1 of " << m.Dmux.OutputCount
           << (m.Dmux.Direct ? ", OR" : ", inverted OR") << '\n';
       break;
-    case CircuitKind::MuxAndDmux:
+    case engine::CircuitKind::MuxAndDmux:
       out << "multiplexer of " << m.MdMux.InputCount << " inputs, demultiplexer 1 of "
           << m.MdDmux.OutputCount << ", " << m.GroupCount
           << (m.GroupCount == 1 ? " output group" : " output groups") << '\n';
@@ -194,7 +194,7 @@ bool RealizeFunction(Realization& w, std::ostream& err) {
       engine::Realize(engine::ReadCoverToRealize(w.function.FunctionText), w.design);
   w.design = realization.design;
   PrintNotices(err, realization.messages);
-  if (realization.outcome != RealizationOutcome::Realized) return false;
+  if (realization.outcome != engine::RealizationOutcome::Realized) return false;
   w.diagram.SetCircuit(std::move(realization.circuit));
   w.structureName = std::move(realization.structureName);
   return true;
@@ -204,7 +204,7 @@ int RunRealize(const RealizeOptions& options, std::ostream& out, std::ostream& e
   if (!options.netlist.empty() && !NetlistFormatOf(options.netlist)) {
     PrintNotice(err, {"The netlist file \"" + options.netlist +
                           "\" must end in .v (Verilog) or .blif (BLIF).",
-                      "Warning", NoticeIcon::Warning});
+                      "Warning", engine::NoticeIcon::Warning});
     return kRefused;
   }
   Realization r;
@@ -234,14 +234,14 @@ int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& er
   Realization r;
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   try {
-    const auto mismatch =
-        VerifyCircuit(r.diagram, CircuitKindOf(r.design.Structure), r.function.FunctionText);
+    const auto mismatch = engine::VerifyCircuit(
+        r.diagram, engine::CircuitKindOf(r.design.Structure), r.function.FunctionText);
     if (!mismatch) {
       out << "ok\n";
       return 0;
     }
-    out << DescribeMismatch(*mismatch) << '\n';
-  } catch (const CircuitFault& fault) {
+    out << engine::DescribeMismatch(*mismatch) << '\n';
+  } catch (const engine::CircuitFault& fault) {
     out << "the circuit cannot be evaluated: " << fault.what() << '\n';
   }
   return kDiffers;

@@ -13,15 +13,15 @@ constexpr unsigned kCombinations = 1024;
 
 const char* KindName(int kind) {
   switch (kind) {
-    case KindMultiplexer:
+    case engine::KindMultiplexer:
       return "multiplexer";
-    case KindAnd:
+    case engine::KindAnd:
       return "AND";
-    case KindOr:
+    case engine::KindOr:
       return "OR";
-    case KindNand:
+    case engine::KindNand:
       return "NAND";
-    case KindNor:
+    case engine::KindNor:
       return "NOR";
     default:
       return "element";
@@ -30,43 +30,43 @@ const char* KindName(int kind) {
 
 // The demultiplexer's outputs (active low) and the groups' values, of the structures
 // that have them.
-std::vector<int> DemultiplexerOutputs(const CircuitValues& values, int outputs) {
+std::vector<int> DemultiplexerOutputs(const engine::CircuitValues& values, int outputs) {
   std::vector<int> list;
   for (int k = 0; k < outputs; ++k)
-    list.push_back(values.Value({NetKind::DemultiplexerOutput, k}).value_or(true) ? 1 : 0);
+    list.push_back(values.Value({engine::NetKind::DemultiplexerOutput, k}).value_or(true) ? 1 : 0);
   return list;
 }
 
-std::vector<int> GroupOutputs(const CircuitValues& values, CircuitKind kind) {
+std::vector<int> GroupOutputs(const engine::CircuitValues& values, engine::CircuitKind kind) {
   // The other structure numbers its groups from 1.
-  const std::size_t first = kind == CircuitKind::MuxAndDmux ? 1 : 0;
+  const std::size_t first = kind == engine::CircuitKind::MuxAndDmux ? 1 : 0;
   std::vector<int> list;
   for (std::size_t g = first; g < values.GroupOutputs.size(); ++g)
     list.push_back(values.GroupOutputs[g] ? 1 : 0);
   return list;
 }
 
-void PrintJson(const Circuit& circuit, CircuitKind kind, const CircuitValues& values,
-               std::ostream& out) {
+void PrintJson(const engine::Circuit& circuit, engine::CircuitKind kind,
+               const engine::CircuitValues& values, std::ostream& out) {
   nlohmann::ordered_json json{{"inputs", values.Assignment}, {"F", values.F ? 1 : 0}};
   nlohmann::ordered_json outputs = nlohmann::ordered_json::array();
-  if (kind == CircuitKind::ElementList) {
+  if (kind == engine::CircuitKind::ElementList) {
     for (bool value : values.ElementOutputs) outputs.push_back(value ? 1 : 0);
   }
   json["outputs"] = outputs;
-  if (kind != CircuitKind::ElementList) {
-    const int n =
-        kind == CircuitKind::Demultiplexer ? circuit.Dmux.OutputCount : circuit.MdDmux.OutputCount;
+  if (kind != engine::CircuitKind::ElementList) {
+    const int n = kind == engine::CircuitKind::Demultiplexer ? circuit.Dmux.OutputCount
+                                                             : circuit.MdDmux.OutputCount;
     json["demultiplexer_outputs"] = DemultiplexerOutputs(values, n);
     json["group_outputs"] = GroupOutputs(values, kind);
   }
   out << json.dump() << '\n';
 }
 
-void PrintText(const Circuit& circuit, CircuitKind kind, const CircuitValues& values,
-               std::ostream& out) {
+void PrintText(const engine::Circuit& circuit, engine::CircuitKind kind,
+               const engine::CircuitValues& values, std::ostream& out) {
   out << "F = " << (values.F ? 1 : 0) << '\n';
-  if (kind == CircuitKind::ElementList) {
+  if (kind == engine::CircuitKind::ElementList) {
     for (int n = 0; n < circuit.ElementCount; ++n) {
       out << "element " << n + 1 << " (" << KindName(circuit.Elements[n].Kind)
           << "): " << (values.ElementOutputs[n] ? 1 : 0) << '\n';
@@ -75,10 +75,10 @@ void PrintText(const Circuit& circuit, CircuitKind kind, const CircuitValues& va
   }
   out << "demultiplexer: output " << values.SelectedOutput << " selected (outputs active low)\n";
   const std::vector<int> groups = GroupOutputs(values, kind);
-  const int first = kind == CircuitKind::MuxAndDmux ? 1 : 0;
+  const int first = kind == engine::CircuitKind::MuxAndDmux ? 1 : 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    out << (kind == CircuitKind::MuxAndDmux ? "group " + std::to_string(g + first)
-                                            : std::string("output gate"))
+    out << (kind == engine::CircuitKind::MuxAndDmux ? "group " + std::to_string(g + first)
+                                                    : std::string("output gate"))
         << ": " << groups[g] << '\n';
   }
 }
@@ -115,11 +115,11 @@ int RunSimulate(const RealizeOptions& options, std::ostream& out, std::ostream& 
   }
   Realization w;
   if (!RealizeWithOptions(w, options, err)) return kRefused;
-  const CircuitKind kind = CircuitKindOf(w.design.Structure);
-  CircuitValues values;
+  const engine::CircuitKind kind = engine::CircuitKindOf(w.design.Structure);
+  engine::CircuitValues values;
   try {
-    values = SimulateCircuit(w.diagram, kind, *inputs);
-  } catch (const CircuitFault& fault) {
+    values = engine::SimulateCircuit(w.diagram, kind, *inputs);
+  } catch (const engine::CircuitFault& fault) {
     err << "velkarn-cli: the circuit cannot be evaluated: " << fault.what() << '\n';
     return kRefused;
   }

@@ -24,12 +24,12 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   simulation_.SetMetrics(metrics_);
 }
 
-void DiagramEngine::UseDefaultFont() { DiagramFont = TextFont{"Arial Narrow", 9}; }
+void DiagramEngine::UseDefaultFont() { DiagramFont = engine::TextFont{"Arial Narrow", 9}; }
 
-void DiagramEngine::SetCircuit(Circuit circuit) {
+void DiagramEngine::SetCircuit(engine::Circuit circuit) {
   circuit.DiagramFont = std::move(DiagramFont);
   circuit.Zoom = Zoom;
-  static_cast<Circuit&>(*this) = std::move(circuit);
+  static_cast<engine::Circuit&>(*this) = std::move(circuit);
 }
 
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
@@ -91,30 +91,30 @@ Picture DiagramEngine::ProjectPicture(const MainWindowPicture& main, PictureForm
   return picture;
 }
 
-std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat format,
-                                          const std::string& path) {
+std::optional<engine::Notice> DiagramEngine::Save(const Picture& picture, PictureFormat format,
+                                                  const std::string& path) {
   lastWriteFailure_.clear();
   if (format == PictureFormat::None) {
-    return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
+    return engine::Notice{kUnknownFormatMessage, "Warning!", engine::NoticeIcon::Warning};
   }
   return Reported(diagram::SavePicture(picture, format, path, backend_, *metrics_));
 }
 
-std::optional<Notice> DiagramEngine::Reported(const platform::files::SaveResult& result) {
+std::optional<engine::Notice> DiagramEngine::Reported(const platform::files::SaveResult& result) {
   lastWriteFailure_ = result.failure;
   if (!lastWriteFailure_.empty()) {
-    return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
+    return engine::Notice{kFileSavingErrorMessage, "Warning!", engine::NoticeIcon::Warning};
   }
   return std::nullopt;
 }
 
-std::optional<Notice> DiagramEngine::ExportDiagramTo(const std::string& path,
-                                                     const std::vector<PictureFormat>& order) {
+std::optional<engine::Notice> DiagramEngine::ExportDiagramTo(
+    const std::string& path, const std::vector<PictureFormat>& order) {
   return Save(DiagramPicture(), diagram::ChooseFormat(path, order), path);
 }
 
-std::optional<Notice> DiagramEngine::ExportSimulationTo(const std::string& path,
-                                                        const CircuitValues& values) {
+std::optional<engine::Notice> DiagramEngine::ExportSimulationTo(
+    const std::string& path, const engine::CircuitValues& values) {
   const diagram::PictureSize size = diagram::RecordSimulation(
       DiagramRecording, {DiagramWidth, DiagramHeight}, Zoom, values, simulation_);
   Picture picture{size.width, size.height, {{&simulation_}}};
@@ -122,9 +122,9 @@ std::optional<Notice> DiagramEngine::ExportSimulationTo(const std::string& path,
   return Save(picture, diagram::ChooseFormat(path, diagram::DiagramExportOrder()), path);
 }
 
-std::optional<Notice> DiagramEngine::ExportProjectTo(const std::string& path,
-                                                     const MainWindowPicture& main,
-                                                     platform::PictureOnPaper onPaper) {
+std::optional<engine::Notice> DiagramEngine::ExportProjectTo(const std::string& path,
+                                                             const MainWindowPicture& main,
+                                                             platform::PictureOnPaper onPaper) {
   const PictureFormat format = diagram::ChooseFormat(path, diagram::ProjectExportOrder());
   if (format != PictureFormat::Pdf) return Save(ProjectPicture(main, format), format, path);
   // A document: the printed pages.

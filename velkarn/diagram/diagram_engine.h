@@ -26,7 +26,7 @@ struct MainWindowPicture {
 // settings, and the recorded picture of the last drawing (DiagramRecording). No raster
 // is kept: every target replays the recording. It shows nothing: what goes wrong while
 // writing or printing comes back as a notice for the caller to show.
-class DiagramEngine : public Circuit {
+class DiagramEngine : public engine::Circuit {
  public:
   DiagramEngine();
 
@@ -39,7 +39,7 @@ class DiagramEngine : public Circuit {
   void UseDefaultFont();
 
   // Takes a realized circuit to draw; the drawing settings (font, zoom) stay.
-  void SetCircuit(Circuit circuit);
+  void SetCircuit(engine::Circuit circuit);
 
   // Draws the recorded structure for the confirmed page of the design dialog and its
   // "use gates" state into DiagramRecording.
@@ -48,20 +48,23 @@ class DiagramEngine : public Circuit {
   // Print: the print dialog, then the pages with the heading and the picture of `main`,
   // the diagram scaled or tiled (printing.cpp). The warning when there is no printer to
   // print on.
-  std::optional<Notice> PrintDiagram(platform::Printer& printer, const MainWindowPicture& main,
-                                     platform::PictureOnPaper onPaper);
+  std::optional<engine::Notice> PrintDiagram(platform::Printer& printer,
+                                             const MainWindowPicture& main,
+                                             platform::PictureOnPaper onPaper);
 
   // Writes the diagram, or the project picture, in the format `path` selects; the
   // warning when it cannot (no format, or the file failed).
-  std::optional<Notice> ExportDiagramTo(const std::string& path,
-                                        const std::vector<diagram::PictureFormat>& order);
+  std::optional<engine::Notice> ExportDiagramTo(const std::string& path,
+                                                const std::vector<diagram::PictureFormat>& order);
   // A PDF holds the printed pages (the diagram scaled or tiled as `onPaper` says); every
   // other format one picture.
-  std::optional<Notice> ExportProjectTo(const std::string& path, const MainWindowPicture& main,
-                                        platform::PictureOnPaper onPaper);
+  std::optional<engine::Notice> ExportProjectTo(const std::string& path,
+                                                const MainWindowPicture& main,
+                                                platform::PictureOnPaper onPaper);
   // The drawn diagram with the wires coloured by the simulated values (in the order of
   // Export diagram's formats).
-  std::optional<Notice> ExportSimulationTo(const std::string& path, const CircuitValues& values);
+  std::optional<engine::Notice> ExportSimulationTo(const std::string& path,
+                                                   const engine::CircuitValues& values);
   // The system's reason for the last export's failed write ("No space left on device"),
   // which the window's message leaves out; empty after a write that succeeded.
   const std::string& LastWriteFailure() const { return lastWriteFailure_; }
@@ -76,10 +79,10 @@ class DiagramEngine : public Circuit {
   diagram::DiagramStructure DrawnStructure;
 
  private:
-  std::optional<Notice> Save(const diagram::Picture& picture, diagram::PictureFormat format,
-                             const std::string& path);
+  std::optional<engine::Notice> Save(const diagram::Picture& picture, diagram::PictureFormat format,
+                                     const std::string& path);
   // The warning for a failed write; its reason kept as LastWriteFailure.
-  std::optional<Notice> Reported(const platform::files::SaveResult& result);
+  std::optional<engine::Notice> Reported(const platform::files::SaveResult& result);
 
   diagram::FontMetrics* metrics_ = nullptr;
   diagram::AverageFontMetrics fallbackMetrics_;

@@ -44,7 +44,7 @@ class DisplayList : public platform::Canvas, public NetMarker {
     int a[8];
     int index;
     Rect box;
-    Net net;
+    engine::Net net;
   };
 
   explicit DisplayList(FontMetrics* metrics = nullptr);
@@ -80,7 +80,7 @@ class DisplayList : public platform::Canvas, public NetMarker {
   void SetBrushStyle(platform::BrushStyle style) override;
   void SetFont(const platform::Font& font) override;
   platform::Font GetFont() const override { return font_; }
-  void MarkNet(Net net) override { net_ = net; }
+  void MarkNet(engine::Net net) override { net_ = net; }
 
   // Replays one call.
   void ReplayOp(platform::Canvas& target, const Op& op) const;
@@ -96,7 +96,7 @@ class DisplayList : public platform::Canvas, public NetMarker {
   platform::Font font_{"Arial Narrow", 9, platform::FontRegular};
   int x_ = 0, y_ = 0;
   int width_ = 0, height_ = 0;
-  Net net_;
+  engine::Net net_;
 };
 
 }  // namespace velkarn::diagram

@@ -10,21 +10,21 @@ namespace velkarn::diagram {
 
 namespace {
 
-int Inputs(const Element& e) { return std::clamp(e.InputCount, 0, kMaxDataInputs); }
+int Inputs(const engine::Element& e) { return std::clamp(e.InputCount, 0, engine::kMaxDataInputs); }
 
 // The element an input is driven by, or null when the Id is not in the list.
-Element* Source(Circuit& model, int id) {
+engine::Element* Source(engine::Circuit& model, int id) {
   if (id < 1 || id > model.ElementCount) return nullptr;
   return &model.Elements[id - 1];
 }
 
 // Moves each input inversion to its source's output; two inversions cancel.
-void ResolveInversions(Circuit& model) {
+void ResolveInversions(engine::Circuit& model) {
   for (int i = 0; i < model.ElementCount; ++i) {
-    Element& e = model.Elements[i];
+    engine::Element& e = model.Elements[i];
     for (int f = 0; f < Inputs(e); ++f) {
       if (e.InputInverted[f] != 1 || e.InputSource[f] == 0) continue;
-      Element* source = Source(model, e.InputSource[f]);
+      engine::Element* source = Source(model, e.InputSource[f]);
       if (!source) continue;
       source->OutputInverted = source->OutputInverted == 0 ? 1 : 0;
       e.InputInverted[f] = 0;
@@ -34,12 +34,12 @@ void ResolveInversions(Circuit& model) {
 
 }  // namespace
 
-PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) {
-  const int E = std::clamp(model.ElementCount, 0, kMaxElements);
+PictureSize PlaceElementList(engine::Circuit& model, const DiagramStructure& structure) {
+  const int E = std::clamp(model.ElementCount, 0, engine::kMaxElements);
   if (E == 0) return {};
   const int z = model.Zoom;
-  std::vector<Element>& list = model.Elements;
-  const Element& last = list[E - 1];
+  std::vector<engine::Element>& list = model.Elements;
+  const engine::Element& last = list[E - 1];
 
   int S = 0, R = 0;
   if (E == 1) {
@@ -53,19 +53,19 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   const int P = (S + 10) * z;
   // The design keeps its gate choice when another structure is chosen; only the
   // multiplexer with gates is laid out for gates.
-  const bool gates = structure.UseGates && structure.Structure == Multiplexer;
+  const bool gates = structure.UseGates && structure.Structure == engine::Multiplexer;
   if (E == 1) S = 4;
 
   // Rows and the stacking height, per level, in list order.
   std::map<int, int> rows, heights;
   for (int i = 0; i < E; ++i) {
-    Element& e = list[i];
+    engine::Element& e = list[i];
     e.Row = rows[e.Level]++;
     int& h = heights[e.Level];
     e.Y = 3 * z + h;
-    h += e.Kind == KindMultiplexer ? (Inputs(e) + 4) * z : (Inputs(e) * z) / 2 + 2 * z;
+    h += e.Kind == engine::KindMultiplexer ? (Inputs(e) + 4) * z : (Inputs(e) * z) / 2 + 2 * z;
     if (gates) {
-      e.X = (R - e.Level) * P + 4 * z + (e.Kind == KindMultiplexer ? 2 * z : 0);
+      e.X = (R - e.Level) * P + 4 * z + (e.Kind == engine::KindMultiplexer ? 2 * z : 0);
     } else {
       e.X = (R - e.Level) * P + (S + 5) * z;
     }
@@ -73,8 +73,8 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   ResolveInversions(model);
 
   int W = gates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
-  if (structure.Structure == MultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
-  if (gates && list[0].Kind == KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
+  if (structure.Structure == engine::MultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
+  if (gates && list[0].Kind == engine::KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
   W += z;
 
   int H = 0;
@@ -82,15 +82,15 @@ PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure) 
   return {W, H + 4 * z};
 }
 
-void DrawElementList(Circuit& model, platform::Canvas& canvas) {
-  const int E = std::clamp(model.ElementCount, 0, kMaxElements);
+void DrawElementList(engine::Circuit& model, platform::Canvas& canvas) {
+  const int E = std::clamp(model.ElementCount, 0, engine::kMaxElements);
   if (E == 0) return;
   const int z = model.Zoom;
-  std::vector<Element>& list = model.Elements;
+  std::vector<engine::Element>& list = model.Elements;
   for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
 
-  const Element& last = list[E - 1];
-  MarkNet(canvas, {NetKind::ElementOutput, last.Id});
+  const engine::Element& last = list[E - 1];
+  MarkNet(canvas, {engine::NetKind::ElementOutput, last.Id});
   canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1,
                  "F");
   MarkNet(canvas, {});
@@ -99,17 +99,17 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
   // apart: `before` counts the function-carrying inputs of the earlier elements of a level.
   std::map<int, int> before;
   for (int i = 0; i < E; ++i) {
-    const Element& p = list[i];
+    const engine::Element& p = list[i];
     int& ka = before[p.Level];
     int kb = 0;
     for (int q = 0; q < Inputs(p); ++q) {
-      const bool channel = CountVariables(p.InputLabels[q]) > 1;
-      const Element* c = Source(model, p.InputSource[q]);
+      const bool channel = engine::CountVariables(p.InputLabels[q]) > 1;
+      const engine::Element* c = Source(model, p.InputSource[q]);
       if (c) {
         const int k = q + 1;
         const int off = (ka + kb + 1) * 3 + z;
-        const bool childGate = c->Kind != KindMultiplexer;
-        const bool parentGate = p.Kind != KindMultiplexer;
+        const bool childGate = c->Kind != engine::KindMultiplexer;
+        const bool parentGate = p.Kind != engine::KindMultiplexer;
         int xs, ys, xc, yt;
         if (childGate && !parentGate) {
           xs = c->X + (c->SelectCount + 3) * z;
@@ -124,7 +124,7 @@ void DrawElementList(Circuit& model, platform::Canvas& canvas) {
           xc = xs + off;
           yt = p.Y + (k * z) / v;
         }
-        Wire(canvas, {NetKind::ElementOutput, c->Id},
+        Wire(canvas, {engine::NetKind::ElementOutput, c->Id},
              {{xs, ys}, {xc, ys}, {xc, yt}, {p.X - z + 1, yt}});
       }
       if (channel) ++kb;

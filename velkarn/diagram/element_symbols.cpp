@@ -14,17 +14,18 @@ namespace {
 
 int Clamp(int value, int high) { return std::clamp(value, 0, high); }
 
-Net Output(const Element& e) { return {NetKind::ElementOutput, e.Id}; }
-Net GateValue(const Element& e) { return {NetKind::ElementGate, e.Id}; }
+engine::Net Output(const engine::Element& e) { return {engine::NetKind::ElementOutput, e.Id}; }
+engine::Net GateValue(const engine::Element& e) { return {engine::NetKind::ElementGate, e.Id}; }
 
 // One label column to the left of a multiplexer: the label text that opened it.
 struct LabelColumn {
   std::string label;
 };
 
-void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<LabelColumn>& columns) {
+void DrawLabelInput(Canvas& c, int z, const engine::Element& e, int i,
+                    std::vector<LabelColumn>& columns) {
   const int x = e.X, y = e.Y;
-  const int n = Clamp(e.InputCount, kMaxDataInputs);
+  const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int yi = y + (i + 1) * z;
   const int B = y + (n + 2) * z;
   const std::string& label = e.InputLabels[i];
@@ -46,9 +47,9 @@ void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<Label
     }
     const int cv = x - (v + 1) * z;
     const int yo = y + (below + 1) * z;
-    Wire(c, LabelNet(label), {{x - z, yi}, {cv, yi}, {cv, yo}});
+    Wire(c, engine::LabelNet(label), {{x - z, yi}, {cv, yi}, {cv, yo}});
     BrushSolid(c, platform::kBlack);
-    MarkNet(c, LabelNet(label));
+    MarkNet(c, engine::LabelNet(label));
     c.Ellipse(cv - 2, yo - 2, cv + 2, yo + 2);
     MarkNet(c, {});
     BrushClear(c);
@@ -61,8 +62,8 @@ void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<Label
   std::string shown = label;
   if (!shown.empty() && shown[0] == '~') shown.erase(0, 1);
   // A complemented label enters below its inverter, at the foot of the column.
-  Wire(c, LabelNet(label), {{x - z, yi}, {cf, yi}, {cf, T(B - 1.2 * z)}});
-  Wire(c, LabelNet(shown), {{cf, T(B - 0.5 * z)}, {cf, B}});
+  Wire(c, engine::LabelNet(label), {{x - z, yi}, {cf, yi}, {cf, T(B - 1.2 * z)}});
+  Wire(c, engine::LabelNet(shown), {{cf, T(B - 0.5 * z)}, {cf, B}});
   if (shown != label) {
     BrushSolid(c);
     c.Ellipse(cf - z / 5, T(B - 1.3 * z - z / 5), cf + z / 5, T(B - 1.3 * z + z / 5));
@@ -72,7 +73,7 @@ void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<Label
                  {cf - z / 3, T(B - 0.5 * z)},
                  {cf, T(B - 1.2 * z)}});
   } else {
-    Wire(c, LabelNet(label), {{cf, y + n * z}, {cf, B}});
+    Wire(c, engine::LabelNet(label), {{cf, y + n * z}, {cf, B}});
   }
   c.TextOut(cf - c.TextWidth(shown) / 2, B, shown);
 }
@@ -80,9 +81,9 @@ void DrawLabelInput(Canvas& c, int z, const Element& e, int i, std::vector<Label
 // The input labels and pin lines of a gate, bottom pin first; each label stands
 // beside its own pin, centred on it. `pinStart` gives where pin i leaves the body.
 template <typename PinStart>
-void DrawGatePins(Canvas& c, int z, const Element& e, PinStart pinStart) {
+void DrawGatePins(Canvas& c, int z, const engine::Element& e, PinStart pinStart) {
   const int x = e.X, y = e.Y;
-  const int n = Clamp(e.InputCount, kMaxDataInputs);
+  const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   platform::Font font = c.GetFont();
   platform::Font small = font;
   small.size = GateLabelFontSize(z);
@@ -95,7 +96,7 @@ void DrawGatePins(Canvas& c, int z, const Element& e, PinStart pinStart) {
   for (int i = n - 1; i >= 0; --i) {
     const int yi = y + ((i + 1) * z) / 2;
     const std::string& label = e.InputLabels[i];
-    if (CountVariables(label) < 2) {
+    if (engine::CountVariables(label) < 2) {
       c.TextOut(x - z - c.TextWidth(label), yi - c.TextHeight(label) / 2, label);
     }
     Wire(c, InputNet(e, i), {{x + pinStart(i, yi), yi}, {x - z, yi}});
@@ -103,8 +104,8 @@ void DrawGatePins(Canvas& c, int z, const Element& e, PinStart pinStart) {
   c.SetFont(font);
 }
 
-void DrawOutputInverter(Canvas& c, const Element& e, int z, int c0, int b, int a, Point bubble1,
-                        Point bubble2, Point line1, Point line2) {
+void DrawOutputInverter(Canvas& c, const engine::Element& e, int z, int c0, int b, int a,
+                        Point bubble1, Point bubble2, Point line1, Point line2) {
   Polyline(c, {{b, c0 - z / 3}, {a, c0}, {b, c0 + z / 3}, {b, c0 - z / 3}});
   BrushSolid(c);
   c.Ellipse(bubble1.x, bubble1.y, bubble2.x, bubble2.y);
@@ -112,9 +113,9 @@ void DrawOutputInverter(Canvas& c, const Element& e, int z, int c0, int b, int a
   Wire(c, Output(e), {line1, line2});
 }
 
-void DrawOrGate(Canvas& c, int z, const Element& e) {
+void DrawOrGate(Canvas& c, int z, const engine::Element& e) {
   const int x = e.X, y = e.Y;
-  const int n = Clamp(e.InputCount, kMaxDataInputs);
+  const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int cy = y + ((n + 1) * z) / 4;
   const int r = (5 * z) / 2 - z - z / 4;
   const int q = r / 2;
@@ -130,7 +131,7 @@ void DrawOrGate(Canvas& c, int z, const Element& e) {
     if (cy - q + 2 < yi && yi < cy + q - 2) return z / 3 + ((cy - 2 < yi && yi < cy + 2) ? 1 : 0);
     return 0;
   });
-  if (e.Kind == KindNor) {
+  if (e.Kind == engine::KindNor) {
     BrushSolid(c);
     c.Ellipse(x + z + z / 3, T(cy - 0.2 * z), T(x + z + z / 3 + 0.4 * z), T(cy + 0.2 * z));
     BrushClear(c);
@@ -151,9 +152,9 @@ void DrawOrGate(Canvas& c, int z, const Element& e) {
   }
 }
 
-void DrawAndGate(Canvas& c, int z, const Element& e) {
+void DrawAndGate(Canvas& c, int z, const engine::Element& e) {
   const int x = e.X, y = e.Y;
-  const int n = Clamp(e.InputCount, kMaxDataInputs);
+  const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int d = e.SelectCount;
   const int cy = y + ((n + 1) * z) / 4;
   const int R = T((5 * z) / 2 - (5.0 / 9.0) * z - (2.0 / 3.0) * z);
@@ -164,7 +165,7 @@ void DrawAndGate(Canvas& c, int z, const Element& e) {
         x + (d * z) / 2 - z / 2, T(cy - q - (2.0 / 3.0) * z));
   DrawGatePins(c, z, e, [](int, int) { return 0; });
   const int t = 2 * (z / 3);
-  if (e.Kind == KindNand) {
+  if (e.Kind == engine::KindNand) {
     BrushSolid(c);
     c.Ellipse(x + z, T(cy - 0.2 * z), T(x + z + 0.4 * z), T(cy + 0.2 * z));
     Wire(c, GateValue(e), {{T(x + z + 0.4 * z), cy}, {x + d * z + t, cy}});
@@ -184,10 +185,10 @@ void DrawAndGate(Canvas& c, int z, const Element& e) {
 
 }  // namespace
 
-void DrawElementMultiplexer(Canvas& c, int z, const Element& e) {
+void DrawElementMultiplexer(Canvas& c, int z, const engine::Element& e) {
   const int x = e.X, y = e.Y;
-  const int s = Clamp(e.SelectCount, kMaxSelectInputs);
-  const int n = Clamp(e.InputCount, kMaxDataInputs);
+  const int s = Clamp(e.SelectCount, engine::kMaxSelectInputs);
+  const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int W = (s + 1) * z, H = (n + 1) * z;
 
   BrushSolid(c);
@@ -197,7 +198,8 @@ void DrawElementMultiplexer(Canvas& c, int z, const Element& e) {
 
   for (int d = 0; d < s; ++d) {
     const int k = s - 1 - d;
-    Wire(c, LabelNet(e.SelectLabels[d]), {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
+    Wire(c, engine::LabelNet(e.SelectLabels[d]),
+         {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
     c.TextOut(x + (d + 1) * z - c.TextWidth("x3") / 2, y + H + z, e.SelectLabels[d]);
     c.TextOut(x + (d + 1) * z - c.TextWidth("A0") / 2, y + H - c.TextHeight("A0") + 1,
               "A" + std::to_string(k));
@@ -213,21 +215,22 @@ void DrawElementMultiplexer(Canvas& c, int z, const Element& e) {
   Polyline(c, {{x, y}, {x + W - 1, y + H / 2}, {x, y + H}});
 }
 
-void DrawGate(Canvas& c, int z, const Element& e) {
-  if (e.Kind == KindOr || e.Kind == KindNor) {
+void DrawGate(Canvas& c, int z, const engine::Element& e) {
+  if (e.Kind == engine::KindOr || e.Kind == engine::KindNor) {
     DrawOrGate(c, z, e);
   } else {
     DrawAndGate(c, z, e);
   }
 }
 
-Net InputNet(const Element& element, int input) {
+engine::Net InputNet(const engine::Element& element, int input) {
   const int source = element.InputSource[input];
-  return source != 0 ? Net{NetKind::ElementOutput, source} : LabelNet(element.InputLabels[input]);
+  return source != 0 ? engine::Net{engine::NetKind::ElementOutput, source}
+                     : engine::LabelNet(element.InputLabels[input]);
 }
 
-void DrawElement(Canvas& c, int z, const Element& e) {
-  if (e.Kind == KindMultiplexer) {
+void DrawElement(Canvas& c, int z, const engine::Element& e) {
+  if (e.Kind == engine::KindMultiplexer) {
     DrawElementMultiplexer(c, z, e);
   } else {
     DrawGate(c, z, e);

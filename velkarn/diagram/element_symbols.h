@@ -8,12 +8,12 @@ namespace velkarn::diagram {
 
 // The symbols of the element list, drawn at the element's (X, Y) for a grid unit z.
 // The multiplexer also draws the label columns of its label-driven inputs.
-void DrawElementMultiplexer(platform::Canvas& canvas, int z, const Element& element);
+void DrawElementMultiplexer(platform::Canvas& canvas, int z, const engine::Element& element);
 // AND, OR, NAND and NOR gates with their input labels and output (or output inverter).
-void DrawGate(platform::Canvas& canvas, int z, const Element& element);
+void DrawGate(platform::Canvas& canvas, int z, const engine::Element& element);
 // The net on an input: its source's output, or its label's.
-Net InputNet(const Element& element, int input);
+engine::Net InputNet(const engine::Element& element, int input);
 // The symbol of the element's kind.
-void DrawElement(platform::Canvas& canvas, int z, const Element& element);
+void DrawElement(platform::Canvas& canvas, int z, const engine::Element& element);
 
 }  // namespace velkarn::diagram

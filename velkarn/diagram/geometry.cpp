@@ -27,11 +27,11 @@ void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points) {
   }
 }
 
-void MarkNet(platform::Canvas& canvas, Net net) {
+void MarkNet(platform::Canvas& canvas, engine::Net net) {
   if (auto* marker = dynamic_cast<NetMarker*>(&canvas)) marker->MarkNet(net);
 }
 
-void Wire(platform::Canvas& canvas, Net net, std::initializer_list<Point> points) {
+void Wire(platform::Canvas& canvas, engine::Net net, std::initializer_list<Point> points) {
   MarkNet(canvas, net);
   Polyline(canvas, points);
   MarkNet(canvas, {});

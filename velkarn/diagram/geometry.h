@@ -30,17 +30,17 @@ void Polyline(platform::Canvas& canvas, std::initializer_list<Point> points);
 // does, so that a simulation can colour every wire); a drawing tells it through MarkNet.
 class NetMarker {
  public:
-  virtual void MarkNet(Net net) = 0;
+  virtual void MarkNet(engine::Net net) = 0;
 
  protected:
   ~NetMarker() = default;
 };
 
 // Tells the canvas the net of what it draws next, when it keeps nets; {} for outlines.
-void MarkNet(platform::Canvas& canvas, Net net);
+void MarkNet(platform::Canvas& canvas, engine::Net net);
 
 // A polyline that is a wire of `net`; what follows is an outline again.
-void Wire(platform::Canvas& canvas, Net net, std::initializer_list<Point> points);
+void Wire(platform::Canvas& canvas, engine::Net net, std::initializer_list<Point> points);
 
 // Brush settings as the symbols use them.
 void BrushSolid(platform::Canvas& canvas, platform::Color color = platform::kWhite);

@@ -223,19 +223,21 @@ Picture MapRecording::AsPicture() const {
   return picture;
 }
 
-std::optional<Notice> ExportKarnaughMap(const MapRecording& recording, const std::string& path,
-                                        PictureBackend* backend, FontMetrics& metrics) {
+std::optional<engine::Notice> ExportKarnaughMap(const MapRecording& recording,
+                                                const std::string& path, PictureBackend* backend,
+                                                FontMetrics& metrics) {
   const PictureFormat format = ChooseFormat(path, DiagramExportOrder());
   if (format == PictureFormat::None) {
-    return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
+    return engine::Notice{kUnknownFormatMessage, "Warning!", engine::NoticeIcon::Warning};
   }
   if (!SavePicture(recording.AsPicture(), format, path, backend, metrics)) {
-    return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
+    return engine::Notice{kFileSavingErrorMessage, "Warning!", engine::NoticeIcon::Warning};
   }
   return std::nullopt;
 }
 
-std::optional<Notice> PrintKarnaughMap(platform::Printer& printer, const MapRecording& recording) {
+std::optional<engine::Notice> PrintKarnaughMap(platform::Printer& printer,
+                                               const MapRecording& recording) {
   return PrintDocument(printer, [&] {
     const int width = recording.geometry.width, height = recording.geometry.height;
     const int left = printer.PageWidth() / 10, top = printer.PageHeight() / 20;

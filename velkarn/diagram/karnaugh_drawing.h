@@ -62,12 +62,14 @@ void RecordKarnaughMap(const engine::KarnaughMap& map, const MapDrawingOptions& 
 // Writes the recorded map to `path` in the format its extension names (as Export diagram
 // chooses it), through the same picture writers as the diagram; nothing, or the warning
 // that the diagram's export gives.
-std::optional<Notice> ExportKarnaughMap(const MapRecording& recording, const std::string& path,
-                                        PictureBackend* backend, FontMetrics& metrics);
+std::optional<engine::Notice> ExportKarnaughMap(const MapRecording& recording,
+                                                const std::string& path, PictureBackend* backend,
+                                                FontMetrics& metrics);
 
 // Prints the recorded map on one page, within margins of a tenth of the page's width and
 // a twentieth of its height, as large as fits; nothing, or the warning that printing the
 // diagram gives.
-std::optional<Notice> PrintKarnaughMap(platform::Printer& printer, const MapRecording& recording);
+std::optional<engine::Notice> PrintKarnaughMap(platform::Printer& printer,
+                                               const MapRecording& recording);
 
 }  // namespace velkarn::diagram

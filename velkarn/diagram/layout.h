@@ -8,7 +8,7 @@ namespace velkarn::diagram {
 
 // What a diagram is drawn for: the confirmed structure and the state of "use gates".
 struct DiagramStructure {
-  StructureKind Structure = Multiplexer;
+  engine::StructureKind Structure = engine::Multiplexer;
   bool UseGates = false;
 };
 
@@ -22,18 +22,18 @@ struct PictureSize {
 // (font, white background, black pen) and draws it. Zoom and DiagramFont are taken as
 // they are; the element list keeps the rows, positions and resolved inversions.
 // An empty element list gives an empty picture and draws nothing.
-PictureSize RenderDiagram(Circuit& model, const DiagramStructure& structure,
+PictureSize RenderDiagram(engine::Circuit& model, const DiagramStructure& structure,
                           platform::Canvas& canvas);
 
 // The parts of RenderDiagram, one per layout.
-PictureSize PlaceElementList(Circuit& model, const DiagramStructure& structure);
-void DrawElementList(Circuit& model, platform::Canvas& canvas);
-PictureSize DemultiplexerSize(const Circuit& model);
-void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas);
-PictureSize MdSize(const Circuit& model);
-void DrawMdLayout(Circuit& model, platform::Canvas& canvas);
+PictureSize PlaceElementList(engine::Circuit& model, const DiagramStructure& structure);
+void DrawElementList(engine::Circuit& model, platform::Canvas& canvas);
+PictureSize DemultiplexerSize(const engine::Circuit& model);
+void DrawDemultiplexerLayout(engine::Circuit& model, platform::Canvas& canvas);
+PictureSize MdSize(const engine::Circuit& model);
+void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas);
 
 // Font, white background over the picture, black pen.
-void SetUpCanvas(const Circuit& model, platform::Canvas& canvas, PictureSize size);
+void SetUpCanvas(const engine::Circuit& model, platform::Canvas& canvas, PictureSize size);
 
 }  // namespace velkarn::diagram

@@ -11,7 +11,7 @@
 
 namespace velkarn {
 
-bool HasWideLevel(const Circuit& model) {
+bool HasWideLevel(const engine::Circuit& model) {
   if (model.ElementCount <= 5) return false;
   std::map<int, int> perLevel;
   for (int n = 0; n < model.ElementCount; ++n) {
@@ -22,8 +22,8 @@ bool HasWideLevel(const Circuit& model) {
 
 namespace diagram {
 
-std::optional<Notice> PrintDocument(platform::Printer& printer,
-                                    const std::function<void()>& drawPages) {
+std::optional<engine::Notice> PrintDocument(platform::Printer& printer,
+                                            const std::function<void()>& drawPages) {
   bool begun = false;
   try {
     if (!printer.PrintDialog()) return std::nullopt;
@@ -34,15 +34,15 @@ std::optional<Notice> PrintDocument(platform::Printer& printer,
     return std::nullopt;
   } catch (const std::exception&) {
     if (begun) printer.Abort();
-    return Notice{kNoPrinterMessage, "Warning!", NoticeIcon::Warning};
+    return engine::Notice{kNoPrinterMessage, "Warning!", engine::NoticeIcon::Warning};
   }
 }
 
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure) {
   if (pictureWidth <= 0 || pictureHeight <= 0 || roomWidth <= 0 || roomHeight <= 0) return 0;
-  const bool halved = (structure.Structure == Multiplexer && !structure.UseGates) ||
-                      structure.Structure == Demultiplexer;
+  const bool halved = (structure.Structure == engine::Multiplexer && !structure.UseGates) ||
+                      structure.Structure == engine::Demultiplexer;
   int whole = std::min(roomWidth / pictureWidth, roomHeight / pictureHeight);
   if (halved) whole /= 2;
   if (whole > 0) return whole;
@@ -211,9 +211,9 @@ void PrintPages(platform::Printer& printer, const MainWindowPicture& main,
 
 }  // namespace diagram
 
-std::optional<Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
-                                                  const MainWindowPicture& main,
-                                                  platform::PictureOnPaper onPaper) {
+std::optional<engine::Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
+                                                          const MainWindowPicture& main,
+                                                          platform::PictureOnPaper onPaper) {
   return diagram::PrintDocument(printer, [&] {
     diagram::PrintPages(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
                         DrawnStructure, onPaper);

@@ -16,15 +16,15 @@ struct MainWindowPicture;
 
 // True when the element list has more than five elements and some level holds more
 // than five of them: such a structure prints small.
-bool HasWideLevel(const Circuit& model);
+bool HasWideLevel(const engine::Circuit& model);
 
 namespace diagram {
 
 // One print job titled "velkarn": the print dialog, then `drawPages` on the open
 // document. Nothing when the dialog is cancelled; the no-printer warning when the job
 // fails, which is then aborted.
-std::optional<Notice> PrintDocument(platform::Printer& printer,
-                                    const std::function<void()>& drawPages);
+std::optional<engine::Notice> PrintDocument(platform::Printer& printer,
+                                            const std::function<void()>& drawPages);
 
 // The scale of a Gw x Gh picture printed into room of the given width and height: the
 // whole number of times it fits, halved for the plain multiplexer and the

@@ -13,7 +13,7 @@ platform::Color ValueColor(bool value) { return value ? kOneColor : kZeroColor; 
 
 class SimulationReplay {
  public:
-  SimulationReplay(const DisplayList& diagram, const CircuitValues& values,
+  SimulationReplay(const DisplayList& diagram, const engine::CircuitValues& values,
                    platform::Canvas& target, const Rect* clip)
       : diagram_(diagram), values_(values), target_(target), clip_(clip) {}
 
@@ -90,7 +90,7 @@ class SimulationReplay {
   }
 
   const DisplayList& diagram_;
-  const CircuitValues& values_;
+  const engine::CircuitValues& values_;
   platform::Canvas& target_;
   const Rect* clip_;
   platform::Color pen_ = platform::kBlack;
@@ -99,12 +99,12 @@ class SimulationReplay {
 
 }  // namespace
 
-void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
+void DrawSimulation(const DisplayList& diagram, const engine::CircuitValues& values,
                     platform::Canvas& target) {
   SimulationReplay(diagram, values, target, nullptr).Run();
 }
 
-void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
+void DrawSimulation(const DisplayList& diagram, const engine::CircuitValues& values,
                     platform::Canvas& target, const Rect& clip) {
   SimulationReplay(diagram, values, target, &clip).Run();
 }
@@ -112,7 +112,7 @@ void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
 int SimulationMargin(int zoom) { return 3 * zoom; }
 
 PictureSize RecordSimulation(const DisplayList& diagram, PictureSize diagramSize, int zoom,
-                             const CircuitValues& values, DisplayList& target) {
+                             const engine::CircuitValues& values, DisplayList& target) {
   const PictureSize size{diagramSize.width + SimulationMargin(zoom), diagramSize.height};
   target.Clear();
   BrushSolid(target);

@@ -16,9 +16,9 @@ inline constexpr platform::Color kZeroColor = 0x0072B2;
 // Replays a diagram's recording with every wire in the colour of its value, and
 // "= 0" or "= 1" after the F label; outlines and texts stay as they were recorded.
 // With a clip, only the drawing calls that meet it, as DisplayList::Replay does.
-void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
+void DrawSimulation(const DisplayList& diagram, const engine::CircuitValues& values,
                     platform::Canvas& target);
-void DrawSimulation(const DisplayList& diagram, const CircuitValues& values,
+void DrawSimulation(const DisplayList& diagram, const engine::CircuitValues& values,
                     platform::Canvas& target, const Rect& clip);
 
 // How much wider than the diagram the simulation's picture is, for the value after F.
@@ -27,6 +27,6 @@ int SimulationMargin(int zoom);
 // Records the simulation of a drawn diagram (of the given size and grid unit) onto a
 // white picture wide enough for the value after F; returns its size.
 PictureSize RecordSimulation(const DisplayList& diagram, PictureSize diagramSize, int zoom,
-                             const CircuitValues& values, DisplayList& target);
+                             const engine::CircuitValues& values, DisplayList& target);
 
 }  // namespace velkarn::diagram

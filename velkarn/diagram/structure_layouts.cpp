@@ -9,7 +9,9 @@ namespace velkarn::diagram {
 
 namespace {
 
-int DmuxOutputs(const OutputDemultiplexer& dmux) { return std::clamp(dmux.OutputCount, 0, 16); }
+int DmuxOutputs(const engine::OutputDemultiplexer& dmux) {
+  return std::clamp(dmux.OutputCount, 0, 16);
+}
 
 // The label columns of the Multiplexer-and-Demultiplexer structure: the column of each
 // multiplexer input driven by its label (-1 for the others), numbered by first use.
@@ -18,15 +20,15 @@ struct LabelColumns {
   int count = 0;
 };
 
-LabelColumns MdLabelColumns(const Circuit& model) {
-  const int n = std::clamp(model.MdMux.InputCount, 0, kMaxDataInputs);
+LabelColumns MdLabelColumns(const engine::Circuit& model) {
+  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
   const int limit = model.MdDmux.SelectCount == 1 ? 1 : 2;
   LabelColumns result;
   result.column.assign(n, -1);
   std::vector<std::string> texts;
   for (int i = 0; i < n; ++i) {
     const std::string& label = model.MdMux.InputLabels[i];
-    if (CountVariables(label) >= limit) continue;
+    if (engine::CountVariables(label) >= limit) continue;
     auto found = std::find(texts.begin(), texts.end(), label);
     result.column[i] = static_cast<int>(found - texts.begin());
     if (found == texts.end()) texts.push_back(label);
@@ -37,15 +39,15 @@ LabelColumns MdLabelColumns(const Circuit& model) {
 
 }  // namespace
 
-PictureSize DemultiplexerSize(const Circuit& model) {
+PictureSize DemultiplexerSize(const engine::Circuit& model) {
   const int z = model.Zoom;
   return {26 * z, (DmuxOutputs(model.Dmux) + 9) * z};
 }
 
-void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas) {
+void DrawDemultiplexerLayout(engine::Circuit& model, platform::Canvas& canvas) {
   const int z = model.Zoom;
-  const OutputDemultiplexer& dmux = model.Dmux;
-  const int S = std::clamp(dmux.SelectCount, 0, kMaxSelectInputs);
+  const engine::OutputDemultiplexer& dmux = model.Dmux;
+  const int S = std::clamp(dmux.SelectCount, 0, engine::kMaxSelectInputs);
   const int N = DmuxOutputs(dmux);
   const int m = CountUsed(dmux.Used, N);
   DrawDemultiplexer(canvas, z, 4 * z, 3 * z, {S, N, &dmux.SelectLabels, false});
@@ -64,18 +66,18 @@ void DrawDemultiplexerLayout(Circuit& model, platform::Canvas& canvas) {
     const int r = first + Q;
     const int ch = yl > yi ? N - 1 - m + Q : N - 1 - r;
     const int xc = xa + (z / 2) * ch - 1;
-    Wire(canvas, {NetKind::DemultiplexerOutput, l},
+    Wire(canvas, {engine::NetKind::DemultiplexerOutput, l},
          {{xa - 1, yl}, {xc, yl}, {xc, yi}, {18 * z + 1, yi}});
     ++Q;
   }
 }
 
-PictureSize MdSize(const Circuit& model) {
+PictureSize MdSize(const engine::Circuit& model) {
   const int z = model.Zoom;
-  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, kMaxSelectInputs);
+  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
   const int Nd = std::clamp(model.MdDmux.OutputCount, 0, 16);
-  const int Sm = std::clamp(model.MdMux.SelectCount, 0, kMaxSelectInputs);
-  const int n = std::clamp(model.MdMux.InputCount, 0, kMaxDataInputs);
+  const int Sm = std::clamp(model.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
   const int K1 = std::max(MdLabelColumns(model).count, 1);
   const int x0 = (K1 + 3) * z;
   const int p3 = x0 + (Sd + 2) * z;
@@ -84,7 +86,7 @@ PictureSize MdSize(const Circuit& model) {
   int W = 0;
   int e = K1 - 1;
   for (int i = 0; i < n; ++i) {
-    const OutputGroup* group = GroupOf(model, i);
+    const engine::OutputGroup* group = GroupOf(model, i);
     if (!group) continue;
     W = std::max(W, p3 + (e + 4) * z);
     e += 2 * std::max(CountUsed(group->Used, Nd), 3) + 2;
@@ -93,13 +95,13 @@ PictureSize MdSize(const Circuit& model) {
   return {W, H};
 }
 
-void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
+void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas) {
   const int z = model.Zoom;
   model.ClearJunctions();
-  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, kMaxSelectInputs);
+  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
   const int Nd = std::clamp(model.MdDmux.OutputCount, 0, 16);
-  const int Sm = std::clamp(model.MdMux.SelectCount, 0, kMaxSelectInputs);
-  const int n = std::clamp(model.MdMux.InputCount, 0, kMaxDataInputs);
+  const int Sm = std::clamp(model.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
   const LabelColumns columns = MdLabelColumns(model);
   const int K1 = std::max(columns.count, 1);
   const int x0 = (K1 + 3) * z;
@@ -116,12 +118,12 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
     const int xcol = p3 - (c + 2) * z;
     const int yb = p4 + (Sm + 18) * z;
     std::string label = model.MdMux.InputLabels[i];
-    const Net net = LabelNet(label);
+    const engine::Net net = engine::LabelNet(label);
     if (!label.empty() && label[0] == '~') {
       // The label enters at the foot of its column, below the inverter.
       Wire(canvas, net, {{xi, top}, {xi, yc}, {xcol, yc}});
       model.AddJunction(xi, yc);
-      Wire(canvas, LabelNet(label.substr(1)), {{xcol, yb}, {xcol, yb - z}});
+      Wire(canvas, engine::LabelNet(label.substr(1)), {{xcol, yb}, {xcol, yb - z}});
       Polyline(canvas, {{xcol, yb - z},
                         {xcol + z / 3, yb - z},
                         {xcol, yb - 2 * z},
@@ -144,7 +146,7 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
   int u = K1 - 1;
   for (int i = 0; i < n; ++i) {
     ++u;
-    const OutputGroup* group = GroupOf(model, i);
+    const engine::OutputGroup* group = GroupOf(model, i);
     if (!group) continue;
     ++e;
     const Point end =
@@ -161,7 +163,7 @@ void DrawMdLayout(Circuit& model, platform::Canvas& canvas) {
   BrushClear(canvas);
 }
 
-void SetUpCanvas(const Circuit& model, platform::Canvas& canvas, PictureSize size) {
+void SetUpCanvas(const engine::Circuit& model, platform::Canvas& canvas, PictureSize size) {
   canvas.SetFont({model.DiagramFont.FontName, model.DiagramFont.FontSize, platform::FontRegular});
   BrushSolid(canvas);
   canvas.SetPenColor(platform::kWhite);
@@ -169,17 +171,17 @@ void SetUpCanvas(const Circuit& model, platform::Canvas& canvas, PictureSize siz
   canvas.SetPenColor(platform::kBlack);
 }
 
-PictureSize RenderDiagram(Circuit& model, const DiagramStructure& structure,
+PictureSize RenderDiagram(engine::Circuit& model, const DiagramStructure& structure,
                           platform::Canvas& canvas) {
   model.ClearJunctions();
   PictureSize size;
   switch (structure.Structure) {
-    case Demultiplexer:
+    case engine::Demultiplexer:
       size = DemultiplexerSize(model);
       SetUpCanvas(model, canvas, size);
       DrawDemultiplexerLayout(model, canvas);
       break;
-    case MultiplexerAndDemultiplexer:
+    case engine::MultiplexerAndDemultiplexer:
       size = MdSize(model);
       SetUpCanvas(model, canvas, size);
       DrawMdLayout(model, canvas);

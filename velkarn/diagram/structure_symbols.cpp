@@ -16,7 +16,7 @@ int CountUsed(const std::array<std::uint8_t, 16>& used, int count) {
 }
 
 void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol& d) {
-  const int S = std::clamp(d.selectCount, 0, kMaxSelectInputs);
+  const int S = std::clamp(d.selectCount, 0, engine::kMaxSelectInputs);
   const int N = std::clamp(d.outputCount, 0, 16);
   const int W = (S + 1) * z, H = (N + 1) * z;
   BrushSolid(c);
@@ -26,7 +26,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   const int s = ((N + 1) * z + y) / 2 + (2 * z + y) / 8;
   c.Rectangle(T(x - 1.5 * z), s, x - z, s + 2 * z);
   c.Pie(x - 2 * z, s, x, s + 2 * z, x - z, s + 2 * z, x - z, s);
-  const Net ground{NetKind::Constant, 0};
+  const engine::Net ground{engine::NetKind::Constant, 0};
   Wire(c, ground,
        {{T(x - 1.5 * z), s + z / 2},
         {T(x - 2.5 * z), s + z / 2},
@@ -45,7 +45,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   for (int i = 0; i < S; ++i) {
     const int k = S - 1 - i;
     const std::string& L = (*d.selectLabels)[i];
-    Wire(c, LabelNet(L), {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
+    Wire(c, engine::LabelNet(L), {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
     c.TextOut(x + z + i * z - c.TextWidth(L) / 2, y + H + z, L);
     const int pinY = d.multiplexerAndDemultiplexer ? y + N * z : y + H - c.TextHeight("A") + 1;
     c.TextOut(x + (i + 1) * z - c.TextWidth(L) / 2, pinY, "A" + std::to_string(k));
@@ -54,7 +54,7 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   const int numberHeight = c.TextHeight(d.multiplexerAndDemultiplexer ? "O1" : "1");
   for (int k = 0; k < N; ++k) {
     const int yk = y + (k + 1) * z;
-    Wire(c, {NetKind::DemultiplexerOutput, k}, {{x + W, yk}, {x + W + z, yk}});
+    Wire(c, {engine::NetKind::DemultiplexerOutput, k}, {{x + W, yk}, {x + W + z, yk}});
     BrushSolid(c);
     c.Ellipse(x + W, T(yk - 0.2 * z), x + W + z / 2, T(yk + 0.3 * z));
     BrushClear(c);
@@ -65,7 +65,8 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   Polyline(c, {{x + W, y}, {x, y + H / 2}, {x + W, y + H}});
 }
 
-void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const OutputDemultiplexer& dmux) {
+void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y,
+                                 const engine::OutputDemultiplexer& dmux) {
   const int m = CountUsed(dmux.Used, dmux.OutputCount);
   std::vector<int> used;  // the used outputs, one gate input each
   for (int k = 0; k < std::clamp(dmux.OutputCount, 0, 16); ++k) {
@@ -82,7 +83,7 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const OutputDem
   } else {
     Polyline(c, {{x, y}, {x, y + ((m + 1) * z) / 2}, {x, y + 2 * z}});
     for (int i = 0; i < m; ++i) {
-      Wire(c, {NetKind::DemultiplexerOutput, used[i]},
+      Wire(c, {engine::NetKind::DemultiplexerOutput, used[i]},
            {{x, y + z / 2 + (i * z) / 2}, {x - z, y + z / 2 + (i * z) / 2}});
     }
     if (m > 3) r = ((m - 3) * z) / 4;
@@ -90,12 +91,12 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const OutputDem
     Polyline(c, {{x, y + 2 * z + r}, {x + z / 2, y + 2 * z + r}});
     c.Arc(x - z / 2, y + r, T(x + 1.5 * z), y + 2 * z + r, x + z / 2, y + 2 * z + r, x + z / 2,
           y + r);
-    Wire(c, {NetKind::GroupGate, 0}, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
+    Wire(c, {engine::NetKind::GroupGate, 0}, {{x + z + z / 2, y + z + r}, {x + 3 * z, y + z + r}});
     BrushSolid(c);
     c.Ellipse(x + z + z / 2, y + z + r - z / 3, x + z + z / 2 + (2 * z) / 3, y + z + r + z / 3);
   }
   const int yc = y + z + r;
-  const Net output{NetKind::Function};
+  const engine::Net output{engine::NetKind::Function};
   if (!inverter) {
     BrushClear(c);
     MarkNet(c, output);
@@ -116,16 +117,16 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y, const OutputDem
   MarkNet(c, {});
 }
 
-void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const Circuit& model) {
-  const GroupMultiplexer& mux = model.MdMux;
-  const int a = std::clamp(mux.SelectCount, 0, kMaxSelectInputs);
-  const int b = std::clamp(mux.InputCount, 0, kMaxDataInputs);
+void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& model) {
+  const engine::GroupMultiplexer& mux = model.MdMux;
+  const int a = std::clamp(mux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int b = std::clamp(mux.InputCount, 0, engine::kMaxDataInputs);
   const int W = (b + 1) * z, H = (a + 1) * z;
   BrushSolid(c);
   c.Rectangle(x, y, x + W, y + H);
   Polyline(c, {{x, y}, {x + W / 2, y + H}, {x + W, y}});
   BrushClear(c);
-  const Net output{NetKind::Function};
+  const engine::Net output{engine::NetKind::Function};
   Wire(c, output, {{x + W / 2, y + H}, {x + W / 2, y + (a + 2) * z}});
   MarkNet(c, output);
   c.TextOut(x + W / 2 - c.TextWidth("F") / 2, y + (a + 2) * z, "F");
@@ -140,25 +141,25 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const Circuit& model) {
     const std::string pin = "A" + std::to_string(a - 1 - i);
     c.TextOut(x + W - c.TextWidth(pin) - 1, yi - c.TextHeight(pin) / 2, pin);
     const std::string& label = mux.SelectLabels[i];
-    Wire(c, LabelNet(label), {{x + W, yi}, {x + W + z, yi}});
+    Wire(c, engine::LabelNet(label), {{x + W, yi}, {x + W + z, yi}});
     c.TextOut(x + (b + 2) * z + 1, yi - c.TextHeight(label) / 2, label);
   }
 }
 
-const OutputGroup* GroupOf(const Circuit& model, int input) {
+const engine::OutputGroup* GroupOf(const engine::Circuit& model, int input) {
   const int g = model.MdMux.InputGroup[input];
-  if (g < 1 || g > std::min(model.GroupCount, kMaxOutputGroups)) return nullptr;
+  if (g < 1 || g > std::min(model.GroupCount, engine::kMaxOutputGroups)) return nullptr;
   return &model.OutputGroups[g];
 }
 
-Net MdInputNet(const Circuit& model, int input) {
-  if (GroupOf(model, input)) return {NetKind::GroupOutput, model.MdMux.InputGroup[input]};
-  return LabelNet(model.MdMux.InputLabels[input]);
+engine::Net MdInputNet(const engine::Circuit& model, int input) {
+  if (GroupOf(model, input)) return {engine::NetKind::GroupOutput, model.MdMux.InputGroup[input]};
+  return engine::LabelNet(model.MdMux.InputLabels[input]);
 }
 
-Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int e, int groupNumber,
-                          int outputCount) {
-  const OutputGroup& group = model.OutputGroups[groupNumber];
+Point DrawOutputGroupGate(Canvas& c, engine::Circuit& model, int z, int xb, int yb, int e,
+                          int groupNumber, int outputCount) {
+  const engine::OutputGroup& group = model.OutputGroups[groupNumber];
   const int N = std::clamp(outputCount, 0, 16);
   const int gx = xb + e * z, gy = yb + z;
   const int j = CountUsed(group.Used, N);
@@ -169,9 +170,9 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   BrushSolid(c);
 
   // The gate's value: the NAND of the used outputs, or the one used output itself.
-  Net gate{NetKind::GroupGate, groupNumber};
+  engine::Net gate{engine::NetKind::GroupGate, groupNumber};
   for (int k = 0; k < N && j == 1; ++k) {
-    if (group.Used[k] == 1) gate = {NetKind::DemultiplexerOutput, k};
+    if (group.Used[k] == 1) gate = {engine::NetKind::DemultiplexerOutput, k};
   }
   if (j == 1) {
     Wire(c, gate, {{gx + z / 2, gy + z / 2}, {gx + z / 2, gy + z / 2 + 2 * z}});
@@ -190,7 +191,7 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
     if (group.Used[k] != 1) continue;
     const int xp = gx + z / 2 + (z * p) / 2;
     const int yk = gy - (N + 1 - k) * z;
-    Wire(c, {NetKind::DemultiplexerOutput, k}, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
+    Wire(c, {engine::NetKind::DemultiplexerOutput, k}, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
     model.AddJunction(xp, yk);
     ++p;
   }
@@ -200,7 +201,7 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   if (j == 1) direct = direct == 0 ? 1 : 0;
   const int ox = j == 1 ? gx + z / 2 : gx + (g * z) / 4;
   const Point end{ox, T(gy + 6.5 * z)};
-  const Net output{NetKind::GroupOutput, groupNumber};
+  const engine::Net output{engine::NetKind::GroupOutput, groupNumber};
   if (direct == 0) {
     // One polyline: the wire into the inverter, then the inverter's triangle.
     MarkNet(c, gate);
@@ -222,16 +223,16 @@ Point DrawOutputGroupGate(Canvas& c, Circuit& model, int z, int xb, int yb, int 
   return end;
 }
 
-void DrawJunctions(Canvas& c, const std::vector<JunctionPoint>& junctions) {
+void DrawJunctions(Canvas& c, const std::vector<engine::JunctionPoint>& junctions) {
   c.SetPenColor(platform::kBlack);
   BrushSolid(c, platform::kBlack);
   std::map<int, int> rightmost;  // y -> largest x on that line
-  for (const JunctionPoint& p : junctions) {
+  for (const engine::JunctionPoint& p : junctions) {
     if (p.X == 0) continue;
     auto [it, inserted] = rightmost.emplace(p.Y, p.X);
     if (!inserted) it->second = std::max(it->second, p.X);
   }
-  for (const JunctionPoint& p : junctions) {
+  for (const engine::JunctionPoint& p : junctions) {
     if (p.X == 0 || p.X >= rightmost[p.Y]) continue;
     c.Ellipse(p.X - 2, p.Y - 2, p.X + 3, p.Y + 3);
   }

@@ -20,23 +20,23 @@ void DrawDemultiplexer(platform::Canvas& canvas, int z, int x, int y,
 // The NAND (or, for one used output, the bare wire) that combines the used outputs of
 // the Demultiplexer structure, with its inverter or "F" label.
 void DrawDemultiplexerOutputGate(platform::Canvas& canvas, int z, int x, int y,
-                                 const OutputDemultiplexer& dmux);
+                                 const engine::OutputDemultiplexer& dmux);
 
 // The multiplexer of the Multiplexer-and-Demultiplexer structure: inputs on top.
-void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const Circuit& model);
+void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const engine::Circuit& model);
 
 // The output group that drives a multiplexer input of that structure, or null for an
 // input driven by its label; and the net on the input.
-const OutputGroup* GroupOf(const Circuit& model, int input);
-Net MdInputNet(const Circuit& model, int input);
+const engine::OutputGroup* GroupOf(const engine::Circuit& model, int input);
+engine::Net MdInputNet(const engine::Circuit& model, int input);
 
 // The downward gate of output group `groupNumber` (1-based) in column e, from the base
 // point (xb, yb); records a junction per used output. Returns where its output line ends.
-Point DrawOutputGroupGate(platform::Canvas& canvas, Circuit& model, int z, int xb, int yb, int e,
-                          int groupNumber, int outputCount);
+Point DrawOutputGroupGate(platform::Canvas& canvas, engine::Circuit& model, int z, int xb, int yb,
+                          int e, int groupNumber, int outputCount);
 
 // The dots where a wire branches off a horizontal line.
-void DrawJunctions(platform::Canvas& canvas, const std::vector<JunctionPoint>& junctions);
+void DrawJunctions(platform::Canvas& canvas, const std::vector<engine::JunctionPoint>& junctions);
 
 // Used outputs among the first `count` entries.
 int CountUsed(const std::array<std::uint8_t, 16>& used, int count);

@@ -16,29 +16,29 @@ TextList& GroupTerms(FunctionDocument& function, int group) {
   }
 }
 
-bool IsTermText(const std::string& text, Notices& notices) {
+bool IsTermText(const std::string& text, engine::Notices& notices) {
   if (text.empty()) return false;
   for (char c : text) {
     if (c < '0' || c > '9') {
       notices.push_back({VELKARN_TEXT("velkarn::Notice", "Only digits are allowed!"), "Warning",
-                         NoticeIcon::Warning});
+                         engine::NoticeIcon::Warning});
       return false;
     }
   }
   if (text.size() >= 5) {
-    notices.push_back(
-        Notice::Plain(VELKARN_TEXT("velkarn::Notice", "The number you have entered is too long!")));
+    notices.push_back(engine::Notice::Plain(
+        VELKARN_TEXT("velkarn::Notice", "The number you have entered is too long!")));
     return false;
   }
   if (std::stoi(text) >= kMaxTerms) {
     notices.push_back(
         {VELKARN_TEXT("velkarn::Notice", "Number entered exceeds the range of allowed values! "),
-         "Warning", NoticeIcon::Warning});
+         "Warning", engine::NoticeIcon::Warning});
     return false;
   }
   if (text.size() > 1 && text[0] == '0') {
     notices.push_back({VELKARN_TEXT("velkarn::Notice", "Remove zero preciding the number! "),
-                       "Warning", NoticeIcon::Warning});
+                       "Warning", engine::NoticeIcon::Warning});
     return false;
   }
   return true;
@@ -54,7 +54,7 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
   if (!IsTermText(text, addition.notices)) return addition;
   if (function.Ones.size() + function.DontCares.size() + 1 > kMaxTerms) {
     addition.result = TermAdded::TooMany;
-    addition.notices.push_back(Notice::Plain(VELKARN_TEXT(
+    addition.notices.push_back(engine::Notice::Plain(VELKARN_TEXT(
         "velkarn::Notice", "Too many terms entered! Delete one if you want to add another")));
     return addition;
   }
@@ -63,7 +63,7 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
     addition.result = TermAdded::Duplicate;
     addition.notices.push_back(
         {std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
-         "Warning!", NoticeIcon::Information});
+         "Warning!", engine::NoticeIcon::Information});
     return addition;
   }
   if (group < 0 || group > 2) group = 0;
@@ -76,10 +76,10 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
   return addition;
 }
 
-std::optional<Notice> TermCountRefusal(const FunctionDocument& function) {
+std::optional<engine::Notice> TermCountRefusal(const FunctionDocument& function) {
   if (function.Ones.size() + function.DontCares.size() <= kMaxTerms) return std::nullopt;
-  return Notice::Plain("There is too much of terms written!\nMaximal number of terms is " +
-                       std::to_string(kMaxTerms));
+  return engine::Notice::Plain("There is too much of terms written!\nMaximal number of terms is " +
+                               std::to_string(kMaxTerms));
 }
 
 }  // namespace velkarn

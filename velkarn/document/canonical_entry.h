@@ -23,7 +23,7 @@ TextList& GroupTerms(FunctionDocument& function, int group);
 // Whether a typed text can be a term: digits only, fewer than five, below kMaxTerms,
 // no zero before the number. False with the reason appended to `notices`; an empty
 // text is refused without one.
-bool IsTermText(const std::string& text, Notices& notices);
+bool IsTermText(const std::string& text, engine::Notices& notices);
 
 enum class TermAdded {
   Added,      // the text went into its group's list, in ascending place
@@ -35,7 +35,7 @@ enum class TermAdded {
 struct TermAddition {
   TermAdded result = TermAdded::BadText;
   int index = -1;  // Added: the line it went to
-  Notices notices;
+  engine::Notices notices;
 };
 
 // Add on one typed term: checks it, then inserts it into the group's list unless the
@@ -49,6 +49,6 @@ TermLookup GroupLookup(const FunctionDocument& function);
 
 // OK refuses a function with more Ones and Don't cares than kMaxTerms (a file can hold
 // them).
-std::optional<Notice> TermCountRefusal(const FunctionDocument& function);
+std::optional<engine::Notice> TermCountRefusal(const FunctionDocument& function);
 
 }  // namespace velkarn

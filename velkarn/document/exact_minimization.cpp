@@ -19,7 +19,7 @@ ExactMinimum CountCover(const std::string& functionText) {
   return counts;
 }
 
-ExactMinimum MinimizeExactly(FunctionDocument& document, RunProgress& progress,
+ExactMinimum MinimizeExactly(FunctionDocument& document, engine::RunProgress& progress,
                              const std::function<void(int products, int lowerBound)>& report) {
   ExactMinimum result = CountCover(document.FunctionText);
   result.specifiedProducts = result.products;
@@ -31,7 +31,7 @@ ExactMinimum MinimizeExactly(FunctionDocument& document, RunProgress& progress,
   // them, which leaves FunctionText as it is. A literal text reads back over the variables'
   // own numbers, not the renumbered ones the search works on, so the cover is read for its
   // counts alone.
-  const ParsedSum ordinary = ParseSumOfProducts(document.FunctionText);
+  const engine::ParsedSum ordinary = engine::ParseSumOfProducts(document.FunctionText);
   if (!ordinary.Ok()) {
     result.proven = false;
     result.lowerBound = 1;

@@ -34,7 +34,7 @@ ExactMinimum CountCover(const std::string& functionText);
 // is. `progress.KeepGoing()` is polled: false ends the search with the best cover so far.
 // `report`, when given, hears the best product count (the ordinary cover's, until
 // the search finds fewer) and the lower bound as they change (see FindExactCover).
-ExactMinimum MinimizeExactly(FunctionDocument& function, RunProgress& progress,
+ExactMinimum MinimizeExactly(FunctionDocument& function, engine::RunProgress& progress,
                              const std::function<void(int products, int lowerBound)>& report = {});
 
 }  // namespace velkarn

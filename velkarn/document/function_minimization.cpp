@@ -19,8 +19,8 @@ const char* const kStoppedMessage = VELKARN_TEXT("velkarn::Notice", "Process sto
 
 }  // namespace
 
-Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
-  Notices notices;
+engine::Notices CompleteZeros(FunctionDocument& function, engine::RunProgress& progress) {
+  engine::Notices notices;
   const int n = VariableWidth(function);
   try {
     const int combinations = 1 << n;
@@ -37,17 +37,18 @@ Notices CompleteZeros(FunctionDocument& function, RunProgress& progress) {
     const bool shown = toGenerate > kZerosForProgress;
     if (shown) {
       progress.Resume();
-      progress.Begin(RunStage::GeneratingZeros, combinations);
+      progress.Begin(engine::RunStage::GeneratingZeros, combinations);
     }
     AddMissingZeros(function.Zeros, marked, [&] {
-      if (!shown || progress.Step(RunStage::GeneratingZeros)) return true;
-      notices.push_back(Notice::Plain(kStoppedMessage));
-      progress.Stopped(RunStage::GeneratingZeros);
+      if (!shown || progress.Step(engine::RunStage::GeneratingZeros)) return true;
+      notices.push_back(engine::Notice::Plain(kStoppedMessage));
+      progress.Stopped(engine::RunStage::GeneratingZeros);
       return false;
     });
-    progress.StageDone(RunStage::GeneratingZeros);
+    progress.StageDone(engine::RunStage::GeneratingZeros);
   } catch (const std::exception&) {
-    notices.push_back(Notice::Plain(VELKARN_TEXT("velkarn::Notice", "Not enought memory!")));
+    notices.push_back(
+        engine::Notice::Plain(VELKARN_TEXT("velkarn::Notice", "Not enought memory!")));
   }
   return notices;
 }
@@ -69,7 +70,7 @@ std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& c
   return engine::WriteProducts(cover, names);
 }
 
-MinimizationOutcome MinimizeCompleted(FunctionDocument& document, RunProgress& progress) {
+MinimizationOutcome MinimizeCompleted(FunctionDocument& document, engine::RunProgress& progress) {
   engine::Minimized minimized = engine::Minimize(FunctionOf(document), &progress);
   switch (minimized.end) {
     case MinimizationEnd::Zero:
@@ -96,31 +97,34 @@ MinimizationOutcome MinimizeCompleted(FunctionDocument& document, RunProgress& p
 }
 
 std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
-                           Notices& notices) {
-  const Cube product{static_cast<unsigned>(posMask), static_cast<unsigned>(negMask)};
-  return WriteProduct(product, kVariables, [&](int bit) -> std::optional<std::string_view> {
-    const int index = function.VariableNameCount - 1 - bit;
-    if (index < 0 || index >= function.VariableNameCount ||
-        index >= static_cast<int>(function.VariableNames.size())) {
-      notices.push_back(Notice::Plain("array overflow"));
-      return std::nullopt;
-    }
-    return function.VariableNames[index];
-  });
+                           engine::Notices& notices) {
+  const engine::Cube product{static_cast<unsigned>(posMask), static_cast<unsigned>(negMask)};
+  return engine::WriteProduct(product, engine::kVariables,
+                              [&](int bit) -> std::optional<std::string_view> {
+                                const int index = function.VariableNameCount - 1 - bit;
+                                if (index < 0 || index >= function.VariableNameCount ||
+                                    index >= static_cast<int>(function.VariableNames.size())) {
+                                  notices.push_back(engine::Notice::Plain("array overflow"));
+                                  return std::nullopt;
+                                }
+                                return function.VariableNames[index];
+                              });
 }
 
-std::string FunctionProductText(const FunctionDocument& function, const Cube& product,
-                                Notices& notices) {
+std::string FunctionProductText(const FunctionDocument& function, const engine::Cube& product,
+                                engine::Notices& notices) {
   if (function.Representation != RepLiteral) {
-    return TermTextByIndex(static_cast<int>(product.PosMask), static_cast<int>(product.NegMask));
+    return engine::TermTextByIndex(static_cast<int>(product.PosMask),
+                                   static_cast<int>(product.NegMask));
   }
   return TermTextByName(function, static_cast<int>(product.PosMask),
                         static_cast<int>(product.NegMask), notices);
 }
 
-bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGrid& table,
-                   StringGrid& scratch, RunProgress& progress, Notices& notices) {
-  const std::vector<std::string> names = BuildMintermTable(text, table, scratch);
+bool ExpandLiteral(FunctionDocument& function, const std::string& text, engine::StringGrid& table,
+                   engine::StringGrid& scratch, engine::RunProgress& progress,
+                   engine::Notices& notices) {
+  const std::vector<std::string> names = engine::BuildMintermTable(text, table, scratch);
   function.ClearVariableNames();
   for (const std::string& name : names) function.AddVariableName(name);
 
@@ -131,7 +135,7 @@ bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGr
   const int rows = table.RowCount();
   const int cols = table.ColCount();
   const bool shown = rows > kRowsForProgress;
-  if (shown) progress.Begin(RunStage::Expanding, rows);
+  if (shown) progress.Begin(engine::RunStage::Expanding, rows);
   progress.Resume();
 
   // Ones is built at the end from the values seen, which gives the same ascending
@@ -143,15 +147,15 @@ bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGr
     }
   };
   for (int row = 1; row < rows; ++row) {
-    if (shown) progress.Step(RunStage::Expanding);
+    if (shown) progress.Step(engine::RunStage::Expanding);
     if (!progress.KeepGoing()) {
       storeSeen();
-      notices.push_back(Notice::Plain(kStoppedMessage));
+      notices.push_back(engine::Notice::Plain(kStoppedMessage));
       function.FunctionText = function.FunctionTextBackup;
-      progress.Stopped(RunStage::Expanding);
+      progress.Stopped(engine::RunStage::Expanding);
       return true;
     }
-    const StringGrid::Row& cells = table.RowCells(row);
+    const engine::StringGrid::Row& cells = table.RowCells(row);
     std::size_t value = 0;
     for (int col = 0; col < cols; ++col) value = (value << 1) | (cells[col] == "1" ? 1 : 0);
     seen[value] = 1;

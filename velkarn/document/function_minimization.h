@@ -16,7 +16,7 @@ namespace velkarn {
 // Completes Zeros with the terms below 2^n that are neither Ones nor Don't cares
 // (more than 200 of them show their progress). A stop leaves the Zeros partly generated. Returns
 // the notices of the stage: "Process stopped!" or "Not enought memory!".
-Notices CompleteZeros(FunctionDocument& function, RunProgress& progress);
+engine::Notices CompleteZeros(FunctionDocument& function, engine::RunProgress& progress);
 
 // How a minimization ended. FunctionText after it: unchanged when there was nothing to
 // minimize or it failed; back as it was for a literal text that was stopped; else the
@@ -25,7 +25,7 @@ using engine::MinimizationEnd;
 
 struct MinimizationOutcome {
   MinimizationEnd end = MinimizationEnd::NothingToMinimize;
-  Notices notices;  // in the order they are to be shown
+  engine::Notices notices;  // in the order they are to be shown
 };
 
 // The function the document's lists stand for, over VariableWidth's variables.
@@ -36,23 +36,24 @@ std::string CoverTextOf(const FunctionDocument& document, const engine::Cover& c
 
 // Minimizes the function whose Zeros are complete (CompleteZeros) into its
 // FunctionText. More than 100 cubes to merge show their progress.
-MinimizationOutcome MinimizeCompleted(FunctionDocument& function, RunProgress& progress);
+MinimizationOutcome MinimizeCompleted(FunctionDocument& function, engine::RunProgress& progress);
 
 // The term text of a literal function: the name of each variable, "~" before the
 // complemented ones; VariableNames[0] is the most significant bit of the width. A
 // name it cannot read adds "array overflow" to `notices` and is left out.
 std::string TermTextByName(const FunctionDocument& function, int posMask, int negMask,
-                           Notices& notices);
+                           engine::Notices& notices);
 // A product of the function in its own variables: TermTextByIndex for a function
 // entered canonically, TermTextByName for a literal one.
-std::string FunctionProductText(const FunctionDocument& function, const Cube& product,
-                                Notices& notices);
+std::string FunctionProductText(const FunctionDocument& function, const engine::Cube& product,
+                                engine::Notices& notices);
 
 // Expands a normalized literal text into Ones, its distinct minterms in ascending order
 // over VariableNames (VariableNames[0] the most significant bit), through the given
 // tables. More than 200 table rows show their progress. True when the user stopped it:
 // FunctionText then gets back FunctionTextBackup and `notices` says "Process stopped!".
-bool ExpandLiteral(FunctionDocument& function, const std::string& text, StringGrid& table,
-                   StringGrid& scratch, RunProgress& progress, Notices& notices);
+bool ExpandLiteral(FunctionDocument& function, const std::string& text, engine::StringGrid& table,
+                   engine::StringGrid& scratch, engine::RunProgress& progress,
+                   engine::Notices& notices);
 
 }  // namespace velkarn

@@ -66,13 +66,13 @@ std::string RemoveSpaces(const std::string& text) {
   return result;
 }
 
-bool CheckCharacters(std::string& text, Notices& notices, std::size_t* faultAt) {
+bool CheckCharacters(std::string& text, engine::Notices& notices, std::size_t* faultAt) {
   while (text.size() > 1 && text.back() == '+') text.pop_back();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const char c = text[k];
     if (c != 'x' && c != '~' && c != '+' && !IsDigit(c)) {
-      notices.push_back(
-          Notice::Plain("Forbidden character \"" + CharacterAt(text, k) + "\" has been used!!"));
+      notices.push_back(engine::Notice::Plain("Forbidden character \"" + CharacterAt(text, k) +
+                                              "\" has been used!!"));
       if (faultAt != nullptr) *faultAt = k;
       return false;
     }
@@ -88,14 +88,14 @@ std::string CollapseRepeats(const std::string& text) {
   return result;
 }
 
-int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
-                 Notices& notices) {
+int ParseLiteral(const std::string& token, engine::LiteralFlags& positive,
+                 engine::LiteralFlags& negative, engine::Notices& notices) {
   if (token.size() < 2) return 0;
   std::size_t digitsAt;
-  LiteralFlags* flags;
+  engine::LiteralFlags* flags;
   if (token.compare(0, 2, "~x") == 0) {
     if (token == "~x") {
-      notices.push_back(Notice::Plain(
+      notices.push_back(engine::Notice::Plain(
           "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!"));
       return -1;
     }
@@ -109,12 +109,12 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   }
   long long d = 0;
   if (!ToNumber(token.substr(digitsAt), d)) {
-    notices.push_back(Notice::Plain(
+    notices.push_back(engine::Notice::Plain(
         VELKARN_TEXT("velkarn::Notice", "Error occured while changing the string into number!")));
     return -1;
   }
   if (d > 9) {
-    notices.push_back(Notice::Plain(
+    notices.push_back(engine::Notice::Plain(
         "The number \"x" + std::to_string(d) +
         "\" exceeds the number of variables!\nVariable must fit in the range from x0 to x9!"));
     return -1;
@@ -123,31 +123,31 @@ int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   return 0;
 }
 
-int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices,
+int ParseProduct(const std::string& term, int& posMask, int& negMask, engine::Notices& notices,
                  std::size_t* faultAt) {
-  LiteralFlags positive{}, negative{};
+  engine::LiteralFlags positive{}, negative{};
   if (!term.empty() && IsDigit(term[0])) {
-    notices.push_back(Notice::Plain(VariableError(term)));
+    notices.push_back(engine::Notice::Plain(VariableError(term)));
     if (faultAt != nullptr) *faultAt = 0;
     return -1;
   }
   // Where the token being read begins: the tokens follow each other without gaps.
   std::size_t tokenAt = 0, fault = 0;
-  const bool split = SplitProduct(
+  const bool split = engine::SplitProduct(
       term,
       [&](const std::string& token, bool last) {
         fault = tokenAt;
         tokenAt += token.size();
         // A lone "x" in the middle names nothing; at the end it is refused.
         if (last && token.size() == 1) {
-          notices.push_back(Notice::Plain(VariableError(token)));
+          notices.push_back(engine::Notice::Plain(VariableError(token)));
           return false;
         }
         return ParseLiteral(token, positive, negative, notices) != -1;
       },
       [&](std::size_t k) {
         if (k + 1 == term.size() || IsDigit(term[k + 1])) {
-          notices.push_back(Notice::Plain(VariableError(term)));
+          notices.push_back(engine::Notice::Plain(VariableError(term)));
           fault = k;
           return false;
         }
@@ -176,7 +176,8 @@ void AdoptLiteralText(FunctionDocument& function) {
   function.Representation = RepLiteral;
 }
 
-int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size_t* faultAt) {
+int CheckLiteralFunction(FunctionDocument& function, engine::Notices& notices,
+                         std::size_t* faultAt) {
   if (function.FunctionText.empty()) return 0;
   ClearGroups(function);
   function.ConstantRead.clear();
@@ -201,7 +202,7 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size
   // The terms seen, as PosMask and NegMask side by side: a text may repeat one product
   // thousands of times.
   std::unordered_set<int> seen;
-  std::vector<Cube> products;
+  std::vector<engine::Cube> products;
   try {
     std::size_t start = 0;
     for (std::size_t plus = terms.find('+'); plus != std::string::npos;
@@ -209,7 +210,7 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size
       // Repeats are collapsed and trailing "+" dropped, so only a leading "+" leaves an
       // empty product, which would silently make the whole function the constant 1.
       if (plus == start) {
-        notices.push_back(Notice::Plain(kEmptyProductMessage));
+        notices.push_back(engine::Notice::Plain(kEmptyProductMessage));
         if (faultAt != nullptr) *faultAt = start;
         return -1;
       }
@@ -225,15 +226,15 @@ int CheckLiteralFunction(FunctionDocument& function, Notices& notices, std::size
       start = plus + 1;
     }
   } catch (const std::exception&) {
-    notices.push_back(Notice::Plain(
+    notices.push_back(engine::Notice::Plain(
         VELKARN_TEXT("velkarn::Notice", "Error occured while checking the function.")));
   }
 
   std::string normalized;
-  for (const Cube& product : products) {
+  for (const engine::Cube& product : products) {
     normalized += '+';
-    normalized +=
-        TermTextByIndex(static_cast<int>(product.PosMask), static_cast<int>(product.NegMask));
+    normalized += engine::TermTextByIndex(static_cast<int>(product.PosMask),
+                                          static_cast<int>(product.NegMask));
   }
   if (!normalized.empty()) normalized.erase(0, 1);
   function.FunctionText = normalized;

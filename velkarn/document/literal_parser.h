@@ -22,7 +22,7 @@ inline constexpr const char* kEmptyProductMessage =
 // lists are emptied. After a refusal `faultAt`, when given, is the byte in FunctionText
 // (as the refusal leaves it) where the fault begins: the forbidden character, the
 // product or literal that names no variable, the "+" of an empty product.
-int CheckLiteralFunction(FunctionDocument& function, Notices& notices,
+int CheckLiteralFunction(FunctionDocument& function, engine::Notices& notices,
                          std::size_t* faultAt = nullptr);
 
 // The literal entry's OK after an accepted check: the text becomes the function and
@@ -33,16 +33,16 @@ std::string RemoveSpaces(const std::string& text);
 // Drops trailing "+" (leaving at least one character), then refuses any
 // character other than "x", a digit, "~" and "+". False after the notice, with
 // `faultAt` (when given) the index of the character.
-bool CheckCharacters(std::string& text, Notices& notices, std::size_t* faultAt = nullptr);
+bool CheckCharacters(std::string& text, engine::Notices& notices, std::size_t* faultAt = nullptr);
 // Every run of one repeated character becomes one character: "x11" -> "x1".
 std::string CollapseRepeats(const std::string& text);
 // The masks of one product term; a variable named both ways is negated. -1 after a
 // notice, with `faultAt` (when given) the index in the term where the fault begins;
 // else 0.
-int ParseProduct(const std::string& term, int& posMask, int& negMask, Notices& notices,
+int ParseProduct(const std::string& term, int& posMask, int& negMask, engine::Notices& notices,
                  std::size_t* faultAt = nullptr);
 // Sets the flag of "xN" or "~xN"; shorter tokens are ignored. -1 after a notice.
-int ParseLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative,
-                 Notices& notices);
+int ParseLiteral(const std::string& token, engine::LiteralFlags& positive,
+                 engine::LiteralFlags& negative, engine::Notices& notices);
 
 }  // namespace velkarn

@@ -1,6 +1,6 @@
 #include "velkarn/engine/circuit.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 Circuit::Circuit() { Junctions.reserve(50); }
 
@@ -48,4 +48,4 @@ void Circuit::AddJunction(int x, int y) {
   JunctionCount = static_cast<int>(Junctions.size());
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

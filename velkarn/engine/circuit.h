@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Capacities of the diagram model. A record past them is refused (never written past
 // the storage) and reported once through Circuit::ReportLimit.
@@ -133,4 +133,4 @@ inline constexpr const char* kTooManyGroupsMessage =
     "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram shows only a "
     "part of it.";
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

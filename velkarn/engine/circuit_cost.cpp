@@ -6,7 +6,7 @@
 #include "velkarn/engine/logic_packages.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -228,4 +228,4 @@ CircuitCost CostOf(const Circuit& model, CircuitKind kind) {
   return {};
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -7,7 +7,7 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/circuit_simulator.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // One element of a realized circuit as hardware: a multiplexer, a demultiplexer, a
 // gate or an inverter.
@@ -46,4 +46,4 @@ std::string GateName(PartKind kind, int inputs);
 // cannot form a circuit.
 CircuitCost CostOf(const Circuit& model, CircuitKind kind);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

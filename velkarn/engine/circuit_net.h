@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // A wire of a recorded circuit, named by what drives it, so that the simulator can
 // give its value and the diagram can say which wire each drawn line is.
@@ -31,4 +31,4 @@ struct Net {
 // None for any other text.
 Net LabelNet(const std::string& label);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -6,7 +6,7 @@
 #include "velkarn/engine/cube.h"
 #include "velkarn/engine/sum_of_products.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -311,4 +311,4 @@ std::string DescribeMismatch(const CircuitMismatch& mismatch) {
          (mismatch.Function ? "1" : "0");
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -9,7 +9,7 @@
 #include "velkarn/engine/circuit_net.h"
 #include "velkarn/engine/design.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Which records of the model hold the circuit.
 enum class CircuitKind { ElementList, Demultiplexer, MuxAndDmux };
@@ -70,4 +70,4 @@ std::optional<CircuitMismatch> VerifyCircuit(const Circuit& model, CircuitKind k
 // "x3=1 x1=0 x0=1: circuit 0, function 1"
 std::string DescribeMismatch(const CircuitMismatch& mismatch);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::vector<std::size_t> SortedRows(const std::vector<ComparisonRow>& rows, Comp
   return order;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

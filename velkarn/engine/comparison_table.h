@@ -7,7 +7,7 @@
 
 #include "velkarn/engine/structure_comparison.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The columns of the comparison table, in their order.
 enum class CompareColumn {
@@ -46,4 +46,4 @@ std::vector<std::size_t> CheapestRows(const std::vector<ComparisonRow>& rows, Co
 std::vector<std::size_t> SortedRows(const std::vector<ComparisonRow>& rows, CompareColumn column,
                                     bool ascending);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

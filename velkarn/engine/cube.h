@@ -1,6 +1,6 @@
 #pragma once
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The variables a function can have: x0 .. x9.
 inline constexpr int kVariables = 10;
@@ -24,4 +24,4 @@ inline Cube CubeFromValueAndCare(unsigned value, unsigned care) {
   return {value & care, care & ~value};
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The design structures, in the order of the design dialog's pages.
 enum StructureKind {
@@ -56,4 +56,4 @@ inline const char* GateFamilyName(GateFamily family) {
   return "";
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -11,7 +11,7 @@
 #include "velkarn/engine/realization_records.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -95,4 +95,4 @@ RealizationResult RealizeDesign(const std::string& text, Design& design, Circuit
   }
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

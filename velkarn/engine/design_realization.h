@@ -7,7 +7,7 @@
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 enum class RealizationOutcome {
   Realized,
@@ -30,4 +30,4 @@ struct RealizationResult {
 RealizationResult RealizeDesign(const std::string& text, Design& design, Circuit& circuit,
                                 StringGrid& termTable, StringGrid& fullTable);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -8,7 +8,7 @@
 
 #include "velkarn/engine/term_table.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -100,4 +100,4 @@ void ChooseDmuxOutputs(const StringGrid& table, Circuit& model, int addressInput
   model.SetDmux(dmux);
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -5,7 +5,7 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // One demultiplexer with all A variables of the text on its address inputs (A must
 // be the text's number of variables) and an OR of the outputs of its minterms, or
@@ -21,4 +21,4 @@ void OrderColumnsKeepingUsed(StringGrid& table);
 // address columns (address values in the last column) and records them with SetDmux.
 void ChooseDmuxOutputs(const StringGrid& table, Circuit& model, int addressInputs);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

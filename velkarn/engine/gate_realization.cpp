@@ -8,7 +8,7 @@
 #include "velkarn/engine/term_table.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -113,4 +113,4 @@ int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, 
   return RecordElement(model, gate);
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

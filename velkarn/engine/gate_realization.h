@@ -6,7 +6,7 @@
 #include "velkarn/engine/design.h"
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Inputs of one gate.
 inline constexpr int kGateInputs = 16;
@@ -24,4 +24,4 @@ int RealizeMuxWithGates(StringGrid& table, Circuit& model, const std::string& te
 int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, int level,
                      int gateInputs, GateFamily family);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

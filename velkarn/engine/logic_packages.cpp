@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -181,4 +181,4 @@ int PackageCount(std::span<const CircuitPart> parts) {
   return count;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

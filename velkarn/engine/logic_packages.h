@@ -6,7 +6,7 @@
 
 #include "velkarn/engine/circuit_cost.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // A standard logic package: `Units` elements of one kind, each of up to `UnitSize`
 // (data inputs, outputs or gate inputs). A smaller element fits a larger unit with
@@ -37,4 +37,4 @@ const LogicPackage* PackageFor(const CircuitPart& part);
 // one circuit of its own.
 int PackageCount(std::span<const CircuitPart> parts);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

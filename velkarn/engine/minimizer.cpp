@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -247,4 +247,4 @@ std::vector<Cube> Minimizer::SelectedCubes(int v) const {
   return selected;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -7,7 +7,7 @@
 #include "velkarn/engine/cube.h"
 #include "velkarn/engine/run_progress.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Membership of a cube over the level-0 positions: bit m is set when the cube
 // contains the level-0 cube at position m.
@@ -104,4 +104,4 @@ class Minimizer {
   std::vector<std::int16_t> nextSame_;
 };
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

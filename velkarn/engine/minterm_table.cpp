@@ -4,7 +4,7 @@
 
 #include "velkarn/engine/term_table.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::vector<std::string> BuildMintermTable(const std::string& text, StringGrid& 
   return names;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

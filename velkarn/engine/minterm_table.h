@@ -5,7 +5,7 @@
 
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The term table of a literal text over the variables it uses, every row a
 // minterm: columns from the highest variable down, unused ones dropped, every
@@ -13,4 +13,4 @@ namespace velkarn {
 std::vector<std::string> BuildMintermTable(const std::string& text, StringGrid& table,
                                            StringGrid& scratch);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

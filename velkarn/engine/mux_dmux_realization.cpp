@@ -8,7 +8,7 @@
 #include "velkarn/engine/term_table.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -110,4 +110,4 @@ void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const
   }
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

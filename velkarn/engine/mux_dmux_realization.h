@@ -5,7 +5,7 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Whether a multiplexer of aM and a demultiplexer of aD address inputs can share the
 // v variables of a function: each 1 to 4, together all of them.
@@ -23,4 +23,4 @@ void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const
 // functions as labels, no groups, no select labels yet.
 void BuildMdMux(const StringGrid& table, Circuit& model, int muxInputs);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

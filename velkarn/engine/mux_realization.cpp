@@ -7,7 +7,7 @@
 #include "velkarn/engine/term_table.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 bool IsConstantOrLiteral(const std::string& function) {
   return function == "0" || function == "1" || IsSingleLiteral(function);
@@ -59,4 +59,4 @@ bool SingleMuxSuffices(StringGrid& table, const std::string& text, int addressIn
   return true;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -5,7 +5,7 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // "0", "1" or a single literal: what a data input can carry without a source.
 bool IsConstantOrLiteral(const std::string& function);
@@ -27,4 +27,4 @@ int BuildMuxElement(StringGrid& table, Circuit& model, int addressInputs, int le
 // prepared and records nothing.
 bool SingleMuxSuffices(StringGrid& table, const std::string& text, int addressInputs);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

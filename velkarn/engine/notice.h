@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 enum class NoticeIcon { None, Warning, Information, Question, Error };
 
@@ -23,4 +23,4 @@ struct Notice {
 
 using Notices = std::vector<Notice>;
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

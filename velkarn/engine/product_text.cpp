@@ -1,6 +1,6 @@
 #include "velkarn/engine/product_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The canonical names are written straight into a buffer rather than through
 // WriteProduct: the minimization writes every product of its cover here, and the
@@ -21,4 +21,4 @@ std::string TermTextByIndex(int posMask, int negMask) {
   return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

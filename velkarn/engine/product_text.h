@@ -6,7 +6,7 @@
 
 #include "velkarn/engine/cube.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Writes a cube as a product text, the writer of product terms (TermTextByIndex writes
 // the canonical names the same way on a faster path): the literals of bits width - 1
@@ -34,4 +34,4 @@ std::string WriteProduct(const Cube& cube, int width, Name&& name) {
 // "x9~x7x3~x0" for PosMask bits 9 and 3 and NegMask bits 7 and 0; empty without literals.
 std::string TermTextByIndex(int posMask, int negMask);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

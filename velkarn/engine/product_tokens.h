@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Splits one product term into its literal tokens, the one way product texts are read
 // (leniently by the literal entry's check and the term table, strictly by
@@ -35,4 +35,4 @@ bool SplitProduct(const std::string& term, Literal&& literal, Tilde&& tilde) {
   return token.empty() || literal(token, true);
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -4,7 +4,7 @@
 
 #include "velkarn/engine/translatable_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Texts of the Realization command's messages.
 inline constexpr const char* kNoTermsMessage =
@@ -30,4 +30,4 @@ inline std::string MdSizesMessage(int variables) {
          std::to_string(variables) + " address inputs, one for each variable of the function.   ";
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -1,6 +1,6 @@
 #include "velkarn/engine/realization_records.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 int RecordElement(Circuit& model, const Element& element) {
   // Checked before the call so that the model's own partial-diagram report stays quiet.
@@ -13,4 +13,4 @@ int RecordOutputGroup(Circuit& model) {
   return model.PushOutputGroup();
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

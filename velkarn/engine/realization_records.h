@@ -5,7 +5,7 @@
 
 #include "velkarn/engine/circuit.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // A realization that cannot be recorded: the model is full, or the request does not
 // fit the function. The message is the one the user is shown.
@@ -25,4 +25,4 @@ inline constexpr const char* kGroupLimitMessage =
 int RecordElement(Circuit& model, const Element& element);
 int RecordOutputGroup(Circuit& model);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The long stages of work on a function, each with a progress display of its own.
 enum class RunStage { GeneratingZeros, Merging, Expanding };
@@ -60,4 +60,4 @@ class StopWhen final : public RunProgress {
   std::function<bool()> stop_;
 };
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 void StringGrid::SetColCount(int count) {
   if (count < 0) count = 0;
@@ -63,4 +63,4 @@ std::string StringGrid::ToText() const {
   return text;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // A table of short texts addressed as (column, row), the store the work tables
 // are kept in. Row 0 is the header. Cells added by growing the table are empty.
@@ -51,12 +51,12 @@ class StringGrid {
   std::vector<Row> rows_;
 };
 
-}  // namespace velkarn
+}  // namespace velkarn::engine
 
 #include <algorithm>
 
 template <typename Keep>
-void velkarn::StringGrid::KeepRows(int first, Keep keep) {
+void velkarn::engine::StringGrid::KeepRows(int first, Keep keep) {
   int kept = first;
   for (int row = first; row < RowCount(); ++row) {
     if (!keep(row)) continue;
@@ -67,7 +67,7 @@ void velkarn::StringGrid::KeepRows(int first, Keep keep) {
 }
 
 template <typename Less>
-void velkarn::StringGrid::StableSortRows(int first, Less less) {
+void velkarn::engine::StringGrid::StableSortRows(int first, Less less) {
   if (first >= RowCount()) return;
   std::stable_sort(rows_.begin() + first, rows_.end(), less);
 }

@@ -7,7 +7,7 @@
 #include "velkarn/engine/sum_of_products.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -144,4 +144,4 @@ StructureComparison CompareStructures(const std::string& functionText) {
   return comparison;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

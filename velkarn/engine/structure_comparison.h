@@ -7,7 +7,7 @@
 #include "velkarn/engine/design.h"
 #include "velkarn/engine/notice.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // One structure and size of the design dialog, realized for the comparison.
 struct ComparisonRow {
@@ -44,4 +44,4 @@ Design WithChosenDesign(Design kept, const Design& choice);
 int StructureSize(const Design& design);
 int PairedDmuxSize(const Design& design);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -2,7 +2,7 @@
 
 #include "velkarn/engine/product_tokens.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool EvaluateSum(const std::vector<Cube>& products, unsigned assignment) {
   return false;
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

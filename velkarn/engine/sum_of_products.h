@@ -5,7 +5,7 @@
 
 #include "velkarn/engine/cube.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // A function text read strictly: "0", "1", or terms joined by "+", each a run of
 // "xN" and "~xN" with one digit N, split by SplitProduct. `Fault` says what is wrong
@@ -26,4 +26,4 @@ ParsedSum ParseSumOfProducts(const std::string& text);
 // The value of the sum with xk = bit k of `assignment`.
 bool EvaluateSum(const std::vector<Cube>& products, unsigned assignment);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

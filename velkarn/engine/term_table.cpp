@@ -11,7 +11,7 @@
 #include "velkarn/engine/product_tokens.h"
 #include "velkarn/engine/term_text.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -295,4 +295,4 @@ void KeepLowColumns(StringGrid& table, int m) {
   table.ReorderColumns(order);
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

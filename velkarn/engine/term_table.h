@@ -5,7 +5,7 @@
 
 #include "velkarn/engine/string_grid.h"
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // The term table: one column per variable, one cube row per product term.
 // Over x3 x2 x1 x0 the term x3~x1 is the row  1 - 0 -  ("-": the variable does
@@ -54,4 +54,4 @@ std::vector<std::string> DropEmptyColumns(StringGrid& table, StringGrid& scratch
 // Keeps the last m + 1 columns (x m .. x0 of a ten-column table).
 void KeepLowColumns(StringGrid& table, int m);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

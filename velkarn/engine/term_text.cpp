@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 namespace {
 
@@ -70,4 +70,4 @@ void MarkLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags&
   }
 }
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

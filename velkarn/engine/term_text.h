@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace velkarn {
+namespace velkarn::engine {
 
 // Flags of the literals seen in one product term, indexed by variable number.
 using LiteralFlags = std::array<int, 10>;
@@ -21,4 +21,4 @@ std::string ComplementLiteral(const std::string& text);
 // characters, or whose number is not 0 to 9, is ignored.
 void MarkLiteral(const std::string& token, LiteralFlags& positive, LiteralFlags& negative);
 
-}  // namespace velkarn
+}  // namespace velkarn::engine

@@ -9,8 +9,8 @@ namespace velkarn {
 
 namespace {
 
-const Notice kCorrupt{kCorruptFileMessage, "Error", NoticeIcon::Error};
-const Notice kBlank{"Data to save cannot be blank!   ", "Error", NoticeIcon::Error};
+const engine::Notice kCorrupt{kCorruptFileMessage, "Error", engine::NoticeIcon::Error};
+const engine::Notice kBlank{"Data to save cannot be blank!   ", "Error", engine::NoticeIcon::Error};
 
 // A term line of a canonical group must be a term the program can hold: 0 to 1023.
 bool IsTermLine(const std::string& line) {
@@ -23,9 +23,9 @@ bool IsTermLine(const std::string& line) {
 
 }  // namespace
 
-Notice SaveFailedNotice(const std::string& reason) {
+engine::Notice SaveFailedNotice(const std::string& reason) {
   return {"File saving error! \n\rThe file cannot been saved!  \n\r" + reason, "Warning!",
-          NoticeIcon::Warning};
+          engine::NoticeIcon::Warning};
 }
 
 FunctionData FunctionData::Of(const FunctionDocument& document) {

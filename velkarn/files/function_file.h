@@ -28,7 +28,7 @@ struct FunctionData {
 
 // Why a file could not be read or written, with the message the user is shown.
 struct FileError {
-  Notice Message;
+  engine::Notice Message;
   // The function data broke off (a keyword that is not ours, no "-" after the minimized
   // text) rather than holding a damaged line: a function file still counts as opened.
   bool DataBrokeOff = false;
@@ -62,7 +62,7 @@ std::optional<FileError> FunctionDataLines(const FunctionData& function,
                                            std::vector<std::string>& lines);
 
 // "File saving error!" followed by the system's reason for it.
-Notice SaveFailedNotice(const std::string& reason);
+engine::Notice SaveFailedNotice(const std::string& reason);
 
 inline constexpr const char* kMagicLine = "VELKARN";
 inline constexpr const char* kCorruptFileMessage = "Unsupported file type or data is corrupted!";

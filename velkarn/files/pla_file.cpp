@@ -103,7 +103,7 @@ class PlaReader {
       if (inputs_ >= 0) Refuse(".i is given twice.");
       inputs_ = Count(words, 1000);
       if (inputs_ < 0) Refuse("expected the number of inputs after .i.");
-      if (inputs_ > kVariables)
+      if (inputs_ > engine::kVariables)
         Refuse("the file has " + words[1] + " inputs; velkarn takes at most 10.");
     } else if (key == ".o") {
       if (outputs_ >= 0) Refuse(".o is given twice.");
@@ -291,9 +291,9 @@ void PutPlaFunction(const Function& function, FunctionDocument& document) {
   put(document.Zeros, function.Zeros());
 }
 
-Notice PlaRefusal(const std::string& path, const std::string& reason) {
+engine::Notice PlaRefusal(const std::string& path, const std::string& reason) {
   return {"The PLA file \"" + path + "\" cannot be read. " + reason, "Warning",
-          NoticeIcon::Warning};
+          engine::NoticeIcon::Warning};
 }
 
 std::string PlaError::Message() const {
@@ -348,7 +348,8 @@ void WritePla(std::ostream& out, const Function& function, const engine::Cover& 
     line[n + 1] = output;
     out << line << '\n';
   };
-  for (const velkarn::Cube& product : cover.products) cube(product.PosMask, product.Care(), '1');
+  for (const velkarn::engine::Cube& product : cover.products)
+    cube(product.PosMask, product.Care(), '1');
   for (int term : function.dontCares) cube(term, (1u << n) - 1, '-');
   out << ".e\n";
 }

@@ -41,7 +41,7 @@ struct PlaError {
 };
 
 // The warning that the PLA file at `path` cannot be read, and why.
-Notice PlaRefusal(const std::string& path, const std::string& reason);
+engine::Notice PlaRefusal(const std::string& path, const std::string& reason);
 
 // Reads the whole file, at most kPlaMaxBytes of it; a longer file is refused as soon as
 // reading passes that size.

@@ -9,38 +9,38 @@ namespace velkarn {
 
 namespace {
 
-const Notice kCorrupt{kCorruptFileMessage, "Error", NoticeIcon::Error};
-const Notice kNotOurs{"It is not Velkarn file!", "Error", NoticeIcon::Error};
-const Notice kNoProjectData{
+const engine::Notice kCorrupt{kCorruptFileMessage, "Error", engine::NoticeIcon::Error};
+const engine::Notice kNotOurs{"It is not Velkarn file!", "Error", engine::NoticeIcon::Error};
+const engine::Notice kNoProjectData{
     "The file does not contain project data!\n\rOnly the function definition has been opened.  ",
-    "Warning", NoticeIcon::Warning};
+    "Warning", engine::NoticeIcon::Warning};
 
 // 2 to the power of the address inputs; an unchosen size (0 address inputs) is written as 1.
 std::string SizeText(int addressInputs) { return std::to_string(1 << addressInputs); }
 
-void AppendDesignLines(const Design& design, std::vector<std::string>& lines) {
+void AppendDesignLines(const engine::Design& design, std::vector<std::string>& lines) {
   switch (design.Structure) {
-    case Multiplexer:
+    case engine::Multiplexer:
       if (design.UseGates) {
         lines.push_back("MUX+GATES");
         lines.push_back(SizeText(design.MuxAddressInputs));
-        lines.push_back(design.Gates == NandOnly  ? "NAND"
-                        : design.Gates == NorOnly ? "NOR"
-                                                  : "AND+OR+NOT");
+        lines.push_back(design.Gates == engine::NandOnly  ? "NAND"
+                        : design.Gates == engine::NorOnly ? "NOR"
+                                                          : "AND+OR+NOT");
       } else {
         lines.push_back("MUX");
         lines.push_back(SizeText(design.MuxAddressInputs));
       }
       break;
-    case Demultiplexer:
+    case engine::Demultiplexer:
       lines.push_back("DMUX");
       lines.push_back(SizeText(design.DmuxAddressInputs));
       break;
-    case MultiplexerTree:
+    case engine::MultiplexerTree:
       lines.push_back("MUXTREE");
       lines.push_back(SizeText(design.TreeAddressInputs));
       break;
-    case MultiplexerAndDemultiplexer:
+    case engine::MultiplexerAndDemultiplexer:
       lines.push_back("MUX+DMUX");
       lines.push_back(SizeText(design.MdMuxAddressInputs));
       lines.push_back(SizeText(design.MdDmuxAddressInputs));
@@ -55,33 +55,33 @@ int AddressInputsOf(const FileLines& file, int index) {
 
 // Reads the structure lines from file.Next into `design`, which keeps what was read when
 // a line is damaged (MalformedLine); false when the file has none.
-bool ReadDesignLines(const FileLines& file, Design& design) {
+bool ReadDesignLines(const FileLines& file, engine::Design& design) {
   const int r = file.Next;
   const std::string keyword = file.Has(r) ? file.Lines[r] : std::string();
   if (keyword == "MUX" || keyword == "MUX+GATES") {
-    design.Structure = Multiplexer;
+    design.Structure = engine::Multiplexer;
     design.MuxAddressInputs = AddressInputsOf(file, r + 1);
     if (keyword == "MUX+GATES") {
       const std::string& gates = file.Required(r + 2);
       // A gate line the program never writes is damaged data, not a family to guess.
       if (gates == "NAND")
-        design.Gates = NandOnly;
+        design.Gates = engine::NandOnly;
       else if (gates == "NOR")
-        design.Gates = NorOnly;
+        design.Gates = engine::NorOnly;
       else if (gates == "AND+OR+NOT")
-        design.Gates = AndOrNot;
+        design.Gates = engine::AndOrNot;
       else
         throw MalformedLine{r + 2};
     }
     design.UseGates = keyword == "MUX+GATES";
   } else if (keyword == "DMUX") {
-    design.Structure = Demultiplexer;
+    design.Structure = engine::Demultiplexer;
     design.DmuxAddressInputs = AddressInputsOf(file, r + 1);
   } else if (keyword == "MUXTREE") {
-    design.Structure = MultiplexerTree;
+    design.Structure = engine::MultiplexerTree;
     design.TreeAddressInputs = AddressInputsOf(file, r + 1);
   } else if (keyword == "MUX+DMUX") {
-    design.Structure = MultiplexerAndDemultiplexer;
+    design.Structure = engine::MultiplexerAndDemultiplexer;
     design.MdMuxAddressInputs = AddressInputsOf(file, r + 1);
     design.MdDmuxAddressInputs = AddressInputsOf(file, r + 2);
   } else {
@@ -105,7 +105,7 @@ int SizeItemOfFileSize(int size) {
   }
 }
 
-ProjectRead ReadProjectFile(std::istream& in, const Design& current) {
+ProjectRead ReadProjectFile(std::istream& in, const engine::Design& current) {
   ProjectRead read;
   read.ChosenDesign = current;
   FileLines file = ReadFileLines(in, kMagicLine);
@@ -132,7 +132,7 @@ ProjectRead ReadProjectFile(std::istream& in, const Design& current) {
 }
 
 std::optional<FileError> WriteProjectFile(std::ostream& out, const FunctionData& function,
-                                          const Design& design) {
+                                          const engine::Design& design) {
   std::vector<std::string> lines;
   if (auto error = FunctionDataLines(function, lines)) return error;
   AppendDesignLines(design, lines);

@@ -17,18 +17,18 @@ namespace velkarn {
 struct ProjectRead {
   FunctionData Function;
   // The design given to the reader, changed by the structure lines read (as far as it got).
-  Design ChosenDesign;
-  bool HasDesign = false;  // the file held structure lines
-  Notices Warnings;        // shown after a reading without error
+  engine::Design ChosenDesign;
+  bool HasDesign = false;    // the file held structure lines
+  engine::Notices Warnings;  // shown after a reading without error
   std::optional<FileError> Error;
 };
 
 // Reads a project file; structure lines change `current`, the design before the reading.
-ProjectRead ReadProjectFile(std::istream& in, const Design& current);
+ProjectRead ReadProjectFile(std::istream& in, const engine::Design& current);
 
 // Writes the project file; the error when the function has nothing to save.
 std::optional<FileError> WriteProjectFile(std::ostream& out, const FunctionData& function,
-                                          const Design& design);
+                                          const engine::Design& design);
 
 // The address inputs minus one that a size line stands for: 4 -> 1, 8 -> 2, 16 -> 3,
 // any other number -> 0 (one address input).

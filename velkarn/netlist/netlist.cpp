@@ -14,24 +14,24 @@ std::string Numbered(const char* prefix, int index, const char* suffix) {
 
 class NetlistBuilder {
  public:
-  NetlistBuilder(const Circuit& circuit, unsigned variables)
+  NetlistBuilder(const engine::Circuit& circuit, unsigned variables)
       : circuit_(circuit), variables_(variables) {}
 
-  Netlist Build(CircuitKind kind) {
+  Netlist Build(engine::CircuitKind kind) {
     switch (kind) {
-      case CircuitKind::ElementList:
+      case engine::CircuitKind::ElementList:
         ElementList();
         break;
-      case CircuitKind::Demultiplexer:
+      case engine::CircuitKind::Demultiplexer:
         DemultiplexerStructure();
         break;
-      case CircuitKind::MuxAndDmux:
+      case engine::CircuitKind::MuxAndDmux:
         MuxAndDmux();
         break;
     }
     Netlist netlist;
-    for (int k = kVariables - 1; k >= 0; --k) {
-      if ((variables_ >> k) & 1u) netlist.inputs.push_back(NetName({NetKind::Variable, k}));
+    for (int k = engine::kVariables - 1; k >= 0; --k) {
+      if ((variables_ >> k) & 1u) netlist.inputs.push_back(NetName({engine::NetKind::Variable, k}));
     }
     // The inverters of the variables come first: every net is driven before it is read.
     netlist.cells = std::move(negations_);
@@ -43,29 +43,32 @@ class NetlistBuilder {
  private:
   // The net of a label ("0", "1", "x3", "~x3"), negated when `inverted`.
   std::string LabelInput(const std::string& label, bool inverted, const std::string& where) {
-    Net net = LabelNet(label);
-    if (net.Kind == NetKind::None) throw CircuitFault(where + " carries \"" + label + "\"");
+    engine::Net net = engine::LabelNet(label);
+    if (net.Kind == engine::NetKind::None)
+      throw engine::CircuitFault(where + " carries \"" + label + "\"");
     if (inverted) {
-      if (net.Kind == NetKind::Constant)
+      if (net.Kind == engine::NetKind::Constant)
         net.Index = 1 - net.Index;
       else
-        net.Kind = net.Kind == NetKind::Variable ? NetKind::NegatedVariable : NetKind::Variable;
+        net.Kind = net.Kind == engine::NetKind::Variable ? engine::NetKind::NegatedVariable
+                                                         : engine::NetKind::Variable;
     }
-    if (net.Kind == NetKind::Variable || net.Kind == NetKind::NegatedVariable)
+    if (net.Kind == engine::NetKind::Variable || net.Kind == engine::NetKind::NegatedVariable)
       variables_ |= 1u << net.Index;
-    if (net.Kind == NetKind::NegatedVariable) Negate(net.Index);
+    if (net.Kind == engine::NetKind::NegatedVariable) Negate(net.Index);
     return NetName(net);
   }
 
   void Negate(int variable) {
     if ((negated_ >> variable) & 1u) return;
     negated_ |= 1u << variable;
-    negations_.push_back(Inverter(
-        "inv_x" + std::to_string(variable), NetName({NetKind::Variable, variable}),
-        NetName({NetKind::NegatedVariable, variable}), {NetKind::NegatedVariable, variable}));
+    negations_.push_back(Inverter("inv_x" + std::to_string(variable),
+                                  NetName({engine::NetKind::Variable, variable}),
+                                  NetName({engine::NetKind::NegatedVariable, variable}),
+                                  {engine::NetKind::NegatedVariable, variable}));
   }
 
-  static Cell Inverter(std::string name, std::string input, std::string output, Net net) {
+  static Cell Inverter(std::string name, std::string input, std::string output, engine::Net net) {
     Cell cell;
     cell.kind = CellKind::Inverter;
     cell.name = std::move(name);
@@ -77,13 +80,13 @@ class NetlistBuilder {
 
   std::vector<std::string> Selects(const std::array<std::string, 4>& labels, int count,
                                    const std::string& where) {
-    if (count < 1 || count > kMaxSelectInputs)
-      throw CircuitFault(where + " has " + std::to_string(count) + " select inputs");
+    if (count < 1 || count > engine::kMaxSelectInputs)
+      throw engine::CircuitFault(where + " has " + std::to_string(count) + " select inputs");
     std::vector<std::string> select;
     for (int k = 0; k < count; ++k) {
-      const Net net = LabelNet(labels[k]);
-      if (net.Kind != NetKind::Variable)
-        throw CircuitFault(where + " selects with \"" + labels[k] + "\"");
+      const engine::Net net = engine::LabelNet(labels[k]);
+      if (net.Kind != engine::NetKind::Variable)
+        throw engine::CircuitFault(where + " selects with \"" + labels[k] + "\"");
       variables_ |= 1u << net.Index;
       select.push_back(NetName(net));
     }
@@ -92,7 +95,7 @@ class NetlistBuilder {
 
   // The cell's output as `gate`, and through an inverter as `output` when `inverted`;
   // else the cell drives `output` itself.
-  void Add(Cell cell, bool inverted, Net gate, Net output) {
+  void Add(Cell cell, bool inverted, engine::Net gate, engine::Net output) {
     const std::string gateName = NetName(inverted ? gate : output);
     cell.outputs = {gateName};
     cell.outputNets = {inverted ? gate : output};
@@ -102,39 +105,39 @@ class NetlistBuilder {
   }
 
   void ElementList() {
-    if (circuit_.ElementCount < 1 || circuit_.ElementCount > kMaxElements)
-      throw CircuitFault("the element list is empty");
+    if (circuit_.ElementCount < 1 || circuit_.ElementCount > engine::kMaxElements)
+      throw engine::CircuitFault("the element list is empty");
     for (int id = 1; id <= circuit_.ElementCount; ++id) Element(circuit_.Elements[id - 1], id);
-    output_ = NetName({NetKind::ElementOutput, circuit_.ElementCount});
+    output_ = NetName({engine::NetKind::ElementOutput, circuit_.ElementCount});
   }
 
-  void Element(const Element& e, int id) {
+  void Element(const engine::Element& e, int id) {
     const std::string where = "element " + std::to_string(id);
-    if (e.InputCount < 1 || e.InputCount > kMaxDataInputs)
-      throw CircuitFault(where + " has " + std::to_string(e.InputCount) + " inputs");
+    if (e.InputCount < 1 || e.InputCount > engine::kMaxDataInputs)
+      throw engine::CircuitFault(where + " has " + std::to_string(e.InputCount) + " inputs");
     Cell cell;
     cell.name = "e" + std::to_string(id);
     switch (e.Kind) {
-      case KindMultiplexer:
+      case engine::KindMultiplexer:
         cell.kind = CellKind::Multiplexer;
         cell.select = Selects(e.SelectLabels, e.SelectCount, where);
         if (e.InputCount != (1 << e.SelectCount))
-          throw CircuitFault(where + " has inputs that its select inputs cannot reach");
+          throw engine::CircuitFault(where + " has inputs that its select inputs cannot reach");
         break;
-      case KindAnd:
+      case engine::KindAnd:
         cell.kind = CellKind::And;
         break;
-      case KindOr:
+      case engine::KindOr:
         cell.kind = CellKind::Or;
         break;
-      case KindNand:
+      case engine::KindNand:
         cell.kind = CellKind::Nand;
         break;
-      case KindNor:
+      case engine::KindNor:
         cell.kind = CellKind::Nor;
         break;
       default:
-        throw CircuitFault(where + " is of kind " + std::to_string(e.Kind));
+        throw engine::CircuitFault(where + " is of kind " + std::to_string(e.Kind));
     }
     for (int i = 0; i < e.InputCount; ++i) {
       const std::string input = where + " input " + std::to_string(i);
@@ -145,8 +148,8 @@ class NetlistBuilder {
         continue;
       }
       if (source < 0 || source >= id)
-        throw CircuitFault(input + " has the source " + std::to_string(source));
-      const std::string driver = NetName({NetKind::ElementOutput, source});
+        throw engine::CircuitFault(input + " has the source " + std::to_string(source));
+      const std::string driver = NetName({engine::NetKind::ElementOutput, source});
       if (!inverted) {
         cell.data.push_back(driver);
         continue;
@@ -156,8 +159,8 @@ class NetlistBuilder {
           Inverter("inv_e" + std::to_string(id) + "_in" + std::to_string(i), driver, negated, {}));
       cell.data.push_back(negated);
     }
-    Add(std::move(cell), e.OutputInverted != 0, {NetKind::ElementGate, id},
-        {NetKind::ElementOutput, id});
+    Add(std::move(cell), e.OutputInverted != 0, {engine::NetKind::ElementGate, id},
+        {engine::NetKind::ElementOutput, id});
   }
 
   std::vector<std::string> Demultiplexer(const std::array<std::string, 4>& labels, int selects,
@@ -167,11 +170,11 @@ class NetlistBuilder {
     cell.name = "dmux";
     cell.select = Selects(labels, selects, "the demultiplexer");
     if (outputs != (1 << selects))
-      throw CircuitFault("the demultiplexer's outputs do not match its select inputs");
+      throw engine::CircuitFault("the demultiplexer's outputs do not match its select inputs");
     cell.enable = true;
     for (int k = 0; k < outputs; ++k) {
-      cell.outputs.push_back(NetName({NetKind::DemultiplexerOutput, k}));
-      cell.outputNets.push_back({NetKind::DemultiplexerOutput, k});
+      cell.outputs.push_back(NetName({engine::NetKind::DemultiplexerOutput, k}));
+      cell.outputNets.push_back({engine::NetKind::DemultiplexerOutput, k});
     }
     std::vector<std::string> nets = cell.outputs;
     cells_.push_back(std::move(cell));
@@ -189,27 +192,28 @@ class NetlistBuilder {
       if (used[k] == 1) cell.data.push_back(outputs[k]);
     }
     if (cell.data.empty()) return direct ? "0" : "1";  // no output can select the group
-    Add(std::move(cell), !direct, {NetKind::GroupGate, group}, {NetKind::GroupOutput, group});
-    return NetName({NetKind::GroupOutput, group});
+    Add(std::move(cell), !direct, {engine::NetKind::GroupGate, group},
+        {engine::NetKind::GroupOutput, group});
+    return NetName({engine::NetKind::GroupOutput, group});
   }
 
   void DemultiplexerStructure() {
-    const OutputDemultiplexer& d = circuit_.Dmux;
+    const engine::OutputDemultiplexer& d = circuit_.Dmux;
     const std::vector<std::string> outputs =
         Demultiplexer(d.SelectLabels, d.SelectCount, d.OutputCount);
     output_ = Group(0, d.Used, d.Direct != 0, outputs);
   }
 
   void MuxAndDmux() {
-    const GroupMultiplexer& mux = circuit_.MdMux;
-    const int groups = std::min(circuit_.GroupCount, kMaxOutputGroups);
+    const engine::GroupMultiplexer& mux = circuit_.MdMux;
+    const int groups = std::min(circuit_.GroupCount, engine::kMaxOutputGroups);
     std::vector<std::string> groupNets(groups + 1);
     if (groups > 0) {
-      const SharedDemultiplexer& d = circuit_.MdDmux;
+      const engine::SharedDemultiplexer& d = circuit_.MdDmux;
       const std::vector<std::string> outputs =
           Demultiplexer(d.SelectLabels, d.SelectCount, d.OutputCount);
       for (int g = 1; g <= groups; ++g) {
-        const OutputGroup& group = circuit_.OutputGroups[g];
+        const engine::OutputGroup& group = circuit_.OutputGroups[g];
         groupNets[g] = Group(g, group.Used, group.Direct != 0, outputs);
       }
     }
@@ -218,23 +222,23 @@ class NetlistBuilder {
     cell.name = "mux";
     cell.select = Selects(mux.SelectLabels, mux.SelectCount, "the multiplexer");
     if (mux.InputCount != (1 << mux.SelectCount))
-      throw CircuitFault("the multiplexer's inputs do not match its select inputs");
+      throw engine::CircuitFault("the multiplexer's inputs do not match its select inputs");
     for (int i = 0; i < mux.InputCount; ++i) {
       const int group = mux.InputGroup[i];
       const std::string where = "multiplexer input " + std::to_string(i);
       if (group == 0) {
         cell.data.push_back(LabelInput(mux.InputLabels[i], false, where));
       } else if (group < 1 || group > groups) {
-        throw CircuitFault(where + " refers to group " + std::to_string(group));
+        throw engine::CircuitFault(where + " refers to group " + std::to_string(group));
       } else {
         cell.data.push_back(groupNets[group]);
       }
     }
-    Add(std::move(cell), false, {}, {NetKind::Function, 0});
-    output_ = NetName({NetKind::Function, 0});
+    Add(std::move(cell), false, {}, {engine::NetKind::Function, 0});
+    output_ = NetName({engine::NetKind::Function, 0});
   }
 
-  const Circuit& circuit_;
+  const engine::Circuit& circuit_;
   unsigned variables_ = 0;
   unsigned negated_ = 0;
   std::vector<Cell> negations_;
@@ -265,33 +269,34 @@ std::string Cell::ModuleName() const {
   return "cell";
 }
 
-std::string NetName(Net net) {
+std::string NetName(engine::Net net) {
   switch (net.Kind) {
-    case NetKind::None:
+    case engine::NetKind::None:
       return "";
-    case NetKind::Constant:
+    case engine::NetKind::Constant:
       return net.Index != 0 ? "1" : "0";
-    case NetKind::Variable:
+    case engine::NetKind::Variable:
       return Numbered("x", net.Index, "");
-    case NetKind::NegatedVariable:
+    case engine::NetKind::NegatedVariable:
       return Numbered("x", net.Index, "_n");
-    case NetKind::ElementOutput:
+    case engine::NetKind::ElementOutput:
       return Numbered("e", net.Index, "_out");
-    case NetKind::ElementGate:
+    case engine::NetKind::ElementGate:
       return Numbered("e", net.Index, "_gate");
-    case NetKind::DemultiplexerOutput:
+    case engine::NetKind::DemultiplexerOutput:
       return Numbered("dmux_y", net.Index, "_n");
-    case NetKind::GroupGate:
+    case engine::NetKind::GroupGate:
       return Numbered("group", net.Index, "_gate");
-    case NetKind::GroupOutput:
+    case engine::NetKind::GroupOutput:
       return Numbered("group", net.Index, "_out");
-    case NetKind::Function:
+    case engine::NetKind::Function:
       return "mux_out";
   }
   return "";
 }
 
-Netlist BuildNetlist(const Circuit& circuit, CircuitKind kind, unsigned functionVariables) {
+Netlist BuildNetlist(const engine::Circuit& circuit, engine::CircuitKind kind,
+                     unsigned functionVariables) {
   return NetlistBuilder(circuit, functionVariables).Build(kind);
 }
 

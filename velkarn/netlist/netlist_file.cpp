@@ -24,12 +24,12 @@ std::optional<NetlistFormat> NetlistFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-std::string NetlistFileText(const Circuit& circuit, StructureKind structure,
+std::string NetlistFileText(const engine::Circuit& circuit, engine::StructureKind structure,
                             const std::string& functionText, const std::string& structureName,
                             const std::string& program, NetlistFormat format) {
-  const ParsedSum function = ParseSumOfProducts(functionText);
-  const Netlist netlist =
-      BuildNetlist(circuit, CircuitKindOf(structure), function.Ok() ? function.Variables : 0);
+  const engine::ParsedSum function = engine::ParseSumOfProducts(functionText);
+  const Netlist netlist = BuildNetlist(circuit, engine::CircuitKindOf(structure),
+                                       function.Ok() ? function.Variables : 0);
   const NetlistHeader header{functionText, structureName, program};
   std::ostringstream content;
   if (format == NetlistFormat::Blif) {

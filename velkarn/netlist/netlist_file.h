@@ -16,7 +16,7 @@ std::optional<NetlistFormat> NetlistFormatOf(const std::string& path);
 // The whole file of a realized circuit: its netlist over the variables the circuit reads
 // and those `functionText` names, headed by the function, the structure's name and the
 // program. Throws CircuitFault for a circuit that cannot be evaluated.
-std::string NetlistFileText(const Circuit& circuit, StructureKind structure,
+std::string NetlistFileText(const engine::Circuit& circuit, engine::StructureKind structure,
                             const std::string& functionText, const std::string& structureName,
                             const std::string& program, NetlistFormat format);
 

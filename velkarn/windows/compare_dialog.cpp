@@ -11,8 +11,8 @@ using platform::ModalResult;
 
 CompareDialog::CompareDialog(platform::Ui& ui) : ui_(ui) {}
 
-std::optional<Design> CompareDialog::ChooseStructure(const std::string& functionText) {
-  StructureComparison comparison = CompareStructures(functionText);
+std::optional<engine::Design> CompareDialog::ChooseStructure(const std::string& functionText) {
+  engine::StructureComparison comparison = engine::CompareStructures(functionText);
   if (comparison.Rows.empty()) {
     ShowNotices(ui_, comparison.Messages);
     return std::nullopt;
@@ -23,13 +23,13 @@ std::optional<Design> CompareDialog::ChooseStructure(const std::string& function
   Selected.reset();
   ChooseEnabled = false;
   chosen_.reset();
-  cheapest_ = CheapestRows(Rows, CheapestBy);
+  cheapest_ = engine::CheapestRows(Rows, CheapestBy);
   Sort();
   ui_.ShowModal(kWindow);
   return chosen_;
 }
 
-void CompareDialog::SortBy(CompareColumn column) {
+void CompareDialog::SortBy(engine::CompareColumn column) {
   SortAscending = column == SortColumn ? !SortAscending : true;
   SortColumn = column;
   const std::optional<std::size_t> row =
@@ -38,10 +38,10 @@ void CompareDialog::SortBy(CompareColumn column) {
   if (row) Selected = std::find(Order.begin(), Order.end(), *row) - Order.begin();
 }
 
-void CompareDialog::ChooseCheapestBy(CompareColumn column) {
-  if (!IsCostColumn(column)) return;
+void CompareDialog::ChooseCheapestBy(engine::CompareColumn column) {
+  if (!engine::IsCostColumn(column)) return;
   CheapestBy = column;
-  cheapest_ = CheapestRows(Rows, CheapestBy);
+  cheapest_ = engine::CheapestRows(Rows, CheapestBy);
 }
 
 void CompareDialog::SelectRow(std::size_t shownRow) {
@@ -61,23 +61,23 @@ void CompareDialog::CloseDialog() {
   ui_.CloseWindow(kWindow, ModalResult::Cancel);
 }
 
-std::string CompareDialog::Cell(std::size_t shownRow, CompareColumn column) const {
-  return CellText(ShownRow(shownRow), column);
+std::string CompareDialog::Cell(std::size_t shownRow, engine::CompareColumn column) const {
+  return engine::CellText(ShownRow(shownRow), column);
 }
 
 bool CompareDialog::IsCheapest(std::size_t shownRow) const {
   return std::find(cheapest_.begin(), cheapest_.end(), Order[shownRow]) != cheapest_.end();
 }
 
-std::vector<CompareColumn> CompareDialog::CostColumns() {
-  std::vector<CompareColumn> columns;
-  for (int k = 0; k < kCompareColumnCount; ++k) {
-    if (IsCostColumn(static_cast<CompareColumn>(k)))
-      columns.push_back(static_cast<CompareColumn>(k));
+std::vector<engine::CompareColumn> CompareDialog::CostColumns() {
+  std::vector<engine::CompareColumn> columns;
+  for (int k = 0; k < engine::kCompareColumnCount; ++k) {
+    if (engine::IsCostColumn(static_cast<engine::CompareColumn>(k)))
+      columns.push_back(static_cast<engine::CompareColumn>(k));
   }
   return columns;
 }
 
-void CompareDialog::Sort() { Order = SortedRows(Rows, SortColumn, SortAscending); }
+void CompareDialog::Sort() { Order = engine::SortedRows(Rows, SortColumn, SortAscending); }
 
 }  // namespace velkarn

@@ -23,7 +23,9 @@ DesignDialog::DesignDialog(platform::Ui& ui, FunctionDocument& document, MainWin
                            DiagramEngine& diagramEngine)
     : ui_(ui), document_(document), mainWindow_(mainWindow), diagramEngine_(diagramEngine) {}
 
-int DesignDialog::FunctionVariables() const { return CountVariables(document_.FunctionText); }
+int DesignDialog::FunctionVariables() const {
+  return engine::CountVariables(document_.FunctionText);
+}
 
 ModalResult DesignDialog::ShowDesignDialog() {
   OnShow();
@@ -33,12 +35,12 @@ ModalResult DesignDialog::ShowDesignDialog() {
 void DesignDialog::OnShow() {
   ShownDesign = ChosenDesign;
   GateFamiliesEnabled = ChosenDesign.UseGates;
-  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) UpdateMdSizes();
+  if (ChosenDesign.Structure == engine::MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
-void DesignDialog::ChangePage(StructureKind page) {
+void DesignDialog::ChangePage(engine::StructureKind page) {
   ChosenDesign.Structure = page;
-  if (page == MultiplexerAndDemultiplexer) UpdateMdSizes();
+  if (page == engine::MultiplexerAndDemultiplexer) UpdateMdSizes();
 }
 
 void DesignDialog::ChooseGates(bool checked) { SetUseGates(checked); }
@@ -104,10 +106,10 @@ void DesignDialog::MdDmuxSizeChosen() {
 }
 
 void DesignDialog::AcceptDesign() {
-  if (ChosenDesign.Structure == MultiplexerAndDemultiplexer) {
+  if (ChosenDesign.Structure == engine::MultiplexerAndDemultiplexer) {
     const int v = FunctionVariables();
     if (v == 0 || v == 1 || v > 8) {
-      ui_.MessageBox(platform::Translate("velkarn::Notice", kMdStructureImpossibleMessage),
+      ui_.MessageBox(platform::Translate("velkarn::Notice", engine::kMdStructureImpossibleMessage),
                      platform::Translate("velkarn::DesignDialog", "Information!"),
                      Icon::Information, Buttons::Ok);
       return;

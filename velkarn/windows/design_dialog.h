@@ -28,8 +28,8 @@ class DesignDialog {
                DiagramEngine& diagramEngine);
 
   std::string Caption = platform::Translate("velkarn::DesignDialog", "Design structure");
-  Design ChosenDesign;
-  Design ShownDesign;
+  engine::Design ChosenDesign;
+  engine::Design ShownDesign;
   SizeGroup ActiveSizeGroup = SizeGroup::None;
 
   bool GateFamiliesEnabled = false;
@@ -40,7 +40,7 @@ class DesignDialog {
   // Shows the dialog modally: OnShow, then the window.
   platform::ModalResult ShowDesignDialog();
   void OnShow();
-  void ChangePage(StructureKind page);
+  void ChangePage(engine::StructureKind page);
   void ChooseGates(bool checked);
   void UpdateMdSizes();
   // A size button of the fourth page clicked: it becomes checked, then the
@@ -63,21 +63,21 @@ class DesignDialog {
 
   // Setters for the main window and the project file. An MD size outside 1..4
   // checks nothing and leaves the group as it is.
-  void SetPage(StructureKind page) { ChosenDesign.Structure = page; }
+  void SetPage(engine::StructureKind page) { ChosenDesign.Structure = page; }
   void SetMuxSizeItem(int item) { ChosenDesign.MuxAddressInputs = item + 1; }
   void SetDmuxSizeItem(int item) { ChosenDesign.DmuxAddressInputs = item + 1; }
   void SetTreeSizeItem(int item) { ChosenDesign.TreeAddressInputs = item + 1; }
   void SetUseGates(bool on);
-  void SetGates(GateFamily family) { ChosenDesign.Gates = family; }
+  void SetGates(engine::GateFamily family) { ChosenDesign.Gates = family; }
   void SetMdMuxSize(int addressInputs);
   void SetMdDmuxSize(int addressInputs);
 
-  StructureKind Page() const { return ChosenDesign.Structure; }
+  engine::StructureKind Page() const { return ChosenDesign.Structure; }
   int MuxSizeItem() const { return ChosenDesign.MuxAddressInputs - 1; }
   int DmuxSizeItem() const { return ChosenDesign.DmuxAddressInputs - 1; }
   int TreeSizeItem() const { return ChosenDesign.TreeAddressInputs - 1; }
   bool UseGates() const { return ChosenDesign.UseGates; }
-  GateFamily Gates() const { return ChosenDesign.Gates; }
+  engine::GateFamily Gates() const { return ChosenDesign.Gates; }
   int MdMuxSize() const { return ChosenDesign.MdMuxAddressInputs; }
   int MdDmuxSize() const { return ChosenDesign.MdDmuxAddressInputs; }
 

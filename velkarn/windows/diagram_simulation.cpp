@@ -35,8 +35,8 @@ unsigned TermBits(const TextList& terms) {
 
 }  // namespace
 
-DiagramSimulation::DiagramSimulation(std::function<const Circuit*()> circuit,
-                                     std::function<StructureKind()> structure,
+DiagramSimulation::DiagramSimulation(std::function<const engine::Circuit*()> circuit,
+                                     std::function<engine::StructureKind()> structure,
                                      std::function<const FunctionDocument*()> function)
     : circuit_(std::move(circuit)),
       structure_(std::move(structure)),
@@ -51,16 +51,16 @@ void DiagramSimulation::SetActive(bool on) {
 
 void DiagramSimulation::CircuitChanged() {
   if (!Active) return;
-  const Circuit* circuit = circuit_();
+  const engine::Circuit* circuit = circuit_();
   if (!circuit) {
     Active = false;
     Status = Translate("velkarn::DiagramSimulation", "There is no circuit to simulate.");
     return;
   }
   // The toggles reach the highest variable that the circuit or the function names.
-  unsigned variables = CircuitVariables(*circuit, CircuitKindOf(structure_()));
+  unsigned variables = engine::CircuitVariables(*circuit, engine::CircuitKindOf(structure_()));
   if (const FunctionDocument* function = function_()) {
-    variables |= ParseSumOfProducts(function->FunctionText).Variables;
+    variables |= engine::ParseSumOfProducts(function->FunctionText).Variables;
     if (function->Representation == RepDecimal) {
       variables |=
           TermBits(function->Ones) | TermBits(function->Zeros) | TermBits(function->DontCares);
@@ -78,8 +78,8 @@ void DiagramSimulation::CircuitReplaced() {
 
 bool DiagramSimulation::Simulate() {
   try {
-    Values = SimulateCircuit(*circuit_(), CircuitKindOf(structure_()), Inputs);
-  } catch (const CircuitFault& fault) {
+    Values = engine::SimulateCircuit(*circuit_(), engine::CircuitKindOf(structure_()), Inputs);
+  } catch (const engine::CircuitFault& fault) {
     Active = false;
     Walking = false;
     Strip.clear();
@@ -99,9 +99,9 @@ bool DiagramSimulation::Simulate() {
 SimulationRow DiagramSimulation::RowFor(unsigned inputs) const {
   SimulationRow row;
   row.Inputs = inputs;
-  row.Circuit = inputs == Inputs
-                    ? Values.F
-                    : EvaluateCircuit(*circuit_(), CircuitKindOf(structure_()), inputs);
+  row.Circuit = inputs == Inputs ? Values.F
+                                 : engine::EvaluateCircuit(
+                                       *circuit_(), engine::CircuitKindOf(structure_()), inputs);
   row.Function = FunctionValue(inputs);
   return row;
 }
@@ -115,9 +115,9 @@ char DiagramSimulation::FunctionValue(unsigned inputs) const {
     if (Contains(function->DontCares, inputs)) return '-';
     return '0';
   }
-  const ParsedSum sum = ParseSumOfProducts(function->FunctionText);
+  const engine::ParsedSum sum = engine::ParseSumOfProducts(function->FunctionText);
   if (!sum.Ok()) return '-';
-  return EvaluateSum(sum.Products, inputs) ? '1' : '0';
+  return engine::EvaluateSum(sum.Products, inputs) ? '1' : '0';
 }
 
 void DiagramSimulation::ToggleInput(int variable) {

@@ -29,14 +29,14 @@ struct SimulationRow {
 class DiagramSimulation {
  public:
   // What is simulated: the drawn circuit, its structure, and the function it realizes.
-  DiagramSimulation(std::function<const Circuit*()> circuit,
-                    std::function<StructureKind()> structure,
+  DiagramSimulation(std::function<const engine::Circuit*()> circuit,
+                    std::function<engine::StructureKind()> structure,
                     std::function<const FunctionDocument*()> function);
 
   bool Active = false;
   int InputCount = 0;  // the toggles: x0 … x(InputCount - 1)
   unsigned Inputs = 0;
-  CircuitValues Values;
+  engine::CircuitValues Values;
   std::vector<SimulationRow> Strip;  // the previous, current and next combinations
   bool Walking = false;
   int WalkInterval = 400;  // milliseconds a step
@@ -77,8 +77,8 @@ class DiagramSimulation {
   char FunctionValue(unsigned inputs) const;
   unsigned Combinations() const { return 1u << InputCount; }
 
-  std::function<const Circuit*()> circuit_;
-  std::function<StructureKind()> structure_;
+  std::function<const engine::Circuit*()> circuit_;
+  std::function<engine::StructureKind()> structure_;
   std::function<const FunctionDocument*()> function_;
 };
 

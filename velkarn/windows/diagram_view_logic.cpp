@@ -34,8 +34,8 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
                                    MainWindow& mainWindow, DiagramEngine& diagramEngine,
                                    std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : Simulation([this]() -> const Circuit* { return &diagramEngine_; },
-                 [this] { return structure_ ? structure_().Structure : Multiplexer; },
+    : Simulation([this]() -> const engine::Circuit* { return &diagramEngine_; },
+                 [this] { return structure_ ? structure_().Structure : engine::Multiplexer; },
                  [this]() -> const FunctionDocument* { return &document_; }),
       ui_(ui),
       document_(document),

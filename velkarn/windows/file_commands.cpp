@@ -35,17 +35,17 @@ constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 20;
 
 // Why a function read from a file cannot be used, found before it is shown: more
 // terms than the entry takes, or a literal text that the literal entry would refuse.
-std::optional<Notice> RefusalOfFunctionRead(const FunctionData& data) {
+std::optional<engine::Notice> RefusalOfFunctionRead(const FunctionData& data) {
   FunctionDocument check;
   check.Ones = data.Ones;
   check.DontCares = data.DontCares;
-  if (std::optional<Notice> refusal = TermCountRefusal(check)) return refusal;
+  if (std::optional<engine::Notice> refusal = TermCountRefusal(check)) return refusal;
   if (data.Representation != RepLiteral || data.FunctionText.empty()) return std::nullopt;
   check.Ones.clear();
   check.DontCares.clear();
   check.Representation = RepLiteral;
   check.FunctionText = data.FunctionText;
-  Notices notices;
+  engine::Notices notices;
   if (CheckLiteralFunction(check, notices) != -1 || notices.empty()) return std::nullopt;
   return notices.front();
 }
@@ -64,12 +64,12 @@ void FileCommands::SetTitleFromPath(const std::string& path) {
   mainWindow_.Caption = "Velkarn (" + platform::files::FileNameOf(path) + ")";
 }
 
-void FileCommands::Message(const Notice& notice) { ShowNotice(ui_, notice); }
+void FileCommands::Message(const engine::Notice& notice) { ShowNotice(ui_, notice); }
 
 bool FileCommands::CheckWritable(const std::string& path) {
   if (!platform::files::IsReadOnly(path)) return true;
   Message({Translate("velkarn::FileCommands", "File cannot be saved. \n\rFile is read-only!"),
-           Translate("velkarn::FileCommands", "Warning"), NoticeIcon::Error});
+           Translate("velkarn::FileCommands", "Warning"), engine::NoticeIcon::Error});
   return false;
 }
 
@@ -108,7 +108,7 @@ bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
   in.open(path, std::ios::binary);
   if (!in) {
     Message({Translate("velkarn::FileCommands", "Cannot open the file!      "),
-             Translate("velkarn::FileCommands", "Warning!"), NoticeIcon::Warning});
+             Translate("velkarn::FileCommands", "Warning!"), engine::NoticeIcon::Warning});
     return false;
   }
   std::error_code error;
@@ -119,7 +119,7 @@ bool FileCommands::LoadFile(const std::string& path, std::ifstream& in) {
                                "function takes at most %2 KB."),
                      static_cast<long long>(size / 1024)),
                  static_cast<long long>(kLargestFile / 1024)),
-             Translate("velkarn::FileCommands", "Warning!"), NoticeIcon::Warning});
+             Translate("velkarn::FileCommands", "Warning!"), engine::NoticeIcon::Warning});
     return false;
   }
   return true;
@@ -153,7 +153,7 @@ void FileCommands::OpenFunctionPath(const std::string& path) {
   std::ifstream in;
   if (!LoadFile(path, in)) return;
   const FunctionRead read = ReadFunctionFile(in);
-  if (std::optional<Notice> refusal = RefusalOfFunctionRead(read.Function)) {
+  if (std::optional<engine::Notice> refusal = RefusalOfFunctionRead(read.Function)) {
     Message(*refusal);
     return;
   }
@@ -185,13 +185,13 @@ void FileCommands::OpenProjectPath(const std::string& path) {
   std::ifstream in;
   if (!LoadFile(path, in)) return;
   const ProjectRead read = ReadProjectFile(in, designDialog_.ChosenDesign);
-  if (std::optional<Notice> refusal = RefusalOfFunctionRead(read.Function)) {
+  if (std::optional<engine::Notice> refusal = RefusalOfFunctionRead(read.Function)) {
     Message(*refusal);
     return;
   }
   TakeFunction(read.Function);
   designDialog_.ChosenDesign = read.ChosenDesign;
-  if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == Multiplexer)
+  if (read.HasDesign && !read.Error && read.ChosenDesign.Structure == engine::Multiplexer)
     designDialog_.SetUseGates(read.ChosenDesign.UseGates);
   if (read.Error) {
     Message(read.Error->Message);
@@ -212,7 +212,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
   FunctionDocument& f = Function();
   const FunctionData data = FunctionData::Of(f);
   std::ostringstream content;
-  const Design& design = designDialog_.ChosenDesign;
+  const engine::Design& design = designDialog_.ChosenDesign;
   const std::optional<FileError> error = kind == FileKind::Project
                                              ? WriteProjectFile(content, data, design)
                                              : WriteFunctionFile(content, data);

@@ -49,7 +49,7 @@ class FileCommands {
   FunctionDocument& Function();
   void SetMainState(MainState state);
   void SetTitleFromPath(const std::string& path);
-  void Message(const Notice& notice);
+  void Message(const engine::Notice& notice);
   // False (after its message) when the target exists and nobody may write to it.
   bool CheckWritable(const std::string& path);
   // Asks before replacing an existing file; true to go on.

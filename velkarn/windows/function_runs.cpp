@@ -56,16 +56,16 @@ class RunningOperation {
 // The exact search has no measure of how far it has got: the bar runs as a busy
 // indicator. A search that lasts shows the dialog even when the merging was too
 // small to show it, so that it can be stopped.
-class ExactSearchDisplay : public RunProgress {
+class ExactSearchDisplay : public engine::RunProgress {
  public:
-  ExactSearchDisplay(RunProgress& inner, ProgressDialog& dialog, platform::Clock& clock)
+  ExactSearchDisplay(engine::RunProgress& inner, ProgressDialog& dialog, platform::Clock& clock)
       : inner_(inner), dialog_(dialog), clock_(clock), start_(clock.Milliseconds()) {
     dialog_.SetBar(0, 0);
   }
 
   void Resume() override { inner_.Resume(); }
-  void Begin(RunStage stage, int steps) override { inner_.Begin(stage, steps); }
-  bool Step(RunStage stage) override { return inner_.Step(stage); }
+  void Begin(engine::RunStage stage, int steps) override { inner_.Begin(stage, steps); }
+  bool Step(engine::RunStage stage) override { return inner_.Step(stage); }
   bool KeepGoing() override {
     if (!dialog_.Visible && clock_.Milliseconds() - start_ >= kShowAfterMs) {
       dialog_.Show();
@@ -74,12 +74,12 @@ class ExactSearchDisplay : public RunProgress {
     return inner_.KeepGoing();
   }
   bool StopRequested() override { return inner_.StopRequested(); }
-  void Stopped(RunStage stage) override { inner_.Stopped(stage); }
-  void StageDone(RunStage stage) override { inner_.StageDone(stage); }
+  void Stopped(engine::RunStage stage) override { inner_.Stopped(stage); }
+  void StageDone(engine::RunStage stage) override { inner_.StageDone(stage); }
 
  private:
   static constexpr int kShowAfterMs = 500;
-  RunProgress& inner_;
+  engine::RunProgress& inner_;
   ProgressDialog& dialog_;
   platform::Clock& clock_;
   std::int64_t start_;
@@ -174,7 +174,7 @@ void FunctionRuns::Minimize(bool exactMinimum) {
 int FunctionRuns::ExpandLiteral(const std::string& text) {
   const RunningOperation running(progressDialog_);
   ProgressDisplay progress(&progressDialog_, ui_, clock_);
-  Notices notices;
+  engine::Notices notices;
   const bool stopped =
       velkarn::ExpandLiteral(document_, text, MintermTable, ColumnScratch, progress, notices);
   ShowNotices(ui_, notices);

@@ -36,8 +36,8 @@ class FunctionRuns {
 
   // The term table of an expanded literal text and the scratch of its columns, kept
   // between expansions so that their storage is reused.
-  StringGrid MintermTable;
-  StringGrid ColumnScratch;
+  engine::StringGrid MintermTable;
+  engine::StringGrid ColumnScratch;
 
  private:
   platform::Ui& ui_;

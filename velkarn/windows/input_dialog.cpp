@@ -151,7 +151,7 @@ void InputDialog::AcceptCanonicalEntry() {
   Document.FunctionModified = true;
   Document.FunctionText.clear();
   Document.ConstantRead.clear();
-  if (const std::optional<Notice> refusal = TermCountRefusal(Document)) {
+  if (const std::optional<engine::Notice> refusal = TermCountRefusal(Document)) {
     ShowNotice(ui_, *refusal);
     return;
   }

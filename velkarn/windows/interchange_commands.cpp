@@ -70,7 +70,7 @@ void InterchangeCommands::ImportPla() {
 
 std::optional<std::pair<engine::Function, engine::Cover>> InterchangeCommands::MinimizedFunction(
     const FunctionDocument& document) {
-  const ParsedSum parsed = ParseSumOfProducts(document.FunctionText);
+  const engine::ParsedSum parsed = engine::ParseSumOfProducts(document.FunctionText);
   if (document.FunctionText.empty() || !parsed.Ok()) return std::nullopt;
   engine::Cover cover{parsed.Products};
   if (document.Representation != RepLiteral) return std::pair{FunctionOf(document), cover};
@@ -80,7 +80,8 @@ std::optional<std::pair<engine::Function, engine::Cover>> InterchangeCommands::M
   while (function.width < 10 && (parsed.Variables >> function.width) != 0) ++function.width;
   function.width = std::max(function.width, 1);
   for (int term = 0; term < function.TermCount(); ++term) {
-    if (EvaluateSum(parsed.Products, static_cast<unsigned>(term))) function.ones.push_back(term);
+    if (engine::EvaluateSum(parsed.Products, static_cast<unsigned>(term)))
+      function.ones.push_back(term);
   }
   return std::pair{function, cover};
 }
@@ -107,7 +108,8 @@ void InterchangeCommands::Save(const std::string& path, const std::string& conte
 void InterchangeCommands::ExportFunctionPla() {
   const auto minimized = MinimizedFunction(document_);
   if (!minimized) {
-    ShowNotice(ui_, {"There is no minimized function to export.", "Warning", NoticeIcon::Warning});
+    ShowNotice(
+        ui_, {"There is no minimized function to export.", "Warning", engine::NoticeIcon::Warning});
     return;
   }
   const std::optional<std::string> path =
@@ -129,9 +131,9 @@ void InterchangeCommands::ExportNetlist(bool blif) {
         circuit_, designDialog_.ChosenDesign.Structure, document_.FunctionText,
         mainWindow_.StructureName, "velkarn " VR_VERSION,
         blif ? netlist::NetlistFormat::Blif : netlist::NetlistFormat::Verilog);
-  } catch (const CircuitFault& fault) {
+  } catch (const engine::CircuitFault& fault) {
     ShowNotice(ui_, {std::string("The circuit cannot be written: ") + fault.what() + ".", "Warning",
-                     NoticeIcon::Error});
+                     engine::NoticeIcon::Error});
     return;
   }
   Save(*path, content);

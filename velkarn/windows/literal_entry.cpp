@@ -25,7 +25,7 @@ LiteralEntry::LiteralEntry(platform::Ui& ui, FunctionDocument& document, InputDi
       runs_(runs) {}
 
 int LiteralEntry::CheckText() {
-  Notices notices;
+  engine::Notices notices;
   std::size_t faultAt = 0;
   const int result = CheckLiteralFunction(document_, notices, &faultAt);
   ShowNotices(ui_, notices);

@@ -131,7 +131,7 @@ class MainWindow {
   // Compares every design of the design dialog for the function; the row the user
   // chooses is realized as the design dialog's OK would realize it.
   void ShowStructureComparison();
-  void RealizeChosenDesign(const Design& choice);
+  void RealizeChosenDesign(const engine::Design& choice);
   // The comparison dialog; null where there is none (the command-line program).
   class CompareDialog* Comparison = nullptr;
   // ---- end of Compare structures ----

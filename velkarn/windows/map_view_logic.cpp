@@ -20,12 +20,12 @@ namespace {
 // The cover of a function text, over the function's own bits: a literal function names its
 // variables "xN", and the variable named names[k] is bit k.
 std::optional<engine::Cover> CoverOfText(const FunctionDocument& document) {
-  const ParsedSum parsed = ParseSumOfProducts(document.FunctionText);
+  const engine::ParsedSum parsed = engine::ParseSumOfProducts(document.FunctionText);
   if (!parsed.Ok()) return std::nullopt;
   const std::vector<std::string> names = VariableNamesByBit(document);
   engine::Cover cover;
-  for (const Cube& written : parsed.Products) {
-    Cube product;
+  for (const engine::Cube& written : parsed.Products) {
+    engine::Cube product;
     for (int bit = 0; bit < static_cast<int>(names.size()); ++bit) {
       const unsigned named = 1u << (names[bit].back() - '0');
       if (written.PosMask & named) product.PosMask |= 1u << bit;
@@ -87,7 +87,7 @@ void MapViewLogic::Draw() {
       for (int one : function_.ones) {
         if (!loop.product.Contains(one)) continue;
         int containing = 0;
-        for (const Cube& prime : shown.products) containing += prime.Contains(one) ? 1 : 0;
+        for (const engine::Cube& prime : shown.products) containing += prime.Contains(one) ? 1 : 0;
         essential = essential || containing == 1;
       }
       if (essential) text += Translate("velkarn::MapViewLogic", " (essential)");
@@ -96,7 +96,7 @@ void MapViewLogic::Draw() {
   }
   options.productTexts = ProductTexts;
   FunctionProducts.clear();
-  for (const Cube& product : cover_.products) {
+  for (const engine::Cube& product : cover_.products) {
     FunctionProducts.push_back(CoverTextOf(document_, engine::Cover{{product}}));
   }
   diagram::RecordKarnaughMap(*map_, options, Recording);
@@ -117,7 +117,7 @@ void MapViewLogic::ChooseProduct(int index) {
   ChosenProduct = index;
   ChosenFunctionProduct = -1;
   if (MapShown && index >= 0 && index < static_cast<int>(map_->loops.size())) {
-    const Cube& chosen = map_->loops[index].product;
+    const engine::Cube& chosen = map_->loops[index].product;
     for (std::size_t p = 0; p < cover_.products.size(); ++p) {
       if (cover_.products[p] == chosen) ChosenFunctionProduct = static_cast<int>(p);
     }
@@ -185,8 +185,8 @@ void MapViewLogic::PointAt(int x, int y) {
                           products);
 }
 
-std::optional<Notice> MapViewLogic::ExportTo(const std::string& path,
-                                             diagram::PictureBackend* backend) {
+std::optional<engine::Notice> MapViewLogic::ExportTo(const std::string& path,
+                                                     diagram::PictureBackend* backend) {
   if (!MapShown) return std::nullopt;
   return diagram::ExportKarnaughMap(Recording, path, backend, *metrics_);
 }
@@ -202,16 +202,17 @@ void MapViewLogic::ExportMap() {
   const std::optional<std::string> path = ui_.SavePictureDialog(options);
   if (!path) return;
   lastExport_ = *path;
-  if (std::optional<Notice> refusal = ExportTo(*path, PictureBackend)) ShowNotice(ui_, *refusal);
+  if (std::optional<engine::Notice> refusal = ExportTo(*path, PictureBackend))
+    ShowNotice(ui_, *refusal);
 }
 
 void MapViewLogic::PrintMap() {
   if (!MapShown) return;
   if (ActivePrinter == nullptr) {
-    ShowNotice(ui_, {kNoPrinterMessage, "Warning!", NoticeIcon::Warning});
+    ShowNotice(ui_, {kNoPrinterMessage, "Warning!", engine::NoticeIcon::Warning});
     return;
   }
-  if (std::optional<Notice> refusal = diagram::PrintKarnaughMap(*ActivePrinter, Recording))
+  if (std::optional<engine::Notice> refusal = diagram::PrintKarnaughMap(*ActivePrinter, Recording))
     ShowNotice(ui_, *refusal);
 }
 

@@ -41,7 +41,7 @@ class MapViewLogic {
   void ShowNextCover();
   // What lies under the point (x, y) of the drawing, into PointedText.
   void PointAt(int x, int y);
-  std::optional<Notice> ExportTo(const std::string& path, diagram::PictureBackend* backend);
+  std::optional<engine::Notice> ExportTo(const std::string& path, diagram::PictureBackend* backend);
   // Export map: the save-picture dialog, then the picture in the format the name asks for.
   void ExportMap();
   // Print map: the print dialog, then the map on one page.

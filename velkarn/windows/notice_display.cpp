@@ -15,17 +15,17 @@ namespace {
     VR_TEXT("velkarn::Notice", "Ones"),        VR_TEXT("velkarn::Notice", "Zeros"),
     VR_TEXT("velkarn::Notice", "Don't cares")};
 
-platform::Icon IconOf(NoticeIcon icon) {
+platform::Icon IconOf(engine::NoticeIcon icon) {
   switch (icon) {
-    case NoticeIcon::Warning:
+    case engine::NoticeIcon::Warning:
       return platform::Icon::Warning;
-    case NoticeIcon::Information:
+    case engine::NoticeIcon::Information:
       return platform::Icon::Information;
-    case NoticeIcon::Question:
+    case engine::NoticeIcon::Question:
       return platform::Icon::Question;
-    case NoticeIcon::Error:
+    case engine::NoticeIcon::Error:
       return platform::Icon::Error;
-    case NoticeIcon::None:
+    case engine::NoticeIcon::None:
       break;
   }
   return platform::Icon::None;
@@ -36,7 +36,7 @@ platform::Icon IconOf(NoticeIcon icon) {
 // The engine's texts are marked in the context "velkarn::Notice"; a text composed with its
 // values, or one the window logic has translated already, has no translation there and
 // shows as it is.
-void ShowNotice(platform::Ui& ui, const Notice& notice) {
+void ShowNotice(platform::Ui& ui, const engine::Notice& notice) {
   const std::string text = platform::Translate("velkarn::Notice", notice.Text.c_str());
   if (notice.IsPlain()) {
     ui.ShowMessage(text);
@@ -46,8 +46,8 @@ void ShowNotice(platform::Ui& ui, const Notice& notice) {
   }
 }
 
-void ShowNotices(platform::Ui& ui, const Notices& notices) {
-  for (const Notice& notice : notices) ShowNotice(ui, notice);
+void ShowNotices(platform::Ui& ui, const engine::Notices& notices) {
+  for (const engine::Notice& notice : notices) ShowNotice(ui, notice);
 }
 
 }  // namespace velkarn

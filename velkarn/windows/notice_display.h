@@ -6,7 +6,7 @@
 namespace velkarn {
 
 // Shows the engine's notices in order: a plain message, or a message box with an OK button.
-void ShowNotice(platform::Ui& ui, const Notice& notice);
-void ShowNotices(platform::Ui& ui, const Notices& notices);
+void ShowNotice(platform::Ui& ui, const engine::Notice& notice);
+void ShowNotices(platform::Ui& ui, const engine::Notices& notices);
 
 }  // namespace velkarn

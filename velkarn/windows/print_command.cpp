@@ -11,9 +11,9 @@
 namespace velkarn {
 
 void MainWindow::PrintDiagram() {
-  const Design& design = designDialog_.ChosenDesign;
-  const bool network =
-      (design.Structure == Multiplexer && design.UseGates) || design.Structure == MultiplexerTree;
+  const engine::Design& design = designDialog_.ChosenDesign;
+  const bool network = (design.Structure == engine::Multiplexer && design.UseGates) ||
+                       design.Structure == engine::MultiplexerTree;
   if (network && HasWideLevel(diagramEngine_)) {
     ui_.MessageBox(platform::Translate("velkarn::Notice", kWideStructurePrintNotice),
                    platform::Translate("velkarn::MainWindow", "Information"), platform::Icon::None,

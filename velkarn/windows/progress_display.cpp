@@ -18,17 +18,17 @@ void ProgressDisplay::Resume() {
   if (dialog_ != nullptr) dialog_->SetRunning(true);
 }
 
-void ProgressDisplay::Begin(RunStage stage, int steps) {
+void ProgressDisplay::Begin(engine::RunStage stage, int steps) {
   if (dialog_ == nullptr) return;
   switch (stage) {
-    case RunStage::GeneratingZeros:
+    case engine::RunStage::GeneratingZeros:
       dialog_->SetLabels(
           platform::Translate("velkarn::ProgressDialog", "Generating zeros. Please wait..."), "");
       dialog_->Show();
       dialog_->SetBar(0, steps);
       ui_.ProcessEvents();
       break;
-    case RunStage::Merging:
+    case engine::RunStage::Merging:
       // Shown afresh: a dialog left open by the zeros starts over.
       dialog_->Close();
       ui_.ProcessEvents();
@@ -36,7 +36,7 @@ void ProgressDisplay::Begin(RunStage stage, int steps) {
       dialog_->SetBar(0, steps);
       ui_.ProcessEvents();
       break;
-    case RunStage::Expanding:
+    case engine::RunStage::Expanding:
       dialog_->Show();
       dialog_->SetBar(0, steps);
       ui_.ProcessEvents();
@@ -44,22 +44,22 @@ void ProgressDisplay::Begin(RunStage stage, int steps) {
   }
 }
 
-bool ProgressDisplay::Step(RunStage stage) {
+bool ProgressDisplay::Step(engine::RunStage stage) {
   switch (stage) {
-    case RunStage::GeneratingZeros:
+    case engine::RunStage::GeneratingZeros:
       if (dialog_ == nullptr) return true;
       dialog_->StepIt();
       dialog_->SetStopEnabled(true);
       pacer_.Tick();
       return Running();
-    case RunStage::Merging:
+    case engine::RunStage::Merging:
       // A level is long: the window runs before and after the stop is asked for.
       if (dialog_ != nullptr) dialog_->StepIt();
       ui_.ProcessEvents();
       if (!Running()) return false;
       ui_.ProcessEvents();
       return Running();
-    case RunStage::Expanding:
+    case engine::RunStage::Expanding:
       if (dialog_ != nullptr) dialog_->StepIt();
       return true;
   }
@@ -73,22 +73,22 @@ bool ProgressDisplay::KeepGoing() {
 
 bool ProgressDisplay::StopRequested() { return !Running(); }
 
-void ProgressDisplay::Stopped(RunStage) {
+void ProgressDisplay::Stopped(engine::RunStage) {
   if (dialog_ != nullptr) dialog_->Close();
 }
 
-void ProgressDisplay::StageDone(RunStage stage) {
+void ProgressDisplay::StageDone(engine::RunStage stage) {
   if (dialog_ == nullptr) return;
   switch (stage) {
-    case RunStage::GeneratingZeros:
+    case engine::RunStage::GeneratingZeros:
       dialog_->SetStopEnabled(true);
       dialog_->SetLabels(platform::Translate("velkarn::ProgressDialog", kProgressLabel),
                          platform::Translate("velkarn::ProgressDialog", kTimeLabel));
       break;
-    case RunStage::Merging:
+    case engine::RunStage::Merging:
       dialog_->SetBar(dialog_->ProgressBar.Max, dialog_->ProgressBar.Max);
       break;
-    case RunStage::Expanding:
+    case engine::RunStage::Expanding:
       break;
   }
 }

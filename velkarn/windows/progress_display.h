@@ -13,18 +13,18 @@ class ProgressDialog;
 // the stages, its Stop button stops the run, and the window handles its events at
 // most every ~10 ms of work. Without a dialog (none in the build) nothing is shown and
 // nothing stops the run.
-class ProgressDisplay : public RunProgress {
+class ProgressDisplay : public engine::RunProgress {
  public:
   ProgressDisplay(ProgressDialog* dialog, platform::Ui& ui, platform::Clock& clock)
       : dialog_(dialog), ui_(ui), pacer_(ui, clock) {}
 
   void Resume() override;
-  void Begin(RunStage stage, int steps) override;
-  bool Step(RunStage stage) override;
+  void Begin(engine::RunStage stage, int steps) override;
+  bool Step(engine::RunStage stage) override;
   bool KeepGoing() override;
   bool StopRequested() override;
-  void Stopped(RunStage stage) override;
-  void StageDone(RunStage stage) override;
+  void Stopped(engine::RunStage stage) override;
+  void StageDone(engine::RunStage stage) override;
 
  private:
   bool Running() const;

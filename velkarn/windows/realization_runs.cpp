@@ -21,7 +21,7 @@ void MainWindow::RunRealization() {
   // A circuit past the diagram's limits is drawn in part, after a warning.
   ShowNotices(ui_, result.messages);
   switch (result.outcome) {
-    case RealizationOutcome::Realized:
+    case engine::RealizationOutcome::Realized:
       diagramEngine_.SetCircuit(std::move(result.circuit));
       StructureName = std::move(result.structureName);
       AdditionalText.clear();
@@ -31,13 +31,13 @@ void MainWindow::RunRealization() {
       }
       SetMainState(MainState::Realized);
       break;
-    case RealizationOutcome::Refused:
+    case engine::RealizationOutcome::Refused:
       SetMainState(MainState::RealizationRefused);
       break;
-    case RealizationOutcome::ConstantFunction:
+    case engine::RealizationOutcome::ConstantFunction:
       SetMainState(MainState::ConstantFunction);
       break;
-    case RealizationOutcome::NoFunction:
+    case engine::RealizationOutcome::NoFunction:
       break;
   }
 }

@@ -8,13 +8,14 @@ namespace velkarn {
 
 void MainWindow::ShowStructureComparison() {
   if (Comparison == nullptr) return;
-  if (const std::optional<Design> choice = Comparison->ChooseStructure(document_.FunctionText)) {
+  if (const std::optional<engine::Design> choice =
+          Comparison->ChooseStructure(document_.FunctionText)) {
     RealizeChosenDesign(*choice);
   }
 }
 
-void MainWindow::RealizeChosenDesign(const Design& choice) {
-  designDialog_.ChosenDesign = WithChosenDesign(designDialog_.ChosenDesign, choice);
+void MainWindow::RealizeChosenDesign(const engine::Design& choice) {
+  designDialog_.ChosenDesign = engine::WithChosenDesign(designDialog_.ChosenDesign, choice);
   designDialog_.ConfirmDesign();
   RunRealization();
 }

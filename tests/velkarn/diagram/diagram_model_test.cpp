@@ -8,8 +8,8 @@ namespace velkarn {
 namespace {
 
 TEST(DiagramModelTest, AddElementNumbersFromOneWhateverIdItCarries) {
-  auto model = std::make_unique<Circuit>();
-  Element element;
+  auto model = std::make_unique<engine::Circuit>();
+  engine::Element element;
   element.Id = 77;
   element.InputCount = 2;
   EXPECT_EQ(model->AddElement(element), 1);
@@ -22,10 +22,10 @@ TEST(DiagramModelTest, AddElementNumbersFromOneWhateverIdItCarries) {
 }
 
 TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
-  auto model = std::make_unique<Circuit>();
+  auto model = std::make_unique<engine::Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
-  Element element;
+  engine::Element element;
   for (int i = 1; i <= 1024; ++i) ASSERT_EQ(model->AddElement(element), i);
   EXPECT_EQ(model->AddElement(element), 0);
   EXPECT_EQ(model->AddElement(element), 0);
@@ -38,10 +38,10 @@ TEST(DiagramModelTest, TheElementPastTheLastIsRefusedAndReportedOnce) {
 }
 
 TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
-  auto model = std::make_unique<Circuit>();
+  auto model = std::make_unique<engine::Circuit>();
   std::vector<std::string> reports;
   model->ReportLimit = [&](const std::string& text) { reports.push_back(text); };
-  OutputDemultiplexer dmux;
+  engine::OutputDemultiplexer dmux;
   dmux.Direct = 1;
   dmux.Used[2] = 1;
   model->SetDmux(dmux);
@@ -68,10 +68,10 @@ TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
 }
 
 TEST(DiagramModelTest, JunctionsGrowPastFifty) {
-  Circuit model;
+  engine::Circuit model;
   for (int i = 0; i < 300; ++i) model.AddJunction(i, 2 * i);
   EXPECT_EQ(model.JunctionCount, 300);
-  EXPECT_EQ(model.Junctions[299], (JunctionPoint{299, 598}));
+  EXPECT_EQ(model.Junctions[299], (engine::JunctionPoint{299, 598}));
   model.ClearJunctions();
   EXPECT_EQ(model.JunctionCount, 0);
   EXPECT_TRUE(model.Junctions.empty());

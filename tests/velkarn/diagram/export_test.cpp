@@ -34,18 +34,18 @@ class ExportTest : public ::testing::Test, public velkarn::testing::ProgramFixtu
   ExportTest() {
     diagram.SetFontMetrics(&metrics_);
     diagram.SetPictureBackend(&backend_);
-    Element mux;
+    engine::Element mux;
     mux.SelectCount = 1;
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
     diagram.AddElement(mux);
-    diagram.DrawDiagram({Multiplexer, false});
+    diagram.DrawDiagram({engine::Multiplexer, false});
     // The main window's view exports; its heading and band are those of Main().
     view_ = std::make_unique<DiagramViewLogic>(
         ui, function, mainWindow, diagram,
         [] {
-          return diagram::DiagramStructure{Multiplexer, false};
+          return diagram::DiagramStructure{engine::Multiplexer, false};
         },
         &metrics_);
     function.FunctionText = "x1x0+~x1~x0";
@@ -197,7 +197,7 @@ TEST_F(ExportTest, ProjectPicturesLayOutTheHeadingAsSpecified) {
 // hold the heading's longest line and its margin on the right too.
 TEST_F(ExportTest, ProjectPictureOfASmallDiagramHoldsTheWholeHeading) {
   diagram.Zoom = 10;
-  diagram.DrawDiagram({Multiplexer, false});
+  diagram.DrawDiagram({engine::Multiplexer, false});
   const int W = diagram.DiagramWidth;
   // 20 characters, the "+" (17 pixels), 27 characters: 20 + 140 + 17 + 189 = 366.
   const MainWindowPicture main{"x9x8x7x6x5x4x3x2x1x0+~x9~x8~x7~x6~x5~x4~x3~x2~x1", "Multiplexer",
@@ -228,7 +228,7 @@ class ViewLogicTest : public ExportTest {
       : logic_(
             ui, function, mainWindow, diagram,
             [] {
-              return diagram::DiagramStructure{Multiplexer, false};
+              return diagram::DiagramStructure{engine::Multiplexer, false};
             },
             &metrics_) {
     function.FunctionText = std::string(55, 'x');

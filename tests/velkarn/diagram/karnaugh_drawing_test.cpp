@@ -45,8 +45,9 @@ Extent LinesIn(const std::vector<std::string>& calls, platform::Color color, con
 
 TEST(KarnaughDrawing, ALoopWrappingAroundTheCornersRunsOutToEveryEdgeAndAClosedOneDoesNot) {
   // ~x2~x0: the four corners; x2x0: the middle of the map.
-  const KarnaughMap map = *engine::LayOutKarnaughMap(Function{4, {0, 2, 8, 10, 5, 7, 13, 15}, {}},
-                                                     Cover{{Cube{0, 0b0101}, Cube{0b0101, 0}}});
+  const KarnaughMap map =
+      *engine::LayOutKarnaughMap(Function{4, {0, 2, 8, 10, 5, 7, 13, 15}, {}},
+                                 Cover{{engine::Cube{0, 0b0101}, engine::Cube{0b0101, 0}}});
   platform::testing::RecordingCanvas canvas;
   const MapGeometry geometry = DrawKarnaughMap(map, {{}, {"~x2~x0", "x2x0"}}, canvas);
   ASSERT_EQ(geometry.maps.size(), 1u);
@@ -67,7 +68,7 @@ TEST(KarnaughDrawing, ALoopWrappingAroundTheCornersRunsOutToEveryEdgeAndAClosedO
 
 TEST(KarnaughDrawing, ShowsLabelsValuesAndALegendOfTheProducts) {
   const KarnaughMap map =
-      *engine::LayOutKarnaughMap(Function{5, {0, 16}, {31}}, Cover{{Cube{0, 0b01111}}});
+      *engine::LayOutKarnaughMap(Function{5, {0, 16}, {31}}, Cover{{engine::Cube{0, 0b01111}}});
   platform::testing::RecordingCanvas canvas;
   MapDrawingOptions options{{}, {"~x3~x2~x1~x0"}};
   options.termNumbers = true;

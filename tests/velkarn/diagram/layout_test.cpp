@@ -13,8 +13,8 @@ namespace {
 using platform::testing::RecordingCanvas;
 using V = std::vector<std::string>;
 
-Element Mux(int selects, int level) {
-  Element mux;
+engine::Element Mux(int selects, int level) {
+  engine::Element mux;
   mux.SelectCount = selects;
   mux.InputCount = 1 << selects;
   mux.Level = level;
@@ -24,7 +24,7 @@ Element Mux(int selects, int level) {
 
 class LayoutTest : public ::testing::Test {
  protected:
-  std::unique_ptr<Circuit> model_ = std::make_unique<Circuit>();
+  std::unique_ptr<engine::Circuit> model_ = std::make_unique<engine::Circuit>();
 };
 
 TEST_F(LayoutTest, SingleMultiplexerAnchor) {
@@ -38,7 +38,7 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
     model_->ClearElements();
     model_->Zoom = c.zoom;
     model_->AddElement(Mux(2, 0));
-    const PictureSize size = PlaceElementList(*model_, {Multiplexer, c.gates});
+    const PictureSize size = PlaceElementList(*model_, {engine::Multiplexer, c.gates});
     EXPECT_EQ(model_->Elements[0].X, c.x) << c.gates << c.zoom;
     EXPECT_EQ(model_->Elements[0].Y, 3 * c.zoom);
     EXPECT_EQ(size.width, c.width) << c.gates << c.zoom;
@@ -48,15 +48,15 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
 
 TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
   model_->Zoom = 10;
-  Element child = Mux(1, 1);
+  engine::Element child = Mux(1, 1);
   child.InputLabels = {"x1", "x2"};
   model_->AddElement(child);
   model_->AddElement(child);
-  Element top = Mux(1, 0);
+  engine::Element top = Mux(1, 0);
   top.InputSource = {1, 2};
   top.InputLabels = {"x1x2", "x1+x2"};
   model_->AddElement(top);
-  const PictureSize size = PlaceElementList(*model_, {MultiplexerTree, false});
+  const PictureSize size = PlaceElementList(*model_, {engine::MultiplexerTree, false});
   // S = 2, P = 120; without gates X = (R - Level) * P + (S + 5) z.
   EXPECT_EQ(model_->Elements[0].X, 70);
   EXPECT_EQ(model_->Elements[0].Y, 30);
@@ -79,8 +79,8 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
 // is already inverted, so the two cancel; the other inversion moves to the gate.
 TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->Zoom = 17;
-  Element nand;
-  nand.Kind = KindNand;
+  engine::Element nand;
+  nand.Kind = engine::KindNand;
   nand.Level = 1;
   nand.SelectCount = 1;
   nand.InputCount = 2;
@@ -89,19 +89,19 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->AddElement(nand);
   nand.OutputInverted = 0;
   model_->AddElement(nand);
-  Element mux = Mux(1, 0);
+  engine::Element mux = Mux(1, 0);
   mux.InputSource = {1, 2};
   mux.InputInverted = {1, 1};
   mux.InputLabels = {"x1x2", "x1+x2"};
   model_->AddElement(mux);
 
   RecordingCanvas first, second;
-  const PictureSize size = RenderDiagram(*model_, {Multiplexer, true}, first);
+  const PictureSize size = RenderDiagram(*model_, {engine::Multiplexer, true}, first);
   EXPECT_EQ(model_->Elements[0].OutputInverted, 0);
   EXPECT_EQ(model_->Elements[1].OutputInverted, 1);
   EXPECT_EQ(model_->Elements[2].InputInverted[0], 0);
   EXPECT_EQ(model_->Elements[2].InputInverted[1], 0);
-  EXPECT_EQ(RenderDiagram(*model_, {Multiplexer, true}, second), size);
+  EXPECT_EQ(RenderDiagram(*model_, {engine::Multiplexer, true}, second), size);
   EXPECT_EQ(first.calls, second.calls);
   // Gate 2 (Y = 3z + 2z/2... ) carries the inverter: its triangle apex is at x + 2(z/3) + 2z.
   EXPECT_EQ(Starting(first.calls, "Rectangle").size(), 2u);  // background and the multiplexer
@@ -109,13 +109,13 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
 
 TEST_F(LayoutTest, EmptyElementListDrawsNothing) {
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {MultiplexerTree, false}, canvas), (PictureSize{0, 0}));
+  EXPECT_EQ(RenderDiagram(*model_, {engine::MultiplexerTree, false}, canvas), (PictureSize{0, 0}));
   EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   model_->Zoom = 17;
-  OutputDemultiplexer dmux;
+  engine::OutputDemultiplexer dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
   dmux.Direct = 1;
@@ -123,7 +123,7 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   dmux.SelectLabels = {"x2", "x1", "x0"};
   model_->SetDmux(dmux);
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {Demultiplexer, false}, canvas),
+  EXPECT_EQ(RenderDiagram(*model_, {engine::Demultiplexer, false}, canvas),
             (PictureSize{26 * 17, 17 * 17}));
   EXPECT_EQ(canvas.calls[0], "Font(Arial Narrow,9,0)");
   // The gate's bar starts at its anchor (323, 115).
@@ -138,19 +138,19 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
                      {"MoveTo(151,170)", "LineTo(199,170)", "LineTo(199,140)", "LineTo(307,140)"}));
 }
 
-void RecordMdStructure(Circuit& model) {
-  SharedDemultiplexer dmux;
+void RecordMdStructure(engine::Circuit& model) {
+  engine::SharedDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.SelectLabels = {"x3", "x2"};
   model.SetMdDmux(dmux);
   model.ClearOutputGroups();
-  OutputDemultiplexer selection;
+  engine::OutputDemultiplexer selection;
   selection.Direct = 0;
   selection.OutputCount = 4;
   selection.Used[0] = selection.Used[3] = 1;
   model.SetDmux(selection);
-  GroupMultiplexer mux;
+  engine::GroupMultiplexer mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x1", "x0"};
@@ -167,7 +167,8 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
   model_->Zoom = 10;
   RecordMdStructure(*model_);
   RecordingCanvas canvas;
-  const PictureSize size = RenderDiagram(*model_, {MultiplexerAndDemultiplexer, false}, canvas);
+  const PictureSize size =
+      RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, canvas);
   // Two label columns (~x3 and 1): x0 = 50, p3 = 90, p4 = 80; the multiplexer at (90, 250).
   EXPECT_EQ(size, (PictureSize{90 + 70, 80 + 50 + 170 + 5}));
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"Rectangle(90,250,140,280)"}));
@@ -193,7 +194,7 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
   };
   model_->Zoom = 23;
   RecordingCanvas again;
-  RenderDiagram(*model_, {MultiplexerAndDemultiplexer, false}, again);
+  RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, again);
   EXPECT_EQ(inverters(again), inverters(canvas));
 }
 

@@ -45,7 +45,7 @@ class MainWindowDiagramTest : public ::testing::Test, public velkarn::testing::P
 };
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
-  designDialog.ChosenDesign.Structure = MultiplexerTree;
+  designDialog.ChosenDesign.Structure = engine::MultiplexerTree;
   diagram::samples::Tree(diagram, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
@@ -74,7 +74,7 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 }
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
-  designDialog.ChosenDesign.Structure = Demultiplexer;
+  designDialog.ChosenDesign.Structure = engine::Demultiplexer;
   diagram::samples::Demultiplexer(diagram);
   Realized("Demultiplexer");
   window_->Action("exportDiagram")->trigger();

@@ -174,22 +174,22 @@ class PicturesTest : public ::testing::Test, public velkarn::testing::ProgramFix
   struct Sample {
     const char* name;
     DiagramStructure structure;
-    void (*record)(Circuit&);
+    void (*record)(engine::Circuit&);
   };
   static std::vector<Sample> Samples() {
     return {
-        {"multiplexer", {Multiplexer, false}, samples::SingleMultiplexer},
+        {"multiplexer", {engine::Multiplexer, false}, samples::SingleMultiplexer},
         {"multiplexer_gates",
-         {Multiplexer, true},
-         [](Circuit& m) { samples::MultiplexerWithGates(m); }},
+         {engine::Multiplexer, true},
+         [](engine::Circuit& m) { samples::MultiplexerWithGates(m); }},
         {"multiplexer_nor_gates",
-         {Multiplexer, true},
-         [](Circuit& m) { samples::MultiplexerWithGates(m, KindNor); }},
-        {"demultiplexer", {Demultiplexer, false}, samples::Demultiplexer},
+         {engine::Multiplexer, true},
+         [](engine::Circuit& m) { samples::MultiplexerWithGates(m, engine::KindNor); }},
+        {"demultiplexer", {engine::Demultiplexer, false}, samples::Demultiplexer},
         {"mux_and_dmux",
-         {MultiplexerAndDemultiplexer, false},
+         {engine::MultiplexerAndDemultiplexer, false},
          samples::MultiplexerAndDemultiplexer},
-        {"tree", {MultiplexerTree, false}, [](Circuit& m) { samples::Tree(m, 2); }},
+        {"tree", {engine::MultiplexerTree, false}, [](engine::Circuit& m) { samples::Tree(m, 2); }},
     };
   }
 
@@ -272,7 +272,7 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir(folder_);
   samples::MultiplexerWithGates(diagram);
   diagram.Zoom = 17;
-  diagram.DrawDiagram({Multiplexer, true});
+  diagram.DrawDiagram({engine::Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
@@ -305,7 +305,7 @@ TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   DiagramViewLogic logic(
       ui, function, mainWindow, diagram,
       [] {
-        return DiagramStructure{MultiplexerTree, false};
+        return DiagramStructure{engine::MultiplexerTree, false};
       },
       &metrics_);
   logic.RefreshDiagramView();

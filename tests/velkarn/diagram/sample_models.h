@@ -8,9 +8,9 @@
 // Hand-built diagram models of every structure, for tests, pictures and benchmarks.
 namespace velkarn::diagram::samples {
 
-inline void SingleMultiplexer(Circuit& model) {
+inline void SingleMultiplexer(engine::Circuit& model) {
   model.ClearElements();
-  Element mux;
+  engine::Element mux;
   mux.SelectCount = 3;
   mux.InputCount = 8;
   mux.SelectLabels = {"x3", "x2", "x1"};
@@ -19,9 +19,9 @@ inline void SingleMultiplexer(Circuit& model) {
 }
 
 // "NANDs only" gates for two data inputs of a multiplexer, one with three inputs.
-inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
+inline void MultiplexerWithGates(engine::Circuit& model, int kind = engine::KindNand) {
   model.ClearElements();
-  Element gate;
+  engine::Element gate;
   gate.Kind = kind;
   gate.Level = 1;
   gate.SelectCount = 1;
@@ -32,7 +32,7 @@ inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
   gate.InputLabels = {"x2", "x1", "x0"};
   gate.OutputInverted = 1;
   model.AddElement(gate);
-  Element mux;
+  engine::Element mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x4", "x3"};
@@ -42,8 +42,8 @@ inline void MultiplexerWithGates(Circuit& model, int kind = KindNand) {
   model.AddElement(mux);
 }
 
-inline void Demultiplexer(Circuit& model) {
-  OutputDemultiplexer dmux;
+inline void Demultiplexer(engine::Circuit& model) {
+  engine::OutputDemultiplexer dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
   dmux.Direct = 0;
@@ -52,19 +52,19 @@ inline void Demultiplexer(Circuit& model) {
   model.SetDmux(dmux);
 }
 
-inline void MultiplexerAndDemultiplexer(Circuit& model) {
-  SharedDemultiplexer dmux;
+inline void MultiplexerAndDemultiplexer(engine::Circuit& model) {
+  engine::SharedDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.SelectLabels = {"x1", "x0"};
   model.SetMdDmux(dmux);
   model.ClearOutputGroups();
-  GroupMultiplexer mux;
+  engine::GroupMultiplexer mux;
   mux.SelectCount = 2;
   mux.InputCount = 4;
   mux.SelectLabels = {"x3", "x2"};
   mux.InputLabels = {"~x1", "x1x0+~x1~x0", "1", "x1~x0+x0"};
-  OutputDemultiplexer selection;
+  engine::OutputDemultiplexer selection;
   selection.OutputCount = 4;
   selection.Direct = 1;
   selection.Used[0] = selection.Used[3] = 1;
@@ -80,8 +80,8 @@ inline void MultiplexerAndDemultiplexer(Circuit& model) {
 
 // A complete tree of two-input multiplexers, children before their parent (post-order):
 // depth 9 gives 1023 elements, the largest tree of a 10-variable function.
-inline int TreeNode(Circuit& model, int level, int depth) {
-  Element mux;
+inline int TreeNode(engine::Circuit& model, int level, int depth) {
+  engine::Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.Level = level;
@@ -97,7 +97,7 @@ inline int TreeNode(Circuit& model, int level, int depth) {
   return model.AddElement(mux);
 }
 
-inline void Tree(Circuit& model, int depth) {
+inline void Tree(engine::Circuit& model, int depth) {
   model.ClearElements();
   TreeNode(model, 0, depth);
 }

@@ -22,12 +22,12 @@ using platform::testing::RecordingCanvas;
 struct Sample {
   const char* name;
   const char* function;
-  Design design;
+  engine::Design design;
 };
 
-Design MakeDesign(StructureKind structure, int size, bool gates = false,
-                  GateFamily family = NandOnly) {
-  Design d;
+engine::Design MakeDesign(engine::StructureKind structure, int size, bool gates = false,
+                          engine::GateFamily family = engine::NandOnly) {
+  engine::Design d;
   d.Structure = structure;
   d.UseGates = gates;
   d.Gates = family;
@@ -35,9 +35,9 @@ Design MakeDesign(StructureKind structure, int size, bool gates = false,
   return d;
 }
 
-Design MdDesign(int mux, int dmux) {
-  Design d;
-  d.Structure = MultiplexerAndDemultiplexer;
+engine::Design MdDesign(int mux, int dmux) {
+  engine::Design d;
+  d.Structure = engine::MultiplexerAndDemultiplexer;
   d.MdMuxAddressInputs = mux;
   d.MdDmuxAddressInputs = dmux;
   return d;
@@ -47,41 +47,49 @@ Design MdDesign(int mux, int dmux) {
 // complemented labels, gates with output inverters, sub-multiplexers, demultiplexer
 // gates of one and of several outputs, and groups with and without their inverter.
 const Sample kSamples[] = {
-    {"multiplexer", "x2x1+~x2~x0+~x1x0", MakeDesign(Multiplexer, 2)},
-    {"NAND gates", "x3x1x0+~x3x2+~x3x1", MakeDesign(Multiplexer, 1, true, NandOnly)},
-    {"NOR gates", "x3x1x0+~x3x2+~x3x1+x3~x2~x0", MakeDesign(Multiplexer, 1, true, NorOnly)},
-    {"AND-OR gates", "x3x1x0+~x3x2+~x3x1", MakeDesign(Multiplexer, 1, true, AndOrNot)},
-    {"tree", "x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1)},
-    {"demultiplexer", "x2~x0+x1x0", MakeDesign(Demultiplexer, 3)},
-    {"demultiplexer, one output", "x1~x0", MakeDesign(Demultiplexer, 2)},
+    {"multiplexer", "x2x1+~x2~x0+~x1x0", MakeDesign(engine::Multiplexer, 2)},
+    {"NAND gates", "x3x1x0+~x3x2+~x3x1",
+     MakeDesign(engine::Multiplexer, 1, true, engine::NandOnly)},
+    {"NOR gates", "x3x1x0+~x3x2+~x3x1+x3~x2~x0",
+     MakeDesign(engine::Multiplexer, 1, true, engine::NorOnly)},
+    {"AND-OR gates", "x3x1x0+~x3x2+~x3x1",
+     MakeDesign(engine::Multiplexer, 1, true, engine::AndOrNot)},
+    {"tree", "x3x1+~x3x0+x3~x1x0", MakeDesign(engine::MultiplexerTree, 1)},
+    {"demultiplexer", "x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 3)},
+    {"demultiplexer, one output", "x1~x0", MakeDesign(engine::Demultiplexer, 2)},
     {"mux and dmux", "x3x2+x3~x1x0+~x3x1+~x3~x2~x0", MdDesign(1, 3)},
 };
 
 // The nets a drawing of the circuit must show: every element's output and inputs and
 // select variables; the demultiplexer's outputs and F; the groups in use.
-std::set<std::tuple<int, int>> ExpectedNets(const Circuit& model, StructureKind structure) {
+std::set<std::tuple<int, int>> ExpectedNets(const engine::Circuit& model,
+                                            engine::StructureKind structure) {
   std::set<std::tuple<int, int>> nets;
-  auto add = [&](Net net) { nets.insert({static_cast<int>(net.Kind), net.Index}); };
-  switch (CircuitKindOf(structure)) {
-    case CircuitKind::ElementList:
+  auto add = [&](engine::Net net) { nets.insert({static_cast<int>(net.Kind), net.Index}); };
+  switch (engine::CircuitKindOf(structure)) {
+    case engine::CircuitKind::ElementList:
       for (int n = 0; n < model.ElementCount; ++n) {
-        const Element& e = model.Elements[n];
-        add({NetKind::ElementOutput, e.Id});
+        const engine::Element& e = model.Elements[n];
+        add({engine::NetKind::ElementOutput, e.Id});
         for (int i = 0; i < e.InputCount; ++i) add(InputNet(e, i));
-        if (e.Kind == KindMultiplexer) {
-          for (int d = 0; d < e.SelectCount; ++d) add(LabelNet(e.SelectLabels[d]));
+        if (e.Kind == engine::KindMultiplexer) {
+          for (int d = 0; d < e.SelectCount; ++d) add(engine::LabelNet(e.SelectLabels[d]));
         }
       }
       break;
-    case CircuitKind::Demultiplexer:
-      for (int k = 0; k < model.Dmux.OutputCount; ++k) add({NetKind::DemultiplexerOutput, k});
-      for (int d = 0; d < model.Dmux.SelectCount; ++d) add(LabelNet(model.Dmux.SelectLabels[d]));
+    case engine::CircuitKind::Demultiplexer:
+      for (int k = 0; k < model.Dmux.OutputCount; ++k)
+        add({engine::NetKind::DemultiplexerOutput, k});
+      for (int d = 0; d < model.Dmux.SelectCount; ++d)
+        add(engine::LabelNet(model.Dmux.SelectLabels[d]));
       break;
-    case CircuitKind::MuxAndDmux:
-      add({NetKind::Function});
-      for (int k = 0; k < model.MdDmux.OutputCount; ++k) add({NetKind::DemultiplexerOutput, k});
+    case engine::CircuitKind::MuxAndDmux:
+      add({engine::NetKind::Function});
+      for (int k = 0; k < model.MdDmux.OutputCount; ++k)
+        add({engine::NetKind::DemultiplexerOutput, k});
       for (int i = 0; i < model.MdMux.InputCount; ++i) add(MdInputNet(model, i));
-      for (int d = 0; d < model.MdMux.SelectCount; ++d) add(LabelNet(model.MdMux.SelectLabels[d]));
+      for (int d = 0; d < model.MdMux.SelectCount; ++d)
+        add(engine::LabelNet(model.MdMux.SelectLabels[d]));
       break;
   }
   return nets;
@@ -105,27 +113,27 @@ std::multiset<DrawnLine> LinesWithPens(const RecordingCanvas& canvas) {
 TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.name);
-    Circuit model;
-    StringGrid table, full;
-    Design design = sample.design;
-    ASSERT_EQ(RealizeDesign(sample.function, design, model, table, full).Outcome,
-              RealizationOutcome::Realized);
+    engine::Circuit model;
+    engine::StringGrid table, full;
+    engine::Design design = sample.design;
+    ASSERT_EQ(engine::RealizeDesign(sample.function, design, model, table, full).Outcome,
+              engine::RealizationOutcome::Realized);
     DisplayList diagram;
     RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
 
     std::set<std::tuple<int, int>> drawn;
     for (const DisplayList::Op& op : diagram.Ops()) {
-      if (op.kind == DisplayList::OpKind::LineTo && op.net.Kind != NetKind::None)
+      if (op.kind == DisplayList::OpKind::LineTo && op.net.Kind != engine::NetKind::None)
         drawn.insert({static_cast<int>(op.net.Kind), op.net.Index});
     }
     for (const auto& net : ExpectedNets(model, design.Structure)) {
       EXPECT_TRUE(drawn.count(net)) << "net " << std::get<0>(net) << "/" << std::get<1>(net);
     }
 
-    const CircuitKind kind = CircuitKindOf(design.Structure);
+    const engine::CircuitKind kind = engine::CircuitKindOf(design.Structure);
     for (unsigned a = 0; a < 16; ++a) {
       SCOPED_TRACE(a);
-      const CircuitValues values = SimulateCircuit(model, kind, a);
+      const engine::CircuitValues values = engine::SimulateCircuit(model, kind, a);
       RecordingCanvas canvas;
       DrawSimulation(diagram, values, canvas);
       const std::multiset<DrawnLine> lines = LinesWithPens(canvas);
@@ -133,7 +141,7 @@ TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
       for (const DisplayList::Op& op : diagram.Ops()) {
         if (op.kind != DisplayList::OpKind::LineTo) continue;
         const int x = op.a[0], y = op.a[1];
-        if (op.net.Kind == NetKind::None) {
+        if (op.net.Kind == engine::NetKind::None) {
           EXPECT_TRUE(lines.count({x, y, platform::kBlack})) << x << "," << y;
           continue;
         }
@@ -166,42 +174,43 @@ TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
 TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
   struct Case {
     const char* function;
-    Design design;
+    engine::Design design;
     int outlines;  // lines of the symbols, counted on the drawing
   } cases[] = {
       // The multiplexer's two slanted edges.
-      {"x2x1+~x2x0", MakeDesign(Multiplexer, 1), 2},
+      {"x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1), 2},
       // And the inverter triangle (three lines) at the foot of a ~x0 label column.
-      {"x2x1+~x2~x0", MakeDesign(Multiplexer, 1), 5},
+      {"x2x1+~x2~x0", MakeDesign(engine::Multiplexer, 1), 5},
       // The demultiplexer's two edges, the ground bar, and the output gate's body: its
       // back (two lines) and its top and bottom edges.
-      {"x2~x0+x1x0", MakeDesign(Demultiplexer, 3), 7},
+      {"x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 3), 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
-    Circuit model;
-    StringGrid table, full;
-    Design design = c.design;
-    ASSERT_EQ(RealizeDesign(c.function, design, model, table, full).Outcome,
-              RealizationOutcome::Realized);
+    engine::Circuit model;
+    engine::StringGrid table, full;
+    engine::Design design = c.design;
+    ASSERT_EQ(engine::RealizeDesign(c.function, design, model, table, full).Outcome,
+              engine::RealizationOutcome::Realized);
     DisplayList diagram;
     RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
     int outlines = 0;
     for (const DisplayList::Op& op : diagram.Ops())
-      outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == NetKind::None;
+      outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == engine::NetKind::None;
     EXPECT_EQ(outlines, c.outlines);
   }
 }
 
 TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
-  Circuit model;
-  StringGrid table, full;
-  Design design = MakeDesign(Demultiplexer, 3);
-  ASSERT_EQ(RealizeDesign("x2~x0+x1x0", design, model, table, full).Outcome,
-            RealizationOutcome::Realized);
+  engine::Circuit model;
+  engine::StringGrid table, full;
+  engine::Design design = MakeDesign(engine::Demultiplexer, 3);
+  ASSERT_EQ(engine::RealizeDesign("x2~x0+x1x0", design, model, table, full).Outcome,
+            engine::RealizationOutcome::Realized);
   DisplayList diagram;
-  RenderDiagram(model, {Demultiplexer, false}, diagram);
-  const CircuitValues values = SimulateCircuit(model, CircuitKind::Demultiplexer, 0b011);
+  RenderDiagram(model, {engine::Demultiplexer, false}, diagram);
+  const engine::CircuitValues values =
+      engine::SimulateCircuit(model, engine::CircuitKind::Demultiplexer, 0b011);
   RecordingCanvas whole, part;
   DrawSimulation(diagram, values, whole);
   DrawSimulation(diagram, values, part, Rect{0, 0, 10, 10});

@@ -17,7 +17,7 @@ using V = std::vector<std::string>;
 
 // With the fixed font at size 9 a character is 6 pixels wide and a line 12 high.
 TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
-  Element mux;
+  engine::Element mux;
   mux.SelectCount = 2;
   mux.InputCount = 5;
   mux.InputLabels = {"0", "1", "x3", "~x3", "x3"};
@@ -50,7 +50,7 @@ TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
 }
 
 TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
-  Element mux;
+  engine::Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.SelectLabels[0] = "x5";
@@ -66,8 +66,8 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
                "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)", "LineTo(100,80)"}));
 }
 
-Element Gate(int kind, int inputs) {
-  Element gate;
+engine::Element Gate(int kind, int inputs) {
+  engine::Element gate;
   gate.Kind = kind;
   gate.InputCount = inputs;
   gate.SelectCount = 1;
@@ -88,7 +88,7 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
   };
   for (const Case& c : cases) {
     RecordingCanvas canvas;
-    DrawGate(canvas, 17, Gate(KindOr, c.inputs));
+    DrawGate(canvas, 17, Gate(engine::KindOr, c.inputs));
     V pins;
     for (std::size_t i = 0; i + 1 < canvas.calls.size(); ++i) {
       if (canvas.calls[i].rfind("MoveTo", 0) == 0 &&
@@ -103,7 +103,7 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
 TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
   RecordingCanvas canvas;
   canvas.SetFont({"Arial Narrow", 9, 0});
-  DrawGate(canvas, 17, Gate(KindAnd, 2));
+  DrawGate(canvas, 17, Gate(engine::KindAnd, 2));
   // Size 7 (9 pixels, within the 8.5 between pins): 5 pixels a character, 10 a line.
   // Pin 1 (y = 117) first, then pin 0 (y = 108), each label centred on its pin.
   EXPECT_TRUE(
@@ -115,7 +115,7 @@ TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
   for (const int zoom : {17, 25}) {
     RecordingCanvas six;
     six.SetFont({"Arial Narrow", 9, 0});
-    DrawGate(six, zoom, Gate(KindNor, 6));
+    DrawGate(six, zoom, Gate(engine::KindNor, 6));
     int labels = 0;
     for (const std::string& call : six.calls) {
       int x = 0, y = 0, pin = 0;
@@ -130,7 +130,7 @@ TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
 }
 
 TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
-  Element nor = Gate(KindNor, 2);
+  engine::Element nor = Gate(engine::KindNor, 2);
   nor.OutputInverted = 1;
   RecordingCanvas canvas;
   DrawGate(canvas, 17, nor);
@@ -149,8 +149,8 @@ TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
   EXPECT_EQ(Starting(plain.Shapes(), "Ellipse").size(), 1u);
 }
 
-OutputDemultiplexer OneOutputDmux(int direct) {
-  OutputDemultiplexer dmux;
+engine::OutputDemultiplexer OneOutputDmux(int direct) {
+  engine::OutputDemultiplexer dmux;
   dmux.SelectCount = 2;
   dmux.OutputCount = 4;
   dmux.Direct = direct;
@@ -173,7 +173,7 @@ TEST(SymbolsTest, OneOutputDemultiplexerGateIsAWireWithTheSenseFlipped) {
 }
 
 TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
-  OutputDemultiplexer dmux = OneOutputDmux(0);
+  engine::OutputDemultiplexer dmux = OneOutputDmux(0);
   dmux.Used[0] = 1;
   RecordingCanvas canvas;
   DrawDemultiplexerOutputGate(canvas, 10, 100, 50, dmux);
@@ -186,8 +186,8 @@ TEST(SymbolsTest, DemultiplexerGateDrawsInverterOnlyForTheNegation) {
 }
 
 TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
-  Circuit model;
-  OutputGroup& group = model.OutputGroups[1];
+  engine::Circuit model;
+  engine::OutputGroup& group = model.OutputGroups[1];
   group.Direct = 1;
   group.Used[1] = 1;
   RecordingCanvas canvas;
@@ -200,7 +200,7 @@ TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   EXPECT_EQ(end.y, 175);
   // The input comes from output 1's row (y = 70) and records a junction there.
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(225,120)", "LineTo(225,70)", "LineTo(199,70)"}));
-  EXPECT_EQ(model.Junctions, (std::vector<JunctionPoint>{{225, 70}}));
+  EXPECT_EQ(model.Junctions, (std::vector<engine::JunctionPoint>{{225, 70}}));
 }
 
 TEST(SymbolsTest, JunctionDotsOnlyWhereTheLineGoesOn) {

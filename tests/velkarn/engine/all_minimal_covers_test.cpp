@@ -60,7 +60,7 @@ TEST(AllMinimalCovers, ALimitKeepsTheFirstCoversAndSaysTheListIsIncomplete) {
 
 TEST(AllMinimalCovers, AStoppedSearchIsNeitherProvenNorComplete) {
   const Function function{4, {1, 2, 4, 7, 8, 11, 13, 14}, {}};
-  StopWhen stop([] { return true; });
+  engine::StopWhen stop([] { return true; });
   const MinimalCovers stopped = FindAllMinimalCovers(function, 10, &stop);
   EXPECT_FALSE(stopped.complete);
   EXPECT_FALSE(stopped.moreThanLimit);
@@ -68,21 +68,22 @@ TEST(AllMinimalCovers, AStoppedSearchIsNeitherProvenNorComplete) {
 
 // Every implicant over `width` variables by trying every cube; the primes are those
 // no implicant with one literal fewer contains.
-std::vector<Cube> PrimesByBruteForce(const Function& function) {
+std::vector<engine::Cube> PrimesByBruteForce(const Function& function) {
   const int width = function.width;
-  auto isImplicant = [&](const Cube& cube) {
+  auto isImplicant = [&](const engine::Cube& cube) {
     for (int term = 0; term < (1 << width); ++term) {
       if (cube.Contains(term) && function.ValueAt(term) == Function::Value::Zero) return false;
     }
     return true;
   };
-  std::vector<Cube> primes;
+  std::vector<engine::Cube> primes;
   for (unsigned care = 0; care < (1u << width); ++care) {
     for (unsigned value = care;; value = (value - 1) & care) {
-      const Cube cube = CubeFromValueAndCare(value, care);
+      const engine::Cube cube = engine::CubeFromValueAndCare(value, care);
       bool prime = isImplicant(cube);
       for (int v = 0; prime && v < width; ++v) {
-        if ((care >> v) & 1) prime = !isImplicant(CubeFromValueAndCare(value, care & ~(1u << v)));
+        if ((care >> v) & 1)
+          prime = !isImplicant(engine::CubeFromValueAndCare(value, care & ~(1u << v)));
       }
       if (prime) primes.push_back(cube);
       if (value == 0) break;
@@ -93,8 +94,8 @@ std::vector<Cube> PrimesByBruteForce(const Function& function) {
 
 // Every subset of the primes covering the Ones, kept when no subset has fewer products or
 // as many with fewer literals.
-std::set<std::vector<std::string>> MinimalCoversByBruteForce(const Function& function,
-                                                             const std::vector<Cube>& primes) {
+std::set<std::vector<std::string>> MinimalCoversByBruteForce(
+    const Function& function, const std::vector<engine::Cube>& primes) {
   const int count = static_cast<int>(primes.size());
   std::uint64_t ones = 0;
   for (int one : function.ones) ones |= std::uint64_t{1} << one;
@@ -143,14 +144,14 @@ TEST(AllMinimalCovers, EqualABruteForceEnumerationForRandomFunctions) {
       if (draw == 4) function.dontCares.push_back(term);
     }
     if (function.ones.empty()) continue;
-    const std::vector<Cube> primes = PrimesByBruteForce(function);
+    const std::vector<engine::Cube> primes = PrimesByBruteForce(function);
     if (primes.size() > 18) continue;  // too many subsets to try one by one
     const MinimalCovers all = FindAllMinimalCovers(function);
     ASSERT_TRUE(all.complete);
     std::set<std::vector<std::string>> found;
     for (const Cover& cover : all.covers) {
       std::vector<std::string> products;
-      for (const Cube& product : cover.products) {
+      for (const engine::Cube& product : cover.products) {
         products.push_back(WriteSumOfProducts(Cover{{product}}));
       }
       std::sort(products.begin(), products.end());

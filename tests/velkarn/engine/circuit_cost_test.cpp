@@ -12,28 +12,30 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-Design MuxDesign(int addressInputs, bool gates = false, GateFamily family = NandOnly) {
-  Design d;
-  d.Structure = Multiplexer;
+engine::Design MuxDesign(int addressInputs, bool gates = false,
+                         engine::GateFamily family = engine::NandOnly) {
+  engine::Design d;
+  d.Structure = engine::Multiplexer;
   d.MuxAddressInputs = addressInputs;
   d.UseGates = gates;
   d.Gates = family;
   return d;
 }
 
-CircuitCost Realized(const std::string& text, Design design) {
-  Circuit circuit;
-  StringGrid table, full;
-  const RealizationResult result = RealizeDesign(text, design, circuit, table, full);
-  EXPECT_EQ(result.Outcome, RealizationOutcome::Realized) << text;
-  return CostOf(circuit, CircuitKindOf(design.Structure));
+engine::CircuitCost Realized(const std::string& text, engine::Design design) {
+  engine::Circuit circuit;
+  engine::StringGrid table, full;
+  const engine::RealizationResult result =
+      engine::RealizeDesign(text, design, circuit, table, full);
+  EXPECT_EQ(result.Outcome, engine::RealizationOutcome::Realized) << text;
+  return engine::CostOf(circuit, engine::CircuitKindOf(design.Structure));
 }
 
 // Each circuit below is drawn and counted by hand from its realization.
 
 TEST(CircuitCost, SingleMultiplexerWithComplementedLiteral) {
   // Selects with x1; inputs ~x0, x0: one inverter makes ~x0.
-  const CircuitCost c = Realized("x1x0+~x1~x0", MuxDesign(1));
+  const engine::CircuitCost c = Realized("x1x0+~x1~x0", MuxDesign(1));
   EXPECT_THAT(c.Multiplexers, ElementsAre(Pair(2, 1)));
   EXPECT_TRUE(c.Demultiplexers.empty());
   EXPECT_TRUE(c.Gates.empty());
@@ -46,7 +48,8 @@ TEST(CircuitCost, SingleMultiplexerWithComplementedLiteral) {
 TEST(CircuitCost, MultiplexerWithNandGates) {
   // x3 selects; D0 = x2+x1 is a NAND of ~x2 and ~x1, D1 = x1x0 a NAND with an inverter
   // on its output. Inverters: that output, ~x2, ~x1.
-  const CircuitCost c = Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, NandOnly));
+  const engine::CircuitCost c =
+      Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, engine::NandOnly));
   EXPECT_THAT(c.Multiplexers, ElementsAre(Pair(2, 1)));
   EXPECT_THAT(c.Gates, ElementsAre(Pair("NAND2", 2)));
   EXPECT_EQ(c.Inverters, 3);
@@ -58,7 +61,8 @@ TEST(CircuitCost, MultiplexerWithNandGates) {
 TEST(CircuitCost, NandInversionsBetweenLevelsCancel) {
   // D1 = x2x1+~x2x0: a NAND of two NANDs, the inverted inputs cancelling the AND
   // level's inverted outputs; only ~x2 needs an inverter.
-  const CircuitCost c = Realized("x3x2x1+x3~x2x0+~x3x1", MuxDesign(1, true, NandOnly));
+  const engine::CircuitCost c =
+      Realized("x3x2x1+x3~x2x0+~x3x1", MuxDesign(1, true, engine::NandOnly));
   EXPECT_THAT(c.Gates, ElementsAre(Pair("NAND2", 3)));
   EXPECT_EQ(c.Inverters, 1);
   EXPECT_EQ(c.ElementInputs, 6 + 3 + 1);
@@ -68,12 +72,14 @@ TEST(CircuitCost, NandInversionsBetweenLevelsCancel) {
 
 TEST(CircuitCost, NorAndAndOrNotFamilies) {
   // NOR: D0 = x2+x1 a NOR with an inverter, D1 = x1x0 a NOR of ~x1 and ~x0.
-  const CircuitCost nor = Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, NorOnly));
+  const engine::CircuitCost nor =
+      Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, engine::NorOnly));
   EXPECT_THAT(nor.Gates, ElementsAre(Pair("NOR2", 2)));
   EXPECT_EQ(nor.Inverters, 3);
   EXPECT_EQ(nor.Depth, 3);
   EXPECT_EQ(nor.Packages, 3);
-  const CircuitCost andOr = Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, AndOrNot));
+  const engine::CircuitCost andOr =
+      Realized("x3x1x0+~x3x2+~x3x1", MuxDesign(1, true, engine::AndOrNot));
   EXPECT_THAT(andOr.Gates, ElementsAre(Pair("AND2", 1), Pair("OR2", 1)));
   EXPECT_EQ(andOr.Inverters, 0);
   EXPECT_EQ(andOr.ElementInputs, 2 + 2 + 3);
@@ -82,11 +88,11 @@ TEST(CircuitCost, NorAndAndOrNotFamilies) {
 }
 
 TEST(CircuitCost, Demultiplexer) {
-  Design d;
-  d.Structure = Demultiplexer;
+  engine::Design d;
+  d.Structure = engine::Demultiplexer;
   d.DmuxAddressInputs = 3;
   // Minterms 3, 4, 6, 7: half the outputs, into a NAND of the active-low outputs.
-  const CircuitCost direct = Realized("x2~x0+x1x0", d);
+  const engine::CircuitCost direct = Realized("x2~x0+x1x0", d);
   EXPECT_THAT(direct.Demultiplexers, ElementsAre(Pair(8, 1)));
   EXPECT_THAT(direct.Gates, ElementsAre(Pair("NAND4", 1)));
   EXPECT_EQ(direct.Inverters, 0);
@@ -95,7 +101,7 @@ TEST(CircuitCost, Demultiplexer) {
   EXPECT_EQ(direct.Packages, 2);  // 3-to-8, dual 4-input NAND
   // x2+x1 collects output 0 alone, inverted: the active-low output itself.
   d.DmuxAddressInputs = 2;
-  const CircuitCost lone = Realized("x2+x1", d);
+  const engine::CircuitCost lone = Realized("x2+x1", d);
   EXPECT_THAT(lone.Demultiplexers, ElementsAre(Pair(4, 1)));
   EXPECT_TRUE(lone.Gates.empty());
   EXPECT_EQ(lone.Inverters, 0);
@@ -103,7 +109,7 @@ TEST(CircuitCost, Demultiplexer) {
   EXPECT_EQ(lone.Packages, 1);
   // x1 alone collects output 1, direct: its active-low output needs an inverter.
   d.DmuxAddressInputs = 1;
-  const CircuitCost literal = Realized("x1", d);
+  const engine::CircuitCost literal = Realized("x1", d);
   EXPECT_THAT(literal.Demultiplexers, ElementsAre(Pair(2, 1)));
   EXPECT_EQ(literal.Inverters, 1);
   EXPECT_EQ(literal.Depth, 2);
@@ -113,10 +119,10 @@ TEST(CircuitCost, Demultiplexer) {
 TEST(CircuitCost, MultiplexerTree) {
   // Top selects x3 with inputs x0 and a sub-multiplexer selecting x1. The two 2-to-1
   // multiplexers select with different variables, so they cannot share a package.
-  Design d;
-  d.Structure = MultiplexerTree;
+  engine::Design d;
+  d.Structure = engine::MultiplexerTree;
   d.TreeAddressInputs = 1;
-  const CircuitCost c = Realized("x3x1+~x3x0+x3~x1x0", d);
+  const engine::CircuitCost c = Realized("x3x1+~x3x0+x3~x1x0", d);
   EXPECT_THAT(c.Multiplexers, ElementsAre(Pair(2, 2)));
   EXPECT_EQ(c.Inverters, 0);
   EXPECT_EQ(c.ElementInputs, 3 + 3);
@@ -127,11 +133,11 @@ TEST(CircuitCost, MultiplexerTree) {
 TEST(CircuitCost, MultiplexerAndDemultiplexer) {
   // x3 selects; input 0 carries x1, input 1 the group of outputs 0, 4, 5 of a 3-to-8
   // demultiplexer, NANDed and inverted.
-  Design d;
-  d.Structure = MultiplexerAndDemultiplexer;
+  engine::Design d;
+  d.Structure = engine::MultiplexerAndDemultiplexer;
   d.MdMuxAddressInputs = 1;
   d.MdDmuxAddressInputs = 3;
-  const CircuitCost c = Realized("x3x2+x3~x1x0+~x3x1", d);
+  const engine::CircuitCost c = Realized("x3x2+x3~x1x0+~x3x1", d);
   EXPECT_THAT(c.Multiplexers, ElementsAre(Pair(2, 1)));
   EXPECT_THAT(c.Demultiplexers, ElementsAre(Pair(8, 1)));
   EXPECT_THAT(c.Gates, ElementsAre(Pair("NAND3", 1)));
@@ -142,25 +148,25 @@ TEST(CircuitCost, MultiplexerAndDemultiplexer) {
 }
 
 TEST(CircuitCost, BrokenRecordsAreFaults) {
-  Circuit circuit;
-  EXPECT_THROW(CostOf(circuit, CircuitKind::ElementList), CircuitFault);
-  Element mux;
+  engine::Circuit circuit;
+  EXPECT_THROW(engine::CostOf(circuit, engine::CircuitKind::ElementList), engine::CircuitFault);
+  engine::Element mux;
   mux.SelectCount = 1;
   mux.InputCount = 2;
   mux.InputSource[0] = 5;  // not an earlier element
   circuit.AddElement(mux);
-  EXPECT_THROW(CostOf(circuit, CircuitKind::ElementList), CircuitFault);
-  EXPECT_THROW(CostOf(circuit, CircuitKind::Demultiplexer), CircuitFault);
+  EXPECT_THROW(engine::CostOf(circuit, engine::CircuitKind::ElementList), engine::CircuitFault);
+  EXPECT_THROW(engine::CostOf(circuit, engine::CircuitKind::Demultiplexer), engine::CircuitFault);
 }
 
 struct PackingCase {
   const char* what;
-  std::vector<CircuitPart> parts;
+  std::vector<engine::CircuitPart> parts;
   int packages;
 };
 
 TEST(LogicPackages, PackingRules) {
-  using K = PartKind;
+  using K = engine::PartKind;
   const std::vector<PackingCase> cases = {
       {"four NAND2 fill a quad", {4, {K::Nand, 2, 0}}, 1},
       {"a fifth needs another", {5, {K::Nand, 2, 0}}, 2},
@@ -175,12 +181,12 @@ TEST(LogicPackages, PackingRules) {
       {"kinds never share", {{K::And, 2, 0}, {K::Or, 2, 0}, {K::Nor, 2, 0}}, 3},
   };
   for (const PackingCase& c : cases) {
-    EXPECT_EQ(PackageCount(c.parts), c.packages) << c.what;
+    EXPECT_EQ(engine::PackageCount(c.parts), c.packages) << c.what;
   }
 }
 
 TEST(LogicPackages, TableIsConsistent) {
-  for (const LogicPackage& p : LogicPackages()) {
+  for (const engine::LogicPackage& p : engine::LogicPackages()) {
     SCOPED_TRACE(p.Name);
     EXPECT_TRUE(p.Pins.size() == 14 || p.Pins.size() == 16 || p.Pins.size() == 24);
     EXPECT_EQ(p.Pins[p.Pins.size() / 2 - 1], "GND") << "ground ends the first row of pins";

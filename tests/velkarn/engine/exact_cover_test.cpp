@@ -19,7 +19,7 @@ CoverProblem Problem(int variableCount, std::vector<int> ones, std::vector<int> 
 
 // The search of a run stopped once `stop` answers true.
 ExactCover SearchUntil(const CoverProblem& problem, std::function<bool()> stop) {
-  StopWhen progress(std::move(stop));
+  engine::StopWhen progress(std::move(stop));
   return FindExactCover(problem, &progress);
 }
 
@@ -30,7 +30,7 @@ void ExpectCoversExactly(const CoverProblem& problem, const ExactCover& cover) {
   for (int dontCare : problem.dontCares) kind[dontCare] = 2;
   for (int m = 0; m < static_cast<int>(kind.size()); ++m) {
     bool covered = false;
-    for (const Cube& term : cover.terms) covered = covered || term.Contains(m);
+    for (const engine::Cube& term : cover.terms) covered = covered || term.Contains(m);
     if (kind[m] == 1) {
       EXPECT_TRUE(covered) << "One " << m;
     } else if (kind[m] == 0) {
@@ -106,7 +106,7 @@ BruteMinimum BruteForce(const CoverProblem& problem) {
   std::uint64_t ones = 0;
   for (int one : problem.ones) ones |= std::uint64_t{1} << one;
   std::vector<std::uint64_t> inside;
-  for (const Cube& prime : problem.primes) {
+  for (const engine::Cube& prime : problem.primes) {
     std::uint64_t set = 0;
     for (int m = 0; m < (1 << problem.variableCount); ++m) {
       if (prime.Contains(m)) set |= std::uint64_t{1} << m;
@@ -191,12 +191,12 @@ TEST(ExactCover, AStopAnywhereKeepsTheLowerBoundAtMostTheMinimum) {
     for (int i = 0; i < 150; ++i) {
       unsigned care = 0;
       while (__builtin_popcount(care) < 4 + i % 2) care |= 1u << (random() % 8);
-      const Cube cube = CubeFromValueAndCare(random() & care, care);
+      const engine::Cube cube = engine::CubeFromValueAndCare(random() & care, care);
       problem.primes.push_back(cube);
       for (int m = 0; m < 256; ++m) covered[m] = covered[m] || cube.Contains(m);
     }
     for (int m = 0; m < 256; ++m) {
-      if (!covered[m]) problem.primes.push_back(CubeFromValueAndCare(m, 0xff));
+      if (!covered[m]) problem.primes.push_back(engine::CubeFromValueAndCare(m, 0xff));
     }
     int questions = 0;
     const ExactCover minimum = SearchUntil(problem, [&] { return ++questions < 0; });
@@ -260,7 +260,7 @@ TEST(ExactCover, TheSearchReportsItsBestCoverAndBoundAsTheyChange) {
 }
 
 TEST(ExactCover, AStopDuringThePrimesGivesNothing) {
-  StopWhen stopped([] { return true; });
+  engine::StopWhen stopped([] { return true; });
   EXPECT_FALSE(PrimeImplicants(3, {0, 1, 2, 5, 6, 7}, {}, &stopped).has_value());
 }
 

@@ -42,12 +42,12 @@ TEST(FunctionValue, EveryTermNotListedIsAZero) {
 
 TEST(CoverValue, WritesAndReadsBackTheSameSum) {
   for (const std::string text : {"0", "1", "x9~x7x3~x0+x4", "~x1+x0"}) {
-    const ParsedSum parsed = ParseSumOfProducts(text);
+    const engine::ParsedSum parsed = engine::ParseSumOfProducts(text);
     ASSERT_TRUE(parsed.Ok()) << text;
     const Cover cover{parsed.Products};
     EXPECT_EQ(WriteSumOfProducts(cover), text);
   }
-  const Cover named{{CubeFromValueAndCare(0b10, 0b11), Cube{}}};
+  const Cover named{{engine::CubeFromValueAndCare(0b10, 0b11), engine::Cube{}}};
   EXPECT_EQ(WriteProducts(named, {"x3", "x8"}), "x8~x3+");
 }
 
@@ -83,19 +83,19 @@ TEST(Minimization, ExactSearchKeepsOrReplacesTheOrdinaryCover) {
   for (int term = 0; term < 8; ++term) {
     EXPECT_EQ(exact.cover.Evaluate(term), cyclic.ValueAt(term) == Function::Value::One);
   }
-  const Cover single{{CubeFromValueAndCare(1, 1)}};
+  const Cover single{{engine::CubeFromValueAndCare(1, 1)}};
   const ExactResult kept = MinimizeExactly({1, {1}, {}}, single);
   EXPECT_FALSE(kept.replacedOrdinary);
   EXPECT_EQ(kept.cover, single);
 }
 
 TEST(Realization, RefusesAConstantAndRealizesAProduct) {
-  Design design;
+  engine::Design design;
   design.MuxAddressInputs = 3;
-  const Realization constant = Realize(Cover{{Cube{}}}, design);
-  EXPECT_EQ(constant.outcome, RealizationOutcome::ConstantFunction);
-  const Realization product = Realize(Cover{{CubeFromValueAndCare(0b01, 0b11)}}, design);
-  ASSERT_EQ(product.outcome, RealizationOutcome::Realized);
+  const Realization constant = Realize(Cover{{engine::Cube{}}}, design);
+  EXPECT_EQ(constant.outcome, engine::RealizationOutcome::ConstantFunction);
+  const Realization product = Realize(Cover{{engine::CubeFromValueAndCare(0b01, 0b11)}}, design);
+  ASSERT_EQ(product.outcome, engine::RealizationOutcome::Realized);
   EXPECT_EQ(product.structureName, "Multiplexer");
   EXPECT_EQ(product.design.MuxAddressInputs, 2);  // lowered to the cover's variables
   EXPECT_EQ(product.circuit.ElementCount, 1);

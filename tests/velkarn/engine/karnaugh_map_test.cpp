@@ -106,7 +106,7 @@ TEST(KarnaughMap, CellsShowOneZeroOrDontCare) {
 struct LoopCase {
   const char* name;
   int width;
-  Cube product;
+  engine::Cube product;
   std::vector<LoopSegment> segments;
 };
 
@@ -146,7 +146,7 @@ TEST(KarnaughMap, LoopsWrappingAroundAnEdgeAreOpenThere) {
 
 TEST(KarnaughMap, AFiveVariableLoopIsDrawnInEachMapItSpans) {
   // x3x1 over five variables: rows 11 and 10, columns 11 and 10, in both maps.
-  const KarnaughMap map = *LayOutKarnaughMap(Ones(5, {}), Cover{{Cube{0b01010, 0}}});
+  const KarnaughMap map = *LayOutKarnaughMap(Ones(5, {}), Cover{{engine::Cube{0b01010, 0}}});
   const std::vector<LoopSegment> expected = {{0, 2, 3, 2, 3, false, false, false, false},
                                              {1, 2, 3, 2, 3, false, false, false, false}};
   EXPECT_EQ(map.loops[0].segments, expected);

@@ -11,8 +11,8 @@ namespace {
 
 TEST(WriteProduct, WritesTheWidthFromItsHighestBitAndLeavesOutUnnamedLiterals) {
   const std::vector<std::string> names = {"c", "", "b", "a"};  // by bit; bit 1 has none
-  auto write = [&](Cube cube, int width) {
-    return WriteProduct(cube, width, [&](int bit) -> std::optional<std::string_view> {
+  auto write = [&](engine::Cube cube, int width) {
+    return engine::WriteProduct(cube, width, [&](int bit) -> std::optional<std::string_view> {
       if (names[bit].empty()) return std::nullopt;
       return names[bit];
     });
@@ -28,14 +28,14 @@ TEST(WriteProduct, ALiteralFunctionNamesItsVariablesAndReportsTheNamesItLacks) {
   function.Representation = RepLiteral;
   function.AddVariableName("x7");  // the most significant of the two bits
   function.AddVariableName("x2");
-  Notices notices;
+  engine::Notices notices;
   EXPECT_EQ(TermTextByName(function, 0b10, 0b01, notices), "x7~x2");
   EXPECT_TRUE(notices.empty());
-  EXPECT_EQ(FunctionProductText(function, Cube{0b101, 0}, notices), "x2");
-  EXPECT_EQ(notices, (Notices{Notice::Plain("array overflow")}));
+  EXPECT_EQ(FunctionProductText(function, engine::Cube{0b101, 0}, notices), "x2");
+  EXPECT_EQ(notices, (engine::Notices{engine::Notice::Plain("array overflow")}));
 
   function.Representation = RepDecimal;
-  EXPECT_EQ(FunctionProductText(function, Cube{0b101, 0b010}, notices), "x2~x1x0");
+  EXPECT_EQ(FunctionProductText(function, engine::Cube{0b101, 0b010}, notices), "x2~x1x0");
   EXPECT_EQ(notices.size(), 1u);
 }
 

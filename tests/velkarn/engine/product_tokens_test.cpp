@@ -11,7 +11,7 @@ namespace {
 std::string Split(const std::string& term, int stopAtToken = -1) {
   std::string seen;
   int count = 0;
-  const bool whole = SplitProduct(
+  const bool whole = engine::SplitProduct(
       term,
       [&](const std::string& token, bool last) {
         seen += token + (last ? "!" : " ");

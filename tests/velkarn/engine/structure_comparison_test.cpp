@@ -12,26 +12,26 @@
 namespace velkarn {
 namespace {
 
-std::string Describe(const ComparisonRow& row) {
-  std::string text =
-      std::to_string(row.Choice.Structure) + "/" + std::to_string(StructureSize(row.Choice));
-  if (row.Choice.Structure == Multiplexer && row.Choice.UseGates)
+std::string Describe(const engine::ComparisonRow& row) {
+  std::string text = std::to_string(row.Choice.Structure) + "/" +
+                     std::to_string(engine::StructureSize(row.Choice));
+  if (row.Choice.Structure == engine::Multiplexer && row.Choice.UseGates)
     text += "/g" + std::to_string(row.Choice.Gates);
-  if (row.Choice.Structure == MultiplexerAndDemultiplexer)
-    text += "+" + std::to_string(PairedDmuxSize(row.Choice));
+  if (row.Choice.Structure == engine::MultiplexerAndDemultiplexer)
+    text += "+" + std::to_string(engine::PairedDmuxSize(row.Choice));
   return text + (row.Realizable ? "" : " refused");
 }
 
-std::vector<std::string> Describe(const StructureComparison& comparison) {
+std::vector<std::string> Describe(const engine::StructureComparison& comparison) {
   std::vector<std::string> rows;
-  for (const ComparisonRow& row : comparison.Rows) rows.push_back(Describe(row));
+  for (const engine::ComparisonRow& row : comparison.Rows) rows.push_back(Describe(row));
   return rows;
 }
 
 TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
   // x2x1+x0: one 4-to-1 multiplexer suffices, a 2-to-1 does not; the demultiplexer
   // needs all three variables; the pairs split them 1+2 and 2+1.
-  const StructureComparison c = CompareStructures("x2x1+x0");
+  const engine::StructureComparison c = engine::CompareStructures("x2x1+x0");
   EXPECT_TRUE(c.Messages.empty());
   EXPECT_THAT(Describe(c), ::testing::ElementsAre("0/2 refused", "0/4", "0/8",          //
                                                   "0/2/g0", "0/4/g0", "0/8/g0",         //
@@ -46,38 +46,39 @@ TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
 
 TEST(StructureComparison, EveryRealizableRowIsTheCircuitTheDialogChoiceDraws) {
   const std::string text = "x4x3~x1+~x4x2x0+x3~x2~x0+x4~x3x1x0";
-  for (const ComparisonRow& row : CompareStructures(text).Rows) {
+  for (const engine::ComparisonRow& row : engine::CompareStructures(text).Rows) {
     if (!row.Realizable) continue;
     SCOPED_TRACE(Describe(row));
-    Design design = row.Choice;
-    Circuit circuit;
-    StringGrid table, full;
-    ASSERT_EQ(RealizeDesign(text, design, circuit, table, full).Outcome,
-              RealizationOutcome::Realized);
+    engine::Design design = row.Choice;
+    engine::Circuit circuit;
+    engine::StringGrid table, full;
+    ASSERT_EQ(engine::RealizeDesign(text, design, circuit, table, full).Outcome,
+              engine::RealizationOutcome::Realized);
     EXPECT_EQ(design, row.Choice) << "a compared size is never lowered";
-    EXPECT_FALSE(VerifyCircuit(circuit, CircuitKindOf(design.Structure), text).has_value());
+    EXPECT_FALSE(
+        engine::VerifyCircuit(circuit, engine::CircuitKindOf(design.Structure), text).has_value());
     EXPECT_GT(row.Cost.Packages, 0);
     EXPECT_GE(row.Cost.Depth, 1);
   }
 }
 
 TEST(StructureComparison, FunctionsThatSplitIntoNoPair) {
-  const StructureComparison one = CompareStructures("~x7");
+  const engine::StructureComparison one = engine::CompareStructures("~x7");
   ASSERT_FALSE(one.Rows.empty());
-  const ComparisonRow& pair = one.Rows.back();
-  EXPECT_EQ(pair.Choice.Structure, MultiplexerAndDemultiplexer);
+  const engine::ComparisonRow& pair = one.Rows.back();
+  EXPECT_EQ(pair.Choice.Structure, engine::MultiplexerAndDemultiplexer);
   EXPECT_FALSE(pair.Realizable);
   EXPECT_EQ(pair.Reason, "Realization impossible in the multiplexer and demultiplexer structure.");
-  EXPECT_EQ(PairedDmuxSize(pair.Choice), 0);
+  EXPECT_EQ(engine::PairedDmuxSize(pair.Choice), 0);
   // Nine variables: no demultiplexer is large enough and no pair shares them.
-  const StructureComparison nine = CompareStructures("x8x7x6x5x4x3x2x1x0+~x8");
+  const engine::StructureComparison nine = engine::CompareStructures("x8x7x6x5x4x3x2x1x0+~x8");
   int dmuxRows = 0;
-  for (const ComparisonRow& row : nine.Rows) {
-    if (row.Choice.Structure == Demultiplexer ||
-        row.Choice.Structure == MultiplexerAndDemultiplexer) {
+  for (const engine::ComparisonRow& row : nine.Rows) {
+    if (row.Choice.Structure == engine::Demultiplexer ||
+        row.Choice.Structure == engine::MultiplexerAndDemultiplexer) {
       EXPECT_FALSE(row.Realizable) << Describe(row);
     }
-    dmuxRows += row.Choice.Structure == Demultiplexer ? 1 : 0;
+    dmuxRows += row.Choice.Structure == engine::Demultiplexer ? 1 : 0;
   }
   EXPECT_EQ(dmuxRows, 4);
 }
@@ -91,12 +92,12 @@ TEST(StructureComparison, NothingToCompareSaysWhy) {
       {"1", "Realization impossible! \n\rThe function is constant: it needs no circuit.   "},
   };
   for (const auto& c : cases) {
-    const StructureComparison comparison = CompareStructures(c.text);
+    const engine::StructureComparison comparison = engine::CompareStructures(c.text);
     EXPECT_TRUE(comparison.Rows.empty()) << c.text;
     ASSERT_EQ(comparison.Messages.size(), 1u) << c.text;
     EXPECT_EQ(comparison.Messages[0].Text, c.message);
   }
-  EXPECT_EQ(CompareStructures("x1+").Messages.size(), 1u);
+  EXPECT_EQ(engine::CompareStructures("x1+").Messages.size(), 1u);
 }
 
 }  // namespace
@@ -105,8 +106,8 @@ TEST(StructureComparison, NothingToCompareSaysWhy) {
 namespace velkarn {
 namespace {
 
-ComparisonRow CostRow(StructureKind structure, int packages, int depth) {
-  ComparisonRow row;
+engine::ComparisonRow CostRow(engine::StructureKind structure, int packages, int depth) {
+  engine::ComparisonRow row;
   row.Choice.Structure = structure;
   row.Realizable = true;
   row.Cost.Packages = packages;
@@ -115,43 +116,48 @@ ComparisonRow CostRow(StructureKind structure, int packages, int depth) {
 }
 
 TEST(ComparisonTable, CellsOfARealizedAndARefusedRow) {
-  const StructureComparison c = CompareStructures("x3x1x0+~x3x2+~x3x1");
-  const auto nand = std::find_if(c.Rows.begin(), c.Rows.end(), [](const ComparisonRow& r) {
-    return r.Choice.UseGates && r.Choice.Gates == NandOnly && StructureSize(r.Choice) == 2;
+  const engine::StructureComparison c = engine::CompareStructures("x3x1x0+~x3x2+~x3x1");
+  const auto nand = std::find_if(c.Rows.begin(), c.Rows.end(), [](const engine::ComparisonRow& r) {
+    return r.Choice.UseGates && r.Choice.Gates == engine::NandOnly &&
+           engine::StructureSize(r.Choice) == 2;
   });
   ASSERT_NE(nand, c.Rows.end());
   std::vector<std::string> cells;
-  for (int k = 0; k < kCompareColumnCount; ++k)
-    cells.push_back(CellText(*nand, static_cast<CompareColumn>(k)));
+  for (int k = 0; k < engine::kCompareColumnCount; ++k)
+    cells.push_back(engine::CellText(*nand, static_cast<engine::CompareColumn>(k)));
   EXPECT_THAT(cells,
               ::testing::ElementsAre("Multiplexer and Gates (NANDs only)", "2", "1\u00d7MUX2", "-",
                                      "2\u00d7NAND2", "3", "10", "3", "3"));
-  ComparisonRow gates;
+  engine::ComparisonRow gates;
   gates.Realizable = true;
   gates.Cost.Gates = {{"NAND16", 2}, {"NAND8", 5}, {"OR3", 1}, {"AND2", 4}};
-  EXPECT_EQ(CellText(gates, CompareColumn::Gates),
+  EXPECT_EQ(engine::CellText(gates, engine::CompareColumn::Gates),
             "4\u00d7AND2 2\u00d7NAND16 5\u00d7NAND8 1\u00d7OR3");
-  ComparisonRow refused;
-  refused.Choice.Structure = MultiplexerAndDemultiplexer;
-  EXPECT_EQ(CellText(refused, CompareColumn::Size), "");
-  EXPECT_EQ(CellText(refused, CompareColumn::Packages), "");
+  engine::ComparisonRow refused;
+  refused.Choice.Structure = engine::MultiplexerAndDemultiplexer;
+  EXPECT_EQ(engine::CellText(refused, engine::CompareColumn::Size), "");
+  EXPECT_EQ(engine::CellText(refused, engine::CompareColumn::Packages), "");
   refused.Choice.MdMuxAddressInputs = 1;
   refused.Choice.MdDmuxAddressInputs = 3;
-  EXPECT_EQ(CellText(refused, CompareColumn::Size), "2 + 8");
+  EXPECT_EQ(engine::CellText(refused, engine::CompareColumn::Size), "2 + 8");
 }
 
 TEST(ComparisonTable, CheapestRowsTieAndSortingPutsRefusedRowsLast) {
-  ComparisonRow refused;
-  refused.Choice.Structure = Demultiplexer;
-  const std::vector<ComparisonRow> rows = {CostRow(MultiplexerTree, 3, 2), refused,
-                                           CostRow(Multiplexer, 2, 4),
-                                           CostRow(MultiplexerAndDemultiplexer, 2, 3)};
-  EXPECT_THAT(CheapestRows(rows, CompareColumn::Packages), ::testing::ElementsAre(2, 3));
-  EXPECT_THAT(CheapestRows(rows, CompareColumn::Depth), ::testing::ElementsAre(0));
-  EXPECT_TRUE(CheapestRows({refused}, CompareColumn::Depth).empty());
-  EXPECT_THAT(SortedRows(rows, CompareColumn::Packages, true), ::testing::ElementsAre(2, 3, 0, 1));
-  EXPECT_THAT(SortedRows(rows, CompareColumn::Packages, false), ::testing::ElementsAre(0, 2, 3, 1));
-  EXPECT_THAT(SortedRows(rows, CompareColumn::Structure, true), ::testing::ElementsAre(2, 0, 3, 1));
+  engine::ComparisonRow refused;
+  refused.Choice.Structure = engine::Demultiplexer;
+  const std::vector<engine::ComparisonRow> rows = {
+      CostRow(engine::MultiplexerTree, 3, 2), refused, CostRow(engine::Multiplexer, 2, 4),
+      CostRow(engine::MultiplexerAndDemultiplexer, 2, 3)};
+  EXPECT_THAT(engine::CheapestRows(rows, engine::CompareColumn::Packages),
+              ::testing::ElementsAre(2, 3));
+  EXPECT_THAT(engine::CheapestRows(rows, engine::CompareColumn::Depth), ::testing::ElementsAre(0));
+  EXPECT_TRUE(engine::CheapestRows({refused}, engine::CompareColumn::Depth).empty());
+  EXPECT_THAT(engine::SortedRows(rows, engine::CompareColumn::Packages, true),
+              ::testing::ElementsAre(2, 3, 0, 1));
+  EXPECT_THAT(engine::SortedRows(rows, engine::CompareColumn::Packages, false),
+              ::testing::ElementsAre(0, 2, 3, 1));
+  EXPECT_THAT(engine::SortedRows(rows, engine::CompareColumn::Structure, true),
+              ::testing::ElementsAre(2, 0, 3, 1));
 }
 
 }  // namespace

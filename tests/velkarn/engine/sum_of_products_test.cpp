@@ -6,12 +6,12 @@ namespace velkarn {
 namespace {
 
 TEST(ParseSumOfProducts, ReadsProductsAndTheVariablesTheyName) {
-  const ParsedSum sum = ParseSumOfProducts("x9~x0+~x3+x0");
+  const engine::ParsedSum sum = engine::ParseSumOfProducts("x9~x0+~x3+x0");
   ASSERT_TRUE(sum.Ok()) << sum.Fault;
-  EXPECT_EQ(sum.Products, (std::vector<Cube>{{0x200, 0x1}, {0, 0x8}, {0x1, 0}}));
+  EXPECT_EQ(sum.Products, (std::vector<engine::Cube>{{0x200, 0x1}, {0, 0x8}, {0x1, 0}}));
   EXPECT_EQ(sum.Variables, 0x209u);
-  EXPECT_EQ(ParseSumOfProducts("1").Products, std::vector<Cube>{Cube{}});
-  EXPECT_TRUE(ParseSumOfProducts("0").Products.empty());
+  EXPECT_EQ(engine::ParseSumOfProducts("1").Products, std::vector<engine::Cube>{engine::Cube{}});
+  EXPECT_TRUE(engine::ParseSumOfProducts("0").Products.empty());
 }
 
 // The first wrong character of the text is named, wherever the term and token
@@ -30,15 +30,16 @@ TEST(ParseSumOfProducts, NamesTheFirstFaultByItsPositionInTheWholeText) {
       {"+x1", "an empty term at position 1"},
       {"x1+~x2x2", "the term \"~x2x2\" names a variable both ways"},
   };
-  for (const auto& [text, fault] : cases) EXPECT_EQ(ParseSumOfProducts(text).Fault, fault) << text;
+  for (const auto& [text, fault] : cases)
+    EXPECT_EQ(engine::ParseSumOfProducts(text).Fault, fault) << text;
 }
 
 // The simulation's toggles take the variables of a faulty text as well.
 TEST(ParseSumOfProducts, AfterAFaultKeepsTheTermsBeforeItAndTheVariablesReadUpToIt) {
-  const ParsedSum both = ParseSumOfProducts("x1+x2~x2x5+x7");
-  EXPECT_EQ(both.Products, (std::vector<Cube>{{0x2, 0}}));
+  const engine::ParsedSum both = engine::ParseSumOfProducts("x1+x2~x2x5+x7");
+  EXPECT_EQ(both.Products, (std::vector<engine::Cube>{{0x2, 0}}));
   EXPECT_EQ(both.Variables, 0x26u);
-  EXPECT_EQ(ParseSumOfProducts("x4+x3~x10x7").Variables, 0x1Au);
+  EXPECT_EQ(engine::ParseSumOfProducts("x4+x3~x10x7").Variables, 0x1Au);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ FunctionRead ReadFunction(const std::string& content) {
   return ReadFunctionFile(in);
 }
 
-ProjectRead ReadProject(const std::string& content, const Design& current = Design{}) {
+ProjectRead ReadProject(const std::string& content,
+                        const engine::Design& current = engine::Design{}) {
   std::istringstream in(content);
   return ReadProjectFile(in, current);
 }
@@ -95,8 +96,8 @@ TEST(FunctionFormat, DamagedAndBrokenOffDataGiveTheCorruptMessage) {
     SCOPED_TRACE(c.name);
     const FunctionRead read = ReadFunction(c.content);
     ASSERT_TRUE(read.Error);
-    EXPECT_EQ(read.Error->Message,
-              (Notice{"Unsupported file type or data is corrupted!", "Error", NoticeIcon::Error}));
+    EXPECT_EQ(read.Error->Message, (engine::Notice{"Unsupported file type or data is corrupted!",
+                                                   "Error", engine::NoticeIcon::Error}));
     EXPECT_EQ(read.Error->DataBrokeOff, c.brokeOff);
     EXPECT_EQ(read.Function.Representation, c.representation);
   }
@@ -127,7 +128,8 @@ class EndlessInput : public std::streambuf {
 // A reader stops where its input can no longer be one of our files: after a first line
 // that is not the magic line, or at a size far past any file the program writes.
 TEST(FunctionFormat, HugeAndEndlessInputsAreRefusedAfterABoundedRead) {
-  const Notice corrupt{"Unsupported file type or data is corrupted!", "Error", NoticeIcon::Error};
+  const engine::Notice corrupt{"Unsupported file type or data is corrupted!", "Error",
+                               engine::NoticeIcon::Error};
   const struct {
     const char* name;
     const char* start;
@@ -147,7 +149,7 @@ TEST(FunctionFormat, HugeAndEndlessInputsAreRefusedAfterABoundedRead) {
     EndlessInput input(c.start, c.fill);
     std::istream in(&input);
     const std::optional<FileError> error =
-        c.project ? ReadProjectFile(in, Design{}).Error : ReadFunctionFile(in).Error;
+        c.project ? ReadProjectFile(in, engine::Design{}).Error : ReadFunctionFile(in).Error;
     ASSERT_TRUE(error);
     if (!c.project || c.start[0] != '\0') {
       EXPECT_EQ(error->Message, corrupt);
@@ -184,26 +186,27 @@ TEST(FunctionFormat, WritesCrLfLinesAndRefusesNothingToSave) {
     std::ostringstream nothing;
     const auto error = WriteFunctionFile(nothing, blank);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message,
-              (Notice{"Data to save cannot be blank!   ", "Error", NoticeIcon::Error}));
+    EXPECT_EQ(error->Message, (engine::Notice{"Data to save cannot be blank!   ", "Error",
+                                              engine::NoticeIcon::Error}));
     EXPECT_EQ(nothing.str(), "");
   }
 }
 
 TEST(ProjectFormat, StructureLinesChangeTheGivenDesign) {
   const std::string head = "VELKARN\r\nLITERAL\r\nx3x1\r\n";
-  Design current;
+  engine::Design current;
   current.UseGates = true;
   current.TreeAddressInputs = 3;
   struct Case {
     const char* lines;
-    Design expected;
+    engine::Design expected;
   } cases[] = {
-      {"MUX\r\n8\r\n", {Multiplexer, 3, false, NandOnly, 1, 3, 0, 0}},
-      {"MUX+GATES\r\n16\r\nNOR\r\n", {Multiplexer, 4, true, NorOnly, 1, 3, 0, 0}},
-      {"DMUX\r\n4\r\n", {Demultiplexer, 1, true, NandOnly, 2, 3, 0, 0}},
-      {"MUXTREE\r\n2\r\n", {MultiplexerTree, 1, true, NandOnly, 1, 1, 0, 0}},
-      {"MUX+DMUX\r\n1\r\n16\r\n", {MultiplexerAndDemultiplexer, 1, true, NandOnly, 1, 3, 1, 4}},
+      {"MUX\r\n8\r\n", {engine::Multiplexer, 3, false, engine::NandOnly, 1, 3, 0, 0}},
+      {"MUX+GATES\r\n16\r\nNOR\r\n", {engine::Multiplexer, 4, true, engine::NorOnly, 1, 3, 0, 0}},
+      {"DMUX\r\n4\r\n", {engine::Demultiplexer, 1, true, engine::NandOnly, 2, 3, 0, 0}},
+      {"MUXTREE\r\n2\r\n", {engine::MultiplexerTree, 1, true, engine::NandOnly, 1, 1, 0, 0}},
+      {"MUX+DMUX\r\n1\r\n16\r\n",
+       {engine::MultiplexerAndDemultiplexer, 1, true, engine::NandOnly, 1, 3, 1, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
@@ -234,11 +237,13 @@ TEST(ProjectFormat, WritesTheStructureAfterTheFunction) {
   literal.Representation = RepLiteral;
   literal.FunctionText = "x1x0";
   struct Case {
-    Design design;
+    engine::Design design;
     const char* lines;
   } cases[] = {
-      {{Multiplexer, 2, true, AndOrNot, 1, 1, 0, 0}, "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
-      {{MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 0, 0}, "MUX+DMUX\r\n1\r\n1\r\n"},
+      {{engine::Multiplexer, 2, true, engine::AndOrNot, 1, 1, 0, 0},
+       "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
+      {{engine::MultiplexerAndDemultiplexer, 1, false, engine::NandOnly, 1, 1, 0, 0},
+       "MUX+DMUX\r\n1\r\n1\r\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;

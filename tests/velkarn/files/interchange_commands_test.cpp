@@ -158,7 +158,7 @@ TEST_F(InterchangeCommandsTest, WithoutAFunctionOrAWritableFolderNothingIsWritte
 TEST_F(InterchangeCommandsTest, ExportsTheRealizedCircuitAsVerilogAndBlif) {
   function.Representation = RepLiteral;
   function.FunctionText = "x2x1+~x2x0";
-  designDialog.ChosenDesign.Structure = Multiplexer;
+  designDialog.ChosenDesign.Structure = engine::Multiplexer;
   designDialog.ChosenDesign.MuxAddressInputs = 1;
   mainWindow.RunRealization();
   ASSERT_TRUE(mainWindow.Control(MainControl::ExportVerilog).Enabled);

@@ -18,13 +18,13 @@ class ProjectFileTest : public FilesFixture {
   }
 
   // Saves the project as the given file and opens it again into a fresh design dialog.
-  Design RoundTrip(const Design& design, std::string* content = nullptr) {
+  engine::Design RoundTrip(const engine::Design& design, std::string* content = nullptr) {
     designDialog.ChosenDesign = design;
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
     ui.answers.push_back(platform::Answer::Ok);  // replace the file of an earlier round
     files.SaveProjectAs();
     if (content != nullptr) *content = ReadRaw("p.vkp");
-    designDialog.ChosenDesign = Design{};
+    designDialog.ChosenDesign = engine::Design{};
     designDialog.ChosenDesign.UseGates = true;  // a checked gate box before the open
     ui.answers.clear();
     ui.dialogAnswers.push_back(PathOf("p.vkp"));
@@ -40,29 +40,35 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
       "VELKARN\r\nDECIMAL\r\n2\r\n1\r\n2\r\n2\r\n0\r\n3\r\n0\r\nMINIMIZED\r\nx1~x0+~x1x0\r\n-\r\n";
   struct Case {
     const char* name;
-    Design design;
+    engine::Design design;
     const char* lines;
   } cases[] = {
-      {"mux 2", {Multiplexer, 1, false, NandOnly, 1, 1, 0, 0}, "MUX\r\n2\r\n"},
-      {"mux 16 NOR", {Multiplexer, 4, true, NorOnly, 1, 1, 0, 0}, "MUX+GATES\r\n16\r\nNOR\r\n"},
-      {"mux 8 NAND", {Multiplexer, 3, true, NandOnly, 1, 1, 0, 0}, "MUX+GATES\r\n8\r\nNAND\r\n"},
+      {"mux 2", {engine::Multiplexer, 1, false, engine::NandOnly, 1, 1, 0, 0}, "MUX\r\n2\r\n"},
+      {"mux 16 NOR",
+       {engine::Multiplexer, 4, true, engine::NorOnly, 1, 1, 0, 0},
+       "MUX+GATES\r\n16\r\nNOR\r\n"},
+      {"mux 8 NAND",
+       {engine::Multiplexer, 3, true, engine::NandOnly, 1, 1, 0, 0},
+       "MUX+GATES\r\n8\r\nNAND\r\n"},
       {"mux 4 AND-OR",
-       {Multiplexer, 2, true, AndOrNot, 1, 1, 0, 0},
+       {engine::Multiplexer, 2, true, engine::AndOrNot, 1, 1, 0, 0},
        "MUX+GATES\r\n4\r\nAND+OR+NOT\r\n"},
-      {"dmux 8", {Demultiplexer, 1, false, NandOnly, 3, 1, 0, 0}, "DMUX\r\n8\r\n"},
-      {"tree 4", {MultiplexerTree, 1, false, NandOnly, 1, 2, 0, 0}, "MUXTREE\r\n4\r\n"},
+      {"dmux 8", {engine::Demultiplexer, 1, false, engine::NandOnly, 3, 1, 0, 0}, "DMUX\r\n8\r\n"},
+      {"tree 4",
+       {engine::MultiplexerTree, 1, false, engine::NandOnly, 1, 2, 0, 0},
+       "MUXTREE\r\n4\r\n"},
       {"mux-dmux 4+2",
-       {MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 2, 1},
+       {engine::MultiplexerAndDemultiplexer, 1, false, engine::NandOnly, 1, 1, 2, 1},
        "MUX+DMUX\r\n4\r\n2\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string content;
-    Design read = RoundTrip(c.design, &content);
+    engine::Design read = RoundTrip(c.design, &content);
     EXPECT_EQ(content, std::string(functionLines) + c.lines);
     EXPECT_EQ(read.Structure, c.design.Structure);
     switch (c.design.Structure) {
-      case Multiplexer:
+      case engine::Multiplexer:
         // The gate box was checked before the open; the file decides it.
         EXPECT_EQ(read.UseGates, c.design.UseGates);
         EXPECT_EQ(read.MuxAddressInputs, c.design.MuxAddressInputs);
@@ -70,13 +76,13 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
           EXPECT_EQ(read.Gates, c.design.Gates);
         }
         break;
-      case Demultiplexer:
+      case engine::Demultiplexer:
         EXPECT_EQ(read.DmuxAddressInputs, c.design.DmuxAddressInputs);
         break;
-      case MultiplexerTree:
+      case engine::MultiplexerTree:
         EXPECT_EQ(read.TreeAddressInputs, c.design.TreeAddressInputs);
         break;
-      case MultiplexerAndDemultiplexer:
+      case engine::MultiplexerAndDemultiplexer:
         EXPECT_EQ(read.MdMuxAddressInputs, c.design.MdMuxAddressInputs);
         EXPECT_EQ(read.MdDmuxAddressInputs, c.design.MdDmuxAddressInputs);
         break;
@@ -90,7 +96,8 @@ TEST_F(ProjectFileTest, EveryStructureRoundTrips) {
 
 TEST_F(ProjectFileTest, UnchosenSizesOfTheFourthPageAreWrittenAsOneAndReadAsTwo) {
   std::string content;
-  Design read = RoundTrip({MultiplexerAndDemultiplexer, 1, false, NandOnly, 1, 1, 0, 0}, &content);
+  engine::Design read = RoundTrip(
+      {engine::MultiplexerAndDemultiplexer, 1, false, engine::NandOnly, 1, 1, 0, 0}, &content);
   EXPECT_NE(content.find("MUX+DMUX\r\n1\r\n1\r\n"), std::string::npos);
   EXPECT_EQ(read.MdMuxAddressInputs, 1);
   EXPECT_EQ(read.MdDmuxAddressInputs, 1);

@@ -15,30 +15,30 @@ using ::testing::ElementsAre;
 
 // Records what a run reports, as short lines, and asks to stop at the given call of
 // Step (counted from 1) or KeepGoing; 0 never stops.
-class ScriptedProgress : public RunProgress {
+class ScriptedProgress : public engine::RunProgress {
  public:
   std::vector<std::string> calls;
   int stopAtStep = 0;
   int stopAtPoll = 0;
 
   void Resume() override { calls.push_back("resume"); }
-  void Begin(RunStage stage, int steps) override {
+  void Begin(engine::RunStage stage, int steps) override {
     calls.push_back("begin " + Name(stage) + " " + std::to_string(steps));
   }
-  bool Step(RunStage) override { return ++steps_ != stopAtStep; }
+  bool Step(engine::RunStage) override { return ++steps_ != stopAtStep; }
   bool KeepGoing() override { return ++polls_ != stopAtPoll; }
   bool StopRequested() override { return false; }
-  void Stopped(RunStage stage) override { calls.push_back("stopped " + Name(stage)); }
-  void StageDone(RunStage stage) override { calls.push_back("done " + Name(stage)); }
+  void Stopped(engine::RunStage stage) override { calls.push_back("stopped " + Name(stage)); }
+  void StageDone(engine::RunStage stage) override { calls.push_back("done " + Name(stage)); }
 
  private:
-  static std::string Name(RunStage stage) {
+  static std::string Name(engine::RunStage stage) {
     switch (stage) {
-      case RunStage::GeneratingZeros:
+      case engine::RunStage::GeneratingZeros:
         return "zeros";
-      case RunStage::Merging:
+      case engine::RunStage::Merging:
         return "merging";
-      case RunStage::Expanding:
+      case engine::RunStage::Expanding:
         return "expanding";
     }
     return "";
@@ -59,7 +59,7 @@ TEST(FunctionMinimization, ResultsAndTheirMessages) {
     std::vector<std::string> ones, dontCares;
     MinimizationEnd end;
     std::string text;
-    Notices notices;
+    engine::Notices notices;
   };
   const Case cases[] = {
       {{"0", "1", "2"}, {}, MinimizationEnd::Minimized, "~x0+~x1", {}},
@@ -68,8 +68,12 @@ TEST(FunctionMinimization, ResultsAndTheirMessages) {
        {},
        MinimizationEnd::One,
        "1",
-       {Notice::Plain("Function minimizes to '1'!\n\rF=1")}},
-      {{}, {"3"}, MinimizationEnd::Zero, "0", {Notice::Plain("Function minimizes to '0'!\n\rF=0")}},
+       {engine::Notice::Plain("Function minimizes to '1'!\n\rF=1")}},
+      {{},
+       {"3"},
+       MinimizationEnd::Zero,
+       "0",
+       {engine::Notice::Plain("Function minimizes to '0'!\n\rF=0")}},
       {{}, {}, MinimizationEnd::NothingToMinimize, "", {}},
   };
   for (const Case& c : cases) {
@@ -91,7 +95,8 @@ TEST(FunctionMinimization, ZerosShowTheirProgressAboveTwoHundredAndAStopKeepsThe
   FunctionDocument function = Canonical({"0", "255"});
   ScriptedProgress progress;
   progress.stopAtStep = 3;
-  EXPECT_THAT(CompleteZeros(function, progress), ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_THAT(CompleteZeros(function, progress),
+              ElementsAre(engine::Notice::Plain("Process stopped!")));
   EXPECT_THAT(function.Zeros, ElementsAre("1"));
   EXPECT_THAT(progress.calls,
               ElementsAre("resume", "begin zeros 256", "stopped zeros", "done zeros"));
@@ -121,7 +126,7 @@ TEST(FunctionMinimization, AStopWhileMergingGivesALiteralItsTextBack) {
   progress.stopAtPoll = 5;
   const MinimizationOutcome outcome = MinimizeCompleted(function, progress);
   EXPECT_EQ(outcome.end, MinimizationEnd::Stopped);
-  EXPECT_THAT(outcome.notices, ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_THAT(outcome.notices, ElementsAre(engine::Notice::Plain("Process stopped!")));
   EXPECT_EQ(function.FunctionText, "x7+x6");
   EXPECT_THAT(progress.calls, ElementsAre("begin merging 10", "resume", "stopped merging"));
 }
@@ -130,9 +135,9 @@ TEST(FunctionMinimization, AStoppedExpansionKeepsTheMintermsSeen) {
   FunctionDocument function;
   function.FunctionText = "x2+x1";
   function.FunctionTextBackup = "x2 + x1";
-  StringGrid table, scratch;
+  engine::StringGrid table, scratch;
   ScriptedProgress progress;
-  Notices notices;
+  engine::Notices notices;
   EXPECT_FALSE(ExpandLiteral(function, "x2+x1", table, scratch, progress, notices));
   EXPECT_THAT(function.Ones, ElementsAre("1", "2", "3"));
   EXPECT_THAT(notices, ElementsAre());
@@ -141,7 +146,7 @@ TEST(FunctionMinimization, AStoppedExpansionKeepsTheMintermsSeen) {
   ScriptedProgress stopping;
   stopping.stopAtPoll = 2;
   EXPECT_TRUE(ExpandLiteral(function, "x2+x1", table, scratch, stopping, notices));
-  EXPECT_THAT(notices, ElementsAre(Notice::Plain("Process stopped!")));
+  EXPECT_THAT(notices, ElementsAre(engine::Notice::Plain("Process stopped!")));
   EXPECT_EQ(function.FunctionText, "x2 + x1");
   EXPECT_THAT(stopping.calls, ElementsAre("resume", "stopped expanding"));
 }

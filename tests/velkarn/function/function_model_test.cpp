@@ -20,11 +20,11 @@ TEST(FunctionModel, NegativeMaskComplementsWithinTheWidth) {
 }
 
 TEST(FunctionModel, TermTextByIndexWritesVariablesFromX9Down) {
-  EXPECT_EQ(TermTextByIndex((1 << 9) | (1 << 3), (1 << 7) | 1), "x9~x7x3~x0");
-  EXPECT_EQ(TermTextByIndex(1 << 4, 1 << 7), "~x7x4");
-  EXPECT_EQ(TermTextByIndex(0, 0), "");
+  EXPECT_EQ(engine::TermTextByIndex((1 << 9) | (1 << 3), (1 << 7) | 1), "x9~x7x3~x0");
+  EXPECT_EQ(engine::TermTextByIndex(1 << 4, 1 << 7), "~x7x4");
+  EXPECT_EQ(engine::TermTextByIndex(0, 0), "");
   // A bit in both masks is no literal.
-  EXPECT_EQ(TermTextByIndex(3, 2), "x0");
+  EXPECT_EQ(engine::TermTextByIndex(3, 2), "x0");
 }
 
 TEST(FunctionModel, VariableNamesAreClearedAndAppended) {

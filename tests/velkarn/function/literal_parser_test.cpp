@@ -131,7 +131,7 @@ TEST(LiteralCheckTest, TextHelpers) {
   EXPECT_EQ(RemoveSpaces(" x1 +  ~x2 "), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("xx11++~~x2"), "x1+~x2");
   EXPECT_EQ(CollapseRepeats("x1x1"), "x1x1");
-  Notices notices;
+  engine::Notices notices;
   std::string text = "+";
   EXPECT_TRUE(CheckCharacters(text, notices));
   EXPECT_EQ(text, "+");

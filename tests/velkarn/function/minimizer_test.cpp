@@ -77,7 +77,7 @@ TEST(PrimeImplicants, AreTheMergedCubesThatMergeNoFurther) {
     const char* name;
     std::vector<int> ones, dontCares;
     int width;
-    std::vector<Cube> primes;
+    std::vector<engine::Cube> primes;
   };
   const Case cases[] = {
       {"two_merges", {0, 1, 2}, {}, 2, {{0, 2}, {0, 1}}},

@@ -30,24 +30,24 @@ engine::Cover SmallCover() {
 //   dmux        a demultiplexer of 8 outputs and the group's NAND
 //   mux_dmux    a multiplexer of 2 data inputs fed by groups of a demultiplexer
 TEST(Netlist, EachStructureGivesItsGoldenFiles) {
-  Design gates;
+  engine::Design gates;
   gates.UseGates = true;
   gates.MuxAddressInputs = 1;
-  Design dmux;
-  dmux.Structure = Demultiplexer;
+  engine::Design dmux;
+  dmux.Structure = engine::Demultiplexer;
   dmux.DmuxAddressInputs = 3;
-  Design both;
-  both.Structure = MultiplexerAndDemultiplexer;
+  engine::Design both;
+  both.Structure = engine::MultiplexerAndDemultiplexer;
   both.MdMuxAddressInputs = 1;
   both.MdDmuxAddressInputs = 2;
-  const std::pair<const char*, Design> cases[] = {
+  const std::pair<const char*, engine::Design> cases[] = {
       {"mux_gates", gates}, {"dmux", dmux}, {"mux_dmux", both}};
   for (const auto& [name, design] : cases) {
     SCOPED_TRACE(name);
     const engine::Realization realization = engine::Realize(SmallCover(), design);
-    ASSERT_EQ(realization.outcome, RealizationOutcome::Realized);
-    const netlist::Netlist netlist =
-        netlist::BuildNetlist(realization.circuit, CircuitKindOf(realization.design.Structure));
+    ASSERT_EQ(realization.outcome, engine::RealizationOutcome::Realized);
+    const netlist::Netlist netlist = netlist::BuildNetlist(
+        realization.circuit, engine::CircuitKindOf(realization.design.Structure));
     const netlist::NetlistHeader header{"x2x1~x0+~x2x0+x1x0", realization.structureName,
                                         "velkarn 1.0.0"};
     std::ostringstream verilog, blif;
@@ -60,29 +60,31 @@ TEST(Netlist, EachStructureGivesItsGoldenFiles) {
 }
 
 TEST(Netlist, WiresAreNamedForWhatDrivesThem) {
-  const std::pair<Net, const char*> cases[] = {
-      {{NetKind::Constant, 1}, "1"},
-      {{NetKind::Variable, 9}, "x9"},
-      {{NetKind::NegatedVariable, 3}, "x3_n"},
-      {{NetKind::ElementOutput, 12}, "e12_out"},
-      {{NetKind::ElementGate, 12}, "e12_gate"},
-      {{NetKind::DemultiplexerOutput, 15}, "dmux_y15_n"},
-      {{NetKind::GroupGate, 0}, "group0_gate"},
-      {{NetKind::GroupOutput, 2}, "group2_out"},
-      {{NetKind::Function, 0}, "mux_out"},
+  const std::pair<engine::Net, const char*> cases[] = {
+      {{engine::NetKind::Constant, 1}, "1"},
+      {{engine::NetKind::Variable, 9}, "x9"},
+      {{engine::NetKind::NegatedVariable, 3}, "x3_n"},
+      {{engine::NetKind::ElementOutput, 12}, "e12_out"},
+      {{engine::NetKind::ElementGate, 12}, "e12_gate"},
+      {{engine::NetKind::DemultiplexerOutput, 15}, "dmux_y15_n"},
+      {{engine::NetKind::GroupGate, 0}, "group0_gate"},
+      {{engine::NetKind::GroupOutput, 2}, "group2_out"},
+      {{engine::NetKind::Function, 0}, "mux_out"},
   };
   for (const auto& [net, name] : cases) EXPECT_EQ(netlist::NetName(net), name);
 }
 
 TEST(Netlist, ACircuitThatCannotBeEvaluatedIsRefused) {
-  Circuit circuit;
-  Element gate;
-  gate.Kind = KindNand;
+  engine::Circuit circuit;
+  engine::Element gate;
+  gate.Kind = engine::KindNand;
   gate.InputCount = 2;
   gate.InputLabels = {"x1", "y"};
   circuit.AddElement(gate);
-  EXPECT_THROW(netlist::BuildNetlist(circuit, CircuitKind::ElementList), CircuitFault);
-  EXPECT_THROW(netlist::BuildNetlist(Circuit(), CircuitKind::ElementList), CircuitFault);
+  EXPECT_THROW(netlist::BuildNetlist(circuit, engine::CircuitKind::ElementList),
+               engine::CircuitFault);
+  EXPECT_THROW(netlist::BuildNetlist(engine::Circuit(), engine::CircuitKind::ElementList),
+               engine::CircuitFault);
 }
 
 }  // namespace

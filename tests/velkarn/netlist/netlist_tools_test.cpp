@@ -54,10 +54,10 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     std::vector<Case> list;
     std::mt19937 random(25);
-    const std::vector<Design> designs = testing_support::AllDesigns();
+    const std::vector<engine::Design> designs = testing_support::AllDesigns();
     for (std::size_t d = 0; d < designs.size(); ++d) {
-      const Design& design = designs[d];
-      const bool both = design.Structure == MultiplexerAndDemultiplexer;
+      const engine::Design& design = designs[d];
+      const bool both = design.Structure == engine::MultiplexerAndDemultiplexer;
       int width = both ? design.MdMuxAddressInputs + design.MdDmuxAddressInputs
                        : 1 + static_cast<int>((d * 7) % 10);
       for (int attempt = 1; attempt <= 50; ++attempt) {
@@ -66,8 +66,8 @@ const std::vector<Case>& Cases() {
         c.function = RandomFunction(random, width, d % 2 == 0);
         c.cover = engine::Minimize(c.function).cover;
         c.realization = engine::Realize(c.cover, design);
-        if (c.realization.outcome == RealizationOutcome::Realized) {
-          const CircuitKind kind = CircuitKindOf(c.realization.design.Structure);
+        if (c.realization.outcome == engine::RealizationOutcome::Realized) {
+          const engine::CircuitKind kind = engine::CircuitKindOf(c.realization.design.Structure);
           c.netlist =
               netlist::BuildNetlist(c.realization.circuit, kind, (1u << c.function.width) - 1);
           list.push_back(std::move(c));
@@ -140,10 +140,10 @@ TEST_F(NetlistTools, IverilogSimulatesFAndEveryWireAsVelkarnDoes) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name + " " + c.realization.structureName + " " + Header(c).function);
     std::vector<std::string> nets;
-    std::vector<Net> simulated;
+    std::vector<engine::Net> simulated;
     for (const netlist::Cell& cell : c.netlist.cells) {
       for (std::size_t k = 0; k < cell.outputs.size(); ++k) {
-        if (cell.outputNets[k].Kind == NetKind::None) continue;
+        if (cell.outputNets[k].Kind == engine::NetKind::None) continue;
         nets.push_back(cell.outputs[k]);
         simulated.push_back(cell.outputNets[k]);
       }
@@ -157,13 +157,14 @@ TEST_F(NetlistTools, IverilogSimulatesFAndEveryWireAsVelkarnDoes) {
         0)
         << output;
     std::istringstream lines(output);
-    const CircuitKind kind = CircuitKindOf(c.realization.design.Structure);
+    const engine::CircuitKind kind = engine::CircuitKindOf(c.realization.design.Structure);
     int combinations = 0;
     for (unsigned term; lines >> term;) {
       std::string values;
       lines >> values;
       ++combinations;
-      const CircuitValues expected = SimulateCircuit(c.realization.circuit, kind, term);
+      const engine::CircuitValues expected =
+          engine::SimulateCircuit(c.realization.circuit, kind, term);
       const Function::Value value = c.function.ValueAt(static_cast<int>(term));
       if (value != Function::Value::DontCare)
         EXPECT_EQ(values[0] == '1', value == Function::Value::One) << "F at " << term;

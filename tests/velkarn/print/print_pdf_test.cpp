@@ -45,7 +45,7 @@ TEST(PrintPdfTest, RealizedTreePrintsOnePageWithTheHeadingAndTheDiagram) {
                             ? fs::temp_directory_path() / "velkarn_print_test.pdf"
                             : folder.path() / "page.pdf";
   RealizationWindows w;
-  w.Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
+  w.Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(engine::MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
 
   QPrinter printer(QPrinter::HighResolution);

@@ -46,7 +46,7 @@ std::vector<std::string> WithoutTextPositions(std::vector<std::string> calls) {
 // The fixed 12-point font is 8 pixels
 // a character and 16 a line.
 TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
-  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(engine::MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
   const int T = w.view.DiagramTop, Gw = w.diagram.DiagramWidth, Gh = w.diagram.DiagramHeight + T;
   ASSERT_GT(Gw, 0);
@@ -149,7 +149,7 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
 // over the pages, every character printed within the margins, the structure name and
 // the diagram follow, and the pages are numbered.
 TEST_F(PrintFixture, ALongHeadingGoesOnOverNumberedPagesAndTheDiagramFollows) {
-  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(engine::MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
   std::string text;
   for (int product = 0; product < 400; ++product) {
@@ -201,7 +201,7 @@ TEST_F(PrintFixture, ALongHeadingGoesOnOverNumberedPagesAndTheDiagramFollows) {
 // else cut into tiles of the page's room (800 x 1260 between the margins), row by row,
 // each clipped to that room and numbered with its place.
 TEST_F(PrintFixture, TiledDiagramKeepsItsSizeOverAsManyPagesAsItNeeds) {
-  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(engine::MultiplexerTree, 2));
   ASSERT_TRUE(w.Realized());
   const MainWindowPicture main{"x1x0+~x1~x0", "Multiplexer Tree", w.view.DiagramTop};
   const int L = 100, T0 = 70, room = 800, roomHeight = 1260;
@@ -257,8 +257,9 @@ TEST_F(PrintFixture, TiledDiagramKeepsItsSizeOverAsManyPagesAsItNeeds) {
 }
 
 TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {
-  const DiagramStructure tree{MultiplexerTree}, mux{Multiplexer}, gates{Multiplexer, true},
-      dmux{Demultiplexer}, md{MultiplexerAndDemultiplexer};
+  const DiagramStructure tree{engine::MultiplexerTree}, mux{engine::Multiplexer},
+      gates{engine::Multiplexer, true}, dmux{engine::Demultiplexer},
+      md{engine::MultiplexerAndDemultiplexer};
   struct Case {
     int roomWidth, roomHeight, width, height;
     DiagramStructure structure;
@@ -289,7 +290,7 @@ TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhe
 }
 
 TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
-  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(engine::Demultiplexer, 2));
   printer.dialogAccepted = false;
   w.mainWindow.PrintDiagram();
   EXPECT_EQ(printer.events, std::vector<std::string>{"Dialog"});
@@ -298,7 +299,7 @@ TEST_F(PrintFixture, CancellingTheDialogPrintsNothingAndShowsNoMessage) {
 }
 
 TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
-  w.Realize("x1x0+~x1~x0", MakeDesign(Demultiplexer, 2));
+  w.Realize("x1x0+~x1~x0", MakeDesign(engine::Demultiplexer, 2));
   struct Case {
     bool canBegin, failOnPage;
     std::vector<std::string> events;
@@ -325,7 +326,7 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
 void Levels(DiagramEngine& model, const std::vector<int>& levels) {
   model.ClearElements();
   for (int level : levels) {
-    Element element;
+    engine::Element element;
     element.Level = level;
     model.AddElement(element);
   }
@@ -353,15 +354,15 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
       "Printing too big structures due to scaling may lead to illegible printout.\r\n"
       "If you want to obtain clear printout use other graphical editor.";
   struct Case {
-    Design design;
+    engine::Design design;
     bool wide;
     bool notice;
   } cases[] = {
-      {MakeDesign(MultiplexerTree, 1), true, true},
-      {MakeDesign(Multiplexer, 1, true), true, true},
-      {MakeDesign(MultiplexerTree, 1), false, false},
-      {MakeDesign(Multiplexer, 1), true, false},
-      {MakeDesign(Demultiplexer, 1), true, false},
+      {MakeDesign(engine::MultiplexerTree, 1), true, true},
+      {MakeDesign(engine::Multiplexer, 1, true), true, true},
+      {MakeDesign(engine::MultiplexerTree, 1), false, false},
+      {MakeDesign(engine::Multiplexer, 1), true, false},
+      {MakeDesign(engine::Demultiplexer, 1), true, false},
   };
   for (const Case& c : cases) {
     w.designDialog.ChosenDesign = c.design;

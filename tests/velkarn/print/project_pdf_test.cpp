@@ -111,7 +111,7 @@ class ProjectPdfTest : public ::testing::Test {
 
 TEST_F(ProjectPdfTest, ParityOfTenAsATreeGoesOverNumberedPagesScaledOrTiled) {
   const std::string parity = ParityOfTen();
-  w.Realize(parity, MakeDesign(MultiplexerTree, 1));
+  w.Realize(parity, MakeDesign(engine::MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
   ASSERT_EQ(w.diagram.ElementCount, 511);
 

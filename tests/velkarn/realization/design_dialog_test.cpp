@@ -27,17 +27,17 @@ class DesignDialogTest : public ::testing::Test, public velkarn::testing::Progra
   // Opens the dialog on the fourth page for a function of v variables.
   void OpenFourthPage(int v) {
     function.FunctionText = FunctionOf(v);
-    designDialog.ChosenDesign.Structure = MultiplexerAndDemultiplexer;
+    designDialog.ChosenDesign.Structure = engine::MultiplexerAndDemultiplexer;
     designDialog.OnShow();
   }
 };
 
 TEST_F(DesignDialogTest, StartsWithTheInitialDesign) {
-  const Design& d = designDialog.ChosenDesign;
-  EXPECT_EQ(d.Structure, Multiplexer);
+  const engine::Design& d = designDialog.ChosenDesign;
+  EXPECT_EQ(d.Structure, engine::Multiplexer);
   EXPECT_EQ(d.MuxAddressInputs, 1);
   EXPECT_FALSE(d.UseGates);
-  EXPECT_EQ(d.Gates, NandOnly);
+  EXPECT_EQ(d.Gates, engine::NandOnly);
   EXPECT_EQ(d.DmuxAddressInputs, 1);
   EXPECT_EQ(d.TreeAddressInputs, 1);
   EXPECT_EQ(d.MdMuxAddressInputs, 0);
@@ -74,9 +74,9 @@ TEST_F(DesignDialogTest, SizesAreUpdatedWhenTheFourthPageIsSelected) {
   designDialog.ChosenDesign.MdMuxAddressInputs = 4;
   designDialog.OnShow();
   EXPECT_EQ(designDialog.MdMuxSize(), 4);  // not on the fourth page: untouched
-  designDialog.ChangePage(Demultiplexer);
+  designDialog.ChangePage(engine::Demultiplexer);
   EXPECT_EQ(designDialog.MdMuxSize(), 4);
-  designDialog.ChangePage(MultiplexerAndDemultiplexer);
+  designDialog.ChangePage(engine::MultiplexerAndDemultiplexer);
   EXPECT_EQ(designDialog.MdMuxSize(), 0);
   EXPECT_EQ(designDialog.MdMuxEnabled, (Sizes{false, false, false, false}));
 }
@@ -142,7 +142,8 @@ TEST_F(DesignDialogTest, OkOnTheFourthPageNeedsAPossibleFunctionAndOneSize) {
 TEST_F(DesignDialogTest, OkResetsTheZoomAndMarksTheProjectModified) {
   diagram.Zoom = 25;
   mainWindow.Zoom = 25;
-  for (StructureKind page : {Multiplexer, Demultiplexer, MultiplexerTree}) {
+  for (engine::StructureKind page :
+       {engine::Multiplexer, engine::Demultiplexer, engine::MultiplexerTree}) {
     function.FunctionText = "";  // no variables: still accepted on the first three pages
     designDialog.OnShow();
     designDialog.ChangePage(page);
@@ -160,12 +161,12 @@ TEST_F(DesignDialogTest, CancelAndEscapeRestoreTheDesignAsShown) {
   designDialog.ChosenDesign.MdDmuxAddressInputs = 0;
   function.FunctionText = FunctionOf(6);
   designDialog.OnShow();
-  const Design shown = designDialog.ChosenDesign;
+  const engine::Design shown = designDialog.ChosenDesign;
   for (bool escape : {false, true}) {
-    designDialog.ChangePage(MultiplexerAndDemultiplexer);
+    designDialog.ChangePage(engine::MultiplexerAndDemultiplexer);
     designDialog.ClickMdMuxSize(3);
     designDialog.ChooseGates(true);
-    designDialog.SetGates(AndOrNot);
+    designDialog.SetGates(engine::AndOrNot);
     designDialog.SetMuxSizeItem(3);
     designDialog.SetTreeSizeItem(2);
     designDialog.SetDmuxSizeItem(1);
@@ -187,10 +188,10 @@ TEST_F(DesignDialogTest, GatesFollowTheCheckBox) {
   EXPECT_FALSE(designDialog.GateFamiliesEnabled);
   designDialog.ChooseGates(true);
   EXPECT_TRUE(designDialog.GateFamiliesEnabled);
-  designDialog.SetGates(NorOnly);
+  designDialog.SetGates(engine::NorOnly);
   designDialog.ChooseGates(false);
   EXPECT_FALSE(designDialog.GateFamiliesEnabled);
-  EXPECT_EQ(designDialog.Gates(), NorOnly);
+  EXPECT_EQ(designDialog.Gates(), engine::NorOnly);
   designDialog.ChosenDesign.UseGates = true;
   designDialog.OnShow();
   EXPECT_TRUE(designDialog.GateFamiliesEnabled);

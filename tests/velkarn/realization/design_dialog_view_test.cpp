@@ -37,7 +37,7 @@ TEST_F(DesignDialogViewTest, AClickOnTheFourthPageChecksItsPartner) {
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   view.Pages()->setCurrentIndex(3);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerAndDemultiplexer);
   EXPECT_FALSE(view.MdMux(0)->isEnabled());
   EXPECT_FALSE(view.MdDmux(0)->isEnabled());
 
@@ -82,15 +82,15 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   view.Pages()->setCurrentIndex(3);
   view.MdMux(0)->setFocus();  // a control inside a page
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, Multiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::Multiplexer);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerAndDemultiplexer);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerTree);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerAndDemultiplexer);
   QPushButton* ok = nullptr;
   for (QPushButton* button : view.findChildren<QPushButton*>()) {
     if (button->text() == "OK") ok = button;
@@ -98,9 +98,9 @@ TEST_F(DesignDialogViewTest, AllFourTabsAreReadableAndCtrlTabSwitchesPages) {
   ASSERT_NE(ok, nullptr);
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, Multiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::Multiplexer);
   QTest::keyClick(ok, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerAndDemultiplexer);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerAndDemultiplexer);
   view.hide();
 }
 
@@ -111,10 +111,10 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
   EXPECT_TRUE(view.RadioGates()->isEnabled());
   view.Gate(2)->click();
   view.MuxSize(3)->click();
-  EXPECT_EQ(designDialog.ChosenDesign.Gates, AndOrNot);
+  EXPECT_EQ(designDialog.ChosenDesign.Gates, engine::AndOrNot);
   EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 4);
   QTest::keyClick(&view, Qt::Key_Escape);
-  EXPECT_EQ(designDialog.ChosenDesign, Design{});
+  EXPECT_EQ(designDialog.ChosenDesign, engine::Design{});
   EXPECT_TRUE(view.MuxSize(0)->isChecked());
   EXPECT_FALSE(view.CheckBoxGates()->isChecked());
   EXPECT_FALSE(view.RadioGates()->isEnabled());
@@ -125,7 +125,7 @@ TEST_F(DesignDialogViewTest, EscapeRestoresTheDesignAndOkClosesTheWindow) {
     QTest::keyClick(&view, Qt::Key_Return);
   });
   EXPECT_EQ(designDialog.ShowDesignDialog(), platform::ModalResult::Ok);
-  EXPECT_EQ(designDialog.ChosenDesign.Structure, MultiplexerTree);
+  EXPECT_EQ(designDialog.ChosenDesign.Structure, engine::MultiplexerTree);
   EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_TRUE(function.ProjectModified);
 }

@@ -35,7 +35,7 @@ class DiagramSimulationTest : public ::testing::Test, public testing::Realizatio
 };
 
 TEST_F(DiagramSimulationTest, TogglesByClickOrDigitSimulateTheDrawnCircuit) {
-  Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
+  Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   ASSERT_TRUE(Realized());
   const int width = view.PictureWidth;
   view.SetSimulating(true);
@@ -50,7 +50,7 @@ TEST_F(DiagramSimulationTest, TogglesByClickOrDigitSimulateTheDrawnCircuit) {
   EXPECT_TRUE(simulation.TypeKey('1'));
   EXPECT_EQ(simulation.Inputs, 0b110u);
   EXPECT_TRUE(simulation.Values.F);
-  EXPECT_EQ(simulation.Values.Value({NetKind::Variable, 1}), true);
+  EXPECT_EQ(simulation.Values.Value({engine::NetKind::Variable, 1}), true);
   EXPECT_EQ(StripText(), "5:00 6:11* 7:11 ");
   EXPECT_EQ(simulation.DescribeInputs(simulation.Inputs), "x2=1 x1=1 x0=0");
 
@@ -67,7 +67,7 @@ TEST_F(DiagramSimulationTest, TogglesByClickOrDigitSimulateTheDrawnCircuit) {
 }
 
 TEST_F(DiagramSimulationTest, WalkingAllInputsStepsOnePerTickToTheEnd) {
-  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
+  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(engine::MultiplexerTree, 1));
   view.SetSimulating(true);
   simulation.SetWalkInterval(5);
   EXPECT_EQ(simulation.WalkInterval, DiagramSimulation::kFastestStep);
@@ -78,11 +78,11 @@ TEST_F(DiagramSimulationTest, WalkingAllInputsStepsOnePerTickToTheEnd) {
   EXPECT_EQ(simulation.Status, "All 16 input combinations agree with the function.");
 
   // Another circuit, realized while simulating, is not said to agree before it is walked.
-  Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
+  Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   ASSERT_EQ(mainWindow.StructureName, "Multiplexer");
   EXPECT_TRUE(simulation.Active);
   EXPECT_EQ(simulation.Status, "");
-  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(MultiplexerTree, 1));
+  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(engine::MultiplexerTree, 1));
 
   // A toggle during a walk stops it where it is.
   simulation.StartWalk();
@@ -95,10 +95,10 @@ TEST_F(DiagramSimulationTest, WalkingAllInputsStepsOnePerTickToTheEnd) {
 }
 
 TEST_F(DiagramSimulationTest, AWalkStopsAtTheFirstCombinationWhereTheCircuitDisagrees) {
-  Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
+  Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   view.SetSimulating(true);
   // Spoil input 1 of the multiplexer (x2 = 1): x0 instead of x1.
-  Element& mux = diagram.Elements[0];
+  engine::Element& mux = diagram.Elements[0];
   ASSERT_EQ(mux.InputLabels[1], "x1");
   mux.InputLabels[1] = "x0";
   EXPECT_EQ(WalkToTheEnd(), 5);
@@ -113,13 +113,14 @@ TEST_F(DiagramSimulationTest, DontCaresOfACanonicalFunctionAgreeWithEitherValue)
   function.Ones = {"1", "3"};
   function.Zeros = {"0", "2", "4", "6"};
   function.DontCares = {"5", "7"};
-  Realize("x2x0", MakeDesign(Demultiplexer, 2));  // a circuit that is 0 on 5 and 7 would differ
+  Realize("x2x0",
+          MakeDesign(engine::Demultiplexer, 2));  // a circuit that is 0 on 5 and 7 would differ
   ASSERT_TRUE(Realized());
   view.SetSimulating(true);
   EXPECT_EQ(simulation.InputCount, 3);
   EXPECT_EQ(WalkToTheEnd(), 1);
   EXPECT_EQ(simulation.Inputs, 1u);  // 1 is a One, the circuit gives 0
-  Realize("x0", MakeDesign(Demultiplexer, 1));
+  Realize("x0", MakeDesign(engine::Demultiplexer, 1));
   EXPECT_TRUE(simulation.Active);  // the mode stays on for the new circuit
   EXPECT_EQ(WalkToTheEnd(), 8);
   EXPECT_EQ(simulation.Status, "All 8 input combinations agree with the function.");
@@ -128,7 +129,7 @@ TEST_F(DiagramSimulationTest, DontCaresOfACanonicalFunctionAgreeWithEitherValue)
 }
 
 TEST_F(DiagramSimulationTest, ACircuitThatCannotBeSimulatedEndsTheMode) {
-  Realize("x2x1+~x2x0", MakeDesign(Multiplexer, 1));
+  Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   view.SetSimulating(true);
   diagram.Elements[0].InputLabels[0] = "x1+x0";  // no source
   simulation.ToggleInput(0);

@@ -53,7 +53,7 @@ TEST_F(DmuxRealizationTest, OutputsOfTheOrGate) {
   };
   for (const DmuxCase& c : cases) {
     SCOPED_TRACE(c.text);
-    RealizeDemultiplexer(w.table, w.model, c.text, c.address);
+    engine::RealizeDemultiplexer(w.table, w.model, c.text, c.address);
     EXPECT_EQ(w.model.Dmux.Direct, c.direct);
     EXPECT_EQ(w.model.Dmux.SelectCount, c.address);
     EXPECT_EQ(w.model.Dmux.OutputCount, 1 << c.address);
@@ -63,8 +63,8 @@ TEST_F(DmuxRealizationTest, OutputsOfTheOrGate) {
 }
 
 TEST_F(DmuxRealizationTest, UnusedColumnsMoveRightKeepingTheUsedOrder) {
-  LoadTermTable(w.table, "x7x1+~x4");
-  OrderColumnsKeepingUsed(w.table);
+  engine::LoadTermTable(w.table, "x7x1+~x4");
+  engine::OrderColumnsKeepingUsed(w.table);
   std::vector<std::string> headers;
   for (int c = 0; c < 10; ++c) headers.push_back(w.table.Cell(c, 0));
   EXPECT_EQ(std::vector<std::string>(headers.begin(), headers.begin() + 3),
@@ -72,8 +72,8 @@ TEST_F(DmuxRealizationTest, UnusedColumnsMoveRightKeepingTheUsedOrder) {
 }
 
 TEST_F(DmuxRealizationTest, AnAddressCountOtherThanTheVariablesIsRejected) {
-  EXPECT_THROW(RealizeDemultiplexer(w.table, w.model, "x2x1x0", 2), std::invalid_argument);
-  EXPECT_THROW(RealizeDemultiplexer(w.table, w.model, "x2x1x0", 0), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeDemultiplexer(w.table, w.model, "x2x1x0", 2), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeDemultiplexer(w.table, w.model, "x2x1x0", 0), std::invalid_argument);
 }
 
 class MuxDmuxRealizationTest : public ::testing::Test {
@@ -81,19 +81,19 @@ class MuxDmuxRealizationTest : public ::testing::Test {
   testing::Workbench w;
   void Realize(const std::string& text, int aM, int aD) {
     w.model.ClearOutputGroups();
-    RealizeMuxAndDmux(w.table, w.copy, w.model, text, aM, aD);
+    engine::RealizeMuxAndDmux(w.table, w.copy, w.model, text, aM, aD);
   }
 };
 
 TEST_F(MuxDmuxRealizationTest, WorkedExample) {
   Realize("x3x2+x3~x1x0+~x3x1", 1, 3);
-  const GroupMultiplexer& mux = w.model.MdMux;
+  const engine::GroupMultiplexer& mux = w.model.MdMux;
   EXPECT_EQ(mux.SelectCount, 1);
   EXPECT_EQ(mux.InputCount, 2);
   EXPECT_EQ(Labels4(mux.SelectLabels), (std::vector<std::string>{"x3", "", "", ""}));
   EXPECT_THAT(Labels(mux.InputLabels, 3), ElementsAre("x1", "x2+~x1x0", ""));
   EXPECT_THAT(Ints(mux.InputGroup, 3), ElementsAre(0, 1, 0));
-  const SharedDemultiplexer& dmux = w.model.MdDmux;
+  const engine::SharedDemultiplexer& dmux = w.model.MdDmux;
   EXPECT_EQ(dmux.SelectCount, 3);
   EXPECT_EQ(dmux.OutputCount, 8);
   EXPECT_EQ(Labels4(dmux.SelectLabels), (std::vector<std::string>{"x1", "x2", "x0", ""}));
@@ -107,7 +107,7 @@ TEST_F(MuxDmuxRealizationTest,
        ASingleDemultiplexerVariableTakesEvenLiteralsAndDropsTheConstantOne) {
   // x1 + ~x1x0 over the multiplexer variable x1: input 0 is x0, input 1 is "1".
   Realize("x1+~x1x0", 1, 1);
-  const GroupMultiplexer& mux = w.model.MdMux;
+  const engine::GroupMultiplexer& mux = w.model.MdMux;
   EXPECT_THAT(Labels(mux.InputLabels, 2), ElementsAre("x0", "1"));
   // Group 2 (both outputs) is dropped: the input carries "1", the group stays listed.
   EXPECT_THAT(Ints(mux.InputGroup, 2), ElementsAre(1, 0));
@@ -144,27 +144,28 @@ TEST_F(MuxDmuxRealizationTest, FiveVariablesOnATwoInputMultiplexerCopyAllFourDat
 }
 
 TEST_F(MuxDmuxRealizationTest, SizesThatDoNotShareTheVariablesAreRejected) {
-  EXPECT_FALSE(MdSizesFit(1, 1, 3));
-  EXPECT_FALSE(MdSizesFit(0, 3, 3));
-  EXPECT_FALSE(MdSizesFit(5, 1, 6));
-  EXPECT_TRUE(MdSizesFit(4, 4, 8));
+  EXPECT_FALSE(engine::MdSizesFit(1, 1, 3));
+  EXPECT_FALSE(engine::MdSizesFit(0, 3, 3));
+  EXPECT_FALSE(engine::MdSizesFit(5, 1, 6));
+  EXPECT_TRUE(engine::MdSizesFit(4, 4, 8));
   EXPECT_THROW(Realize("x2x1x0", 1, 1), std::invalid_argument);
   EXPECT_THROW(Realize("x2x1x0", 0, 3), std::invalid_argument);
 }
 
 TEST(OutputGroupLimitTest, ASeventeenthGroupIsRefused) {
-  Circuit model;
-  for (int g = 1; g <= kMaxOutputGroups; ++g) EXPECT_EQ(RecordOutputGroup(model), g);
+  engine::Circuit model;
+  for (int g = 1; g <= engine::kMaxOutputGroups; ++g)
+    EXPECT_EQ(engine::RecordOutputGroup(model), g);
   try {
-    RecordOutputGroup(model);
+    engine::RecordOutputGroup(model);
     FAIL() << "no refusal";
-  } catch (const RealizationRefused& refused) {
+  } catch (const engine::RealizationRefused& refused) {
     EXPECT_STREQ(
         refused.what(),
         "Realization impossible! \n\rThe circuit needs more than 16 groups of demultiplexer "
         "outputs.   ");
   }
-  EXPECT_EQ(model.GroupCount, kMaxOutputGroups);
+  EXPECT_EQ(model.GroupCount, engine::kMaxOutputGroups);
 }
 
 }  // namespace

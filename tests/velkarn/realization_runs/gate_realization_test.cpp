@@ -43,11 +43,13 @@ class GateRealizationTest : public ::testing::Test {
 };
 
 TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
-  EXPECT_EQ(RealizeMuxWithGates(w.table, w.model, "x3x1x0+~x3x2+~x3x1", 1, 16, NandOnly), 3);
+  EXPECT_EQ(
+      engine::RealizeMuxWithGates(w.table, w.model, "x3x1x0+~x3x2+~x3x1", 1, 16, engine::NandOnly),
+      3);
   ASSERT_EQ(w.model.ElementCount, 3);
 
-  const Element& orLevel = w.model.Elements[0];  // x2 + x1
-  EXPECT_EQ(orLevel.Kind, KindNand);
+  const engine::Element& orLevel = w.model.Elements[0];  // x2 + x1
+  EXPECT_EQ(orLevel.Kind, engine::KindNand);
   EXPECT_EQ(orLevel.Level, 1);
   EXPECT_EQ(orLevel.SelectCount, 1);
   EXPECT_EQ(orLevel.InputCount, 2);
@@ -58,16 +60,16 @@ TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
   EXPECT_THAT(Ints(orLevel.InputSource), Each(0));
   EXPECT_EQ(orLevel.OutputInverted, 0);
 
-  const Element& andLevel = w.model.Elements[1];  // x1x0
-  EXPECT_EQ(andLevel.Kind, KindNand);
+  const engine::Element& andLevel = w.model.Elements[1];  // x1x0
+  EXPECT_EQ(andLevel.Kind, engine::KindNand);
   EXPECT_EQ(andLevel.Level, 1);
   EXPECT_EQ(andLevel.InputCount, 2);
   EXPECT_EQ(Labels(andLevel.InputLabels, 16), Fill({"x1", "x0"}, "1"));
   EXPECT_THAT(Ints(andLevel.InputInverted), Each(0));
   EXPECT_EQ(andLevel.OutputInverted, 1);
 
-  const Element& mux = w.model.Elements[2];
-  EXPECT_EQ(mux.Kind, KindMultiplexer);
+  const engine::Element& mux = w.model.Elements[2];
+  EXPECT_EQ(mux.Kind, engine::KindMultiplexer);
   EXPECT_EQ(mux.Level, 0);
   EXPECT_EQ(mux.SelectLabels[0], "x3");
   EXPECT_THAT(Labels(mux.InputLabels, 2), ElementsAre("x2+x1", "x1x0"));
@@ -76,21 +78,21 @@ TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
 
 TEST_F(GateRealizationTest, OneProductIsOneAndLevelGateInEachFamily) {
   struct Case {
-    GateFamily family;
+    engine::GateFamily family;
     int kind;
     int outputInverted;
     std::vector<std::string> labels;
   } cases[] = {
-      {AndOrNot, KindAnd, 0, Fill({"x3", "~x2", "x0"}, "1")},
-      {NandOnly, KindNand, 1, Fill({"x3", "~x2", "x0"}, "1")},
+      {engine::AndOrNot, engine::KindAnd, 0, Fill({"x3", "~x2", "x0"}, "1")},
+      {engine::NandOnly, engine::KindNand, 1, Fill({"x3", "~x2", "x0"}, "1")},
       // A NOR of the complemented literals; the fillers become "0".
-      {NorOnly, KindNor, 0, Fill({"~x3", "x2", "~x0"}, "0")},
+      {engine::NorOnly, engine::KindNor, 0, Fill({"~x3", "x2", "~x0"}, "0")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);
     w.model.ClearElements();
-    EXPECT_EQ(BuildGateNetwork(w.table, w.model, "x3~x2x0", 2, 16, c.family), 1);
-    const Element& gate = w.model.Elements[0];
+    EXPECT_EQ(engine::BuildGateNetwork(w.table, w.model, "x3~x2x0", 2, 16, c.family), 1);
+    const engine::Element& gate = w.model.Elements[0];
     EXPECT_EQ(gate.Kind, c.kind);
     EXPECT_EQ(gate.Level, 2);
     EXPECT_EQ(gate.InputCount, 3);
@@ -98,35 +100,36 @@ TEST_F(GateRealizationTest, OneProductIsOneAndLevelGateInEachFamily) {
     EXPECT_EQ(Labels(gate.InputLabels, 16), c.labels);
     EXPECT_THAT(Ints(gate.InputInverted), Each(0));
   }
-  EXPECT_EQ(BuildGateNetwork(w.table, w.model, "1", 1, 16, NandOnly), 0);
+  EXPECT_EQ(engine::BuildGateNetwork(w.table, w.model, "1", 1, 16, engine::NandOnly), 0);
 }
 
 TEST_F(GateRealizationTest, SeventeenProductsWrapAroundToANestedOrOnInputZero) {
   const std::string sum = MintermSum(5, [](int m) { return m < 17; });
-  const int id = BuildGateNetwork(w.table, w.model, sum, 1, 16, AndOrNot);
+  const int id = engine::BuildGateNetwork(w.table, w.model, sum, 1, 16, engine::AndOrNot);
   ASSERT_EQ(id, 19);  // AND, AND, OR for input 0; fifteen ANDs; the top OR
-  const Element& top = w.model.Elements[18];
-  EXPECT_EQ(top.Kind, KindOr);
+  const engine::Element& top = w.model.Elements[18];
+  EXPECT_EQ(top.Kind, engine::KindOr);
   EXPECT_EQ(top.InputCount, 16);
   EXPECT_EQ(top.InputLabels[0], "~x4~x3~x2~x1~x0+x4~x3~x2~x1~x0");
   EXPECT_EQ(top.InputLabels[1], "~x4~x3~x2~x1x0");
   EXPECT_EQ(top.InputSource[0], 3);
   EXPECT_EQ(top.InputSource[15], 18);
-  const Element& nested = w.model.Elements[2];
-  EXPECT_EQ(nested.Kind, KindOr);
+  const engine::Element& nested = w.model.Elements[2];
+  EXPECT_EQ(nested.Kind, engine::KindOr);
   EXPECT_EQ(nested.Level, 2);
   EXPECT_EQ(nested.InputCount, 2);
   EXPECT_THAT(Ints(nested.InputSource, 3), ElementsAre(1, 2, 0));
   EXPECT_EQ(w.model.Elements[0].Level, 3);
-  EXPECT_EQ(w.model.Elements[0].Kind, KindAnd);
+  EXPECT_EQ(w.model.Elements[0].Kind, engine::KindAnd);
   EXPECT_EQ(w.model.Elements[0].InputCount, 5);
 }
 
 TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
-  const int id = BuildGateNetwork(w.table, w.model, "x3x2+~x3x1+x0", 1, 16, NorOnly);
+  const int id =
+      engine::BuildGateNetwork(w.table, w.model, "x3x2+~x3x1+x0", 1, 16, engine::NorOnly);
   ASSERT_EQ(id, 3);
-  const Element& top = w.model.Elements[2];
-  EXPECT_EQ(top.Kind, KindNor);
+  const engine::Element& top = w.model.Elements[2];
+  EXPECT_EQ(top.Kind, engine::KindNor);
   EXPECT_EQ(top.OutputInverted, 1);
   EXPECT_EQ(top.InputCount, 3);
   EXPECT_EQ(Labels(top.InputLabels, 16), Fill({"x3x2", "~x3x1", "x0"}, "0"));
@@ -134,14 +137,14 @@ TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
   EXPECT_THAT(Ints(top.InputInverted), Each(0));
   EXPECT_EQ(Labels(w.model.Elements[0].InputLabels, 16), Fill({"~x3", "~x2"}, "0"));
   EXPECT_EQ(Labels(w.model.Elements[1].InputLabels, 16), Fill({"x3", "~x1"}, "0"));
-  EXPECT_EQ(w.model.Elements[1].Kind, KindNor);
+  EXPECT_EQ(w.model.Elements[1].Kind, engine::KindNor);
   EXPECT_EQ(w.model.Elements[1].OutputInverted, 0);
 }
 
 TEST_F(GateRealizationTest, NandsOnlyOrLevelMixingALiteralAndAProduct) {
-  ASSERT_EQ(BuildGateNetwork(w.table, w.model, "x1+x2x0", 1, 16, NandOnly), 2);
-  const Element& top = w.model.Elements[1];
-  EXPECT_EQ(top.Kind, KindNand);
+  ASSERT_EQ(engine::BuildGateNetwork(w.table, w.model, "x1+x2x0", 1, 16, engine::NandOnly), 2);
+  const engine::Element& top = w.model.Elements[1];
+  EXPECT_EQ(top.Kind, engine::KindNand);
   EXPECT_EQ(top.OutputInverted, 0);
   EXPECT_EQ(top.InputCount, 2);
   EXPECT_EQ(Labels(top.InputLabels, 2), (std::vector<std::string>{"~x1", "x2x0"}));
@@ -151,7 +154,7 @@ TEST_F(GateRealizationTest, NandsOnlyOrLevelMixingALiteralAndAProduct) {
 }
 
 TEST_F(GateRealizationTest, AMultiplexerThatSufficesHasNoGates) {
-  RealizeMuxWithGates(w.table, w.model, "x2x1+x0", 2, 16, AndOrNot);
+  engine::RealizeMuxWithGates(w.table, w.model, "x2x1+x0", 2, 16, engine::AndOrNot);
   ASSERT_EQ(w.model.ElementCount, 1);
   EXPECT_THAT(Ints(w.model.Elements[0].InputSource), Each(0));
 }
@@ -160,12 +163,13 @@ TEST_F(GateRealizationTest, MoreThanAHundredProductsGrowTheNetworkAndStayCorrect
   // Parity of ten variables: each data input of a two-input multiplexer needs the
   // 256 products of a nine-variable parity.
   const std::string parity = MintermSum(10, [](int m) { return __builtin_popcount(m) % 2 == 1; });
-  for (GateFamily family : {NandOnly, NorOnly, AndOrNot}) {
+  for (engine::GateFamily family : {engine::NandOnly, engine::NorOnly, engine::AndOrNot}) {
     SCOPED_TRACE(family);
     w.model.ClearElements();
-    RealizeMuxWithGates(w.table, w.model, parity, 1, 16, family);
+    engine::RealizeMuxWithGates(w.table, w.model, parity, 1, 16, family);
     EXPECT_EQ(w.model.ElementCount, 1 + 2 * (1 + 16 * (1 + 16)));
-    EXPECT_EQ(VerifyCircuit(w.model, CircuitKind::ElementList, parity), std::nullopt);
+    EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, parity),
+              std::nullopt);
   }
 }
 

@@ -20,15 +20,15 @@ class MuxRealizationTest : public ::testing::Test {
 };
 
 TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) {
-  EXPECT_FALSE(SingleMuxSuffices(w.table, "x3x1+~x3x0+x3~x1x0", 1));
+  EXPECT_FALSE(engine::SingleMuxSuffices(w.table, "x3x1+~x3x0+x3~x1x0", 1));
   EXPECT_EQ(w.model.ElementCount, 0);
 
-  EXPECT_EQ(RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0), 2);
+  EXPECT_EQ(engine::RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0), 2);
   ASSERT_EQ(w.model.ElementCount, 2);
-  const Element& sub = w.model.Elements[0];
+  const engine::Element& sub = w.model.Elements[0];
   EXPECT_EQ(sub.Id, 1);
   EXPECT_EQ(sub.Level, 1);
-  EXPECT_EQ(sub.Kind, KindMultiplexer);
+  EXPECT_EQ(sub.Kind, engine::KindMultiplexer);
   EXPECT_EQ(sub.SelectCount, 1);
   EXPECT_EQ(sub.InputCount, 2);
   // Select labels are the headers of columns 0 to 3 of the table the element was built on.
@@ -36,7 +36,7 @@ TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) 
   EXPECT_THAT(Labels(sub.InputLabels, 3), ElementsAre("x0", "1", ""));
   EXPECT_THAT(Ints(sub.InputSource), ::testing::Each(0));
 
-  const Element& top = w.model.Elements[1];
+  const engine::Element& top = w.model.Elements[1];
   EXPECT_EQ(top.Id, 2);
   EXPECT_EQ(top.Level, 0);
   EXPECT_EQ(top.SelectCount, 1);
@@ -75,12 +75,12 @@ TEST_F(MuxRealizationTest, SingleMultiplexerDataInputs) {
   };
   for (const SingleCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(SingleMuxSuffices(w.table, c.text, c.address), c.suffices);
+    EXPECT_EQ(engine::SingleMuxSuffices(w.table, c.text, c.address), c.suffices);
     if (!c.suffices) continue;
     w.model.ClearElements();
-    RealizeMuxTree(w.table, w.model, c.text, c.address, 0);
+    engine::RealizeMuxTree(w.table, w.model, c.text, c.address, 0);
     ASSERT_EQ(w.model.ElementCount, 1);
-    const Element& e = w.model.Elements[0];
+    const engine::Element& e = w.model.Elements[0];
     EXPECT_EQ(e.SelectLabels[0], c.firstSelect);
     EXPECT_EQ(e.Level, 0);
     EXPECT_THAT(Ints(e.InputSource), ::testing::Each(0));
@@ -99,11 +99,11 @@ bool IsConstantOrSingleLiteral(const std::string& label) {
 
 // Every parent's sub-multiplexers: post-order, one level down, with at least one address
 // input, at most the parent's, and fewer than their function's variables.
-void ExpectTreeShape(const Circuit& model) {
+void ExpectTreeShape(const engine::Circuit& model) {
   ASSERT_GT(model.ElementCount, 0);
   EXPECT_EQ(model.Elements[model.ElementCount - 1].Level, 0);
   for (int n = 0; n < model.ElementCount; ++n) {
-    const Element& parent = model.Elements[n];
+    const engine::Element& parent = model.Elements[n];
     EXPECT_EQ(parent.Id, n + 1);
     int previous = 0;
     for (int i = 0; i < parent.InputCount; ++i) {
@@ -114,11 +114,12 @@ void ExpectTreeShape(const Circuit& model) {
       ASSERT_GT(source, previous);
       ASSERT_LT(source, parent.Id);
       previous = source;
-      const Element& child = model.Elements[source - 1];
+      const engine::Element& child = model.Elements[source - 1];
       EXPECT_EQ(child.Level, parent.Level + 1);
       EXPECT_GE(child.SelectCount, 1);
       EXPECT_LE(child.SelectCount, parent.SelectCount);
-      EXPECT_LT(child.SelectCount, CountVariables(parent.InputLabels[i])) << parent.InputLabels[i];
+      EXPECT_LT(child.SelectCount, engine::CountVariables(parent.InputLabels[i]))
+          << parent.InputLabels[i];
     }
   }
 }
@@ -127,18 +128,18 @@ TEST_F(MuxRealizationTest, SubMultiplexerSizesFollowTheirFunctions) {
   // Under A = 2 (x9 x8; the data columns by frequency x1 x0 x7 x4 x3 x2) input 3 needs
   // a function of 5 variables, m = 2; input 2 one of 2 variables, m = 1.
   const char* text = "x9x8x4x3+x9x8x2x1x0+x9~x8x1+x9~x8~x1x0+~x9x7";
-  RealizeMuxTree(w.table, w.model, text, 2, 0);
+  engine::RealizeMuxTree(w.table, w.model, text, 2, 0);
   ExpectTreeShape(w.model);
-  const Element& top = w.model.Elements[w.model.ElementCount - 1];
+  const engine::Element& top = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_THAT(Labels(top.InputLabels, 4), ElementsAre("x7", "x7", "x1+~x1x0", "x4x3+x1x0x2"));
   EXPECT_EQ(w.model.Elements[top.InputSource[3] - 1].SelectCount, 2);
   EXPECT_EQ(w.model.Elements[top.InputSource[2] - 1].SelectCount, 1);
 
   // Under A = 4 an input function of 6 variables gets 4 address inputs.
   w.model.ClearElements();
-  RealizeMuxTree(w.table, w.model, "x9x8x7x6x5x4x3x2x1x0+x9x8x7x6~x5~x4~x3~x2~x1~x0", 4, 0);
+  engine::RealizeMuxTree(w.table, w.model, "x9x8x7x6x5x4x3x2x1x0+x9x8x7x6~x5~x4~x3~x2~x1~x0", 4, 0);
   ExpectTreeShape(w.model);
-  const Element& top4 = w.model.Elements[w.model.ElementCount - 1];
+  const engine::Element& top4 = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_EQ(w.model.Elements[top4.InputSource[15] - 1].SelectCount, 4);
 }
 
@@ -151,7 +152,7 @@ TEST_F(MuxRealizationTest, LargestTreeHasFiveHundredElevenElementsInPostOrder) {
     for (int k = 9; k >= 0; --k)
       parity += ((m >> k) & 1) ? "x" + std::to_string(k) : "~x" + std::to_string(k);
   }
-  RealizeMuxTree(w.table, w.model, parity, 1, 0);
+  engine::RealizeMuxTree(w.table, w.model, parity, 1, 0);
   EXPECT_EQ(w.model.ElementCount, 511);
   ExpectTreeShape(w.model);
   int deepest = 0;
@@ -161,23 +162,24 @@ TEST_F(MuxRealizationTest, LargestTreeHasFiveHundredElevenElementsInPostOrder) {
 }
 
 TEST_F(MuxRealizationTest, AFullElementListRefusesInsteadOfWritingPastIt) {
-  for (int n = 0; n < kMaxElements - 1; ++n) w.model.AddElement(Element{});
+  for (int n = 0; n < engine::kMaxElements - 1; ++n) w.model.AddElement(engine::Element{});
   bool reported = false;
   w.model.ReportLimit = [&](const std::string&) { reported = true; };
   try {
-    RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0);  // needs two elements
+    engine::RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0);  // needs two elements
     FAIL() << "no refusal";
-  } catch (const RealizationRefused& refused) {
+  } catch (const engine::RealizationRefused& refused) {
     EXPECT_STREQ(refused.what(),
                  "Realization impossible! \n\rThe circuit needs more than 1024 elements.   ");
   }
-  EXPECT_EQ(w.model.ElementCount, kMaxElements);
+  EXPECT_EQ(w.model.ElementCount, engine::kMaxElements);
   EXPECT_FALSE(reported);
 }
 
 TEST_F(MuxRealizationTest, SizesOutsideOneToFourAreRejected) {
-  EXPECT_THROW(RealizeMuxTree(w.table, w.model, "x1x0", 0, 0), std::invalid_argument);
-  EXPECT_THROW(RealizeMuxTree(w.table, w.model, "x5x4x3x2x1x0", 5, 0), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeMuxTree(w.table, w.model, "x1x0", 0, 0), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeMuxTree(w.table, w.model, "x5x4x3x2x1x0", 5, 0),
+               std::invalid_argument);
   EXPECT_EQ(w.model.ElementCount, 0);
 }
 

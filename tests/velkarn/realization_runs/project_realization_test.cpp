@@ -38,7 +38,8 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
   EXPECT_EQ(mainWindow.StructureName, "Multiplexer Tree");
-  EXPECT_EQ(VerifyCircuit(diagram, CircuitKind::ElementList, function.FunctionText), std::nullopt);
+  EXPECT_EQ(engine::VerifyCircuit(diagram, engine::CircuitKind::ElementList, function.FunctionText),
+            std::nullopt);
 }
 
 TEST_F(ProjectRealizationTest, CorruptOrConstantFunctionTextsEndInAMessage) {

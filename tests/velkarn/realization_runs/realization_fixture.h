@@ -13,9 +13,9 @@ namespace velkarn::testing {
 
 // The term tables and the diagram model a realization writes into.
 struct Workbench {
-  StringGrid table;
-  StringGrid copy;
-  Circuit model;
+  engine::StringGrid table;
+  engine::StringGrid copy;
+  engine::Circuit model;
 };
 
 inline std::vector<std::string> Labels(const std::array<std::string, 16>& labels, int count) {

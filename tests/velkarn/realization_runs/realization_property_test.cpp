@@ -22,7 +22,7 @@ std::string RandomSum(std::mt19937& random, int variables) {
   std::sort(chosen.rbegin(), chosen.rend());
   const int terms = std::uniform_int_distribution<int>(1, 12)(random);
   std::string sum;
-  for (int t = 0; t < terms || CountVariables(sum) < variables; ++t) {
+  for (int t = 0; t < terms || engine::CountVariables(sum) < variables; ++t) {
     std::string term;
     for (int v : chosen) {
       const int pick = std::uniform_int_distribution<int>(0, 2)(random);
@@ -42,18 +42,18 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
   // agree with the function, the refused ones must be those the rules refuse.
   void RealizeEverywhere(const std::string& text) {
     SCOPED_TRACE(text);
-    const int v = CountVariables(text);
-    std::vector<Design> designs;
+    const int v = engine::CountVariables(text);
+    std::vector<engine::Design> designs;
     for (int size = 1; size <= 4; ++size) {
-      designs.push_back(MakeDesign(Multiplexer, size));
-      for (GateFamily family : {NandOnly, NorOnly, AndOrNot}) {
-        designs.push_back(MakeDesign(Multiplexer, size, true, family));
+      designs.push_back(MakeDesign(engine::Multiplexer, size));
+      for (engine::GateFamily family : {engine::NandOnly, engine::NorOnly, engine::AndOrNot}) {
+        designs.push_back(MakeDesign(engine::Multiplexer, size, true, family));
       }
-      designs.push_back(MakeDesign(MultiplexerTree, size));
-      designs.push_back(MakeDesign(Demultiplexer, size));
+      designs.push_back(MakeDesign(engine::MultiplexerTree, size));
+      designs.push_back(MakeDesign(engine::Demultiplexer, size));
       for (int dmux = 1; dmux <= 4; ++dmux) designs.push_back(MdDesign(size, dmux));
     }
-    for (const Design& design : designs) {
+    for (const engine::Design& design : designs) {
       SCOPED_TRACE(::testing::Message()
                    << "structure " << design.Structure << " gates " << design.UseGates << "/"
                    << design.Gates << " sizes " << design.MuxAddressInputs << " "
@@ -61,16 +61,17 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
       ui.messages.clear();
       Realize(text, design);
       bool mustAccept = true;
-      if (design.Structure == Demultiplexer) mustAccept = design.DmuxAddressInputs >= v;
-      if (design.Structure == MultiplexerAndDemultiplexer) {
+      if (design.Structure == engine::Demultiplexer) mustAccept = design.DmuxAddressInputs >= v;
+      if (design.Structure == engine::MultiplexerAndDemultiplexer) {
         mustAccept = design.MdMuxAddressInputs + design.MdDmuxAddressInputs == v;
       }
-      const bool singleMux = design.Structure == Multiplexer && !design.UseGates;
+      const bool singleMux = design.Structure == engine::Multiplexer && !design.UseGates;
       if (ui.messages.empty()) {
         ASSERT_TRUE(Realized());
         ++accepted;
-        const auto mismatch = VerifyCircuit(diagram, CircuitKindOf(design.Structure), text);
-        ASSERT_EQ(mismatch, std::nullopt) << DescribeMismatch(*mismatch);
+        const auto mismatch =
+            engine::VerifyCircuit(diagram, engine::CircuitKindOf(design.Structure), text);
+        ASSERT_EQ(mismatch, std::nullopt) << engine::DescribeMismatch(*mismatch);
       } else {
         ASSERT_TRUE(Refused()) << ui.messages[0].text;
         // A single multiplexer may be refused for a function it cannot realize alone,
@@ -105,7 +106,7 @@ TEST_F(RealizationPropertyTest, RandomMinimizedFunctionsAreRealizedCorrectly) {
       function.Zeros.clear();
       function.DontCares.clear();
       parts.runs.MinimizeCanonical();
-      if (CountVariables(function.FunctionText) < 1) continue;
+      if (engine::CountVariables(function.FunctionText) < 1) continue;
       RealizeEverywhere(function.FunctionText);
     }
   }

@@ -31,15 +31,17 @@ class RealizationRunsTest : public ::testing::Test, public testing::RealizationW
 
 TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit) {
   struct Case {
-    Design design;
+    engine::Design design;
     const char* text;
     const char* name;
   } cases[] = {
-      {MakeDesign(Multiplexer, 2), "x2x1+x0", "Multiplexer"},
-      {MakeDesign(Multiplexer, 1, true, NandOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
-      {MakeDesign(Multiplexer, 2, true, NorOnly), "x3x1x0+~x3x2+~x3x1", "Multiplexer and Gates"},
-      {MakeDesign(Demultiplexer, 3), "x2~x0+x1x0", "Demultiplexer"},
-      {MakeDesign(MultiplexerTree, 1), "x3x1+~x3x0+x3~x1x0", "Multiplexer Tree"},
+      {MakeDesign(engine::Multiplexer, 2), "x2x1+x0", "Multiplexer"},
+      {MakeDesign(engine::Multiplexer, 1, true, engine::NandOnly), "x3x1x0+~x3x2+~x3x1",
+       "Multiplexer and Gates"},
+      {MakeDesign(engine::Multiplexer, 2, true, engine::NorOnly), "x3x1x0+~x3x2+~x3x1",
+       "Multiplexer and Gates"},
+      {MakeDesign(engine::Demultiplexer, 3), "x2~x0+x1x0", "Demultiplexer"},
+      {MakeDesign(engine::MultiplexerTree, 1), "x3x1+~x3x0+x3~x1x0", "Multiplexer Tree"},
       {MdDesign(1, 3), "x3x2+x3~x1x0+~x3x1", "Multiplexer and Demultiplexer"},
   };
   for (const Case& c : cases) {
@@ -55,7 +57,8 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
     EXPECT_EQ(view.StructureLabel.Caption, c.name);
     EXPECT_EQ(view.FunctionLabel.Caption.find('+') != std::string::npos, true);
     EXPECT_GT(diagram.DiagramWidth, 0);
-    EXPECT_EQ(VerifyCircuit(diagram, CircuitKindOf(c.design.Structure), c.text), std::nullopt);
+    EXPECT_EQ(engine::VerifyCircuit(diagram, engine::CircuitKindOf(c.design.Structure), c.text),
+              std::nullopt);
   }
 }
 
@@ -82,19 +85,19 @@ TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
 }
 
 TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
-  Realize("x1~x0+~x1x0", MakeDesign(Multiplexer, 4));
+  Realize("x1~x0+~x1x0", MakeDesign(engine::Multiplexer, 4));
   EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 2);
   EXPECT_EQ(designDialog.MuxSizeItem(), 1);  // the dialog shows "4"
   EXPECT_EQ(diagram.Elements[0].SelectCount, 2);
 
-  Realize("x4x2+x0", MakeDesign(MultiplexerTree, 4));
+  Realize("x4x2+x0", MakeDesign(engine::MultiplexerTree, 4));
   EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
   EXPECT_EQ(diagram.ElementCount, 1);
 
-  Realize("x4x2+x0", MakeDesign(Multiplexer, 4, true, AndOrNot));
+  Realize("x4x2+x0", MakeDesign(engine::Multiplexer, 4, true, engine::AndOrNot));
   EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 3);
 
-  Realize("x4x2+x0", MakeDesign(Demultiplexer, 4));
+  Realize("x4x2+x0", MakeDesign(engine::Demultiplexer, 4));
   EXPECT_EQ(designDialog.ChosenDesign.DmuxAddressInputs, 3);
   EXPECT_EQ(diagram.Dmux.SelectCount, 3);
   EXPECT_TRUE(ui.messages.empty());
@@ -117,14 +120,14 @@ TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt
   mainWindow.SetMainState(MainState::FunctionReady);
   expectFunctionAlone("x2~x0 + x1x0");
 
-  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
+  Realize("x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 3));
   EXPECT_TRUE(Realized());
   EXPECT_TRUE(mainWindow.Control(MainControl::ZoomLevel).Visible);
   EXPECT_EQ(view.StructureCaption.Caption, "Realized in the structure:");
   EXPECT_EQ(view.StructureLabel.Caption, "Demultiplexer");
   EXPECT_GT(view.PictureHeight, view.DiagramTop);
 
-  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
+  Realize("x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 2));
   ASSERT_TRUE(Refused());
   expectFunctionAlone("x2~x0 + x1x0");
 
@@ -137,18 +140,18 @@ TEST_F(RealizationRunsTest, TheViewShowsTheFunctionAloneUntilARealizationDrawsIt
 }
 
 TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
-  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 2));
+  Realize("x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 2));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
   EXPECT_EQ(mainWindow.StructureName, "");
 
   ui.messages.clear();
-  Realize("x2~x0+x1x0", MakeDesign(Demultiplexer, 3));
+  Realize("x2~x0+x1x0", MakeDesign(engine::Demultiplexer, 3));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
 
   // The single multiplexer's dry run leaves the element list empty.
-  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(Multiplexer, 1));
+  Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(engine::Multiplexer, 1));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
   EXPECT_EQ(diagram.ElementCount, 0);
@@ -161,7 +164,8 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
       "address inputs, one for each variable of the function.   ";
   // Only one size chosen (the dialog lets OK through), a pair that does not add up
   // (a project file), a size past 16.
-  for (const Design& design : {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
+  for (const engine::Design& design :
+       {MdDesign(1, 0), MdDesign(0, 3), MdDesign(2, 1), MdDesign(2, 3)}) {
     ui.messages.clear();
     mainWindow.SetMainState(MainState::FunctionReady);
     Realize(text, design);
@@ -174,12 +178,13 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   EXPECT_TRUE(Refused());
 
   // Given a constant, the realization records nothing.
-  Design design = MdDesign(1, 1);
-  Circuit circuit;
+  engine::Design design = MdDesign(1, 1);
+  engine::Circuit circuit;
   circuit.GroupCount = 3;
-  StringGrid table, fullTable;
-  const RealizationResult constant = RealizeDesign("1", design, circuit, table, fullTable);
-  EXPECT_EQ(constant.Outcome, RealizationOutcome::ConstantFunction);
+  engine::StringGrid table, fullTable;
+  const engine::RealizationResult constant =
+      engine::RealizeDesign("1", design, circuit, table, fullTable);
+  EXPECT_EQ(constant.Outcome, engine::RealizationOutcome::ConstantFunction);
   EXPECT_EQ(constant.StructureName, "");
   EXPECT_EQ(circuit.GroupCount, 3);
   EXPECT_EQ(design, MdDesign(1, 1));
@@ -200,14 +205,15 @@ TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
       {"x1+1", "unexpected \"1\" at position 4"},
       {"x2~x2x1", "the term \"x2~x2x1\" names a variable both ways"},
   };
-  for (StructureKind structure :
-       {Multiplexer, Demultiplexer, MultiplexerTree, MultiplexerAndDemultiplexer}) {
+  for (engine::StructureKind structure :
+       {engine::Multiplexer, engine::Demultiplexer, engine::MultiplexerTree,
+        engine::MultiplexerAndDemultiplexer}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
       ui.messages.clear();
       mainWindow.SetMainState(MainState::FunctionReady);
-      Realize(c.text,
-              structure == MultiplexerAndDemultiplexer ? MdDesign(1, 1) : MakeDesign(structure, 2));
+      Realize(c.text, structure == engine::MultiplexerAndDemultiplexer ? MdDesign(1, 1)
+                                                                       : MakeDesign(structure, 2));
       ExpectOnlyMessage("Realization impossible! \n\rThe function text is not a sum of products: " +
                             std::string(c.fault) + ".   ",
                         "Error!", Icon::Error);
@@ -220,7 +226,7 @@ TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
   for (const char* text : {"0", "1"}) {
     ui.messages.clear();
     mainWindow.SetMainState(MainState::FunctionReady);
-    Realize(text, MakeDesign(MultiplexerTree, 1));
+    Realize(text, MakeDesign(engine::MultiplexerTree, 1));
     ExpectOnlyMessage(
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
         "Information", Icon::Information);
@@ -239,7 +245,7 @@ TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListE
     for (int k = 9; k >= 0; --k)
       text += ((m >> k) & 1) ? "x" + std::to_string(k) : "~x" + std::to_string(k);
   }
-  Realize(text, MakeDesign(Multiplexer, 1, true, AndOrNot));
+  Realize(text, MakeDesign(engine::Multiplexer, 1, true, engine::AndOrNot));
   ExpectOnlyMessage("Realization impossible! \n\rThe circuit needs more than 1024 elements.   ",
                     "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
@@ -256,26 +262,32 @@ namespace {
 // other field keeps what the previous realization left there.
 struct StructureChoice {
   const char* name;
-  std::function<void(Design&)> choose;
+  std::function<void(engine::Design&)> choose;
 };
 
 const std::vector<StructureChoice>& StructureChoices() {
   static const std::vector<StructureChoice> choices = {
       {"mux 8",
-       [](Design& d) { d.Structure = Multiplexer, d.MuxAddressInputs = 3, d.UseGates = false; }},
+       [](engine::Design& d) {
+         d.Structure = engine::Multiplexer, d.MuxAddressInputs = 3, d.UseGates = false;
+       }},
       {"mux 4 nand",
-       [](Design& d) {
-         d.Structure = Multiplexer, d.MuxAddressInputs = 2, d.UseGates = true, d.Gates = NandOnly;
+       [](engine::Design& d) {
+         d.Structure = engine::Multiplexer, d.MuxAddressInputs = 2, d.UseGates = true,
+         d.Gates = engine::NandOnly;
        }},
       {"mux 2 and-or-not",
-       [](Design& d) {
-         d.Structure = Multiplexer, d.MuxAddressInputs = 1, d.UseGates = true, d.Gates = AndOrNot;
+       [](engine::Design& d) {
+         d.Structure = engine::Multiplexer, d.MuxAddressInputs = 1, d.UseGates = true,
+         d.Gates = engine::AndOrNot;
        }},
-      {"tree 4", [](Design& d) { d.Structure = MultiplexerTree, d.TreeAddressInputs = 2; }},
-      {"dmux 16", [](Design& d) { d.Structure = Demultiplexer, d.DmuxAddressInputs = 4; }},
+      {"tree 4",
+       [](engine::Design& d) { d.Structure = engine::MultiplexerTree, d.TreeAddressInputs = 2; }},
+      {"dmux 16",
+       [](engine::Design& d) { d.Structure = engine::Demultiplexer, d.DmuxAddressInputs = 4; }},
       {"mux 4 + dmux 4",
-       [](Design& d) {
-         d.Structure = MultiplexerAndDemultiplexer, d.MdMuxAddressInputs = 2,
+       [](engine::Design& d) {
+         d.Structure = engine::MultiplexerAndDemultiplexer, d.MdMuxAddressInputs = 2,
          d.MdDmuxAddressInputs = 2;
        }},
   };

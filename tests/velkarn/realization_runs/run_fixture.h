@@ -29,7 +29,7 @@ struct RealizationWindows : ProgramFixture {
                         nullptr};
 
   // Realizes the text in the design as given.
-  void Realize(const std::string& text, const Design& design) {
+  void Realize(const std::string& text, const engine::Design& design) {
     function.FunctionText = text;
     designDialog.ChosenDesign = design;
     mainWindow.RunRealization();
@@ -48,9 +48,9 @@ struct RealizationWindows : ProgramFixture {
   }
 };
 
-inline Design MakeDesign(StructureKind structure, int size, bool gates = false,
-                         GateFamily family = NandOnly) {
-  Design design;
+inline engine::Design MakeDesign(engine::StructureKind structure, int size, bool gates = false,
+                                 engine::GateFamily family = engine::NandOnly) {
+  engine::Design design;
   design.Structure = structure;
   design.UseGates = gates;
   design.Gates = family;
@@ -58,9 +58,9 @@ inline Design MakeDesign(StructureKind structure, int size, bool gates = false,
   return design;
 }
 
-inline Design MdDesign(int muxInputs, int dmuxInputs) {
-  Design design;
-  design.Structure = MultiplexerAndDemultiplexer;
+inline engine::Design MdDesign(int muxInputs, int dmuxInputs) {
+  engine::Design design;
+  design.Structure = engine::MultiplexerAndDemultiplexer;
   design.MdMuxAddressInputs = muxInputs;
   design.MdDmuxAddressInputs = dmuxInputs;
   return design;

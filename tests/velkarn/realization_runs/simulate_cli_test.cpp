@@ -31,7 +31,7 @@ int ElementCount(const RealizeOptions& options) {
 
 TEST(SimulateCliTest, FIsTheFunctionsValueForEveryCombinationInEveryStructure) {
   const char* text = "x3x1+~x3x0+x3~x1x0";
-  const ParsedSum function = ParseSumOfProducts(text);
+  const engine::ParsedSum function = engine::ParseSumOfProducts(text);
   const RealizeOptions cases[] = {
       Options(text, "tree", 2),
       Options(text, "mux-gates", 2, 0, "nand"),
@@ -48,7 +48,7 @@ TEST(SimulateCliTest, FIsTheFunctionsValueForEveryCombinationInEveryStructure) {
       ASSERT_EQ(run.status, 0) << run.err;
       const nlohmann::json values = nlohmann::json::parse(run.out);
       EXPECT_EQ(values["inputs"], k);
-      EXPECT_EQ(values["F"], EvaluateSum(function.Products, k) ? 1 : 0) << k;
+      EXPECT_EQ(values["F"], engine::EvaluateSum(function.Products, k) ? 1 : 0) << k;
       ASSERT_EQ(values["outputs"].size(), static_cast<std::size_t>(count));
       if (elements) {
         EXPECT_EQ(values["outputs"].back(), values["F"]);  // the last element gives F

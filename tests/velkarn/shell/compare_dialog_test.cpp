@@ -31,7 +31,7 @@ class CompareDialogTest : public ::testing::Test, public velkarn::testing::Progr
   }
 
   // The shown row of the design that `matches`.
-  std::size_t ShownRowOf(const std::function<bool(const Design&)>& matches) const {
+  std::size_t ShownRowOf(const std::function<bool(const engine::Design&)>& matches) const {
     for (std::size_t k = 0; k < dialog.Order.size(); ++k) {
       if (matches(dialog.ShownRow(k).Choice)) return k;
     }
@@ -43,24 +43,24 @@ class CompareDialogTest : public ::testing::Test, public velkarn::testing::Progr
 };
 
 TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
-  Design& design = parts.designDialog.ChosenDesign;
+  engine::Design& design = parts.designDialog.ChosenDesign;
   design.DmuxAddressInputs = 2;
-  design.Gates = NorOnly;
+  design.Gates = engine::NorOnly;
   parts.mainWindow.Zoom = 25;
   Compare([this](CompareDialog& d) {
     EXPECT_EQ(d.FunctionLabel, "Function: x2x1+x0");
     EXPECT_EQ(d.Rows.size(), 20u);
-    d.SelectRow(ShownRowOf([](const Design& c) {
-      return c.Structure == MultiplexerTree && c.TreeAddressInputs == 1;
+    d.SelectRow(ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::MultiplexerTree && c.TreeAddressInputs == 1;
     }));
     EXPECT_TRUE(d.ChooseEnabled);
     d.ChooseSelected();
   });
   EXPECT_EQ(ui.windowsClosed.back(), std::make_pair(CompareDialog::kWindow, ModalResult::Ok));
-  EXPECT_EQ(design.Structure, MultiplexerTree);
+  EXPECT_EQ(design.Structure, engine::MultiplexerTree);
   EXPECT_EQ(design.TreeAddressInputs, 1);
   EXPECT_EQ(design.DmuxAddressInputs, 2) << "other structures keep their sizes";
-  EXPECT_EQ(design.Gates, NorOnly);
+  EXPECT_EQ(design.Gates, engine::NorOnly);
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer Tree");
   EXPECT_EQ(parts.mainWindow.Zoom, 17);
   EXPECT_TRUE(parts.document.ProjectModified);
@@ -71,34 +71,35 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
 
 TEST_F(CompareDialogTest, GateRowsChooseTheirFamilyAndPairsBothSizes) {
   Compare([this](CompareDialog& d) {
-    d.SelectRow(ShownRowOf([](const Design& c) {
-      return c.Structure == Multiplexer && c.UseGates && c.Gates == AndOrNot &&
+    d.SelectRow(ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::Multiplexer && c.UseGates && c.Gates == engine::AndOrNot &&
              c.MuxAddressInputs == 1;
     }));
     d.ChooseSelected();
   });
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer and Gates");
-  EXPECT_EQ(parts.designDialog.ChosenDesign.Gates, AndOrNot);
+  EXPECT_EQ(parts.designDialog.ChosenDesign.Gates, engine::AndOrNot);
   EXPECT_TRUE(parts.designDialog.ChosenDesign.UseGates);
 
   ui.windowsClosed.clear();
   Compare([this](CompareDialog& d) {
-    d.SelectRow(ShownRowOf([](const Design& c) {
-      return c.Structure == MultiplexerAndDemultiplexer && c.MdMuxAddressInputs == 2;
+    d.SelectRow(ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::MultiplexerAndDemultiplexer && c.MdMuxAddressInputs == 2;
     }));
     d.ChooseSelected();
   });
   EXPECT_EQ(parts.mainWindow.StructureName, "Multiplexer and Demultiplexer");
   EXPECT_EQ(parts.designDialog.ChosenDesign.MdMuxAddressInputs, 2);
   EXPECT_EQ(parts.designDialog.ChosenDesign.MdDmuxAddressInputs, 1);
-  EXPECT_EQ(parts.designDialog.ChosenDesign.Gates, AndOrNot) << "kept for the next time";
+  EXPECT_EQ(parts.designDialog.ChosenDesign.Gates, engine::AndOrNot) << "kept for the next time";
 }
 
 TEST_F(CompareDialogTest, ARefusedRowCannotBeChosenAndClosingChangesNothing) {
-  const Design before = parts.designDialog.ChosenDesign;
+  const engine::Design before = parts.designDialog.ChosenDesign;
   Compare([this](CompareDialog& d) {
-    d.SelectRow(ShownRowOf(
-        [](const Design& c) { return c.Structure == Demultiplexer && c.DmuxAddressInputs == 1; }));
+    d.SelectRow(ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::Demultiplexer && c.DmuxAddressInputs == 1;
+    }));
     EXPECT_FALSE(d.ChooseEnabled);
     d.ChooseSelected();
     EXPECT_TRUE(ui.windowsClosed.empty()) << "the dialog stays open";
@@ -112,33 +113,34 @@ TEST_F(CompareDialogTest, ARefusedRowCannotBeChosenAndClosingChangesNothing) {
 
 TEST_F(CompareDialogTest, SortingKeepsTheSelectionAndTheCheapestFollowTheChosenCost) {
   Compare([this](CompareDialog& d) {
-    EXPECT_EQ(d.CheapestBy, CompareColumn::Packages);
-    const std::size_t tree = ShownRowOf(
-        [](const Design& c) { return c.Structure == MultiplexerTree && c.TreeAddressInputs == 1; });
+    EXPECT_EQ(d.CheapestBy, engine::CompareColumn::Packages);
+    const std::size_t tree = ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::MultiplexerTree && c.TreeAddressInputs == 1;
+    });
     d.SelectRow(tree);
-    const Design selected = d.ShownRow(tree).Choice;
-    d.SortBy(CompareColumn::Depth);
+    const engine::Design selected = d.ShownRow(tree).Choice;
+    d.SortBy(engine::CompareColumn::Depth);
     EXPECT_TRUE(d.SortAscending);
     EXPECT_EQ(d.ShownRow(*d.Selected).Choice, selected);
     // Ascending depth: realizable rows first, the shallowest on top, refused rows last.
-    EXPECT_EQ(d.Cell(0, CompareColumn::Depth), "1");
+    EXPECT_EQ(d.Cell(0, engine::CompareColumn::Depth), "1");
     EXPECT_FALSE(d.ShownRow(d.Order.size() - 1).Realizable);
-    d.SortBy(CompareColumn::Depth);
+    d.SortBy(engine::CompareColumn::Depth);
     EXPECT_FALSE(d.SortAscending);
     EXPECT_EQ(d.ShownRow(*d.Selected).Choice, selected);
-    EXPECT_EQ(d.Cell(0, CompareColumn::Depth), "3");
+    EXPECT_EQ(d.Cell(0, engine::CompareColumn::Depth), "3");
 
     // By packages one multiplexer of 4 or 8 inputs is cheapest; by inverters every
     // row without one.
-    const std::size_t mux8 = ShownRowOf([](const Design& c) {
-      return c.Structure == Multiplexer && !c.UseGates && c.MuxAddressInputs == 3;
+    const std::size_t mux8 = ShownRowOf([](const engine::Design& c) {
+      return c.Structure == engine::Multiplexer && !c.UseGates && c.MuxAddressInputs == 3;
     });
     EXPECT_TRUE(d.IsCheapest(mux8));
     EXPECT_FALSE(d.IsCheapest(*d.Selected));
-    d.ChooseCheapestBy(CompareColumn::Inverters);
+    d.ChooseCheapestBy(engine::CompareColumn::Inverters);
     EXPECT_TRUE(d.IsCheapest(*d.Selected));
-    d.ChooseCheapestBy(CompareColumn::Structure);  // no cost: ignored
-    EXPECT_EQ(d.CheapestBy, CompareColumn::Inverters);
+    d.ChooseCheapestBy(engine::CompareColumn::Structure);  // no cost: ignored
+    EXPECT_EQ(d.CheapestBy, engine::CompareColumn::Inverters);
     d.CloseDialog();
   });
 }

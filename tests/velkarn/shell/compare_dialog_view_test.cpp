@@ -24,7 +24,7 @@
 namespace velkarn::ui {
 namespace {
 
-QString Cell(QTableWidget* table, int row, CompareColumn column) {
+QString Cell(QTableWidget* table, int row, engine::CompareColumn column) {
   return table->item(row, 1 + static_cast<int>(column))->text();
 }
 
@@ -50,23 +50,23 @@ TEST(CompareDialogViewTest, SortsMarksAndRealizesTheDoubleClickedRow) {
     ASSERT_EQ(table->rowCount(), 20);
     EXPECT_FALSE(view->RealizeButton()->isEnabled());
     const int last = table->rowCount() - 1;
-    EXPECT_EQ(table->columnSpan(last, 1 + static_cast<int>(CompareColumn::Multiplexers)),
-              kCompareColumnCount - static_cast<int>(CompareColumn::Multiplexers));
-    EXPECT_TRUE(Cell(table, last, CompareColumn::Multiplexers).startsWith("refused: "));
+    EXPECT_EQ(table->columnSpan(last, 1 + static_cast<int>(engine::CompareColumn::Multiplexers)),
+              engine::kCompareColumnCount - static_cast<int>(engine::CompareColumn::Multiplexers));
+    EXPECT_TRUE(Cell(table, last, engine::CompareColumn::Multiplexers).startsWith("refused: "));
 
-    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(CompareColumn::Depth));
-    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(CompareColumn::Depth));
-    EXPECT_EQ(Cell(table, 0, CompareColumn::Depth), "3");  // descending
+    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(engine::CompareColumn::Depth));
+    table->horizontalHeader()->sectionClicked(1 + static_cast<int>(engine::CompareColumn::Depth));
+    EXPECT_EQ(Cell(table, 0, engine::CompareColumn::Depth), "3");  // descending
     view->CheapestBy()->setCurrentIndex(view->CheapestBy()->findText("Depth"));
     EXPECT_EQ(table->item(0, CompareDialogView::kMarkColumn)->text(), "");
     const int shallow = table->rowCount() - 4;  // above the refused rows: depth 1
-    EXPECT_EQ(Cell(table, shallow, CompareColumn::Depth), "1");
+    EXPECT_EQ(Cell(table, shallow, engine::CompareColumn::Depth), "1");
     EXPECT_EQ(table->item(shallow, CompareDialogView::kMarkColumn)->text(), "\u2605");
 
     const int tree = [&] {
       for (int row = 0; row < table->rowCount(); ++row) {
-        if (Cell(table, row, CompareColumn::Structure) == "Multiplexer Tree" &&
-            Cell(table, row, CompareColumn::Size) == "2")
+        if (Cell(table, row, engine::CompareColumn::Structure) == "Multiplexer Tree" &&
+            Cell(table, row, engine::CompareColumn::Size) == "2")
           return row;
       }
       return -1;
@@ -105,7 +105,7 @@ TEST(CompareDialogViewTest, ALongFunctionKeepsTheDialogOnTheScreen) {
     EXPECT_LE(view->height(), screen.height());
     EXPECT_EQ(view->FunctionText()->toPlainText().toStdString(), "Function: " + text);
     QTableWidget* table = view->Table();
-    const int multiplexers = 1 + static_cast<int>(CompareColumn::Multiplexers);
+    const int multiplexers = 1 + static_cast<int>(engine::CompareColumn::Multiplexers);
     for (const char* cost : {"Packages", "Inputs", "Gates"}) {
       view->CheapestBy()->setCurrentIndex(view->CheapestBy()->findText(QString::fromLatin1(cost)));
       int widest = table->horizontalHeader()->sectionSizeHint(multiplexers);

@@ -46,7 +46,7 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
            "[Printing]\ntiled=7\n");
   StoredSettings read = ProgramSettings(PathOf("ranges.ini")).Read();
   EXPECT_EQ(read.zoom, 17);
-  EXPECT_EQ(read.design, Design{});
+  EXPECT_EQ(read.design, engine::Design{});
   EXPECT_FALSE(read.exactMinimum);
   EXPECT_EQ(read.diagramOnPaper, platform::PictureOnPaper::Scaled);
 
@@ -58,7 +58,7 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
 
 TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
   const ProgramSettings settings(PathOf("config/velkarn/velkarn.ini"));
-  const Design design{MultiplexerTree, 3, true, NorOnly, 2, 4, 1, 2};
+  const engine::Design design{engine::MultiplexerTree, 3, true, engine::NorOnly, 2, 4, 1, 2};
   {
     VelkarnProgram first;
     first.Show();

@@ -72,8 +72,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   auto* cheapestLabel = new QLabel(tr("&Cheapest by:"), this);
   cheapestBy_ = new QComboBox(this);
   cheapestLabel->setBuddy(cheapestBy_);
-  for (const CompareColumn column : CompareDialog::CostColumns()) {
-    cheapestBy_->addItem(QString::fromUtf8(ColumnTitle(column)), static_cast<int>(column));
+  for (const engine::CompareColumn column : CompareDialog::CostColumns()) {
+    cheapestBy_->addItem(QString::fromUtf8(engine::ColumnTitle(column)), static_cast<int>(column));
   }
   cheapestRow->addWidget(cheapestLabel);
   cheapestRow->addWidget(cheapestBy_);
@@ -85,15 +85,15 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   layout->addLayout(cheapestRow);
   connect(cheapestBy_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (syncing_ || index < 0) return;
-    const auto column = static_cast<CompareColumn>(cheapestBy_->itemData(index).toInt());
+    const auto column = static_cast<engine::CompareColumn>(cheapestBy_->itemData(index).toInt());
     Run([this, column] { dialog_.ChooseCheapestBy(column); });
   });
 
-  table_ = new QTableWidget(0, kCompareColumnCount + 1, this);
+  table_ = new QTableWidget(0, engine::kCompareColumnCount + 1, this);
   table_->setAccessibleName(tr("Structures"));
   QStringList titles{QString()};
-  for (int k = 0; k < kCompareColumnCount; ++k)
-    titles << QString::fromUtf8(ColumnTitle(static_cast<CompareColumn>(k)));
+  for (int k = 0; k < engine::kCompareColumnCount; ++k)
+    titles << QString::fromUtf8(engine::ColumnTitle(static_cast<engine::CompareColumn>(k)));
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,7 +115,7 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
       Sync();  // the mark column does not sort: show the logic's indicator again
       return;
     }
-    Run([this, section] { dialog_.SortBy(static_cast<CompareColumn>(section - 1)); });
+    Run([this, section] { dialog_.SortBy(static_cast<engine::CompareColumn>(section - 1)); });
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!syncing_ && row >= 0)
@@ -171,19 +171,19 @@ void CompareDialogView::Sync() {
   cheapestBy_->setCurrentIndex(cheapestBy_->findData(static_cast<int>(dialog_.CheapestBy)));
   table_->clearSpans();
   table_->setRowCount(static_cast<int>(dialog_.Order.size()));
-  const int firstCost = 1 + static_cast<int>(CompareColumn::Multiplexers);
+  const int firstCost = 1 + static_cast<int>(engine::CompareColumn::Multiplexers);
   for (int row = 0; row < table_->rowCount(); ++row) {
     const auto shown = static_cast<std::size_t>(row);
-    const ComparisonRow& data = dialog_.ShownRow(shown);
+    const engine::ComparisonRow& data = dialog_.ShownRow(shown);
     const bool cheapest = dialog_.IsCheapest(shown);
-    for (int column = 0; column <= kCompareColumnCount; ++column) {
+    for (int column = 0; column <= engine::kCompareColumnCount; ++column) {
       QString text;
       if (column == kMarkColumn) {
         text = cheapest ? kCheapestMark : QString();
       } else if (!data.Realizable && column == firstCost) {
         text = tr("refused: %1").arg(ToQString(data.Reason));
       } else {
-        text = ToQString(dialog_.Cell(shown, static_cast<CompareColumn>(column - 1)));
+        text = ToQString(dialog_.Cell(shown, static_cast<engine::CompareColumn>(column - 1)));
       }
       auto* item = new QTableWidgetItem(text);
       const bool number = column > firstCost + 2 && data.Realizable;
@@ -202,7 +202,8 @@ void CompareDialogView::Sync() {
       }
       table_->setItem(row, column, item);
     }
-    if (!data.Realizable) table_->setSpan(row, firstCost, 1, kCompareColumnCount + 1 - firstCost);
+    if (!data.Realizable)
+      table_->setSpan(row, firstCost, 1, engine::kCompareColumnCount + 1 - firstCost);
   }
   table_->horizontalHeader()->setSortIndicator(
       1 + static_cast<int>(dialog_.SortColumn),

@@ -76,7 +76,8 @@ DesignDialogView::DesignDialogView(DesignDialog& dialog, QWidget* mainWindow)
   connect(previousPage, &QShortcut::activated, this,
           [this] { pages_->setCurrentIndex((pages_->currentIndex() + 3) % 4); });
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (!syncing_) Run([this, page] { dialog_.ChangePage(static_cast<StructureKind>(page)); });
+    if (!syncing_)
+      Run([this, page] { dialog_.ChangePage(static_cast<engine::StructureKind>(page)); });
   });
 
   auto* buttons = new QHBoxLayout;
@@ -115,7 +116,7 @@ QWidget* DesignDialogView::BuildMuxPage() {
           [this](bool checked) { Run([this, checked] { dialog_.ChooseGates(checked); }); });
   for (int item = 0; item < 3; ++item) {
     connect(gateItems_[item], &QRadioButton::clicked, this, [this, item] {
-      Run([this, item] { dialog_.SetGates(static_cast<GateFamily>(item)); });
+      Run([this, item] { dialog_.SetGates(static_cast<engine::GateFamily>(item)); });
     });
   }
   return page;
@@ -180,7 +181,7 @@ void DesignDialogView::Run(const std::function<void()>& handler) {
 
 void DesignDialogView::Sync() {
   syncing_ = true;
-  const Design& design = dialog_.ChosenDesign;
+  const engine::Design& design = dialog_.ChosenDesign;
   pages_->setCurrentIndex(static_cast<int>(design.Structure));
   auto check = [](const std::array<QRadioButton*, 4>& items, int addressInputs) {
     if (addressInputs >= 1 && addressInputs <= 4) items[addressInputs - 1]->setChecked(true);

@@ -20,7 +20,7 @@ MainWindowDiagram::MainWindowDiagram(ProgramParts& parts, MainWindowView& window
   logic_ = std::make_unique<DiagramViewLogic>(
       parts_.ui, parts_.document, parts_.mainWindow, engine,
       [this] {
-        const Design& design = parts_.designDialog.ChosenDesign;
+        const engine::Design& design = parts_.designDialog.ChosenDesign;
         return diagram::DiagramStructure{design.Structure, design.UseGates};
       },
       &metrics_);

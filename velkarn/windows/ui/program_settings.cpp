@@ -27,15 +27,16 @@ int ReadInt(const QSettings& file, const char* key, int fallback, int min, int m
   return ok && value >= min && value <= max ? value : fallback;
 }
 
-Design ReadDesign(const QSettings& file) {
-  const Design fallback;
-  Design design;
-  design.Structure = static_cast<StructureKind>(ReadInt(
-      file, "Design/structure", fallback.Structure, Multiplexer, MultiplexerAndDemultiplexer));
+engine::Design ReadDesign(const QSettings& file) {
+  const engine::Design fallback;
+  engine::Design design;
+  design.Structure = static_cast<engine::StructureKind>(
+      ReadInt(file, "Design/structure", fallback.Structure, engine::Multiplexer,
+              engine::MultiplexerAndDemultiplexer));
   design.MuxAddressInputs = ReadInt(file, "Design/muxInputs", fallback.MuxAddressInputs, 1, 4);
   design.UseGates = ReadInt(file, "Design/useGates", fallback.UseGates, 0, 1) == 1;
-  design.Gates =
-      static_cast<GateFamily>(ReadInt(file, "Design/gates", fallback.Gates, NandOnly, AndOrNot));
+  design.Gates = static_cast<engine::GateFamily>(
+      ReadInt(file, "Design/gates", fallback.Gates, engine::NandOnly, engine::AndOrNot));
   design.DmuxAddressInputs = ReadInt(file, "Design/dmuxInputs", fallback.DmuxAddressInputs, 1, 4);
   design.TreeAddressInputs = ReadInt(file, "Design/treeInputs", fallback.TreeAddressInputs, 1, 4);
   // 0: not chosen yet.
@@ -46,7 +47,7 @@ Design ReadDesign(const QSettings& file) {
   return design;
 }
 
-void WriteDesign(QSettings& file, const Design& design) {
+void WriteDesign(QSettings& file, const engine::Design& design) {
   file.setValue("Design/structure", static_cast<int>(design.Structure));
   file.setValue("Design/muxInputs", design.MuxAddressInputs);
   file.setValue("Design/useGates", design.UseGates ? 1 : 0);

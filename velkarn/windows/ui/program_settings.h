@@ -19,7 +19,7 @@ struct StoredSettings {
   QByteArray windowGeometry;                       // empty: centred at its first size
   std::map<std::string, std::string> lastFolders;  // by file dialog kind (see QtUi)
   int zoom = 17;
-  Design design;              // the design dialog's starting choice
+  engine::Design design;      // the design dialog's starting choice
   bool exactMinimum = false;  // the input dialog's "Exact minimum"
   std::vector<std::string> recentFiles;
   platform::qt::LanguageChoice language = platform::qt::LanguageChoice::System;
