@@ -5,6 +5,7 @@
 
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/geometry.h"
+#include "velkarn/diagram/label_clearance.h"
 
 namespace velkarn::diagram {
 
@@ -196,18 +197,31 @@ void DrawElementMultiplexer(Canvas& c, int z, const engine::Element& e) {
   BrushClear(c);
   Wire(c, Output(e), {{x + W, y + H / 2}, {x + W + z, y + H / 2}});
 
+  // The pin names stay clear of the selection mark's diagonals: where one would cross a
+  // diagonal it moves sideways, the select pins' names together.
+  const std::vector<Segment> diagonals{{{x, y}, {x + W - 1, y + H / 2}},
+                                       {{x + W - 1, y + H / 2}, {x, y + H}}};
+  const SelectPinNames selectPins = PlaceSelectPinNames(
+      c, s, [H, y](Canvas& canvas) { return y + H - canvas.TextHeight("A0") + 1; },
+      [x, z](Canvas& canvas, int d) { return x + (d + 1) * z - canvas.TextWidth("A0") / 2; },
+      diagonals, x + 2, x + W - 2, kSmallestPinNameSize);
   for (int d = 0; d < s; ++d) {
-    const int k = s - 1 - d;
     Wire(c, engine::LabelNet(e.SelectLabels[d]),
          {{x + z + d * z, y + H}, {x + z + d * z, y + H + z}});
     c.TextOut(x + (d + 1) * z - c.TextWidth("x3") / 2, y + H + z, e.SelectLabels[d]);
-    c.TextOut(x + (d + 1) * z - c.TextWidth("A0") / 2, y + H - c.TextHeight("A0") + 1,
-              "A" + std::to_string(k));
+    selectPins.Write(c, d);
   }
 
   std::vector<LabelColumn> columns;
   for (int i = n - 1; i >= 0; --i) {
-    c.TextOut(x + 2, y + (i + 1) * z - c.TextHeight("I1") / 2, " " + std::to_string(i));
+    const std::string pin = " " + std::to_string(i);
+    const int pinTop = y + (i + 1) * z - c.TextHeight("I1") / 2;
+    const Rect ink = InkBox(c, x + 2, pinTop, pin);
+    c.TextOut(
+        x + 2 +
+            ClearingShift({ink}, diagonals, selectPins.ink, x + 2 - ink.left, x + W - 2 - ink.right)
+                .value_or(0),
+        pinTop, pin);
     Wire(c, InputNet(e, i), {{x, y + (i + 1) * z}, {x - z, y + (i + 1) * z}});
     if (e.InputSource[i] == 0) DrawLabelInput(c, z, e, i, columns);
   }

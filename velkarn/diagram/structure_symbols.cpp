@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "velkarn/diagram/geometry.h"
+#include "velkarn/diagram/label_clearance.h"
 
 namespace velkarn::diagram {
 
@@ -42,13 +43,31 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
   c.Rectangle(x - z - 1, s + 1, x - z + 1, s + 2 * z - (d.multiplexerAndDemultiplexer ? 1 : 2));
   c.SetPenColor(platform::kBlack);
 
+  // The pin names stay clear of the distribution mark's diagonals: where one would cross
+  // a diagonal it moves sideways, the select pins' names together.
+  const std::vector<Segment> diagonals{{{x + W, y}, {x, y + H / 2}},
+                                       {{x, y + H / 2}, {x + W, y + H}}};
+  // The combined structure's names stand in the last output's row; where they cannot
+  // keep clear there, on the bottom edge as the plain demultiplexer's do.
+  auto placeSelectPins = [&](bool lastRow) {
+    return PlaceSelectPinNames(
+        c, S,
+        [&](Canvas& canvas) { return lastRow ? y + N * z : y + H - canvas.TextHeight("A") + 1; },
+        [&](Canvas& canvas, int i) {
+          return x + (i + 1) * z - canvas.TextWidth((*d.selectLabels)[i]) / 2;
+        },
+        diagonals, x + 2, x + W - 2, kSmallestPinNameSize);
+  };
+  SelectPinNames selectPins = placeSelectPins(d.multiplexerAndDemultiplexer);
+  if (d.multiplexerAndDemultiplexer && selectPins.smaller) {
+    SelectPinNames bottom = placeSelectPins(false);
+    if (!bottom.smaller) selectPins = bottom;
+  }
   for (int i = 0; i < S; ++i) {
-    const int k = S - 1 - i;
     const std::string& L = (*d.selectLabels)[i];
     Wire(c, engine::LabelNet(L), {{x + z + i * z, y + H}, {x + z + i * z, y + H + z}});
     c.TextOut(x + z + i * z - c.TextWidth(L) / 2, y + H + z, L);
-    const int pinY = d.multiplexerAndDemultiplexer ? y + N * z : y + H - c.TextHeight("A") + 1;
-    c.TextOut(x + (i + 1) * z - c.TextWidth(L) / 2, pinY, "A" + std::to_string(k));
+    selectPins.Write(c, i);
   }
 
   const int numberHeight = c.TextHeight(d.multiplexerAndDemultiplexer ? "O1" : "1");
@@ -59,7 +78,10 @@ void DrawDemultiplexer(Canvas& c, int z, int x, int y, const DemultiplexerSymbol
     c.Ellipse(x + W, T(yk - 0.2 * z), x + W + z / 2, T(yk + 0.3 * z));
     BrushClear(c);
     const std::string number = std::to_string(k);
-    c.TextOut(x + W - c.TextWidth(number) - 3, yk - numberHeight / 2, number);
+    const int left = x + W - c.TextWidth(number) - 3, top = yk - numberHeight / 2;
+    const Rect ink = InkBox(c, left, top, number);
+    c.TextOut(left + ClearingShift({ink}, diagonals, {}, x + 2 - ink.left, 0).value_or(0), top,
+              number);
   }
 
   Polyline(c, {{x + W, y}, {x, y + H / 2}, {x + W, y + H}});
@@ -131,10 +153,17 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& mo
   MarkNet(c, output);
   c.TextOut(x + W / 2 - c.TextWidth("F") / 2, y + (a + 2) * z, "F");
   MarkNet(c, {});
+  // A data pin's number stays clear of the selection mark's diagonals, within its own
+  // pin's width.
+  const std::vector<Segment> diagonals{{{x, y}, {x + W / 2, y + H}},
+                                       {{x + W / 2, y + H}, {x + W, y}}};
   for (int j = 0; j < b; ++j) {
     Wire(c, MdInputNet(model, j), {{x + z + j * z, y}, {x + z + j * z, y - z}});
     const std::string number = std::to_string(j);
-    c.TextOut(x + (j + 1) * z - c.TextWidth(number) / 2, y, number);
+    const int left = x + (j + 1) * z - c.TextWidth(number) / 2;
+    const Rect ink = InkBox(c, left, y, number);
+    const int room = (z - (ink.right - ink.left)) / 2;
+    c.TextOut(left + ClearingShift({ink}, diagonals, {}, -room, room).value_or(0), y, number);
   }
   for (int i = 0; i < a; ++i) {
     const int yi = y + (i + 1) * z;

@@ -21,9 +21,12 @@
 #include "tests/velkarn/diagram/emf_records.h"
 #include "tests/velkarn/diagram/sample_models.h"
 #include "velkarn/diagram/diagram_engine.h"
+#include "velkarn/diagram/element_symbols.h"
+#include "velkarn/diagram/label_clearance.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/qt/qt_font_metrics.h"
 #include "velkarn/diagram/qt/qt_picture_backend.h"
+#include "velkarn/diagram/structure_symbols.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
@@ -296,6 +299,61 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   EXPECT_GE(inkRight, bmp.width() - 24);
   const Picture wmf = diagram.ProjectPicture(main, PictureFormat::Wmf);
   Render(wmf).save(QString::fromStdString((dir / "project_wmf_layout.png").string()));
+}
+
+// The pin names of the multiplexers and demultiplexers ("A1", "A0", " 0" … " 15", "0" …
+// "15") keep clear of the diagonals of the symbols' marks at every zoom from 14 up, in
+// the program's own font: where one would cross a diagonal it moves sideways.
+TEST_F(PicturesTest, PinNamesKeepClearOfTheSymbolsDiagonals) {
+  const std::array<std::string, 4> labels{"x3", "x2", "x1", "x0"};
+  auto crossings = [&](int zoom, const std::function<void(DisplayList&)>& draw) {
+    DisplayList list(&metrics_);
+    list.SetFont({"Arial Narrow", FontSizeForZoom(zoom), platform::FontRegular});
+    draw(list);
+    std::vector<Segment> diagonals;
+    for (const DisplayList::Op& op : list.Ops()) {
+      if (op.kind == DisplayList::OpKind::LineTo && op.a[0] != op.a[2] && op.a[1] != op.a[3])
+        diagonals.push_back({{op.a[2], op.a[3]}, {op.a[0], op.a[1]}});
+    }
+    std::vector<std::string> crossed;
+    DisplayList measure(&metrics_);  // in the font each text is written in
+    measure.SetFont(list.GetFont());
+    for (const DisplayList::Op& op : list.Ops()) {
+      if (op.kind == DisplayList::OpKind::Font) measure.SetFont(list.FontOf(op));
+      if (op.kind != DisplayList::OpKind::Text) continue;
+      const std::string& text = list.TextOf(op);
+      const std::size_t number = text.find_first_not_of(" A");
+      if (number == std::string::npos ||
+          text.find_first_not_of("0123456789", number) != std::string::npos)
+        continue;
+      const Rect ink = InkBox(measure, op.a[0], op.a[1], text);
+      for (const Segment& line : diagonals)
+        if (Touches(line, ink)) crossed.push_back("\"" + text + "\"");
+    }
+    return crossed;
+  };
+  for (int zoom = 14; zoom <= 30; ++zoom) {
+    for (int select = 1; select <= 4; ++select) {
+      SCOPED_TRACE("zoom " + std::to_string(zoom) + ", " + std::to_string(select) + " select");
+      Element mux;
+      mux.SelectCount = select;
+      mux.InputCount = 1 << select;
+      mux.X = mux.Y = 5 * zoom;
+      for (int i = 0; i < mux.InputCount; ++i) mux.InputSource[i] = 1;
+      EXPECT_EQ(crossings(zoom, [&](DisplayList& c) { DrawElementMultiplexer(c, zoom, mux); }),
+                std::vector<std::string>())
+          << "multiplexer";
+      for (bool md : {false, true}) {
+        const DemultiplexerSymbol dmux{select, 1 << select, &labels, md};
+        EXPECT_EQ(crossings(zoom,
+                            [&](DisplayList& c) {
+                              DrawDemultiplexer(c, zoom, 5 * zoom, 5 * zoom, dmux);
+                            }),
+                  std::vector<std::string>())
+            << (md ? "demultiplexer of the multiplexer and demultiplexer" : "demultiplexer");
+      }
+    }
+  }
 }
 
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {

@@ -59,9 +59,11 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
   mux.Y = 50;
   RecordingCanvas canvas;
   DrawElementMultiplexer(canvas, 10, mux);
+  // A box this small has no room for "A0" beside the diagonal in the diagram's font: it
+  // is written smaller, moved right, and " 1" moves left off the diagonal.
   EXPECT_EQ(canvas.Shapes(),
             (V{"Rectangle(100,50,120,80)", "MoveTo(120,65)", "LineTo(130,65)", "MoveTo(110,80)",
-               "LineTo(110,90)", "TextOut(104,90,x5)", "TextOut(104,69,A0)", "TextOut(102,64, 1)",
+               "LineTo(110,90)", "TextOut(104,90,x5)", "TextOut(110,73,A0)", "TextOut(96,64, 1)",
                "MoveTo(100,70)", "LineTo(90,70)", "TextOut(102,54, 0)", "MoveTo(100,60)",
                "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)", "LineTo(100,80)"}));
 }
