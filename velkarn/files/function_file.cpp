@@ -24,8 +24,9 @@ bool IsTermLine(const std::string& line) {
 }  // namespace
 
 Notice SaveFailedNotice(const std::string& reason) {
-  return {"File saving error! \n\rThe file cannot been saved!  \n\r" + reason, "Warning!",
-          NoticeIcon::Warning};
+  std::string text = kSaveFailedText;
+  text.replace(text.find("%1"), 2, reason);
+  return {text, "Warning!", NoticeIcon::Warning};
 }
 
 FunctionData FunctionData::Of(const FunctionDocument& document) {

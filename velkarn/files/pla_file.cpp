@@ -292,8 +292,13 @@ void PutPlaFunction(const Function& function, FunctionDocument& document) {
 }
 
 Notice PlaRefusal(const std::string& path, const std::string& reason) {
-  return {"The PLA file \"" + path + "\" cannot be read. " + reason, "Warning",
-          NoticeIcon::Warning};
+  // The later marker first, so that the earlier one's place stays and a "%1" in the path or
+  // the reason is left as it is.
+  std::string text = kPlaRefusalText;
+  const std::size_t pathAt = text.find("%1");
+  text.replace(text.find("%2"), 2, reason);
+  text.replace(pathAt, 2, path);
+  return {text, "Warning", NoticeIcon::Warning};
 }
 
 std::string PlaError::Message() const {

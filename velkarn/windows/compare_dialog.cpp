@@ -62,7 +62,8 @@ void CompareDialog::CloseDialog() {
 }
 
 std::string CompareDialog::Cell(std::size_t shownRow, CompareColumn column) const {
-  return CellText(ShownRow(shownRow), column);
+  return CellText(ShownRow(shownRow), column,
+                  [](const char* name) { return platform::Translate("velkarn::Structure", name); });
 }
 
 bool CompareDialog::IsCheapest(std::size_t shownRow) const {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/files/file_writer.h"
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/document/function_document.h"
@@ -21,6 +22,8 @@
 
 namespace velkarn {
 
+using platform::Translate;
+
 InterchangeCommands::InterchangeCommands(platform::Ui& ui, FunctionDocument& document,
                                          MainWindow& mainWindow, DesignDialog& designDialog,
                                          DiagramEngine& circuit)
@@ -33,29 +36,33 @@ InterchangeCommands::InterchangeCommands(platform::Ui& ui, FunctionDocument& doc
 std::optional<engine::Function> InterchangeCommands::ReadPlaFunction(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ShowNotice(ui_, PlaRefusal(path, "The file cannot be opened."));
+    const std::string reason =
+        Translate("velkarn::InterchangeCommands", "The file cannot be opened.");
+    ShowNotice(ui_, Translated(PlaRefusal(path, reason), kPlaRefusalText, {path, reason}));
     return std::nullopt;
   }
   auto read = ReadPla(in);
   if (const PlaError* error = std::get_if<PlaError>(&read)) {
-    ShowNotice(ui_, PlaRefusal(path, error->Message()));
+    ShowNotice(ui_, Translated(PlaRefusal(path, error->Message()), kPlaRefusalText,
+                               {path, error->Message()}));
     return std::nullopt;
   }
   PlaFile& file = std::get<PlaFile>(read);
   if (file.functions.size() == 1) return std::move(file.functions.front());
-  const std::optional<std::size_t> chosen =
-      ui_.ChooseFromList("Import PLA",
-                         "The file has " + std::to_string(file.functions.size()) +
-                             " outputs. Choose the one to import:",
-                         file.outputNames);
+  const int outputs = static_cast<int>(file.functions.size());
+  const std::optional<std::size_t> chosen = ui_.ChooseFromList(
+      Translate("velkarn::InterchangeCommands", "Import PLA"),
+      Translate("velkarn::InterchangeCommands",
+                "The file has %n outputs. Choose the one to import:", nullptr, outputs),
+      file.outputNames);
   if (!chosen || *chosen >= file.functions.size()) return std::nullopt;
   return std::move(file.functions[*chosen]);
 }
 
 void InterchangeCommands::ImportPla() {
   platform::FileDialogOptions options;
-  options.title = "Import PLA";
-  options.filter = "PLA files (*.pla);;All files (*)";
+  options.title = Translate("velkarn::InterchangeCommands", "Import PLA");
+  options.filter = Translate("velkarn::InterchangeCommands", "PLA files (*.pla);;All files (*)");
   options.defaultExt = "pla";
   const std::optional<std::string> path = ui_.OpenDialog(options);
   if (!path) return;
@@ -98,20 +105,23 @@ std::optional<std::string> InterchangeCommands::ChooseExportFile(const std::stri
 void InterchangeCommands::Save(const std::string& path, const std::string& content) {
   if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content);
       !saved) {
-    ShowNotice(ui_, SaveFailedNotice(saved.failure));
+    ShowNotice(ui_, Translated(SaveFailedNotice(saved.failure), kSaveFailedText, {saved.failure}));
     return;
   }
-  mainWindow_.ShowStatus("File saved!");
+  mainWindow_.ShowStatus(Translate("velkarn::InterchangeCommands", "File saved!"));
 }
 
 void InterchangeCommands::ExportFunctionPla() {
   const auto minimized = MinimizedFunction(document_);
   if (!minimized) {
-    ShowNotice(ui_, {"There is no minimized function to export.", "Warning", NoticeIcon::Warning});
+    ShowNotice(ui_, {Translate("velkarn::InterchangeCommands",
+                               "There is no minimized function to export."),
+                     Translate("velkarn::InterchangeCommands", "Warning"), NoticeIcon::Warning});
     return;
   }
   const std::optional<std::string> path =
-      ChooseExportFile("Export function as PLA", "PLA files (*.pla)", "pla");
+      ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export function as PLA"),
+                       Translate("velkarn::InterchangeCommands", "PLA files (*.pla)"), "pla");
   if (!path) return;
   std::ostringstream content;
   WritePla(content, minimized->first, minimized->second);
@@ -120,8 +130,12 @@ void InterchangeCommands::ExportFunctionPla() {
 
 void InterchangeCommands::ExportNetlist(bool blif) {
   const std::optional<std::string> path =
-      blif ? ChooseExportFile("Export circuit as BLIF", "BLIF files (*.blif)", "blif")
-           : ChooseExportFile("Export circuit as Verilog", "Verilog files (*.v)", "v");
+      blif
+          ? ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export circuit as BLIF"),
+                             Translate("velkarn::InterchangeCommands", "BLIF files (*.blif)"),
+                             "blif")
+          : ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export circuit as Verilog"),
+                             Translate("velkarn::InterchangeCommands", "Verilog files (*.v)"), "v");
   if (!path) return;
   std::string content;
   try {
@@ -130,8 +144,10 @@ void InterchangeCommands::ExportNetlist(bool blif) {
         mainWindow_.StructureName, "velkarn " VR_VERSION,
         blif ? netlist::NetlistFormat::Blif : netlist::NetlistFormat::Verilog);
   } catch (const CircuitFault& fault) {
-    ShowNotice(ui_, {std::string("The circuit cannot be written: ") + fault.what() + ".", "Warning",
-                     NoticeIcon::Error});
+    ShowNotice(ui_, {platform::Arg(Translate("velkarn::InterchangeCommands",
+                                             "The circuit cannot be written: %1."),
+                                   fault.what()),
+                     Translate("velkarn::InterchangeCommands", "Warning"), NoticeIcon::Error});
     return;
   }
   Save(*path, content);

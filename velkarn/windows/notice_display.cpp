@@ -50,4 +50,10 @@ void ShowNotices(platform::Ui& ui, const Notices& notices) {
   for (const Notice& notice : notices) ShowNotice(ui, notice);
 }
 
+Notice Translated(Notice notice, const char* textTemplate, const std::vector<std::string>& values) {
+  notice.Text = platform::Translate("velkarn::Notice", textTemplate);
+  for (const std::string& value : values) notice.Text = platform::Arg(notice.Text, value);
+  return notice;
+}
+
 }  // namespace velkarn

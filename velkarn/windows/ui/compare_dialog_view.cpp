@@ -1,6 +1,7 @@
 #include "velkarn/windows/ui/compare_dialog_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,7 +74,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   cheapestBy_ = new QComboBox(this);
   cheapestLabel->setBuddy(cheapestBy_);
   for (const CompareColumn column : CompareDialog::CostColumns()) {
-    cheapestBy_->addItem(QString::fromUtf8(ColumnTitle(column)), static_cast<int>(column));
+    cheapestBy_->addItem(QCoreApplication::translate("velkarn::CompareColumn", ColumnTitle(column)),
+                         static_cast<int>(column));
   }
   cheapestRow->addWidget(cheapestLabel);
   cheapestRow->addWidget(cheapestBy_);
@@ -93,7 +95,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   table_->setAccessibleName(tr("Structures"));
   QStringList titles{QString()};
   for (int k = 0; k < kCompareColumnCount; ++k)
-    titles << QString::fromUtf8(ColumnTitle(static_cast<CompareColumn>(k)));
+    titles << QCoreApplication::translate("velkarn::CompareColumn",
+                                          ColumnTitle(static_cast<CompareColumn>(k)));
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
