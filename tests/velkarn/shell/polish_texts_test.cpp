@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/ui/compare_dialog_view.h"
+#include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/program_settings.h"
 #include "velkarn/windows/ui/velkarn_program.h"
@@ -202,6 +204,21 @@ TEST_F(PolishVelkarnTest, TheLabelsAboveTheDiagramSpeakPolish) {
     EXPECT_EQ(diagram.StructureCaption.Caption, "Zrealizowana w strukturze:");
     EXPECT_EQ(diagram.StructureLabel.Caption, "Multiplekser i bramki");
   }
+}
+
+// The function entry dialog widens where its Polish texts need it, and no wider.
+TEST_F(PolishVelkarnTest, TheFunctionEntryShowsItsCheckBoxWhole) {
+  program.Show();
+  InputDialogView& dialog = program.InputView();
+  program.inputDialog().CanonicalEntryVisible = true;
+  dialog.Sync();
+  dialog.show();
+  auto* exact = dialog.findChild<QCheckBox*>(QStringLiteral("exactMinimum"));
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(exact->text().toStdString(), "Dokładne minimum");
+  EXPECT_GE(exact->width(), exact->sizeHint().width());
+  EXPECT_LE(exact->mapTo(&dialog, QPoint(exact->width(), 0)).x(), dialog.width());
+  dialog.hide();
 }
 
 }  // namespace
