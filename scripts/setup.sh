@@ -20,6 +20,8 @@ packages=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
   # The interchange tests: the netlists and PLA files read by the tools themselves.
   iverilog yosys berkeley-abc
+  # The project export as PDF: its pages read back as text and pictures.
+  poppler-utils
 )
 
 missing=()

@@ -453,6 +453,100 @@ The implicant </translation>
         <source>Inne minimalne zbiory: </source>
         <translation>Other minimal sets: </translation>
     </message>
+    <message>
+        <source>Aby zacząć, utwórz tabelę: ustaw na pasku narzędzi liczbę elementów wejściowych, wierszy jedynkowych i wierszy zerowych, a potem naciśnij „Tworzenie tabeli” (Ctrl+N). Możesz też otworzyć plik z danymi (Ctrl+O).</source>
+        <translation>To begin, create a table: set the numbers of input elements, ones rows and zeros rows on the tool bar, then press “Create the table” (Ctrl+N). You can also open a data file (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Utwórz tabelę (Ctrl+N) albo otwórz plik z danymi (Ctrl+O).</source>
+        <translation>Create a table (Ctrl+N) or open a data file (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Kliknij komórki albo wpisz wartości wierszy, potem uruchom algorytm albo przejdź do nauki („Wizualizacja/Test”).</source>
+        <translation>Click the cells or type the rows’ values, then run the algorithm or start learning (“Visualization/Test”).</translation>
+    </message>
+    <message>
+        <source>Raport z nauki można zapisać albo wydrukować przyciskami pod komentarzem.</source>
+        <translation>The learning report can be saved or printed with the buttons below the commentary.</translation>
+    </message>
+    <message>
+        <source>Teraz: w wierszu jedynkowym nr %1, pierwszym niepokrytym, kliknij komórki literałów implikanta (kliknięta komórka staje się niebieska), a potem naciśnij „Zatwierdzenie odpowiedzi”.</source>
+        <translation>Now: in ones row %1, the first one not covered, click the cells of the implicant’s literals (a clicked cell turns blue), then press “Confirm the answer”.</translation>
+    </message>
+    <message>
+        <source>Teraz: kliknij każdy wiersz jedynkowy pochłaniany przez implikant %1 (zaznaczony wiersz staje się żółty, ponowne kliknięcie go odznacza), a potem naciśnij „Zatwierdzenie odpowiedzi”.</source>
+        <translation>Now: click every ones row that implicant %1 absorbs (a marked row turns yellow, a second click unmarks it), then press “Confirm the answer”.</translation>
+    </message>
+    <message>
+        <source>Wiersz jedynkowy nr %1: kliknij komórki implikanta i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
+        <translation>Ones row %1: click the implicant’s cells and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
+    </message>
+    <message>
+        <source>Kliknij wiersze pochłaniane przez implikant %1 i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
+        <translation>Click the rows that implicant %1 absorbs and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
+    </message>
+    <message>
+        <source>Wybierz implikanty na liście po prawej i zatwierdź odpowiedź. „Nie znam odpowiedzi” pokazuje ją i liczy podpowiedź.</source>
+        <translation>Choose implicants in the list on the right and confirm the answer. “I don&apos;t know the answer” shows it and counts a hint.</translation>
+    </message>
+    <message>
+        <source>Rovelin – raport z nauki</source>
+        <translation>Rovelin – learning report</translation>
+    </message>
+    <message>
+        <source>Tabela: </source>
+        <translation>Table: </translation>
+    </message>
+    <message>
+        <source>Elementy wejściowe: %1, wiersze jedynkowe: %2, wiersze zerowe: %3.</source>
+        <translation>Input elements: %1, ones rows: %2, zeros rows: %3.</translation>
+    </message>
+    <message>
+        <source>Wartości wierszy jedynkowych: </source>
+        <translation>Values of the ones rows: </translation>
+    </message>
+    <message>
+        <source>Wartości wierszy zerowych: </source>
+        <translation>Values of the zeros rows: </translation>
+    </message>
+    <message>
+        <source>Zapisz raport…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Drukuj raport…</source>
+        <translation>Print report…</translation>
+    </message>
+    <message>
+        <source>Zapisz raport</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>raport</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Użycie: rovelin [PLIK]
+Uczy wyznaczania implikantów prostych metodą tablicy wierszy jedynkowych i zerowych.
+PLIK, jeśli jest podany, to plik danych (.txt) do otwarcia.
+
+  --help     wypisuje tę pomoc i kończy działanie
+  --version  wypisuje wersję programu i kończy działanie</source>
+        <translation>Usage: rovelin [FILE]
+Teaches the ones-and-zeros table method of prime implicants.
+FILE, when given, is a data file (.txt) to open.
+
+  --help     show this help and exit
+  --version  show the version and exit</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić (wybrane są fioletowe i oznaczone „✔”), a potem naciśnij „Zatwierdzenie odpowiedzi”.</source>
+        <translation>Now: click the implicants in the list on the right to choose or drop them (chosen ones are violet and marked “✔”), then press “Confirm the answer”.</translation>
+    </message>
 </context>
 <context>
     <name>rovelin::ui::MainWindowView</name>
@@ -475,6 +569,14 @@ The implicant </translation>
     <message>
         <source>Komentarz</source>
         <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>Implikant %1: %2, wybrany</source>
+        <translation>Implicant %1: %2, chosen</translation>
+    </message>
+    <message>
+        <source>Implikant %1: %2</source>
+        <translation>Implicant %1: %2</translation>
     </message>
 </context>
 <context>

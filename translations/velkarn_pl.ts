@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>platform::qt::QtUi</name>
+    <message>
+        <source>Diagrams larger than the page</source>
+        <translation>Schematy większe niż strona</translation>
+    </message>
+    <message>
+        <source>&amp;Scaled down to fit the page</source>
+        <translation>&amp;Pomniejszone do rozmiaru strony</translation>
+    </message>
+    <message>
+        <source>&amp;Tiled at full size over several pages</source>
+        <translation>&amp;W pełnym rozmiarze na kilku stronach</translation>
+    </message>
+</context>
+<context>
     <name>velkarn::AboutBox</name>
     <message>
         <source>Interactive educational program 

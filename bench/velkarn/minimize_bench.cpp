@@ -37,7 +37,7 @@ class QuietUi : public platform::Ui {
   }
   void CloseWindow(platform::ModalWindow, platform::ModalResult) override {}
   void ProcessEvents() override {}
-  bool PrintSetupDialog() override { return false; }
+  bool PrintSetupDialog(platform::PictureOnPaper&) override { return false; }
   void OpenHelp(const std::string&) override {}
 };
 

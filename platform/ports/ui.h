@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/printer.h"
+
 namespace platform {
 
 // Icons of a message box; Warning is the exclamation mark, Error the stop sign.
@@ -59,8 +61,10 @@ class Ui {
 
   virtual void ProcessEvents() = 0;
 
-  // Runs the printer set-up dialog; false when no printer is installed.
-  virtual bool PrintSetupDialog() = 0;
+  // Runs the printer set-up dialog, which also chooses how a picture larger than its
+  // page is printed (`picture`, changed only when the dialog is accepted); false when
+  // no printer is installed.
+  virtual bool PrintSetupDialog(PictureOnPaper& picture) = 0;
 
   // Opens the help file at its contents page.
   virtual void OpenHelp(const std::string& helpFile) = 0;

@@ -1,40 +1,27 @@
 #pragma once
 
-#include <QPainter>
-#include <memory>
-
-#include "platform/ports/printer.h"
-#include "platform/qt/painter_canvas.h"
+#include "platform/qt/paint_device_printer.h"
 
 class QPrinter;
 
 namespace platform::qt {
 
-// The Printer port on a QPrinter: the print dialog, and a page canvas whose fonts are
-// sized for the printer's resolution. Without the dialog (showDialog false) it prints
-// to the QPrinter as the caller set it up, e.g. to a PDF file.
-class QtPrinter : public Printer {
+// The Printer port on a QPrinter, behind the print dialog. Without the dialog
+// (showDialog false) it prints to the QPrinter as the caller set it up, e.g. to a PDF
+// file.
+class QtPrinter : public PaintDevicePrinter {
  public:
-  explicit QtPrinter(QPrinter& printer, bool showDialog = true)
-      : printer_(printer), showDialog_(showDialog) {}
-  ~QtPrinter() override;
+  explicit QtPrinter(QPrinter& printer, bool showDialog = true);
 
   bool PrintDialog() override;
-  bool BeginDoc(const std::string& title) override;
-  void EndDoc() override;
-  void NewPage() override;
   void Abort() override;
-  int PageWidth() const override;
-  int PageHeight() const override;
-  Canvas& PageCanvas() override;
-  void DrawStretched(double left, double top, double scale,
-                     const std::function<void(Canvas&)>& draw) override;
+
+ protected:
+  void NameDocument(const std::string& title) override;
 
  private:
   QPrinter& printer_;
   bool showDialog_;
-  std::unique_ptr<QPainter> painter_;
-  std::unique_ptr<PainterCanvas> canvas_;
 };
 
 }  // namespace platform::qt

@@ -4,13 +4,18 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTreeView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace platform::qt {
@@ -125,6 +130,25 @@ void QtUi::ShowMessage(const std::string& text) {
   box.exec();
 }
 
+namespace {
+
+// Qt's own file dialog opens too narrow for its detail columns: the type and the date
+// ("Rodzaj", "Data modyfikacji") were cut. Those columns take the width of their
+// contents, the name the rest of a dialog wide enough for all four.
+void ShowFileColumnsWhole(QFileDialog& dialog) {
+  dialog.resize(std::max(dialog.sizeHint().width(), 760),
+                std::max(dialog.sizeHint().height(), 440));
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+}  // namespace
+
 std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save,
                                                const std::string& kind) {
   std::string folder = options.initialDir;
@@ -155,6 +179,7 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
                      });
   }
   if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+  ShowFileColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().first();
   lastFolders_[kind] = FromQString(QFileInfo(chosen).absolutePath());
@@ -209,7 +234,7 @@ void QtUi::CloseWindow(ModalWindow window, ModalResult result) {
 
 void QtUi::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-bool QtUi::PrintSetupDialog() {
+bool QtUi::PrintSetupDialog(PictureOnPaper& picture) {
   QPrinter fallback;
   QPrinter& printer = printer_ != nullptr ? *printer_ : fallback;
   // Without a printer of the system the page is set up for printing to a PDF file,
@@ -219,7 +244,29 @@ bool QtUi::PrintSetupDialog() {
     printer.setOutputFormat(QPrinter::PdfFormat);
   }
   QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-  dialog.exec();
+  // The choice for a picture larger than its page, between the page's settings and the
+  // dialog's buttons (the dialog is a page-setup widget over a button box).
+  auto* choice = new QGroupBox(
+      QCoreApplication::translate("platform::qt::QtUi", "Diagrams larger than the page"), &dialog);
+  choice->setObjectName(QStringLiteral("pictureOnPaper"));
+  auto* scaled = new QRadioButton(
+      QCoreApplication::translate("platform::qt::QtUi", "&Scaled down to fit the page"));
+  scaled->setObjectName(QStringLiteral("scaledPicture"));
+  auto* tiled = new QRadioButton(
+      QCoreApplication::translate("platform::qt::QtUi", "&Tiled at full size over several pages"));
+  tiled->setObjectName(QStringLiteral("tiledPicture"));
+  (picture == PictureOnPaper::Tiled ? tiled : scaled)->setChecked(true);
+  auto* rows = new QVBoxLayout(choice);
+  rows->addWidget(scaled);
+  rows->addWidget(tiled);
+  if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) {
+    layout->insertWidget(std::max(0, layout->count() - 1), choice);
+  } else {
+    choice->hide();  // a dialog of another make, with no room for it: the choice stays
+  }
+  if (dialog.exec() == QDialog::Accepted) {
+    picture = tiled->isChecked() ? PictureOnPaper::Tiled : PictureOnPaper::Scaled;
+  }
   return true;
 }
 

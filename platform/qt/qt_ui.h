@@ -53,7 +53,7 @@ class QtUi : public Ui {
   ModalResult ShowModal(ModalWindow window) override;
   void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;
-  bool PrintSetupDialog() override;
+  bool PrintSetupDialog(PictureOnPaper& picture) override;
   void OpenHelp(const std::string& helpFile) override;
 
  private:

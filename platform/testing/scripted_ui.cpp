@@ -64,8 +64,9 @@ void ScriptedUi::ProcessEvents() {
   if (onProcessEvents) onProcessEvents();
 }
 
-bool ScriptedUi::PrintSetupDialog() {
+bool ScriptedUi::PrintSetupDialog(PictureOnPaper& picture) {
   ++printSetupCalls;
+  if (printSetupPicture) picture = *printSetupPicture;
   return printerInstalled;
 }
 

@@ -58,6 +58,8 @@ class ScriptedUi : public Ui {
 
   bool printerInstalled = true;
   int printSetupCalls = 0;
+  // The printer set-up's choice of a large picture's printing; none: left as it was.
+  std::optional<PictureOnPaper> printSetupPicture;
 
   std::vector<std::string> helpOpened;
 
@@ -72,7 +74,7 @@ class ScriptedUi : public Ui {
   ModalResult ShowModal(ModalWindow window) override;
   void CloseWindow(ModalWindow window, ModalResult result) override;
   void ProcessEvents() override;
-  bool PrintSetupDialog() override;
+  bool PrintSetupDialog(PictureOnPaper& picture) override;
   void OpenHelp(const std::string& helpFile) override;
 
   // The last message shown; throws when there was none.

@@ -12,13 +12,17 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: rovelin [FILE]\n"
-    "Teaches the ones-and-zeros table method of prime implicants.\n"
-    "FILE, when given, is a data file (.txt) to open.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit";
+// The help in the language the window would show, except that without a Polish locale or
+// choice it stays English, as the program has always answered on a terminal.
+QByteArray Usage() {
+  const platform::qt::LanguageChoice choice =
+      rovelin::ui::ReadLanguageChoice(rovelin::ui::MainWindowView::DefaultSettingsFile());
+  const QLocale::Language language =
+      platform::qt::ShownLanguage(choice, QLocale::system(), QLocale::English);
+  return platform::qt::TranslateInto(language, rovelin::ui::RovelinTexts(), "rovelin::texts",
+                                     rovelin::texts::Usage)
+      .toUtf8();
+}
 
 }  // namespace
 
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::puts(kUsage);
+    std::puts(Usage().constData());
     return 0;
   }
   platform::qt::GuardedApplication app(argc, argv);

@@ -40,27 +40,28 @@ std::string Quoted(const std::string& line) {
 // and the number lies in [low, high]; otherwise the reason, as the message gives it.
 std::variant<std::int64_t, std::string> Field(const std::vector<std::string>& lines, std::size_t i,
                                               const char* prefix, const std::string& expected,
-                                              std::int64_t low, std::int64_t high) {
-  const std::string where = texts::InLine + std::to_string(i + 1) + texts::Expected + expected;
-  if (i >= lines.size()) return where + texts::FileEnds;
+                                              std::int64_t low, std::int64_t high, Wording words) {
+  const std::string where =
+      words(texts::InLine) + std::to_string(i + 1) + words(texts::Expected) + expected;
+  if (i >= lines.size()) return where + words(texts::FileEnds);
   const std::string& line = lines[i];
   if (line.compare(0, 2, prefix) == 0) {
     const std::optional<std::int32_t> value = ParseWholeNumber(line.substr(2));
     if (value && *value >= low && *value <= high) return std::int64_t{*value};
   }
-  return where + texts::ButFound + Quoted(line) + texts::QuoteEnd;
+  return where + words(texts::ButFound) + Quoted(line) + words(texts::QuoteEnd);
 }
 
 }  // namespace
 
-std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
+std::variant<DataFile, std::string> ParseDataFile(const std::string& text, Wording words) {
   // A byte order mark, as some editors write it, is no part of the first line.
   const std::string_view bom = "\xEF\xBB\xBF";
   const bool marked = text.compare(0, bom.size(), bom) == 0;
   const std::vector<std::string> lines = SplitLines(marked ? text.substr(bom.size()) : text);
-  if (lines.empty()) return std::string(texts::EmptyDataFile);
-  auto refused = [](const std::string& reason) {
-    return texts::NotADataFile + std::string("\r\n") + reason;
+  if (lines.empty()) return words(texts::EmptyDataFile);
+  auto refused = [words](const std::string& reason) {
+    return words(texts::NotADataFile) + "\r\n" + reason;
   };
   // The header, each count within what the lines before it leave: n elements give 2^n
   // different rows, all of which the ones and zeros rows must fit.
@@ -73,8 +74,8 @@ std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
       const std::int64_t rows = (std::int64_t{1} << header[0]) - (i == 2 ? header[1] : 1);
       high = std::min<std::int64_t>(50, rows);
     }
-    auto field =
-        Field(lines, i, prefixes[i], expected[i] + std::to_string(high), i == 0 ? 2 : 1, high);
+    auto field = Field(lines, i, prefixes[i], words(expected[i]) + std::to_string(high),
+                       i == 0 ? 2 : 1, high, words);
     if (auto* reason = std::get_if<std::string>(&field)) return refused(*reason);
     header[i] = std::get<std::int64_t>(field);
   }
@@ -87,35 +88,35 @@ std::variant<DataFile, std::string> ParseDataFile(const std::string& text) {
   const std::size_t rowCount = static_cast<std::size_t>(file.onesRows + file.zerosRows);
   for (std::size_t r = 0; r < rowCount; ++r) {
     const bool ones = r < static_cast<std::size_t>(file.onesRows);
-    auto field =
-        Field(lines, 3 + r,
-              ones ? "1:" : "0:", (ones ? texts::ExpectOnesValue : texts::ExpectZerosValue) + range,
-              0, highest);
+    auto field = Field(lines, 3 + r, ones ? "1:" : "0:",
+                       words(ones ? texts::ExpectOnesValue : texts::ExpectZerosValue) + range, 0,
+                       highest, words);
     if (auto* reason = std::get_if<std::string>(&field)) return refused(*reason);
     file.rowValues.push_back(std::get<std::int64_t>(field));
   }
   // Blank lines may end the file; anything else there is no part of the format.
   for (std::size_t i = 3 + rowCount; i < lines.size(); ++i) {
     if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
-    return refused(texts::InLine + std::to_string(i + 1) + texts::Expected + texts::ExpectEnd +
-                   texts::ButFound + Quoted(lines[i]) + texts::QuoteEnd);
+    return refused(words(texts::InLine) + std::to_string(i + 1) + words(texts::Expected) +
+                   words(texts::ExpectEnd) + words(texts::ButFound) + Quoted(lines[i]) +
+                   words(texts::QuoteEnd));
   }
   return file;
 }
 
-TextRead ReadTextFile(const std::string& path) {
+TextRead ReadTextFile(const std::string& path, Wording words) {
   std::ifstream input(path, std::ios::binary);
-  if (!input) return {std::nullopt, texts::BadFileName};
-  return ReadText(input);
+  if (!input) return {std::nullopt, words(texts::BadFileName)};
+  return ReadText(input, words);
 }
 
-TextRead ReadText(std::istream& input) {
+TextRead ReadText(std::istream& input, Wording words) {
   std::string text;
   char chunk[4096];
   while (input.read(chunk, sizeof chunk) || input.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(input.gcount()));
     if (text.size() > kMaxDataFileBytes)
-      return {std::nullopt, texts::NotADataFile + std::string("\r\n") + texts::DataFileTooLarge};
+      return {std::nullopt, words(texts::NotADataFile) + "\r\n" + words(texts::DataFileTooLarge)};
     if (text.size() >= 2 && text.compare(0, 2, "n-") != 0) {
       // Enough of the first line for the message that quotes it.
       return {text.substr(0, std::min(text.find('\n'), std::size_t{64})), ""};
@@ -124,12 +125,13 @@ TextRead ReadText(std::istream& input) {
   return {std::move(text), ""};
 }
 
-std::optional<std::string> NamedFileRefusal(const std::string& path) {
+std::optional<std::string> NamedFileRefusal(const std::string& path, Wording words) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return texts::CannotOpenPrefix + path + texts::NoSuchFile;
+  if (!std::filesystem::exists(status))
+    return words(texts::CannotOpenPrefix) + path + words(texts::NoSuchFile);
   if (std::filesystem::is_directory(status))
-    return texts::CannotOpenPrefix + path + texts::NotAFile;
+    return words(texts::CannotOpenPrefix) + path + words(texts::NotAFile);
   return std::nullopt;
 }
 

@@ -14,6 +14,14 @@ inline constexpr const char* WindowTitle = ROVELIN_TEXT("Rovelin");
 inline constexpr const char* TitlePrefix = ROVELIN_TEXT("Rovelin - ");
 inline constexpr const char* Untitled = ROVELIN_TEXT("beznazwy");
 inline constexpr const char* HelpFile = "POMOC.HLP";
+// "rovelin --help": the window program's command line.
+inline constexpr const char* Usage = ROVELIN_TEXT(
+    "Użycie: rovelin [PLIK]\n"
+    "Uczy wyznaczania implikantów prostych metodą tablicy wierszy jedynkowych i zerowych.\n"
+    "PLIK, jeśli jest podany, to plik danych (.txt) do otwarcia.\n"
+    "\n"
+    "  --help     wypisuje tę pomoc i kończy działanie\n"
+    "  --version  wypisuje wersję programu i kończy działanie");
 inline constexpr const char* HelpWindowTitle = ROVELIN_TEXT("Rovelin - Pomoc");
 inline constexpr const char* ErrorCaption = ROVELIN_TEXT("Błąd");
 inline constexpr const char* UnexpectedError =
@@ -87,6 +95,8 @@ inline constexpr const char* HintTempo = ROVELIN_TEXT("Tempo");
 inline constexpr const char* TempoDirections =
     ROVELIN_TEXT("przerwa między krokami. W lewo szybciej, w prawo wolniej.");
 inline constexpr const char* TempoFaster = ROVELIN_TEXT("szybciej");
+// The pause: whole seconds, then hundredths after the decimal comma ("0,75 s").
+inline constexpr const char* TempoPause = ROVELIN_TEXT("%1,%2 s");
 // The state of a run, under the table.
 inline constexpr const char* RunInProgress = ROVELIN_TEXT("Trwa wykonywanie algorytmu.");
 inline constexpr const char* RunPaused =
@@ -95,6 +105,19 @@ inline constexpr const char* HintMode = ROVELIN_TEXT("Wizualizacja/Test");
 inline constexpr const char* HintHelp = ROVELIN_TEXT("Pomoc");
 inline constexpr const char* ConfirmAnswer = ROVELIN_TEXT("Zatwierdzenie odpowiedzi");
 inline constexpr const char* DontKnowAnswer = ROVELIN_TEXT("Nie znam odpowiedzi");
+
+// What the user does next, in the status bar; with no table also in the commentary.
+inline constexpr const char* FirstSteps = ROVELIN_TEXT(
+    "Aby zacząć, utwórz tabelę: ustaw na pasku narzędzi liczbę elementów wejściowych, wierszy "
+    "jedynkowych i wierszy zerowych, a potem naciśnij „Tworzenie tabeli” (Ctrl+N). Możesz też "
+    "otworzyć plik z danymi (Ctrl+O).");
+inline constexpr const char* NoTableStatus =
+    ROVELIN_TEXT("Utwórz tabelę (Ctrl+N) albo otwórz plik z danymi (Ctrl+O).");
+inline constexpr const char* IdleStatus = ROVELIN_TEXT(
+    "Kliknij komórki albo wpisz wartości wierszy, potem uruchom algorytm albo przejdź do nauki "
+    "(„Wizualizacja/Test”).");
+inline constexpr const char* ReportStatus =
+    ROVELIN_TEXT("Raport z nauki można zapisać albo wydrukować przyciskami pod komentarzem.");
 
 // The run's commentary: the data check and the implicant search.
 inline constexpr const char* RepeatedRow = ROVELIN_TEXT(
@@ -167,6 +190,28 @@ inline constexpr const char* WhyMethodMissedIt = ROVELIN_TEXT(
     "każdego niepokrytego wiersza jedynkowego.");
 
 // The learning mode.
+// The next step of each phase, in the commentary below the answer's message (%1 is a ones
+// row's number, as the table shows it, or an implicant's number) and in the status bar.
+inline constexpr const char* NextStepImplicant = ROVELIN_TEXT(
+    "Teraz: w wierszu jedynkowym nr %1, pierwszym niepokrytym, kliknij komórki literałów "
+    "implikanta (kliknięta komórka staje się niebieska), a potem naciśnij „Zatwierdzenie "
+    "odpowiedzi”.");
+inline constexpr const char* NextStepRows = ROVELIN_TEXT(
+    "Teraz: kliknij każdy wiersz jedynkowy pochłaniany przez implikant %1 (zaznaczony wiersz "
+    "staje się żółty, ponowne kliknięcie go odznacza), a potem naciśnij „Zatwierdzenie "
+    "odpowiedzi”.");
+inline constexpr const char* NextStepCover = ROVELIN_TEXT(
+    "Teraz: klikaj implikanty na liście po prawej, aby je wybrać albo odrzucić (wybrane są "
+    "fioletowe i oznaczone „✔”), a potem naciśnij „Zatwierdzenie odpowiedzi”.");
+inline constexpr const char* StatusImplicant = ROVELIN_TEXT(
+    "Wiersz jedynkowy nr %1: kliknij komórki implikanta i zatwierdź odpowiedź. „Nie znam "
+    "odpowiedzi” pokazuje ją i liczy podpowiedź.");
+inline constexpr const char* StatusRows = ROVELIN_TEXT(
+    "Kliknij wiersze pochłaniane przez implikant %1 i zatwierdź odpowiedź. „Nie znam "
+    "odpowiedzi” pokazuje ją i liczy podpowiedź.");
+inline constexpr const char* StatusCover = ROVELIN_TEXT(
+    "Wybierz implikanty na liście po prawej i zatwierdź odpowiedź. „Nie znam odpowiedzi” "
+    "pokazuje ją i liczy podpowiedź.");
 inline constexpr const char* MarkImplicant = ROVELIN_TEXT("Zaznacz implikant prosty.");
 inline constexpr const char* NothingChosen = ROVELIN_TEXT("Nie wybrano żadnego implikanta.");
 inline constexpr const char* RowAlreadyCovered = ROVELIN_TEXT(
@@ -202,6 +247,18 @@ inline constexpr const char* IsMinimalSet =
 inline constexpr const char* OtherMinimalSets = ROVELIN_TEXT("Inne minimalne zbiory: ");
 inline constexpr const char* MistakesMade = ROVELIN_TEXT("Popełnionych błędów: ");
 inline constexpr const char* HintsGiven = ROVELIN_TEXT("Udzielonych podpowiedzi: ");
+// The report of a finished learning session, saved or printed: a heading, the table's
+// name, its dimensions and rows, then the report's lines as the commentary shows them.
+inline constexpr const char* ReportHeading = ROVELIN_TEXT("Rovelin – raport z nauki");
+inline constexpr const char* ReportTable = ROVELIN_TEXT("Tabela: ");
+inline constexpr const char* ReportDimensions =
+    ROVELIN_TEXT("Elementy wejściowe: %1, wiersze jedynkowe: %2, wiersze zerowe: %3.");
+inline constexpr const char* ReportOnesRows = ROVELIN_TEXT("Wartości wierszy jedynkowych: ");
+inline constexpr const char* ReportZerosRows = ROVELIN_TEXT("Wartości wierszy zerowych: ");
+inline constexpr const char* SaveReport = ROVELIN_TEXT("Zapisz raport…");
+inline constexpr const char* PrintReport = ROVELIN_TEXT("Drukuj raport…");
+inline constexpr const char* SaveReportTitle = ROVELIN_TEXT("Zapisz raport");
+inline constexpr const char* ReportFileName = ROVELIN_TEXT("raport");
 inline constexpr const char* SolutionShownMeanwhile =
     ROVELIN_TEXT("Podczas przerwy w nauce wyświetlono rozwiązanie tej tabeli.");
 

@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +32,7 @@
 #include "platform/qt/language_menu.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/ui/colours.h"
+#include "rovelin/ui/commentary_lines.h"
 #include "rovelin/ui/held_spin_box.h"
 #include "rovelin/ui/icons.h"
 #include "rovelin/ui/rovelin_language.h"
@@ -66,7 +71,8 @@ QFont BoldFont(const QFont& base, int pixels) {
 
 ImplicantLabel::ImplicantLabel(int number, QWidget* parent) : QLabel(parent), number_(number) {
   setObjectName(QStringLiteral("ImplicantEntry%1").arg(number));
-  QFont entryFont(QStringLiteral("MS Sans Serif"));
+  // Fixed-width, so that "~X1" and " X1" take the same room and the entries align.
+  QFont entryFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   entryFont.setPixelSize(13);
   entryFont.setBold(true);
   setFont(entryFont);
@@ -266,6 +272,9 @@ void MainWindowView::BuildPresentationBar() {
   ends->addWidget(tempoLabel_);
   tempoLayout->addWidget(slider_);
   tempoLayout->addLayout(ends);
+  // As wide as the slider: in a wide window the tool bar would stretch the panel and
+  // carry the pause away from the slider's end.
+  tempo->setFixedWidth(80);
   auto showTempo = [this] { tempoLabel_->setText(platform::qt::ToQString(window_.TempoText())); };
   showTempo();
   connect(slider_, &QSlider::valueChanged, this, [this, showTempo](int v) {
@@ -378,7 +387,29 @@ void MainWindowView::BuildClientArea() {
   panelSplitter_ = new QSplitter(Qt::Vertical, panel);
   panelSplitter_->setObjectName(QStringLiteral("PanelSplitter"));
   panelLayout->addWidget(panelSplitter_);
-  commentary_ = new QTextEdit(panelSplitter_);
+  // The commentary, and under it the buttons of a finished learning session's report.
+  auto* commentaryPane = new QWidget(panelSplitter_);
+  commentaryPane->setObjectName(QStringLiteral("CommentaryPane"));
+  auto* commentaryLayout = new QVBoxLayout(commentaryPane);
+  commentaryLayout->setContentsMargins(0, 0, 0, 0);
+  commentaryLayout->setSpacing(2);
+  commentary_ = new QTextEdit(commentaryPane);
+  commentaryLayout->addWidget(commentary_, 1);
+  reportBar_ = new QWidget(commentaryPane);
+  reportBar_->setObjectName(QStringLiteral("ReportBar"));
+  auto* reportLayout = new QHBoxLayout(reportBar_);
+  reportLayout->setContentsMargins(0, 0, 0, 0);
+  auto* saveReport = new QPushButton(Text(texts::SaveReport), reportBar_);
+  saveReport->setObjectName(QStringLiteral("SaveReportButton"));
+  connect(saveReport, &QPushButton::clicked, this,
+          [this] { Handle([this] { window_.SaveReport(); }); });
+  auto* printReport = new QPushButton(Text(texts::PrintReport), reportBar_);
+  printReport->setObjectName(QStringLiteral("PrintReportButton"));
+  connect(printReport, &QPushButton::clicked, this, &MainWindowView::PrintReport);
+  reportLayout->addWidget(saveReport);
+  reportLayout->addWidget(printReport);
+  reportBar_->hide();
+  commentaryLayout->addWidget(reportBar_);
   commentary_->setAccessibleName(tr("Komentarz"));
   commentary_->setObjectName(QStringLiteral("Commentary"));
   commentary_->setReadOnly(true);
@@ -398,11 +429,11 @@ void MainWindowView::BuildClientArea() {
   implicantLayout_->addStretch(1);
   panelScroll->setWidget(implicantPanel_);
   panelSplitter_->setSizes({144, 300});
-  // Both parts of the panel grow with the window, and the commentary grows further when
-  // its text needs it (FitCommentary).
+  // Both parts of the panel grow with the window; a long commentary scrolls rather than
+  // take the implicant list's room.
   panelSplitter_->setStretchFactor(0, 1);
   panelSplitter_->setStretchFactor(1, 1);
-  panel->installEventFilter(this);
+  commentary_->viewport()->installEventFilter(this);
 
   tableSplitter_->addWidget(scrollBox_);
   tableSplitter_->addWidget(panel);
@@ -412,6 +443,9 @@ void MainWindowView::BuildClientArea() {
   setCentralWidget(tableSplitter_);
   runStatus_ = new QLabel(this);
   runStatus_->setObjectName(QStringLiteral("RunStatus"));
+  // A long hint is cut at the window's edge rather than widening the window; its
+  // tooltip holds the whole text.
+  runStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(runStatus_, 1);
   AddLanguageButton();
 }
@@ -435,23 +469,23 @@ void MainWindowView::KeepInSight(const TableModel::CheckedRows& rows) {
     keep(table_->ZerosFields()[rows.zerosRow]);
 }
 
-void MainWindowView::FitCommentary() {
-  const QList<int> sizes = panelSplitter_->sizes();
-  if (sizes.size() != 2) return;
-  // The height the whole text needs at the memo's width, and the room the panel has
-  // while the implicant list keeps a few entries.
-  QTextDocument* document = commentary_->document();
-  document->setTextWidth(commentary_->viewport()->width());
-  const int needed =
-      static_cast<int>(std::ceil(document->size().height())) + 2 * commentary_->frameWidth() + 2;
-  const int total = sizes[0] + sizes[1];
-  const int most = std::max(sizes[0], total - kImplicantRoom);
-  const int wanted = std::clamp(needed, sizes[0], most);
-  if (wanted != sizes[0]) panelSplitter_->setSizes({wanted, total - wanted});
+void MainWindowView::ShowCommentary() {
+  // The room a line has: the memo's width less the document's margins.
+  const int width = commentary_->viewport()->width() -
+                    2 * static_cast<int>(std::ceil(commentary_->document()->documentMargin()));
+  const QFontMetrics metrics(commentary_->font());
+  QStringList lines;
+  for (const std::string& line : shownCommentary_)
+    lines << KeepTermsWhole(platform::qt::ToQString(line), metrics, width);
+  const QString text = lines.join(QLatin1Char('\n'));
+  // Compared with what was set: the memo gives its no-break spaces back as blanks.
+  if (text == commentaryText_) return;
+  commentaryText_ = text;
+  commentary_->setPlainText(text);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched != scrollBox_->viewport()) FitCommentary();
+  if (event->type() == QEvent::Resize && watched == commentary_->viewport()) ShowCommentary();
   if (watched == scrollBox_->viewport() && event->type() == QEvent::MouseButtonRelease)
     Handle([this] { window_.ClearShownResult(); });
   return QMainWindow::eventFilter(watched, event);
@@ -503,8 +537,13 @@ void MainWindowView::Refresh() {
   if (sliderAction_->isVisible() != window_.sliderVisible)
     sliderAction_->setVisible(window_.sliderVisible);
   if (slider_->value() != window_.sliderPosition) slider_->setValue(window_.sliderPosition);
-  const QString status = platform::qt::ToQString(window_.RunStatus());
-  if (runStatus_->text() != status) runStatus_->setText(status);
+  const QString status = platform::qt::ToQString(window_.StatusText());
+  if (runStatus_->text() != status) {
+    runStatus_->setText(status);
+    runStatus_->setToolTip(status);
+  }
+  if (reportBar_->isVisibleTo(this) != !window_.report.empty())
+    reportBar_->setVisible(!window_.report.empty());
   if (spacer_->width() != window_.spacerWidth) spacer_->setFixedWidth(window_.spacerWidth);
   if (presentationBar_->isVisibleTo(this) != window_.presentationBarVisible)
     presentationBar_->setVisible(window_.presentationBarVisible);
@@ -513,10 +552,7 @@ void MainWindowView::Refresh() {
 
   if (shownCommentary_ != window_.commentary) {
     shownCommentary_ = window_.commentary;
-    QStringList lines;
-    for (const std::string& line : shownCommentary_) lines << platform::qt::ToQString(line);
-    commentary_->setPlainText(lines.join(QLatin1Char('\n')));
-    FitCommentary();
+    ShowCommentary();
   }
 
   if (tableVersion_ != window_.tableVersion) {
@@ -546,6 +582,22 @@ void MainWindowView::Refresh() {
   RefreshImplicants();
 }
 
+void MainWindowView::PrintReport() {
+  if (window_.report.empty()) return;
+  QPrinter printer;
+  printer.setDocName(Text(texts::ReportHeading));
+  // The print dialog also offers a PDF file in place of a printer.
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(Text(texts::PrintReport).remove(QChar(0x2026)));
+  if (dialog.exec() != QDialog::Accepted) return;
+  QStringList lines;
+  for (const std::string& line : window_.report) lines << platform::qt::ToQString(line);
+  QTextDocument document;
+  document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
+  document.setPlainText(lines.join(QLatin1Char('\n')));
+  document.print(&printer);
+}
+
 void MainWindowView::RefreshImplicants() {
   const ImplicantList* list = window_.session.implicants.get();
   const int count = list ? list->Count() : 0;
@@ -566,8 +618,19 @@ void MainWindowView::RefreshImplicants() {
   for (int k = 1; k <= count; ++k) {
     const ImplicantEntry& entry = list->Entry(k);
     ImplicantLabel* label = implicantLabels_[k - 1];
-    const QString text = platform::qt::ToQString(entry.caption);
-    if (label->text() != text) label->setText(text);
+    // Numbers right-aligned, so that the terms of entries 9 and 10 start together.
+    const QString number = QString::number(entry.number);
+    // A chosen entry is marked as well as violet, for the eye and for a screen reader.
+    const bool chosen = entry.colour == palette::Violet;
+    const QString text = number.rightJustified(QString::number(count).size()) +
+                         platform::qt::ToQString(entry.caption).mid(number.size()) +
+                         (chosen ? QStringLiteral("   \u2714") : QString());
+    if (label->text() != text) {
+      label->setText(text);
+      const QString term = platform::qt::ToQString(entry.term).trimmed();
+      label->setAccessibleName(chosen ? tr("Implikant %1: %2, wybrany").arg(number, term)
+                                      : tr("Implikant %1: %2").arg(number, term));
+    }
     SetColour(label, QPalette::Window, ToQColor(entry.colour));
     SetColour(label, QPalette::WindowText, entry.dark ? QColor(Qt::black) : QColor(128, 128, 128));
     if (label->isVisibleTo(implicantPanel_) != entry.visible) label->setVisible(entry.visible);

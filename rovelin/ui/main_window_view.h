@@ -96,13 +96,14 @@ class MainWindowView : public QMainWindow {
     Refresh();
   }
   void RefreshImplicants();
+  // The print dialog for the last report; it prints on paper or into a PDF file.
+  void PrintReport();
   void FillRecentMenu();
-  // Gives the commentary the height its text needs, as far as the panel allows.
-  void FitCommentary();
+  // Shows the commentary's lines, a function's terms kept whole at the memo's width.
+  void ShowCommentary();
   void PinHeaders();
   // Scrolls the rows of the check a run shows into sight.
   void KeepInSight(const TableModel::CheckedRows& rows);
-  static constexpr int kImplicantRoom = 80;
   // Whether the settings gave the window its place.
   bool RestoreSettings();
   void RefreshResumeTimer();
@@ -136,7 +137,9 @@ class MainWindowView : public QMainWindow {
   int tableVersion_ = -1;
   TableModel::CheckedRows shownCheck_;
   QTextEdit* commentary_ = nullptr;
+  QWidget* reportBar_ = nullptr;
   std::vector<std::string> shownCommentary_;
+  QString commentaryText_;
   QWidget* implicantPanel_ = nullptr;
   QVBoxLayout* implicantLayout_ = nullptr;
   std::vector<ImplicantLabel*> implicantLabels_;

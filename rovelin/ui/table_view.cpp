@@ -16,9 +16,16 @@ namespace {
 int Pixels(int points) { return (points * 96 + 36) / 72; }
 
 void SetBackground(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
-  if (w->palette().color(role) == colour) return;
+  const QColor disabled = ToQColor(palette::ButtonFace);
+  if (w->palette().color(QPalette::Active, role) == colour &&
+      w->palette().color(QPalette::Disabled, role) == disabled)
+    return;
   QPalette colours = w->palette();
-  colours.setColor(role, colour);
+  colours.setColor(QPalette::Active, role, colour);
+  colours.setColor(QPalette::Inactive, role, colour);
+  // A disabled field has the face of the window around it, as a disabled edit
+  // field has: a white one would look as if it took typing.
+  colours.setColor(QPalette::Disabled, role, disabled);
   w->setPalette(colours);
 }
 

@@ -1,18 +1,37 @@
 #include "rovelin/windows/main_window.h"
 
+#include "platform/ports/translation.h"
 #include "rovelin/core/texts.h"
 #include "rovelin/windows/shown_text.h"
 
 namespace rovelin {
 
 MainWindow::MainWindow(platform::Ui& ui, platform::Clock& clock)
-    : session(ui, clock, *this), presenter(session, *this, clock), ui_(ui) {}
+    : session(ui, clock, *this), presenter(session, *this, clock), ui_(ui) {
+  // Before any table the commentary says how to begin.
+  commentary = {Shown(texts::FirstSteps)};
+}
+
+namespace {
+
+// A term's text begins with a blank before a plain literal (" X1"), so texts joined
+// around it would show two blanks ("czy  X1", "F = ~X0 +  X1 "); the memo shows one, and
+// none at either end of a line.
+std::string SingleBlanks(const std::string& line) {
+  std::string shown;
+  for (char c : line)
+    if (c != ' ' || (!shown.empty() && shown.back() != ' ')) shown += c;
+  if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown;
+}
+
+}  // namespace
 
 void MainWindow::AddCommentaryLine(const std::string& line) {
   std::size_t start = 0;
   for (std::size_t i; (i = line.find("\r\n", start)) != std::string::npos; start = i + 2)
-    commentary.push_back(line.substr(start, i - start));
-  commentary.push_back(line.substr(start));
+    commentary.push_back(SingleBlanks(line.substr(start, i - start)));
+  commentary.push_back(SingleBlanks(line.substr(start)));
 }
 
 void MainWindow::ScheduleResume(int milliseconds) {
@@ -27,11 +46,11 @@ void MainWindow::CancelResume() {
 }
 
 std::string MainWindow::TempoText() const {
-  // Each position is 50 ms: two decimals with a comma, as Polish writes them.
+  // Each position is 50 ms: two decimals, after the decimal mark of the user's language.
   const int hundredths = sliderPosition * 5;
   const std::string decimals = std::to_string(hundredths % 100);
-  return std::to_string(hundredths / 100) + "," +
-         (decimals.size() < 2 ? "0" + decimals : decimals) + " s";
+  return platform::Arg(platform::Arg(Shown(texts::TempoPause), hundredths / 100),
+                       decimals.size() < 2 ? "0" + decimals : decimals);
 }
 
 std::string MainWindow::RunStatus() const {
@@ -45,6 +64,7 @@ void MainWindow::CreateTable() {
   const Dimensions held =
       session.CreateTable(variablesField.value, onesRowsField.value, zerosRowsField.value);
   SetFilePath("");
+  report.clear();
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
@@ -54,7 +74,10 @@ void MainWindow::FillRandomData() {
   if (session.table && !MayDiscardTable()) return;
   session.FillRandomData();
   // Random rows are a new exercise: saving them never overwrites the file they replaced.
-  if (session.table) SetFilePath("");
+  if (session.table) {
+    SetFilePath("");
+    report.clear();
+  }
 }
 
 void MainWindow::ToggleSlowDown() {

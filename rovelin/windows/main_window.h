@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ class MainWindow : public RunControls {
   int Tempo() const override { return sliderPosition; }
   void SetToolsEnabled(bool enabled) override { toolsEnabled = enabled; }
   void ClearCommentary() override { commentary.clear(); }
-  // A line holding "\r\n" becomes several memo lines.
+  // A line holding "\r\n" becomes several memo lines, each without double blanks.
   void AddCommentaryLine(const std::string& line) override;
   void ScheduleResume(int milliseconds) override;
   void CancelResume() override;
@@ -82,6 +83,8 @@ class MainWindow : public RunControls {
   std::string TempoText() const;
   // Whether a run is going on or waits for a run button; empty when none runs.
   std::string RunStatus() const;
+  // The status bar: a run's state while one runs, else what the user does next.
+  std::string StatusText() const;
 
   // Event handlers of the window.
   void CreateTable();
@@ -112,6 +115,11 @@ class MainWindow : public RunControls {
   // Back to the presentation, the table as the mode leaves it.
   void LeaveLearningMode();
   void Report();
+  // Saves the last report as text; its lines end with "\r\n".
+  void SaveReport();
+  // The last report as a document: heading, table, rows, then the report's lines.
+  // Empty when no learning session has ended since the table was created or opened.
+  std::vector<std::string> report;
   void ChooseLiteral(int tag);
   void ToggleRowMark(int tag);
   void CheckImplicant();
@@ -153,6 +161,19 @@ class MainWindow : public RunControls {
     return session.problem.implicants[session.implicantCount][1];
   }
   platform::FileDialogOptions FileOptions(const std::string& title) const;
+  // The learning mode's message followed by the next step of the phase.
+  void Tell(const std::string& message);
+  // The next step of the learning mode's phase: its line in the commentary and in the
+  // status bar, with the number they name (a ones row's or an implicant's); nothing
+  // outside the mode.
+  struct StepTexts {
+    const char* commentary;
+    const char* status;
+    int number;
+  };
+  std::optional<StepTexts> LearningStep() const;
+  // The heading lines of a report on the current table.
+  std::vector<std::string> ReportHeader() const;
   // A file was opened or saved: it heads the recent files, its folder is the dialogs' next.
   void Remember(const std::string& path);
   // Writes the table to the path; on success the path becomes the table's own.

@@ -64,13 +64,13 @@ void MainWindow::OpenRecent(std::size_t index) {
 }
 
 void MainWindow::OpenFile(const std::string& chosen) {
-  const TextRead read = ReadTextFile(chosen);
+  const TextRead read = ReadTextFile(chosen, &Shown);
   if (!read.text) {
     ui_.MessageBox(read.refusal, Shown(texts::ErrorCaption), platform::Icon::Error,
                    platform::Buttons::Ok);
     return;
   }
-  auto parsed = ParseDataFile(*read.text);
+  auto parsed = ParseDataFile(*read.text, &Shown);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
     // The table on screen stays as it was.
     ui_.MessageBox(session.table ? *reason + "\r\n" + Shown(texts::TableUnchanged) : *reason,
@@ -82,6 +82,7 @@ void MainWindow::OpenFile(const std::string& chosen) {
   onesRowsField.Set(file->onesRows);
   zerosRowsField.Set(file->zerosRows);
   const Dimensions held = session.LoadData(*file);
+  report.clear();
   onesRowsField.Set(held.onesRows);
   zerosRowsField.Set(held.zerosRows);
   ++tableVersion;
@@ -93,7 +94,7 @@ void MainWindow::OpenFile(const std::string& chosen) {
 }
 
 void MainWindow::OpenNamedFile(const std::string& path) {
-  if (const std::optional<std::string> refusal = NamedFileRefusal(path)) {
+  if (const std::optional<std::string> refusal = NamedFileRefusal(path, &Shown)) {
     ui_.MessageBox(*refusal, Shown(texts::ErrorCaption), platform::Icon::Error,
                    platform::Buttons::Ok);
     return;

@@ -55,7 +55,6 @@ void MainWindow::EnterLearningMode() {
   session.ClearMarks();
   table.ColourOnes(palette::ButtonFace);
   table.ColourZeros(palette::ButtonFace);
-  session.Comment(Shown(texts::MarkImplicant));
   session.implicantCount = 0;
   const Session::KeptScore kept = session.keptScore;
   session.mistakes = kept.kept ? kept.mistakes : 0;
@@ -65,6 +64,8 @@ void MainWindow::EnterLearningMode() {
   session.state = ProgramState::LearnImplicant;
   session.tableClean = false;
   session.NewLists();
+  report.clear();
+  Tell(Shown(texts::MarkImplicant));
 }
 
 void MainWindow::ConfirmAnswer() {
@@ -129,13 +130,15 @@ void MainWindow::Report() {
   AddCommentaryLine(Shown(texts::MistakesMade) + std::to_string(session.mistakes));
   AddCommentaryLine(Shown(texts::HintsGiven) + std::to_string(session.hints));
   if (session.solutionShownMeanwhile) AddCommentaryLine(Shown(texts::SolutionShownMeanwhile));
+  report = ReportHeader();
+  report.insert(report.end(), commentary.begin(), commentary.end());
 }
 
 void MainWindow::ChooseLiteral(int tag) {
   TableModel& table = *session.table;
   const int n = table.ColumnCount();
   const int w = tag / n;
-  session.Comment(Shown(texts::MarkImplicant));
+  Tell(Shown(texts::MarkImplicant));
   if (table.redZeros) {
     table.ColourZeros(palette::ButtonFace);
     table.redZeros = false;
@@ -179,64 +182,64 @@ void MainWindow::CheckImplicant() {
     }
   // Nothing chosen is no answer, so it is no mistake either.
   if (answer.empty()) {
-    session.Comment(Shown(texts::NothingChosen));
+    Tell(Shown(texts::NothingChosen));
     return;
   }
   ++session.mistakes;
   if (!table.notes[w].caption.empty()) {
-    session.Comment(Shown(texts::RowAlreadyCovered));
+    Tell(Shown(texts::RowAlreadyCovered));
     return;
   }
   if (ExpectedRow() < w) {
-    session.Comment(Shown(texts::NotFirstUncoveredRow));
+    Tell(Shown(texts::NotFirstUncoveredRow));
     return;
   }
   // Cells chosen over more than one row, or none in ones blue, name no term at all.
   const std::int64_t s = problem.subsets.IndexOfText(answer);
   if (s < 0) {
-    session.Comment(Shown(texts::KeepSearchOrder));
+    Tell(Shown(texts::KeepSearchOrder));
     return;
   }
   for (int z = 0; z < problem.zerosRowCount; ++z) {
     if (!TermCovers(problem, w, s, problem.zerosRows, z)) continue;
     table.redZeros = true;
     table.ColourZerosRowBySubset(z, problem.subsets.Mask(s), palette::Red, palette::PaleGreen);
-    session.Comment(Shown(texts::TermCoversZerosRow));
+    Tell(Shown(texts::TermCoversZerosRow));
     return;
   }
   if (MoreLiterals(s, ExpectedSubset())) {
-    session.Comment(Shown(texts::TooManyLiterals));
+    Tell(Shown(texts::TooManyLiterals));
     return;
   }
   if (s != ExpectedSubset()) {
-    session.Comment(Shown(texts::KeepSearchOrder));
+    Tell(Shown(texts::KeepSearchOrder));
     return;
   }
-  session.Comment(Shown(texts::RightImplicantMarkAbsorbed));
   session.implicants->Add(w, s, session.implicantCount, TermText(problem, w, s), !session.silent);
   table.ColourOnes(palette::ButtonFace);
   session.state = ProgramState::LearnRows;
   --session.mistakes;
+  Tell(Shown(texts::RightImplicantMarkAbsorbed));
 }
 
 void MainWindow::GiveImplicant() {
   TableModel& table = *session.table;
   const Problem& problem = session.problem;
   table.ColourZeros(palette::ButtonFace);
-  session.Comment(Shown(texts::RightImplicantMarkCovered));
   session.implicants->Add(ExpectedRow(), ExpectedSubset(), session.implicantCount,
                           TermText(problem, ExpectedRow(), ExpectedSubset()), !session.silent);
   table.ColourOnes(palette::ButtonFace);
   table.ColourOnesRowBySubset(ExpectedRow(), problem.subsets.Mask(ExpectedSubset()),
                               palette::OnesBlue, palette::DimBlue);
   session.state = ProgramState::LearnRows;
+  Tell(Shown(texts::RightImplicantMarkCovered));
 }
 
 void MainWindow::ToggleRowMark(int tag) {
   TableModel& table = *session.table;
   const int w = tag / table.ColumnCount();
   const int L = session.implicantCount;
-  session.Comment(Shown(texts::MarkCoveredRows));
+  Tell(Shown(texts::MarkCoveredRows));
   const Colour colour = table.onesCells.at(tag).colour;
   if (colour != palette::Yellow && colour != palette::Khaki) {
     session.MarkRow(w, L);
@@ -275,7 +278,7 @@ void MainWindow::CheckRows() {
     right = marked == TermCovers(problem, ExpectedRow(), ExpectedSubset(), problem.onesRows, w);
   }
   if (!right) {
-    session.Comment(Shown(texts::WrongRows));
+    Tell(Shown(texts::WrongRows));
     ++session.mistakes;
     return;
   }
@@ -283,12 +286,12 @@ void MainWindow::CheckRows() {
   ++session.implicantCount;
   session.state = ProgramState::LearnImplicant;
   if (!session.coverage->AllCovered()) {
-    session.Comment(Shown(texts::FindNextImplicant));
+    Tell(Shown(texts::FindNextImplicant));
   } else {
-    session.Comment(Shown(texts::ChooseMinimalSet));
     table.ColourZeros(palette::ButtonFace);
     table.ColourOnes(palette::ButtonFace);
     session.state = ProgramState::LearnCover;
+    Tell(Shown(texts::ChooseMinimalSet));
   }
 }
 
@@ -307,17 +310,17 @@ void MainWindow::GiveRows() {
   ++session.implicantCount;
   session.state = ProgramState::LearnImplicant;
   if (session.coverage->AllCovered()) {
-    session.Comment(Shown(texts::ChooseMinimalSet));
     session.state = ProgramState::LearnCover;
+    Tell(Shown(texts::ChooseMinimalSet));
   } else {
-    session.Comment(Shown(texts::FindNextImplicant));
+    Tell(Shown(texts::FindNextImplicant));
   }
 }
 
 void MainWindow::CheckChoice() {
   ++session.mistakes;
   if (!session.AllMarked()) {
-    session.Comment(Shown(texts::NotAllCovered));
+    Tell(Shown(texts::NotAllCovered));
     return;
   }
   if (session.implicants->SelectedCount() == session.minimalCount) {
@@ -325,7 +328,7 @@ void MainWindow::CheckChoice() {
     Report();
     LeaveLearningMode();
   } else {
-    session.Comment(Shown(texts::FewerSuffice) + session.implicants->SelectedNumbers() + ".");
+    Tell(Shown(texts::FewerSuffice) + session.implicants->SelectedNumbers() + ".");
   }
 }
 

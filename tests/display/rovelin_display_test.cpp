@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -235,6 +236,55 @@ TEST_F(RovelinOnScreen, ABrokenFileAndAVanishedRecentFileAreRefusedInPolishAndTh
                                      "otwieranych plików.");
   EXPECT_TRUE(window.Window().recentFiles.Paths().empty());
   EXPECT_EQ(window.Table(), table);
+}
+
+// "rovelin --help" speaks the window's language where one is chosen, and English, as it
+// always has, without one.
+TEST(RovelinProgram, HelpIsInTheLanguageOfTheLocaleOrTheChoice) {
+  const QString english =
+      "Usage: rovelin [FILE]\n"
+      "Teaches the ones-and-zeros table method of prime implicants.\n"
+      "FILE, when given, is a data file (.txt) to open.\n"
+      "\n"
+      "  --help     show this help and exit\n"
+      "  --version  show the version and exit\n";
+  const QString polish =
+      "Użycie: rovelin [PLIK]\n"
+      "Uczy wyznaczania implikantów prostych metodą tablicy wierszy jedynkowych i zerowych.\n"
+      "PLIK, jeśli jest podany, to plik danych (.txt) do otwarcia.\n"
+      "\n"
+      "  --help     wypisuje tę pomoc i kończy działanie\n"
+      "  --version  wypisuje wersję programu i kończy działanie\n";
+  struct Case {
+    const char* locale;
+    const char* choice;  // in the settings; none when empty
+    const QString& help;
+  };
+  const Case cases[] = {{"C", "", english},
+                        {"en_GB.UTF-8", "", english},
+                        {"pl_PL.UTF-8", "", polish},
+                        {"C", "pl", polish},
+                        {"pl_PL.UTF-8", "en", english}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.choice);
+    QTemporaryDir home;
+    if (*c.choice) {
+      QDir(home.path()).mkpath(QStringLiteral("rovelin"));
+      QFile settings(home.filePath(QStringLiteral("rovelin/rovelin.ini")));
+      ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+      settings.write(QByteArray("[language]\nchoice=") + c.choice + "\n");
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"}) environment.remove(name);
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ROVELIN_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), c.help);
+  }
 }
 
 // The real program, started as a file manager starts it for a data file: the table

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -230,21 +231,38 @@ TEST_F(VelkarnMainWindowOnScreen, ExportsTheDiagramAndThePageThroughTheSaveDialo
 }
 
 // Print setup sets up the page for printing to a PDF file where the system has no
-// printer, instead of saying that there is none.
+// printer, instead of saying that there is none; it also chooses whether a diagram larger
+// than its page is scaled or tiled, kept when the dialog is accepted.
 TEST_F(VelkarnMainWindowOnScreen, PrintSetupOpensThePageSetupWithoutAPrinter) {
   EnterLiteral("x3x1+~x3x0");
   RealizeWithTheDialogsChoice();
-  auto pageSetup = std::make_shared<bool>(false);
-  WhenModalAppears<QPageSetupDialog>(
-      [pageSetup](QPageSetupDialog* dialog) {
-        *pageSetup = true;
+  auto shown = std::make_shared<QString>();
+  auto pageSetup = [shown](bool accept) {
+    return [shown, accept](QPageSetupDialog* dialog) {
+      auto* scaled = dialog->findChild<QRadioButton*>(QStringLiteral("scaledPicture"));
+      auto* tiled = dialog->findChild<QRadioButton*>(QStringLiteral("tiledPicture"));
+      if (scaled == nullptr || tiled == nullptr) {
+        *shown = QStringLiteral("no choice");
         dialog->reject();
-      },
-      5000, &scope);
+        return;
+      }
+      *shown = scaled->isChecked() ? scaled->text() : tiled->text();
+      tiled->setChecked(true);
+      accept ? dialog->accept() : dialog->reject();
+    };
+  };
   auto message = std::make_shared<QString>();
   AnswerMessage(message, QMessageBox::Ok);
+  WhenModalAppears<QPageSetupDialog>(pageSetup(false), 5000, &scope);
   Trigger("printSetup");
-  EXPECT_TRUE(*pageSetup);
+  EXPECT_EQ(*shown, QStringLiteral("&Scaled down to fit the page"));
+  EXPECT_EQ(program.mainWindow().DiagramOnPaper, platform::PictureOnPaper::Scaled);
+  WhenModalAppears<QPageSetupDialog>(pageSetup(true), 5000, &scope);
+  Trigger("printSetup");
+  EXPECT_EQ(program.mainWindow().DiagramOnPaper, platform::PictureOnPaper::Tiled);
+  WhenModalAppears<QPageSetupDialog>(pageSetup(false), 5000, &scope);
+  Trigger("printSetup");
+  EXPECT_EQ(*shown, QStringLiteral("&Tiled at full size over several pages"));
   EXPECT_EQ(*message, QString());
 }
 

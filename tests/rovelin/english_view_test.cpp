@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +91,28 @@ TEST_F(EnglishRovelinTest, ARunIsCommentedInEnglishAndEveryCellIsNamed) {
   EXPECT_EQ(window.Table()->OnesFields()[1]->accessibleName().toStdString(), "Value of ones row 2");
   EXPECT_EQ(test_support::UnnamedControls(&window, {"rovelin::ui::SmartCheckBox"}),
             std::vector<std::string>{});
+  // Two implicants, both chosen.
+  ASSERT_EQ(window.Implicants().size(), 2u);
+  EXPECT_EQ(window.Implicants()[1]->accessibleName().toStdString(), "Implicant 2: X1, chosen");
+}
+
+TEST_F(EnglishRovelinTest, TheTempoAndTheRefusalOfADataFileAreEnglish) {
+  Button("SlowDownButton")->click();
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("TempoPause"))->text().toStdString(),
+            "0.75 s");
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("table.txt"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("n-4\r\n1-2\r\n0-1\r\n1:5\r\n1:99\r\n0:15\r\n");
+  file.close();
+  auto seen = test_support::ReadNextMessageBox(&window, [](QMessageBox* box) { box->accept(); });
+  window.Window().OpenFile(path.toStdString());
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text,
+            "The file is not a data file of Rovelin.\nLine 5 should hold “1:” and the value of a "
+            "ones row from 0 to 15, but holds “1:99”.");
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ struct MainWindowFixture {
   std::string Last() const {
     return window.commentary.empty() ? "<none>" : window.commentary.back();
   }
+  // The learning mode's answer to the last action, above the line with the next step.
+  std::string Said() const {
+    return window.commentary.empty() ? "<none>" : window.commentary.front();
+  }
 };
 
 }  // namespace rovelin::testing

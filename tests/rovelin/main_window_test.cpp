@@ -87,7 +87,7 @@ TEST_F(MainWindowLogic, ARunToTheEndEndsWithTheFunctionAndRaisesTheButtons) {
   ASSERT_GE(window.commentary.size(), 4u);
   EXPECT_EQ(window.commentary[window.commentary.size() - 4], "");
   EXPECT_EQ(window.commentary[window.commentary.size() - 3], "Funkcja ma postać:");
-  EXPECT_EQ(window.commentary[window.commentary.size() - 2], "F = ~X0 +  X1 ");
+  EXPECT_EQ(window.commentary[window.commentary.size() - 2], "F = ~X0 + X1");
   EXPECT_EQ(window.commentary.back(), "To jedyny minimalny zbiór implikantów.");
   ASSERT_EQ(session.implicants->Count(), 3);
   EXPECT_EQ(session.implicants->Entry(1).caption, "1   ~X2");
@@ -149,7 +149,7 @@ TEST_F(MainWindowLogic, PressingTheDownButtonDuringARunRaisesIt) {
   EXPECT_EQ(afterPress[0], (std::array<bool, 5>{false, false, false, true, false}));
   EXPECT_EQ(afterPress[1], (std::array<bool, 5>{}));
   EXPECT_EQ(session.state, ProgramState::Idle);
-  EXPECT_EQ(window.commentary.at(window.commentary.size() - 2), "F = ~X0 +  X1 ");
+  EXPECT_EQ(window.commentary.at(window.commentary.size() - 2), "F = ~X0 + X1");
 }
 
 TEST_F(MainWindowLogic, ClosingTheWindowWhileARunWaitsEndsTheRunSilently) {
@@ -186,6 +186,21 @@ TEST_F(MainWindowLogic, AClickOnTheEmptyAreaAfterARunClearsTheResultButKeepsTheV
 TEST_F(MainWindowLogic, BothHelpButtonsOpenTheHelpFile) {
   window.OpenHelp();
   EXPECT_EQ(ui.helpOpened, std::vector<std::string>{"POMOC.HLP"});
+}
+
+TEST_F(MainWindowLogic, TheCommentaryShowsNoDoubleBlanksWhereATermBeginsWithOne) {
+  // Texts joined around the terms " X6", " X1" and the numbers "4 " of a list.
+  window.AddCommentaryLine("Sprawdzam, czy  X6 jest implikantem prostym.");
+  window.AddCommentaryLine("Zaznaczam wiersze: 1 2.\r\nImplikanty: 3 4  nie wejdą do rozwiązania.");
+  window.AddCommentaryLine("F =  X1 + ~X0 ");
+  EXPECT_EQ(window.commentary,
+            (std::vector<std::string>{
+                "Aby zacząć, utwórz tabelę: ustaw na pasku narzędzi liczbę "
+                "elementów wejściowych, wierszy jedynkowych i wierszy "
+                "zerowych, a potem naciśnij „Tworzenie tabeli” (Ctrl+N). "
+                "Możesz też otworzyć plik z danymi (Ctrl+O).",
+                "Sprawdzam, czy X6 jest implikantem prostym.", "Zaznaczam wiersze: 1 2.",
+                "Implikanty: 3 4 nie wejdą do rozwiązania.", "F = X1 + ~X0"}));
 }
 
 TEST_F(MainWindowLogic, TheTempoShowsItsPauseAndARunSaysWhetherItGoesOnOrWaits) {

@@ -7,13 +7,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,6 +25,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "rovelin/ui/colours.h"
+#include "rovelin/ui/commentary_lines.h"
 #include "rovelin/ui/smart_check_box.h"
 #include "rovelin/ui/table_view.h"
 #include "tests/support/unnamed_controls.h"
@@ -40,8 +44,9 @@ bool WaitForRunEnd(MainWindowView& v) {
   return QTest::qWaitFor([&] { return !v.Window().presenter.Running(); }, 60000);
 }
 
+// The commentary's lines as the user reads them (without the breaks that show nothing).
 QStringList Lines(MainWindowView& v) {
-  return v.Commentary()->toPlainText().split(QLatin1Char('\n'));
+  return v.Commentary()->toPlainText().remove(QChar(0x200B)).split(QLatin1Char('\n'));
 }
 
 // Creates a table through the tool bar and types its rows into the value fields.
@@ -141,11 +146,17 @@ TEST(MainWindowView, ARunToTheEndShowsTheFunctionAndTheImplicants) {
   const QStringList lines = Lines(v);
   ASSERT_GE(lines.size(), 4);
   EXPECT_EQ(lines[lines.size() - 3], "Funkcja ma postać:");
-  EXPECT_EQ(lines[lines.size() - 2], "F = ~X0 +  X1 ");
+  EXPECT_EQ(lines[lines.size() - 2], "F = ~X0 + X1");
   EXPECT_EQ(lines.back(), "To jedyny minimalny zbiór implikantów.");
   ASSERT_EQ(v.Implicants().size(), 3u);
+  // The chosen set is marked, in the text and for a screen reader, as well as violet.
   EXPECT_EQ(v.Implicants()[0]->text(), "1   ~X2");
-  EXPECT_EQ(v.Implicants()[2]->text(), "3    X1");
+  EXPECT_EQ(v.Implicants()[2]->text(), "3    X1   ✔");
+  EXPECT_EQ(v.Implicants()[0]->accessibleName(), "Implikant 1: ~X2");
+  EXPECT_EQ(v.Implicants()[2]->accessibleName(), "Implikant 3: X1, wybrany");
+  // "~X2" and " X1" take the same room, so the entries' terms line up.
+  const QFontMetrics entryMetrics(v.Implicants()[0]->font());
+  EXPECT_EQ(entryMetrics.horizontalAdvance("1   ~"), entryMetrics.horizontalAdvance("3    "));
   EXPECT_EQ(v.Implicants()[1]->palette().color(QPalette::Window), QColor(153, 119, 255));
   EXPECT_EQ(v.Implicants()[0]->palette().color(QPalette::Window), ToQColor(palette::ButtonFace));
   EXPECT_EQ(v.Table()->Notes()[0]->text(), "1,2,3");
@@ -175,7 +186,9 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   Button(v, "EnterLearningButton")->click();
   EXPECT_FALSE(v.findChild<QToolBar*>("PresentationBar")->isVisibleTo(&v));
   EXPECT_TRUE(v.findChild<QToolBar*>("LearningBar")->isVisibleTo(&v));
-  EXPECT_EQ(Lines(v), QStringList{"Zaznacz implikant prosty."});
+  EXPECT_EQ(Lines(v).first(), "Zaznacz implikant prosty.");
+  EXPECT_TRUE(Lines(v).last().startsWith("Teraz: w wierszu jedynkowym nr 1,"));
+  EXPECT_TRUE(v.findChild<QLabel*>("RunStatus")->text().startsWith("Wiersz jedynkowy nr 1:"));
   EXPECT_FALSE(v.Table()->OnesFields()[0]->isEnabled());
 
   QTest::mouseClick(v.Table()->OnesCells()[2], Qt::LeftButton);
@@ -183,7 +196,7 @@ TEST(MainWindowView, EnteringAndLeavingTheLearningMode) {
   Button(v, "ConfirmAnswerButton")->click();
   EXPECT_EQ(v.Implicants().size(), 1u);
   Button(v, "HintButton")->click();
-  EXPECT_EQ(Lines(v), QStringList{"Szukaj kolejnego implikanta."});
+  EXPECT_EQ(Lines(v).first(), "Szukaj kolejnego implikanta.");
   EXPECT_EQ(v.Table()->Notes()[1]->text(), "1");
 
   Button(v, "LeaveLearningButton")->click();
@@ -318,13 +331,38 @@ TEST(SmartCheckBox, PropertiesStateWordAndClicks) {
   EXPECT_FALSE(c.Checked());  // the value follows the model, not the click
 }
 
-// Whether the commentary shows all its lines without scrolling.
-bool CommentaryFits(MainWindowView& v) {
-  QApplication::processEvents();
-  return v.Commentary()->verticalScrollBar()->maximum() == 0;
+TEST(CommentaryLines, AFunctionBreaksBetweenItsTermsAndALongTermBetweenItsLiterals) {
+  const QFont font(QStringLiteral("Liberation Sans"), 11);
+  const QFontMetrics metrics(font);
+  const QString nbsp(QChar(0x00A0)), zwsp(QChar(0x200B));
+  EXPECT_EQ(KeepTermsWhole("F = ~X2 X0 + X1~X0", metrics, 1000),
+            "F" + nbsp + "=" + nbsp + "~X2" + nbsp + "X0 + X1~X0");
+  // Only the term too wide for the line may break, before each of its literals.
+  EXPECT_EQ(KeepTermsWhole("F = ~X2 X0 + X1", metrics, metrics.horizontalAdvance("~X2 X0") - 1),
+            "F" + nbsp + "=" + nbsp + "~X2" + zwsp + nbsp + "X0 + X1");
+  EXPECT_EQ(KeepTermsWhole("Funkcja ma postać:", metrics, 10), "Funkcja ma postać:");
 }
 
-TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyElements) {
+// Where the memo breaks the lines of the function: none may fall inside a literal.
+std::vector<QString> BreaksInsideLiterals(MainWindowView& v) {
+  QApplication::processEvents();
+  std::vector<QString> faults;
+  for (QTextBlock block = v.Commentary()->document()->begin(); block.isValid();
+       block = block.next()) {
+    if (!block.text().startsWith(QLatin1Char('F'))) continue;
+    const QString text = block.text();
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      if (text[end].isDigit() || text[end - 1] == QLatin1Char('~') ||
+          text[end - 1] == QLatin1Char('X'))
+        faults.push_back(text.mid(end - 4, 8));
+    }
+  }
+  return faults;
+}
+
+TEST(MainWindowView, TheCommentaryKeepsItsHeightAndBreaksTheFunctionOnlyBetweenLiterals) {
   MainWindowView v;
   v.show();
   // Ones rows 0 and 2^20 - 1 with every neighbour of each as a zeros row: both
@@ -335,17 +373,27 @@ TEST(MainWindowView, TheCommentaryGrowsToShowTheFunctionAndTheScoreAtTwentyEleme
     zeros.push_back(((1 << 20) - 1) ^ (1 << bit));
   }
   Table(v, 20, {0, (1 << 20) - 1}, zeros);
+  auto* implicantList = v.findChild<QScrollArea*>("ImplicantScroll");
+  const int commentaryHeight = v.Commentary()->height();
+  const int listHeight = implicantList->height();
   Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
   ASSERT_TRUE(Lines(v)[Lines(v).size() - 2].startsWith("F = ~X19~X18"));
   EXPECT_EQ(Lines(v).last(), "To jedyny minimalny zbiór implikantów.");
-  EXPECT_TRUE(CommentaryFits(v));
+  EXPECT_EQ(BreaksInsideLiterals(v), std::vector<QString>{});
+  // The long text scrolls; the implicant list keeps its room.
+  EXPECT_EQ(v.Commentary()->height(), commentaryHeight);
+  EXPECT_EQ(implicantList->height(), listHeight);
+  EXPECT_GT(v.Commentary()->verticalScrollBar()->maximum(), 0);
 
   Button(v, "EnterLearningButton")->click();
   for (int hint = 0; hint < 5 && v.Window().session.InLearningMode(); ++hint)
     Button(v, "HintButton")->click();
   ASSERT_EQ(Lines(v).last(), "Udzielonych podpowiedzi: 5");
-  EXPECT_TRUE(CommentaryFits(v));
+  EXPECT_EQ(BreaksInsideLiterals(v), std::vector<QString>{});
+  // The report can be saved or printed from the buttons under the commentary.
+  EXPECT_TRUE(v.findChild<QWidget*>("ReportBar")->isVisibleTo(&v));
+  EXPECT_EQ(v.findChild<QPushButton*>("SaveReportButton")->text(), "Zapisz raport…");
 
   // A taller window gives the commentary more room as well.
   const int before = v.Commentary()->height();
@@ -457,6 +505,9 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
   std::vector<QWidget*> disabled = {v.Table()->OnesFields()[1], v.Table()->ZerosFields()[0]};
   for (const char* spin : {"InputElementsSpin", "OnesRowsSpin", "ZerosRowsSpin"})
     disabled.push_back(v.findChild<QSpinBox*>(spin));
+  // A disabled value field does not look as if it took typing.
+  for (QWidget* field : {disabled[0], disabled[1]})
+    EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Base), QColor(0xD4, 0xD0, 0xC8));
   for (QWidget* w : disabled) {
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_FALSE(w->isEnabled());
@@ -467,7 +518,9 @@ TEST(MainWindowView, AWaitingRunSaysSoAndItsDisabledFieldsStayReadable) {
   }
   Button(v, "RunAllButton")->click();
   ASSERT_TRUE(WaitForRunEnd(v));
-  EXPECT_EQ(status->text(), "");
+  EXPECT_EQ(status->text(),
+            "Kliknij komórki albo wpisz wartości wierszy, potem uruchom algorytm albo przejdź do "
+            "nauki („Wizualizacja/Test”).");
 }
 
 TEST(MainWindowView, NumbersTypedIntoTheSizeFieldsAreHeldToTheirRanges) {

@@ -25,7 +25,8 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
         SimulateCircuit(engine, CircuitKindOf(r.design.Structure), *options.simulatedInputs));
   } else if (options.page) {
     refusal = engine.ExportProjectTo(
-        options.path, {r.function.FunctionText, r.structureName, labels.DiagramTopBelow()});
+        options.path, {r.function.FunctionText, r.structureName, labels.DiagramTopBelow()},
+        platform::PictureOnPaper::Scaled);
   } else {
     refusal = engine.ExportDiagramTo(options.path, diagram::DiagramExportOrder());
   }

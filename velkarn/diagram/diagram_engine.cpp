@@ -4,6 +4,7 @@
 
 #include "velkarn/diagram/geometry.h"
 #include "velkarn/diagram/heading.h"
+#include "velkarn/diagram/printing.h"
 #include "velkarn/diagram/simulation_drawing.h"
 
 namespace velkarn {
@@ -96,7 +97,11 @@ std::optional<Notice> DiagramEngine::Save(const Picture& picture, PictureFormat 
   if (format == PictureFormat::None) {
     return Notice{kUnknownFormatMessage, "Warning!", NoticeIcon::Warning};
   }
-  lastWriteFailure_ = diagram::SavePicture(picture, format, path, backend_, *metrics_).failure;
+  return Reported(diagram::SavePicture(picture, format, path, backend_, *metrics_));
+}
+
+std::optional<Notice> DiagramEngine::Reported(const platform::files::SaveResult& result) {
+  lastWriteFailure_ = result.failure;
   if (!lastWriteFailure_.empty()) {
     return Notice{kFileSavingErrorMessage, "Warning!", NoticeIcon::Warning};
   }
@@ -118,9 +123,17 @@ std::optional<Notice> DiagramEngine::ExportSimulationTo(const std::string& path,
 }
 
 std::optional<Notice> DiagramEngine::ExportProjectTo(const std::string& path,
-                                                     const MainWindowPicture& main) {
+                                                     const MainWindowPicture& main,
+                                                     platform::PictureOnPaper onPaper) {
   const PictureFormat format = diagram::ChooseFormat(path, diagram::ProjectExportOrder());
-  return Save(ProjectPicture(main, format), format, path);
+  if (format != PictureFormat::Pdf) return Save(ProjectPicture(main, format), format, path);
+  // A document: the printed pages.
+  return Reported(diagram::SavePages(
+      [&](platform::Printer& printer) {
+        diagram::PrintPages(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
+                            DrawnStructure, onPaper);
+      },
+      path, backend_));
 }
 
 }  // namespace velkarn

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ports/printer.h"
 #include "velkarn/diagram/display_list.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/picture_file.h"
@@ -10,10 +11,6 @@
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/translatable_text.h"
-
-namespace platform {
-class Printer;
-}
 
 namespace velkarn {
 
@@ -49,15 +46,20 @@ class DiagramEngine : public Circuit {
   // "use gates" state into DiagramRecording.
   void DrawDiagram(const diagram::DiagramStructure& structure);
 
-  // Print: the print dialog, then one page with the heading and the picture of `main`
-  // (printing.cpp). The warning when there is no printer to print on.
-  std::optional<Notice> PrintDiagram(platform::Printer& printer, const MainWindowPicture& main);
+  // Print: the print dialog, then the pages with the heading and the picture of `main`,
+  // the diagram scaled or tiled (printing.cpp). The warning when there is no printer to
+  // print on.
+  std::optional<Notice> PrintDiagram(platform::Printer& printer, const MainWindowPicture& main,
+                                     platform::PictureOnPaper onPaper);
 
   // Writes the diagram, or the project picture, in the format `path` selects; the
   // warning when it cannot (no format, or the file failed).
   std::optional<Notice> ExportDiagramTo(const std::string& path,
                                         const std::vector<diagram::PictureFormat>& order);
-  std::optional<Notice> ExportProjectTo(const std::string& path, const MainWindowPicture& main);
+  // A PDF holds the printed pages (the diagram scaled or tiled as `onPaper` says); every
+  // other format one picture.
+  std::optional<Notice> ExportProjectTo(const std::string& path, const MainWindowPicture& main,
+                                        platform::PictureOnPaper onPaper);
   // The drawn diagram with the wires coloured by the simulated values (in the order of
   // Export diagram's formats).
   std::optional<Notice> ExportSimulationTo(const std::string& path, const CircuitValues& values);
@@ -77,6 +79,8 @@ class DiagramEngine : public Circuit {
  private:
   std::optional<Notice> Save(const diagram::Picture& picture, diagram::PictureFormat format,
                              const std::string& path);
+  // The warning for a failed write; its reason kept as LastWriteFailure.
+  std::optional<Notice> Reported(const platform::files::SaveResult& result);
 
   diagram::FontMetrics* metrics_ = nullptr;
   diagram::AverageFontMetrics fallbackMetrics_;

@@ -244,7 +244,7 @@ std::optional<Notice> PrintKarnaughMap(platform::Printer& printer, const MapReco
     if (width <= 0 || height <= 0 || roomWidth <= 0 || roomHeight <= 0) return;
     const double scale =
         std::min(static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height);
-    printer.DrawStretched(left, top, scale,
+    printer.DrawStretched(left, top, scale, {0, 0, printer.PageWidth(), printer.PageHeight()},
                           [&](platform::Canvas& canvas) { recording.list.Replay(canvas); });
   });
 }

@@ -101,19 +101,35 @@ const std::vector<PictureFormat>& ProjectExportOrder() {
   return order;
 }
 
-platform::files::SaveResult SavePicture(const Picture& picture, PictureFormat format,
-                                        const std::string& path, PictureBackend* backend,
-                                        FontMetrics& metrics) {
+namespace {
+
+platform::files::SaveResult Save(const std::string& path,
+                                 const std::function<bool(std::ostream&)>& write) {
   try {
-    return platform::files::SaveToFile(path, [&](std::ostream& out) {
-      return WritePicture(picture, format, out, backend, metrics);
-    });
+    return platform::files::SaveToFile(path, write);
   } catch (const std::exception& failure) {
     // A picture too large for the memory, and the like; never an empty reason, which
     // would read as success.
     const std::string reason = failure.what();
     return {reason.empty() ? "The picture could not be made" : reason};
   }
+}
+
+}  // namespace
+
+platform::files::SaveResult SavePicture(const Picture& picture, PictureFormat format,
+                                        const std::string& path, PictureBackend* backend,
+                                        FontMetrics& metrics) {
+  return Save(path, [&](std::ostream& out) {
+    return WritePicture(picture, format, out, backend, metrics);
+  });
+}
+
+platform::files::SaveResult SavePages(const std::function<void(platform::Printer&)>& drawPages,
+                                      const std::string& path, PictureBackend* backend) {
+  return Save(path, [&](std::ostream& out) {
+    return backend != nullptr && backend->WritePages(drawPages, out);
+  });
 }
 
 }  // namespace velkarn::diagram

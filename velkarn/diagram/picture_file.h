@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "platform/files/file_writer.h"
+#include "platform/ports/printer.h"
 #include "velkarn/diagram/font_metrics.h"
 #include "velkarn/diagram/picture.h"
 
@@ -12,11 +14,15 @@ namespace velkarn::diagram {
 
 enum class PictureFormat { None, Bmp, Jpeg, Wmf, Png, Svg, Pdf };
 
-// What the platform adds to the pure writers: a rasterizer for BMP and JPEG, and the
-// formats that only it writes (PNG, SVG, PDF).
+// What the platform adds to the pure writers: a rasterizer for BMP and JPEG, the
+// formats that only it writes (PNG, SVG, PDF), and documents of pages.
 class PictureBackend : public PictureRasterizer {
  public:
   virtual bool WriteOther(const Picture& picture, PictureFormat format, std::ostream& out) = 0;
+  // Writes a PDF document of the pages that `drawPages` draws on a printer whose pages
+  // are the paper of the print setup; false when it could not be written.
+  virtual bool WritePages(const std::function<void(platform::Printer&)>& drawPages,
+                          std::ostream& out) = 0;
 };
 
 // The format of a file name, from its extension (the text from the last "." on,
@@ -33,5 +39,9 @@ const std::vector<PictureFormat>& ProjectExportOrder();
 platform::files::SaveResult SavePicture(const Picture& picture, PictureFormat format,
                                         const std::string& path, PictureBackend* backend,
                                         FontMetrics& metrics);
+// Writes the pages that `drawPages` draws to `path` as a PDF document, as every save
+// does; a document that cannot be begun is a failed write.
+platform::files::SaveResult SavePages(const std::function<void(platform::Printer&)>& drawPages,
+                                      const std::string& path, PictureBackend* backend);
 
 }  // namespace velkarn::diagram

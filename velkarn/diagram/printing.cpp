@@ -1,6 +1,7 @@
 #include "velkarn/diagram/printing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -62,75 +63,160 @@ void PaintWhite(platform::Canvas& canvas, int width, int height) {
   canvas.SetPenColor(platform::kBlack);
 }
 
-}  // namespace
+// The pages of one document: their margins, and their numbers at the foot.
+class Pages {
+ public:
+  explicit Pages(platform::Printer& printer)
+      : printer_(printer),
+        canvas_(printer.PageCanvas()),
+        width(printer.PageWidth()),
+        height(printer.PageHeight()),
+        left(width / 10),
+        top(height / 20),
+        bottom(height - top) {  // the margin below a page's text is the one above
+    canvas_.SetFont(kPageFont);
+    PaintWhite(canvas_, width, height);
+    lineHeight = canvas_.TextHeight("1");
+  }
 
-// The document on the printer. A heading longer than its page goes on over the next
-// pages; the diagram follows below it, or on a page of its own where the room left
-// would print it at less than half the size a whole page gives it. The pages of a
-// document of more than one page are numbered at their foot.
-void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
-               const DisplayList& diagram, int diagramWidth, int diagramHeight,
-               const DiagramStructure& structure) {
-  platform::Canvas& canvas = printer.PageCanvas();
-  canvas.SetFont(kPageFont);
-  const int pageWidth = printer.PageWidth(), pageHeight = printer.PageHeight();
-  const int left = pageWidth / 10, top = pageHeight / 20;
-  const int bottom = pageHeight - top;  // the margin below a page's text is the one above
-  PaintWhite(canvas, pageWidth, pageHeight);
-  const int lh = canvas.TextHeight("1");
-  int page = 1;
-  auto footer = [&] {
-    const platform::Font font = canvas.GetFont();
-    canvas.SetFont(kPageFont);
-    const std::string text = "Page " + std::to_string(page);
-    canvas.TextOut((pageWidth - canvas.TextWidth(text)) / 2, bottom + (top - lh) / 2, text);
-    canvas.SetFont(font);
-  };
-  auto nextPage = [&] {
-    footer();
-    ++page;
-    printer.NewPage();
-    PaintWhite(canvas, pageWidth, pageHeight);
-  };
+  platform::Canvas& Canvas() { return canvas_; }
+  int Number() const { return number_; }
 
-  const HeadingEnd end =
-      WriteHeading(canvas, main.FunctionText, main.StructureName, left, top, [&](int y) {
-        if (y + lh <= bottom) return y;
-        nextPage();
-        return top;
-      });
+  // Numbers this page, with `where` after its number ("row 1 of 2, column 1 of 3").
+  void NumberPage(const std::string& where = "") {
+    numbered_ = true;
+    const platform::Font font = canvas_.GetFont();
+    canvas_.SetFont(kPageFont);
+    std::string text = "Page " + std::to_string(number_);
+    if (!where.empty()) text += " - diagram " + where;
+    canvas_.TextOut((width - canvas_.TextWidth(text)) / 2, bottom + (top - lineHeight) / 2, text);
+    canvas_.SetFont(font);
+  }
 
-  // The main window's picture: the band of its labels, left white, over the diagram.
+  // Numbers this page, unless it is numbered already, and starts the next.
+  void Next() {
+    if (!numbered_) NumberPage();
+    ++number_;
+    numbered_ = false;
+    printer_.NewPage();
+    PaintWhite(canvas_, width, height);
+  }
+
+  // The last page: numbered when the document has more than one.
+  void Finish() {
+    if (number_ > 1 && !numbered_) NumberPage();
+  }
+
+  platform::PageArea Whole() const { return {0, 0, width, height}; }
+
+ private:
+  platform::Printer& printer_;
+  platform::Canvas& canvas_;
+  int number_ = 1;
+  bool numbered_ = false;
+
+ public:
+  const int width, height, left, top, bottom;
+  int lineHeight = 0;
+};
+
+// The main window's picture, its band of labels left white over the diagram, stretched
+// below the heading; on a page of its own where the room left would print it at less
+// than half the size a whole page gives it.
+void PrintScaled(platform::Printer& printer, Pages& pages, const diagram::HeadingEnd& end,
+                 const MainWindowPicture& main, const DisplayList& diagram, int diagramWidth,
+                 int diagramHeight, const DiagramStructure& structure) {
   const int width = diagramWidth, height = diagramHeight > 0 ? diagramHeight + main.Top : 0;
-  const bool onePage = page == 1;
-  double xl = onePage ? end.x / 4 : left;
+  const bool onePage = pages.Number() == 1;
+  double xl = onePage ? end.x / 4 : pages.left;
   int y = end.y;
-  double scale =
-      onePage
-          ? PrintScale(pageWidth - end.x / 4, pageHeight - y - main.Top, width, height, structure)
-          : PrintScale(pageWidth - left, bottom - y - main.Top, width, height, structure);
-  const double whole =
-      PrintScale(pageWidth - left, bottom - top - main.Top, width, height, structure);
+  double scale = onePage ? PrintScale(pages.width - end.x / 4, pages.height - y - main.Top, width,
+                                      height, structure)
+                         : PrintScale(pages.width - pages.left, pages.bottom - y - main.Top, width,
+                                      height, structure);
+  const double whole = PrintScale(pages.width - pages.left, pages.bottom - pages.top - main.Top,
+                                  width, height, structure);
   if (scale * 2 < whole) {
-    nextPage();
-    xl = left;
-    y = top;
+    pages.Next();
+    xl = pages.left;
+    y = pages.top;
     scale = whole;
   }
   if (scale > 0) {
-    printer.DrawStretched(xl, y + main.Top * scale, scale,
+    printer.DrawStretched(xl, y + main.Top * scale, scale, pages.Whole(),
                           [&diagram](platform::Canvas& target) { diagram.Replay(target); });
   }
-  if (page > 1) footer();
+}
+
+// The diagram at its size on screen: below the heading where it fits there, else on a
+// page of its own where it fits one, else in tiles of the page's room, row by row.
+void PrintTiled(platform::Printer& printer, Pages& pages, const diagram::HeadingEnd& end,
+                const DisplayList& diagram, int diagramWidth, int diagramHeight) {
+  if (diagramWidth <= 0 || diagramHeight <= 0) return;
+  const double scale = printer.Resolution() / 96.0;
+  const double width = diagramWidth * scale, height = diagramHeight * scale;
+  const int roomWidth = pages.width - 2 * pages.left, roomHeight = pages.bottom - pages.top;
+  if (roomWidth <= 0 || roomHeight <= 0) return;
+  auto draw = [&](double x, double y, const platform::PageArea& area) {
+    // Only what meets the area, in the diagram's own pixels, a pixel wider for rounding.
+    const Rect clip{static_cast<int>(std::floor((area.left - x) / scale)) - 1,
+                    static_cast<int>(std::floor((area.top - y) / scale)) - 1,
+                    static_cast<int>(std::ceil((area.right - x) / scale)) + 1,
+                    static_cast<int>(std::ceil((area.bottom - y) / scale)) + 1};
+    printer.DrawStretched(x, y, scale, area,
+                          [&](platform::Canvas& target) { diagram.Replay(target, clip); });
+  };
+  const int below = end.y + pages.lineHeight;
+  if (width <= roomWidth && below + height <= pages.bottom) {
+    draw(pages.left, below, {pages.left, below, pages.left + roomWidth, pages.bottom});
+    return;
+  }
+  const int columns = static_cast<int>(std::ceil(width / roomWidth));
+  const int rows = static_cast<int>(std::ceil(height / roomHeight));
+  const bool tiles = columns * rows > 1;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      pages.Next();
+      draw(pages.left - static_cast<double>(column) * roomWidth,
+           pages.top - static_cast<double>(row) * roomHeight,
+           {pages.left, pages.top, pages.left + roomWidth, pages.bottom});
+      if (tiles) {
+        pages.NumberPage("row " + std::to_string(row + 1) + " of " + std::to_string(rows) +
+                         ", column " + std::to_string(column + 1) + " of " +
+                         std::to_string(columns));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PrintPages(platform::Printer& printer, const MainWindowPicture& main,
+                const DisplayList& diagram, int diagramWidth, int diagramHeight,
+                const DiagramStructure& structure, platform::PictureOnPaper onPaper) {
+  Pages pages(printer);
+  const HeadingEnd end = WriteHeading(pages.Canvas(), main.FunctionText, main.StructureName,
+                                      pages.left, pages.top, [&](int y) {
+                                        if (y + pages.lineHeight <= pages.bottom) return y;
+                                        pages.Next();
+                                        return pages.top;
+                                      });
+  if (onPaper == platform::PictureOnPaper::Tiled) {
+    PrintTiled(printer, pages, end, diagram, diagramWidth, diagramHeight);
+  } else {
+    PrintScaled(printer, pages, end, main, diagram, diagramWidth, diagramHeight, structure);
+  }
+  pages.Finish();
 }
 
 }  // namespace diagram
 
 std::optional<Notice> DiagramEngine::PrintDiagram(platform::Printer& printer,
-                                                  const MainWindowPicture& main) {
+                                                  const MainWindowPicture& main,
+                                                  platform::PictureOnPaper onPaper) {
   return diagram::PrintDocument(printer, [&] {
-    diagram::PrintPage(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
-                       DrawnStructure);
+    diagram::PrintPages(printer, main, DiagramRecording, DiagramWidth, DiagramHeight,
+                        DrawnStructure, onPaper);
   });
 }
 

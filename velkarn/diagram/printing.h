@@ -35,13 +35,17 @@ std::optional<Notice> PrintDocument(platform::Printer& printer,
 double PrintScale(int roomWidth, int roomHeight, int pictureWidth, int pictureHeight,
                   const DiagramStructure& structure);
 
-// Draws the printed pages on an open document: the heading with the function text and
-// the structure name, then the main window's picture (a white band of main.Top over
-// the diagram) stretched below it. A heading longer than its page goes on over the
-// next pages, and the diagram gets a page of its own where too little room is left.
-void PrintPage(platform::Printer& printer, const MainWindowPicture& main,
-               const DisplayList& diagram, int diagramWidth, int diagramHeight,
-               const DiagramStructure& structure);
+// Draws the pages of the project on an open document, for the printer and for the
+// project's PDF alike: the heading with the function text and the structure name, then
+// the diagram. A heading longer than its page goes on over the next pages. Scaled, the
+// main window's picture (a white band of main.Top over the diagram) is stretched below
+// the heading, on a page of its own where too little room is left. Tiled, the diagram
+// keeps its size on screen and is cut into page-sized tiles, row by row, each on a page
+// of its own unless the whole diagram fits where it is. A document of more than one page
+// has its pages numbered at their foot; a tile's number says where it lies.
+void PrintPages(platform::Printer& printer, const MainWindowPicture& main,
+                const DisplayList& diagram, int diagramWidth, int diagramHeight,
+                const DiagramStructure& structure, platform::PictureOnPaper onPaper);
 
 }  // namespace diagram
 

@@ -132,7 +132,8 @@ void DiagramViewLogic::ExportProjectPicture() {
       lastProjectFile_));
   if (!path) return;
   lastProjectFile_ = *path;
-  if (auto refusal = diagramEngine_.ExportProjectTo(*path, PictureForExport()))
+  if (auto refusal =
+          diagramEngine_.ExportProjectTo(*path, PictureForExport(), mainWindow_.DiagramOnPaper))
     ShowNotice(ui_, *refusal);
 }
 

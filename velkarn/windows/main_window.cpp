@@ -115,7 +115,7 @@ void MainWindow::ShowHelp() { ui_.OpenHelp(HelpFile); }
 void MainWindow::ShowAboutBox() { ui_.ShowModal(platform::ModalWindow::AboutBox); }
 
 void MainWindow::SetUpPrinter() {
-  if (!ui_.PrintSetupDialog()) {
+  if (!ui_.PrintSetupDialog(DiagramOnPaper)) {
     ui_.MessageBox(platform::Translate("velkarn::MainWindow", "No printer installed!   "),
                    platform::Translate("velkarn::MainWindow", "Warning!"), platform::Icon::Warning,
                    platform::Buttons::Ok);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/recent_files.h"
+#include "platform/ports/printer.h"
 #include "velkarn/document/exact_minimization.h"
 #include "velkarn/engine/design.h"
 #include "velkarn/windows/main_control.h"
@@ -137,11 +138,14 @@ class MainWindow {
 
  public:
   // ---- Print command (print_command.cpp) ----
-  // Warns before printing a wide gate network or tree, then prints the page through
+  // Warns before printing a wide gate network or tree, then prints the pages through
   // the diagram engine. ActivePrinter is the printer that the print dialog sets up; null
-  // where there is none (the command-line program).
+  // where there is none (the command-line program). DiagramOnPaper, chosen in the print
+  // setup, says whether a large diagram is scaled to its page or tiled over pages, on
+  // paper and in the project's PDF.
   void PrintDiagram();
   platform::Printer* ActivePrinter = nullptr;
+  platform::PictureOnPaper DiagramOnPaper = platform::PictureOnPaper::Scaled;
   // ---- end of the Print command ----
 
  private:

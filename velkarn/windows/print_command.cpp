@@ -32,7 +32,8 @@ void MainWindow::PrintDiagram() {
                    platform::Buttons::Ok);
     return;
   }
-  if (auto refusal = diagramEngine_.PrintDiagram(*ActivePrinter, main)) ShowNotice(ui_, *refusal);
+  if (auto refusal = diagramEngine_.PrintDiagram(*ActivePrinter, main, DiagramOnPaper))
+    ShowNotice(ui_, *refusal);
 }
 
 }  // namespace velkarn

@@ -34,6 +34,10 @@ class DiagonalBackend : public PictureBackend {
     }
   }
   bool WriteOther(const Picture&, PictureFormat format, std::ostream& out) override;
+  bool WritePages(const std::function<void(platform::Printer&)>&, std::ostream& out) override {
+    out << "pages\n";
+    return static_cast<bool>(out);
+  }
 };
 
 }  // namespace velkarn::diagram

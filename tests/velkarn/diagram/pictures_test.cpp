@@ -277,7 +277,8 @@ TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
                                "Multiplexer and Gates", 111};
   for (const char* extension : {".bmp", ".jpg", ".wmf", ".png", ".svg", ".pdf"}) {
     const std::string path = (dir / (std::string("project") + extension)).string();
-    EXPECT_EQ(diagram.ExportProjectTo(path, main), std::nullopt) << extension;
+    EXPECT_EQ(diagram.ExportProjectTo(path, main, platform::PictureOnPaper::Scaled), std::nullopt)
+        << extension;
     EXPECT_GT(fs::file_size(path), 100u) << extension;
   }
   QImage bmp(QString::fromStdString((dir / "project.bmp").string()));

@@ -117,7 +117,7 @@ TEST_F(PrintFixture, FunctionTextBreaksAfterThePlusPastFiftyCharacters) {
     printer.page.calls.clear();
     printer.events.clear();
     MainWindowPicture main{text, "Multiplexer", 0};
-    w.diagram.PrintDiagram(printer, main);
+    w.diagram.PrintDiagram(printer, main, platform::PictureOnPaper::Scaled);
 
     std::vector<std::string> plusTexts;
     std::vector<int> rows;
@@ -158,7 +158,7 @@ TEST_F(PrintFixture, ALongHeadingGoesOnOverNumberedPagesAndTheDiagramFollows) {
       text += ((product >> (bit % 9)) & 1 ? "x" : "~x") + std::to_string(bit);
   }
   MainWindowPicture main{text, "Multiplexer Tree", w.view.DiagramTop};
-  w.diagram.PrintDiagram(printer, main);
+  w.diagram.PrintDiagram(printer, main, platform::PictureOnPaper::Scaled);
 
   const int top = printer.height / 20, bottom = printer.height - top;
   int pages = 1, printed = 0;
@@ -194,6 +194,66 @@ TEST_F(PrintFixture, ALongHeadingGoesOnOverNumberedPagesAndTheDiagramFollows) {
   EXPECT_EQ(numbers, expectedNumbers);
   EXPECT_EQ(lines, (std::vector<std::string>{"Function after minimization:",
                                              "Realized in the structure:", "Multiplexer Tree"}));
+}
+
+// Tiled, the diagram keeps its size on screen (two of the page's pixels a screen pixel
+// on the 192-dpi printer): below the heading where it fits, else on a page of its own,
+// else cut into tiles of the page's room (800 x 1260 between the margins), row by row,
+// each clipped to that room and numbered with its place.
+TEST_F(PrintFixture, TiledDiagramKeepsItsSizeOverAsManyPagesAsItNeeds) {
+  w.Realize("x1x0+~x1~x0", MakeDesign(MultiplexerTree, 2));
+  ASSERT_TRUE(w.Realized());
+  const MainWindowPicture main{"x1x0+~x1~x0", "Multiplexer Tree", w.view.DiagramTop};
+  const int L = 100, T0 = 70, room = 800, roomHeight = 1260;
+  const platform::PageArea tile{L, T0, L + room, T0 + roomHeight};
+  struct Case {
+    int width, height;  // the diagram's size in screen pixels
+    std::vector<std::string> events;
+    std::vector<platform::PageArea> clips;
+    std::vector<std::string> footers;
+  } cases[] = {
+      // 255 x 204 fits below the heading, one line below the structure name.
+      {255, 204, {"Stretch(100,158,2)"}, {{L, 158, L + room, T0 + roomHeight}}, {}},
+      // 400 x 630 fills a page of its own exactly.
+      {400, 630, {"NewPage", "Stretch(100,70,2)"}, {tile}, {"Page 1", "Page 2"}},
+      // 401 x 631 needs two columns and two rows.
+      {401,
+       631,
+       {"NewPage", "Stretch(100,70,2)", "NewPage", "Stretch(-700,70,2)", "NewPage",
+        "Stretch(100,-1190,2)", "NewPage", "Stretch(-700,-1190,2)"},
+       {tile, tile, tile, tile},
+       {"Page 1", "Page 2 - diagram row 1 of 2, column 1 of 2",
+        "Page 3 - diagram row 1 of 2, column 2 of 2", "Page 4 - diagram row 2 of 2, column 1 of 2",
+        "Page 5 - diagram row 2 of 2, column 2 of 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    printer.events.clear();
+    printer.clips.clear();
+    printer.page.calls.clear();
+    w.diagram.DiagramWidth = c.width;
+    w.diagram.DiagramHeight = c.height;
+    w.diagram.PrintDiagram(printer, main, platform::PictureOnPaper::Tiled);
+    std::vector<std::string> events = c.events;
+    events.insert(events.begin(), {"Dialog", "BeginDoc(velkarn)"});
+    events.push_back("EndDoc");
+    EXPECT_EQ(printer.events, events);
+    ASSERT_EQ(printer.clips.size(), c.clips.size());
+    for (std::size_t n = 0; n < c.clips.size(); ++n) {
+      EXPECT_EQ(
+          std::vector<int>({printer.clips[n].left, printer.clips[n].top, printer.clips[n].right,
+                            printer.clips[n].bottom}),
+          std::vector<int>({c.clips[n].left, c.clips[n].top, c.clips[n].right, c.clips[n].bottom}))
+          << n;
+    }
+    std::vector<std::string> footers;
+    for (const std::string& text : Texts()) {
+      const std::size_t page = text.find(",Page ");
+      if (page != std::string::npos)
+        footers.push_back(text.substr(page + 1, text.size() - page - 2));
+    }
+    EXPECT_EQ(footers, c.footers);
+  }
 }
 
 TEST(PrintScaleTest, WholeScaleHalvedForMultiplexerAndDemultiplexerFractionalWhenTooLarge) {

@@ -42,11 +42,13 @@ TEST_F(ProgramSettingsTest, AMissingOrCorruptFileGivesTheDefaults) {
   WriteRaw("ranges.ini",
            "[MainWindow]\nzoom=31\ngeometry=nonsense\n"
            "[Design]\nstructure=4\nmuxInputs=0\nuseGates=2\ngates=-1\ndmuxInputs=5\n"
-           "treeInputs=x\nmdMuxInputs=9\nmdDmuxInputs=-3\n[Minimization]\nexact=2\n");
+           "treeInputs=x\nmdMuxInputs=9\nmdDmuxInputs=-3\n[Minimization]\nexact=2\n"
+           "[Printing]\ntiled=7\n");
   StoredSettings read = ProgramSettings(PathOf("ranges.ini")).Read();
   EXPECT_EQ(read.zoom, 17);
   EXPECT_EQ(read.design, Design{});
   EXPECT_FALSE(read.exactMinimum);
+  EXPECT_EQ(read.diagramOnPaper, platform::PictureOnPaper::Scaled);
 
   // Garbage geometry leaves the window centred at its first size.
   VelkarnProgram program;
@@ -65,6 +67,7 @@ TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
     first.designDialog().ChosenDesign = design;
     first.inputDialog().ExactMinimum = true;
     first.mainWindow().RecentFiles.Assign({"/data/a.vkf", "/data/b.vkp"});
+    first.mainWindow().DiagramOnPaper = platform::PictureOnPaper::Tiled;
     first.Ui().SetLastFolders({{"vkf", "/data"}, {"picture", "/pictures"}});
     ASSERT_TRUE(settings.Store(first));
   }
@@ -75,6 +78,7 @@ TEST_F(ProgramSettingsTest, WhatTheProgramLeavesComesBackInTheNextRun) {
   EXPECT_EQ(second.mainWindow().Zoom, 23);
   EXPECT_EQ(second.designDialog().ChosenDesign, design);
   EXPECT_TRUE(second.inputDialog().ExactMinimum);
+  EXPECT_EQ(second.mainWindow().DiagramOnPaper, platform::PictureOnPaper::Tiled);
   EXPECT_EQ(second.mainWindow().RecentFiles.Paths(),
             (std::vector<std::string>{"/data/a.vkf", "/data/b.vkp"}));
   EXPECT_EQ(second.Ui().LastFolders(),

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "platform/qt/paint_device_printer.h"
 #include "platform/qt/painter_canvas.h"
 
 namespace velkarn::diagram::qt {
@@ -19,6 +20,20 @@ namespace velkarn::diagram::qt {
 namespace {
 
 constexpr int kBandRows = 256;
+
+// The printer port on a PDF writer.
+class PdfPrinter : public platform::qt::PaintDevicePrinter {
+ public:
+  explicit PdfPrinter(QPdfWriter& writer) : PaintDevicePrinter(writer), writer_(writer) {}
+
+ protected:
+  void NameDocument(const std::string& title) override {
+    writer_.setTitle(QString::fromStdString(title));
+  }
+
+ private:
+  QPdfWriter& writer_;
+};
 
 }  // namespace
 
@@ -66,6 +81,26 @@ bool QtPictureBackend::WriteOther(const Picture& picture, PictureFormat format, 
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!WriteToDevice(picture, format, buffer)) return false;
+  out.write(buffer.data().constData(), buffer.data().size());
+  return static_cast<bool>(out);
+}
+
+bool QtPictureBackend::WritePages(const std::function<void(platform::Printer&)>& drawPages,
+                                  std::ostream& out) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);  // a printer's: the heading's characters placed finely
+    writer.setCreator(QStringLiteral("velkarn"));
+    writer.setPageLayout(paper_ ? paper_()
+                                : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                              QMarginsF(0, 0, 0, 0)));
+    PdfPrinter printer(writer);
+    if (!printer.BeginDoc("velkarn")) return false;
+    drawPages(printer);
+    printer.EndDoc();
+  }
   out.write(buffer.data().constData(), buffer.data().size());
   return static_cast<bool>(out);
 }

@@ -25,6 +25,8 @@ class MainWindowDiagram {
   DiagramViewLogic& Logic() { return *logic_; }
   DiagramView& View() { return *view_; }
   SimulationBar& Bar() { return *bar_; }
+  // The picture writers; the program gives them the print setup's paper.
+  diagram::qt::QtPictureBackend& Backend() { return backend_; }
 
  private:
   ProgramParts& parts_;

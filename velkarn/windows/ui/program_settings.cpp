@@ -81,6 +81,9 @@ StoredSettings ProgramSettings::Read() const {
   for (const QString& path : file.value("RecentFiles/paths").toStringList())
     settings.recentFiles.push_back(FromQString(path));
   settings.language = platform::qt::LanguageFromSetting(file.value("Language/choice").toString());
+  settings.diagramOnPaper = ReadInt(file, "Printing/tiled", 0, 0, 1) == 1
+                                ? platform::PictureOnPaper::Tiled
+                                : platform::PictureOnPaper::Scaled;
   return settings;
 }
 
@@ -97,6 +100,8 @@ bool ProgramSettings::Write(const StoredSettings& settings) const {
   for (const std::string& path : settings.recentFiles) recent.append(ToQString(path));
   file.setValue("RecentFiles/paths", recent);
   file.setValue("Language/choice", platform::qt::LanguageSetting(settings.language));
+  file.setValue("Printing/tiled",
+                settings.diagramOnPaper == platform::PictureOnPaper::Tiled ? 1 : 0);
   file.sync();
   return file.status() == QSettings::NoError;
 }
@@ -109,6 +114,7 @@ void ProgramSettings::Restore(VelkarnProgram& program) const {
   program.designDialog().ChosenDesign = settings.design;
   program.inputDialog().ExactMinimum = settings.exactMinimum;
   program.mainWindow().RecentFiles.Assign(settings.recentFiles);
+  program.mainWindow().DiagramOnPaper = settings.diagramOnPaper;
   program.MainView().Languages()->SetChoice(settings.language);
   program.MainView().Sync();
 }
@@ -122,6 +128,7 @@ bool ProgramSettings::Store(VelkarnProgram& program) const {
   settings.exactMinimum = program.inputDialog().ExactMinimum;
   settings.recentFiles = program.mainWindow().RecentFiles.Paths();
   settings.language = program.MainView().Languages()->Choice();
+  settings.diagramOnPaper = program.mainWindow().DiagramOnPaper;
   return Write(settings);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/printer.h"
 #include "platform/qt/program_language.h"
 #include "velkarn/engine/design.h"
 
@@ -22,6 +23,8 @@ struct StoredSettings {
   bool exactMinimum = false;  // the input dialog's "Exact minimum"
   std::vector<std::string> recentFiles;
   platform::qt::LanguageChoice language = platform::qt::LanguageChoice::System;
+  // The print setup's choice for a diagram larger than its page.
+  platform::PictureOnPaper diagramOnPaper = platform::PictureOnPaper::Scaled;
 
   bool operator==(const StoredSettings&) const = default;
 };

@@ -50,6 +50,8 @@ VelkarnProgram::VelkarnProgram() {
 
   mainView_ = std::make_unique<MainWindowView>(parts_.mainWindow);
   diagram_ = std::make_unique<MainWindowDiagram>(parts_, *mainView_);
+  // The project's PDF is paginated on the paper of the print setup.
+  diagram_->Backend().SetPaper([this] { return printer_.pageLayout(); });
   mapView_ = new MapView(mapLogic_);
   mainView_->AddViewTab(mapView_, MainWindowView::tr("Map"));
   mainView_->synced = [this] { mapView_->Sync(); };
