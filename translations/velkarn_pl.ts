@@ -618,6 +618,44 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
 <byte value="xd"/>Nie można zapisać pliku!  
 <byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>Entered value exists in the group of: %1!   </source>
+        <translation>Wpisana wartość jest już w grupie: %1!   </translation>
+    </message>
+    <message>
+        <source>There is too much of terms written!
+Maximal number of terms is %1</source>
+        <translation>Wpisano za dużo termów!
+Największa liczba termów to %1</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; is not correct.
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Zmienna „%1” jest niepoprawna.
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>Forbidden character &quot;%1&quot; has been used!!</source>
+        <translation>Użyto niedozwolonego znaku „%1”!!</translation>
+    </message>
+    <message>
+        <source>Variable &quot;~x&quot; is not correct!
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Zmienna „~x” jest niepoprawna!
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>The number &quot;x%1&quot; exceeds the number of variables!
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Numer „x%1” przekracza liczbę zmiennych!
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>An empty product term has been used!
+Every product term must contain a variable from x0 to x9!</source>
+        <translation>Użyto pustego iloczynu!
+Każdy iloczyn musi zawierać zmienną od x0 do x9!</translation>
+    </message>
 </context>
 <context>
     <name>velkarn::PictureExport</name>

@@ -24,9 +24,7 @@ bool IsTermLine(const std::string& line) {
 }  // namespace
 
 Notice SaveFailedNotice(const std::string& reason) {
-  std::string text = kSaveFailedText;
-  text.replace(text.find("%1"), 2, reason);
-  return {text, "Warning!", NoticeIcon::Warning};
+  return Notice::Filled(kSaveFailedText, {reason}, "Warning!", NoticeIcon::Warning);
 }
 
 FunctionData FunctionData::Of(const FunctionDocument& document) {

@@ -292,13 +292,7 @@ void PutPlaFunction(const Function& function, FunctionDocument& document) {
 }
 
 Notice PlaRefusal(const std::string& path, const std::string& reason) {
-  // The later marker first, so that the earlier one's place stays and a "%1" in the path or
-  // the reason is left as it is.
-  std::string text = kPlaRefusalText;
-  const std::size_t pathAt = text.find("%1");
-  text.replace(text.find("%2"), 2, reason);
-  text.replace(pathAt, 2, path);
-  return {text, "Warning", NoticeIcon::Warning};
+  return Notice::Filled(kPlaRefusalText, {path, reason}, "Warning", NoticeIcon::Warning);
 }
 
 std::string PlaError::Message() const {

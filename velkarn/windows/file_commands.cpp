@@ -224,7 +224,7 @@ bool FileCommands::WriteFile(FileKind kind, const std::string& path) {
   if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content.str());
       !saved) {
     saveOk = false;
-    Message(Translated(SaveFailedNotice(saved.failure), kSaveFailedText, {saved.failure}));
+    Message(SaveFailedNotice(saved.failure));
     return false;
   }
   mainWindow_.ShowStatus(Translate("velkarn::FileCommands", "File saved!"));

@@ -38,13 +38,12 @@ std::optional<engine::Function> InterchangeCommands::ReadPlaFunction(const std::
   if (!in) {
     const std::string reason =
         Translate("velkarn::InterchangeCommands", "The file cannot be opened.");
-    ShowNotice(ui_, Translated(PlaRefusal(path, reason), kPlaRefusalText, {path, reason}));
+    ShowNotice(ui_, PlaRefusal(path, reason));
     return std::nullopt;
   }
   auto read = ReadPla(in);
   if (const PlaError* error = std::get_if<PlaError>(&read)) {
-    ShowNotice(ui_, Translated(PlaRefusal(path, error->Message()), kPlaRefusalText,
-                               {path, error->Message()}));
+    ShowNotice(ui_, PlaRefusal(path, error->Message()));
     return std::nullopt;
   }
   PlaFile& file = std::get<PlaFile>(read);
@@ -105,7 +104,7 @@ std::optional<std::string> InterchangeCommands::ChooseExportFile(const std::stri
 void InterchangeCommands::Save(const std::string& path, const std::string& content) {
   if (const platform::files::SaveResult saved = platform::files::SaveToFile(path, content);
       !saved) {
-    ShowNotice(ui_, Translated(SaveFailedNotice(saved.failure), kSaveFailedText, {saved.failure}));
+    ShowNotice(ui_, SaveFailedNotice(saved.failure));
     return;
   }
   mainWindow_.ShowStatus(Translate("velkarn::InterchangeCommands", "File saved!"));

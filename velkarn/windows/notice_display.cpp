@@ -31,13 +31,22 @@ platform::Icon IconOf(NoticeIcon icon) {
   return platform::Icon::None;
 }
 
+// The engine's texts are marked in the context "velkarn::Notice"; one that the window logic
+// has translated already has no translation there and shows as it is. A text built with
+// values is shown from its translated template, a value that is a fixed text (a group's
+// name) translated as well.
+std::string ShownText(const Notice& notice) {
+  if (notice.Template.empty()) return platform::Translate("velkarn::Notice", notice.Text.c_str());
+  std::vector<std::string> values;
+  for (const std::string& value : notice.Arguments)
+    values.push_back(platform::Translate("velkarn::Notice", value.c_str()));
+  return FilledText(platform::Translate("velkarn::Notice", notice.Template.c_str()), values);
+}
+
 }  // namespace
 
-// The engine's texts are marked in the context "velkarn::Notice"; a text composed with its
-// values, or one the window logic has translated already, has no translation there and
-// shows as it is.
 void ShowNotice(platform::Ui& ui, const Notice& notice) {
-  const std::string text = platform::Translate("velkarn::Notice", notice.Text.c_str());
+  const std::string text = ShownText(notice);
   if (notice.IsPlain()) {
     ui.ShowMessage(text);
   } else {
@@ -48,12 +57,6 @@ void ShowNotice(platform::Ui& ui, const Notice& notice) {
 
 void ShowNotices(platform::Ui& ui, const Notices& notices) {
   for (const Notice& notice : notices) ShowNotice(ui, notice);
-}
-
-Notice Translated(Notice notice, const char* textTemplate, const std::vector<std::string>& values) {
-  notice.Text = platform::Translate("velkarn::Notice", textTemplate);
-  for (const std::string& value : values) notice.Text = platform::Arg(notice.Text, value);
-  return notice;
 }
 
 }  // namespace velkarn

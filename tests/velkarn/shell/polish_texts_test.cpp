@@ -28,9 +28,13 @@
 #include "tests/support/modal_probes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unnamed_controls.h"
+#include "velkarn/document/canonical_entry.h"
 #include "velkarn/document/function_document.h"
+#include "velkarn/document/literal_parser.h"
+#include "velkarn/document/term_lookup.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/program_parts.h"
 #include "velkarn/windows/ui/compare_dialog_view.h"
 #include "velkarn/windows/ui/input_dialog_view.h"
@@ -104,9 +108,10 @@ TEST_F(PolishVelkarnTest, TheImportAndExportDialogsNameTheirFilesInPolish) {
   program.Show();
   program.MapLogic().MapShown = true;
   InterchangeCommands& interchange = program.Parts().interchange;
-  const std::vector<std::string> pictures{"Pliki JPEG ( *.jpg  )", "Pliki BMP ( *.BMP  )",
-                                          "Pliki WMF ( *.wmf)",    "Pliki PNG ( *.png  )",
-                                          "Pliki SVG ( *.svg  )",  "Pliki PDF ( *.pdf)"};
+  // The dialog shows one blank where the filter has two.
+  const std::vector<std::string> pictures{"Pliki JPEG ( *.jpg )", "Pliki BMP ( *.BMP )",
+                                          "Pliki WMF ( *.wmf)",   "Pliki PNG ( *.png )",
+                                          "Pliki SVG ( *.svg )",  "Pliki PDF ( *.pdf)"};
   const struct {
     std::function<void()> open;
     std::string caption;
@@ -203,6 +208,51 @@ TEST_F(PolishVelkarnTest, TheLabelsAboveTheDiagramSpeakPolish) {
     EXPECT_EQ(diagram.FunctionCaption.Caption, c.functionCaption);
     EXPECT_EQ(diagram.StructureCaption.Caption, "Zrealizowana w strukturze:");
     EXPECT_EQ(diagram.StructureLabel.Caption, "Multiplekser i bramki");
+  }
+}
+
+// The document's messages built with a value: shown from the Polish template, a group's name
+// (a fixed text given as the value) in Polish too.
+TEST_F(PolishVelkarnTest, MessagesBuiltWithAValueSpeakPolish) {
+  program.Show();
+  auto literalNotice = [](const std::string& text) {
+    FunctionDocument function;
+    function.FunctionText = text;
+    Notices notices;
+    CheckLiteralFunction(function, notices);
+    return notices.empty() ? Notice{} : notices.front();
+  };
+  FunctionDocument ones;
+  ones.Ones = {"3"};
+  TermLookup lookup = GroupLookup(ones);
+  FunctionDocument full;
+  full.Ones.assign(kMaxTerms + 1, "1");
+  const struct {
+    Notice notice;
+    std::string text;
+    std::string caption;
+  } cases[] = {
+      {literalNotice("x1+x2#"), "Użyto niedozwolonego znaku „#”!!", "Velkarn"},
+      {literalNotice("x12"),
+       "Numer „x12” przekracza liczbę zmiennych!\nZmienna musi należeć do zakresu od x0 do x9!",
+       "Velkarn"},
+      {literalNotice("x1x"),
+       "Zmienna „x” jest niepoprawna.\nZmienna musi należeć do zakresu od x0 do x9!", "Velkarn"},
+      {literalNotice("+x1"),
+       "Użyto pustego iloczynu!\nKażdy iloczyn musi zawierać zmienną od x0 do x9!", "Velkarn"},
+      {AddTerm(ones, lookup, 1, "3").notices.front(),
+       "Wpisana wartość jest już w grupie: Jedynki!   ", "Ostrzeżenie!"},
+      {*TermCountRefusal(full), "Wpisano za dużo termów!\nNajwiększa liczba termów to 1024",
+       "Velkarn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                                 [](QMessageBox* box) { box->accept(); });
+    ShowNotice(program.Ui(), c.notice);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, c.text);
+    EXPECT_EQ(seen->caption, c.caption);
   }
 }
 
