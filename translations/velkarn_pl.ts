@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Packages</source>
-        <translation>Układy scalone</translation>
+        <translation>Obudowy</translation>
     </message>
 </context>
 <context>

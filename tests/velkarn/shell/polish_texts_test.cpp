@@ -190,7 +190,7 @@ TEST_F(PolishVelkarnTest, TheComparisonNamesItsColumnsInPolish) {
     titles.push_back(table->horizontalHeaderItem(column)->text().toStdString());
   EXPECT_EQ(titles, (std::vector<std::string>{"Struktura", "Rozmiar", "Multipleksery",
                                               "Demultipleksery", "Bramki", "Inwertery", "Wejścia",
-                                              "Głębokość", "Układy scalone"}));
+                                              "Głębokość", "Obudowy"}));
 }
 
 TEST_F(PolishVelkarnTest, TheLabelsAboveTheDiagramSpeakPolish) {
