@@ -38,6 +38,45 @@
     </message>
 </context>
 <context>
+    <name>velkarn::CompareColumn</name>
+    <message>
+        <source>Structure</source>
+        <translation>Struktura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Multiplexers</source>
+        <translation>Multipleksery</translation>
+    </message>
+    <message>
+        <source>Demultiplexers</source>
+        <translation>Demultipleksery</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Bramki</translation>
+    </message>
+    <message>
+        <source>Inverters</source>
+        <translation>Inwertery</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Wejścia</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Głębokość</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Obudowy</translation>
+    </message>
+</context>
+<context>
     <name>velkarn::CompareDialog</name>
     <message>
         <source>Function: %1</source>
@@ -216,6 +255,21 @@
     </message>
 </context>
 <context>
+    <name>velkarn::Heading</name>
+    <message>
+        <source>Function after minimization:</source>
+        <translation>Funkcja po minimalizacji:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funkcja:</translation>
+    </message>
+    <message>
+        <source>Realized in the structure:</source>
+        <translation>Zrealizowana w strukturze:</translation>
+    </message>
+</context>
+<context>
     <name>velkarn::InputDialog</name>
     <message>
         <source>Cancel</source>
@@ -232,6 +286,69 @@
     <message>
         <source>Discard the terms entered?</source>
         <translation>Odrzucić wprowadzone termy?</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::InterchangeCommands</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>Import PLA</source>
+        <translation>Importuj PLA</translation>
+    </message>
+    <message>
+        <source>PLA files (*.pla);;All files (*)</source>
+        <translation>Pliki PLA (*.pla);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>File saved!</source>
+        <translation>Plik zapisany!</translation>
+    </message>
+    <message>
+        <source>There is no minimized function to export.</source>
+        <translation>Nie ma zminimalizowanej funkcji do eksportu.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Export function as PLA</source>
+        <translation>Eksportuj funkcję jako PLA</translation>
+    </message>
+    <message>
+        <source>PLA files (*.pla)</source>
+        <translation>Pliki PLA (*.pla)</translation>
+    </message>
+    <message>
+        <source>Export circuit as BLIF</source>
+        <translation>Eksportuj układ jako BLIF</translation>
+    </message>
+    <message>
+        <source>BLIF files (*.blif)</source>
+        <translation>Pliki BLIF (*.blif)</translation>
+    </message>
+    <message>
+        <source>Export circuit as Verilog</source>
+        <translation>Eksportuj układ jako Verilog</translation>
+    </message>
+    <message>
+        <source>Verilog files (*.v)</source>
+        <translation>Pliki Verilog (*.v)</translation>
+    </message>
+    <message>
+        <source>The circuit cannot be written: %1.</source>
+        <translation>Nie można zapisać układu: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has %n outputs. Choose the one to import:</source>
+        <translation>
+            <numerusform>Plik ma %n wyjście. Wybierz to, które chcesz zaimportować:</numerusform>
+            <numerusform>Plik ma %n wyjścia. Wybierz to, które chcesz zaimportować:</numerusform>
+            <numerusform>Plik ma %n wyjść. Wybierz to, które chcesz zaimportować:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -368,6 +485,10 @@ Usunięto go z listy ostatnich plików.</translation>
         <source>Term %1: in %2</source>
         <translation>Term %1: w %2</translation>
     </message>
+    <message>
+        <source>Export map</source>
+        <translation>Eksportuj mapę</translation>
+    </message>
 </context>
 <context>
     <name>velkarn::Notice</name>
@@ -473,6 +594,75 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
         <translation>Realizacja niemożliwa! 
 <byte value="xd"/>Funkcja jest stała: nie potrzebuje układu.   </translation>
     </message>
+    <message>
+        <source>The PLA file &quot;%1&quot; cannot be read. %2</source>
+        <translation>Nie można odczytać pliku PLA „%1”. %2</translation>
+    </message>
+    <message>
+        <source>File saving error! 
+<byte value="xd"/>The file has not been saved!  </source>
+        <translation>Błąd zapisu pliku! 
+<byte value="xd"/>Plik nie został zapisany!  </translation>
+    </message>
+    <message>
+        <source>Unknown picture format! 
+<byte value="xd"/>Use a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.</source>
+        <translation>Nieznany format rysunku! 
+<byte value="xd"/>Podaj nazwę pliku zakończoną na .jpg, .bmp, .wmf, .png, .svg lub .pdf.</translation>
+    </message>
+    <message>
+        <source>File saving error! 
+<byte value="xd"/>The file cannot been saved!  
+<byte value="xd"/>%1</source>
+        <translation>Błąd zapisu pliku! 
+<byte value="xd"/>Nie można zapisać pliku!  
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Entered value exists in the group of: %1!   </source>
+        <translation>Wpisana wartość jest już w grupie: %1!   </translation>
+    </message>
+    <message>
+        <source>There is too much of terms written!
+Maximal number of terms is %1</source>
+        <translation>Wpisano za dużo termów!
+Największa liczba termów to %1</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; is not correct.
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Zmienna „%1” jest niepoprawna.
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>Forbidden character &quot;%1&quot; has been used!!</source>
+        <translation>Użyto niedozwolonego znaku „%1”!!</translation>
+    </message>
+    <message>
+        <source>Variable &quot;~x&quot; is not correct!
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Zmienna „~x” jest niepoprawna!
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>The number &quot;x%1&quot; exceeds the number of variables!
+Variable must fit in the range from x0 to x9!</source>
+        <translation>Numer „x%1” przekracza liczbę zmiennych!
+Zmienna musi należeć do zakresu od x0 do x9!</translation>
+    </message>
+    <message>
+        <source>An empty product term has been used!
+Every product term must contain a variable from x0 to x9!</source>
+        <translation>Użyto pustego iloczynu!
+Każdy iloczyn musi zawierać zmienną od x0 do x9!</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::PictureExport</name>
+    <message>
+        <source>JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;PNG files ( *.png  );;SVG files ( *.svg  );;PDF files ( *.pdf)</source>
+        <translation>Pliki JPEG ( *.jpg  );;Pliki BMP ( *.BMP  );;Pliki WMF ( *.wmf);;Pliki PNG ( *.png  );;Pliki SVG ( *.svg  );;Pliki PDF ( *.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>velkarn::ProgressDialog</name>
@@ -515,6 +705,41 @@ Aby otrzymać wyraźny wydruk, użyj innego edytora graficznego.</translation>
     <message>
         <source>Generating zeros. Please wait...</source>
         <translation>Generowanie zer. Proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::Structure</name>
+    <message>
+        <source>Multiplexer and Gates</source>
+        <translation>Multiplekser i bramki</translation>
+    </message>
+    <message>
+        <source>Multiplexer</source>
+        <translation>Multiplekser</translation>
+    </message>
+    <message>
+        <source>Demultiplexer</source>
+        <translation>Demultiplekser</translation>
+    </message>
+    <message>
+        <source>Multiplexer Tree</source>
+        <translation>Drzewo multiplekserów</translation>
+    </message>
+    <message>
+        <source>Multiplexer and Demultiplexer</source>
+        <translation>Multiplekser i demultiplekser</translation>
+    </message>
+    <message>
+        <source>NANDs only</source>
+        <translation>tylko NAND</translation>
+    </message>
+    <message>
+        <source>NORs only</source>
+        <translation>tylko NOR</translation>
+    </message>
+    <message>
+        <source>ANDs + ORs + NOTs</source>
+        <translation>AND + OR + NOT</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/notice.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -94,13 +95,15 @@ class DiagramEngine : public engine::Circuit {
 };
 
 // Texts of the export commands. The filter is in Qt's form, blanks within the
-// parentheses as the dialog has always shown them.
-inline constexpr const char* kExportFilter =
+// parentheses as the dialog has always shown them; the windows show it translated.
+inline constexpr const char* kExportFilter = VELKARN_TEXT(
+    "velkarn::PictureExport",
     "JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;PNG files ( *.png  );;"
-    "SVG files ( *.svg  );;PDF files ( *.pdf)";
+    "SVG files ( *.svg  );;PDF files ( *.pdf)");
 inline constexpr const char* kFileSavingErrorMessage =
-    "File saving error! \n\rThe file has not been saved!  ";
-inline constexpr const char* kUnknownFormatMessage =
-    "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.";
+    VELKARN_TEXT("velkarn::Notice", "File saving error! \n\rThe file has not been saved!  ");
+inline constexpr const char* kUnknownFormatMessage = VELKARN_TEXT(
+    "velkarn::Notice",
+    "Unknown picture format! \n\rUse a file name ending in .jpg, .bmp, .wmf, .png, .svg or .pdf.");
 
 }  // namespace velkarn

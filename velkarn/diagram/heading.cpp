@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/ports/translation.h"
 #include "velkarn/diagram/geometry.h"
 
 namespace velkarn::diagram {
+
+std::string HeadingText(const char* caption) {
+  return platform::Translate("velkarn::Heading", caption);
+}
+
+std::string StructureNameText(const std::string& name) {
+  return platform::Translate("velkarn::Structure", name.c_str());
+}
 
 HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionText,
                         const std::string& structureName, int left, int top,
@@ -17,7 +26,7 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
 
   const int lh = canvas.TextHeight("1");
   HeadingEnd end;
-  const char* const functionCaption = "Function after minimization:";
+  const std::string functionCaption = HeadingText(kMinimizedFunctionCaption);
   canvas.TextOut(left, top, functionCaption);
   end.right = left + canvas.TextWidth(functionCaption);
   canvas.SetFont(bold);
@@ -53,13 +62,14 @@ HeadingEnd WriteHeading(platform::Canvas& canvas, const std::string& functionTex
   end.x = x;
   canvas.SetFont(regular);
   y = placed(T(y + 1.5 * lh));
-  const char* const structureCaption = "Realized in the structure:";
+  const std::string structureCaption = HeadingText(kStructureCaption);
   canvas.TextOut(left, y, structureCaption);
   end.right = std::max(end.right, left + canvas.TextWidth(structureCaption));
   canvas.SetFont(bold);
   y = placed(y + lh);
-  canvas.TextOut(left, y, structureName);
-  end.right = std::max(end.right, left + canvas.TextWidth(structureName));
+  const std::string shownName = StructureNameText(structureName);
+  canvas.TextOut(left, y, shownName);
+  end.right = std::max(end.right, left + canvas.TextWidth(shownName));
   y += lh;
   canvas.SetFont(regular);
   end.y = y;

@@ -4,8 +4,21 @@
 #include <string>
 
 #include "platform/ports/canvas.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn::diagram {
+
+// The heading's captions, in the diagram and above it in the main window.
+inline constexpr const char* kMinimizedFunctionCaption =
+    VELKARN_TEXT("velkarn::Heading", "Function after minimization:");
+inline constexpr const char* kFunctionCaption = VELKARN_TEXT("velkarn::Heading", "Function:");
+inline constexpr const char* kStructureCaption =
+    VELKARN_TEXT("velkarn::Heading", "Realized in the structure:");
+
+// A caption of the heading, and a structure's name (marked in "velkarn::Structure"), in the
+// language the program shows; as written where it has installed none (the command line).
+std::string HeadingText(const char* caption);
+std::string StructureNameText(const std::string& name);
 
 struct HeadingEnd {
   int y = 0;       // the height reached below the heading

@@ -29,9 +29,10 @@ void ViewLabels::LayOut(const std::string& functionText, bool minimized,
                         const std::string& structureName, const std::string& additionalText,
                         diagram::FontMetrics& metrics, const std::string& coverNote) {
   FunctionLabel.Caption = FunctionDisplayText(functionText);
-  FunctionCaption.Caption = minimized ? "Function after minimization:" : "Function:";
+  FunctionCaption.Caption = diagram::HeadingText(minimized ? diagram::kMinimizedFunctionCaption
+                                                           : diagram::kFunctionCaption);
   AdditionalLabel.Caption = additionalText;
-  StructureLabel.Caption = structureName;
+  StructureLabel.Caption = diagram::StructureNameText(structureName);
   ExactCoverLabel.Caption = coverNote;
   for (ViewLabel* label : {&FunctionCaption, &FunctionLabel, &ExactCoverLabel, &StructureCaption,
                            &StructureLabel, &AdditionalLabel}) {

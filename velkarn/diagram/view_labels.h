@@ -4,6 +4,7 @@
 
 #include "platform/ports/canvas.h"
 #include "velkarn/diagram/font_metrics.h"
+#include "velkarn/diagram/heading.h"
 
 namespace velkarn {
 
@@ -20,7 +21,7 @@ struct ViewLabel {
 // The labels with the function and the structure above the diagram, stacked from the
 // top of the view. The project picture places its heading by them as well.
 struct ViewLabels {
-  static constexpr const char* kStructureCaption = "Realized in the structure:";
+  static constexpr const char* kStructureCaption = diagram::kStructureCaption;
 
   ViewLabel FunctionCaption{"", 24, 16};
   ViewLabel FunctionLabel{"", 24, 32, 0, true};

@@ -61,9 +61,9 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
   const int holder = lookup.Holder(text);
   if (holder >= 0) {
     addition.result = TermAdded::Duplicate;
-    addition.notices.push_back(
-        {std::string("Entered value exists in the group of: ") + kGroupCaptions[holder] + "!   ",
-         "Warning!", engine::NoticeIcon::Information});
+    addition.notices.push_back(engine::Notice::Filled(
+        VELKARN_TEXT("velkarn::Notice", "Entered value exists in the group of: %1!   "),
+        {kGroupCaptions[holder]}, "Warning!", engine::NoticeIcon::Information));
     return addition;
   }
   if (group < 0 || group > 2) group = 0;
@@ -78,8 +78,10 @@ TermAddition AddTerm(FunctionDocument& function, TermLookup& lookup, int group,
 
 std::optional<engine::Notice> TermCountRefusal(const FunctionDocument& function) {
   if (function.Ones.size() + function.DontCares.size() <= kMaxTerms) return std::nullopt;
-  return engine::Notice::Plain("There is too much of terms written!\nMaximal number of terms is " +
-                               std::to_string(kMaxTerms));
+  return engine::Notice::Filled(
+      VELKARN_TEXT("velkarn::Notice",
+                   "There is too much of terms written!\nMaximal number of terms is %1"),
+      {std::to_string(kMaxTerms)});
 }
 
 }  // namespace velkarn

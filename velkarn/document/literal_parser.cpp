@@ -16,8 +16,12 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string VariableError(const std::string& text) {
-  return "Variable \"" + text + "\" is not correct.\nVariable must fit in the range from x0 to x9!";
+engine::Notice VariableError(const std::string& text) {
+  return engine::Notice::Filled(
+      VELKARN_TEXT(
+          "velkarn::Notice",
+          "Variable \"%1\" is not correct.\nVariable must fit in the range from x0 to x9!"),
+      {text});
 }
 
 // The character at `at` with the rest of its UTF-8 sequence, so that a message
@@ -71,8 +75,9 @@ bool CheckCharacters(std::string& text, engine::Notices& notices, std::size_t* f
   for (std::size_t k = 0; k < text.size(); ++k) {
     const char c = text[k];
     if (c != 'x' && c != '~' && c != '+' && !IsDigit(c)) {
-      notices.push_back(engine::Notice::Plain("Forbidden character \"" + CharacterAt(text, k) +
-                                              "\" has been used!!"));
+      notices.push_back(engine::Notice::Filled(
+          VELKARN_TEXT("velkarn::Notice", "Forbidden character \"%1\" has been used!!"),
+          {CharacterAt(text, k)}));
       if (faultAt != nullptr) *faultAt = k;
       return false;
     }
@@ -95,8 +100,9 @@ int ParseLiteral(const std::string& token, engine::LiteralFlags& positive,
   engine::LiteralFlags* flags;
   if (token.compare(0, 2, "~x") == 0) {
     if (token == "~x") {
-      notices.push_back(engine::Notice::Plain(
-          "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!"));
+      notices.push_back(engine::Notice::Plain(VELKARN_TEXT(
+          "velkarn::Notice",
+          "Variable \"~x\" is not correct!\nVariable must fit in the range from x0 to x9!")));
       return -1;
     }
     digitsAt = 2;
@@ -114,9 +120,11 @@ int ParseLiteral(const std::string& token, engine::LiteralFlags& positive,
     return -1;
   }
   if (d > 9) {
-    notices.push_back(engine::Notice::Plain(
-        "The number \"x" + std::to_string(d) +
-        "\" exceeds the number of variables!\nVariable must fit in the range from x0 to x9!"));
+    notices.push_back(engine::Notice::Filled(
+        VELKARN_TEXT("velkarn::Notice",
+                     "The number \"x%1\" exceeds the number of variables!\nVariable must fit in "
+                     "the range from x0 to x9!"),
+        {std::to_string(d)}));
     return -1;
   }
   (*flags)[d] = 1;
@@ -127,7 +135,7 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, engine::No
                  std::size_t* faultAt) {
   engine::LiteralFlags positive{}, negative{};
   if (!term.empty() && IsDigit(term[0])) {
-    notices.push_back(engine::Notice::Plain(VariableError(term)));
+    notices.push_back(VariableError(term));
     if (faultAt != nullptr) *faultAt = 0;
     return -1;
   }
@@ -140,14 +148,14 @@ int ParseProduct(const std::string& term, int& posMask, int& negMask, engine::No
         tokenAt += token.size();
         // A lone "x" in the middle names nothing; at the end it is refused.
         if (last && token.size() == 1) {
-          notices.push_back(engine::Notice::Plain(VariableError(token)));
+          notices.push_back(VariableError(token));
           return false;
         }
         return ParseLiteral(token, positive, negative, notices) != -1;
       },
       [&](std::size_t k) {
         if (k + 1 == term.size() || IsDigit(term[k + 1])) {
-          notices.push_back(engine::Notice::Plain(VariableError(term)));
+          notices.push_back(VariableError(term));
           fault = k;
           return false;
         }

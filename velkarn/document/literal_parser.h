@@ -6,13 +6,15 @@
 #include "velkarn/document/function_document.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/term_text.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
 // The refusal of an empty product term: "+x1" or a lone "+".
 inline constexpr const char* kEmptyProductMessage =
-    "An empty product term has been used!\nEvery product term must contain a variable from x0 "
-    "to x9!";
+    VELKARN_TEXT("velkarn::Notice",
+                 "An empty product term has been used!\nEvery product term must contain a "
+                 "variable from x0 to x9!");
 
 // Checks the literal text in FunctionText and normalizes it: the distinct product terms
 // in the order first typed, each written from x9 down to x0, joined by "+".

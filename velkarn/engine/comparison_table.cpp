@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "velkarn/engine/translatable_text.h"
+
 namespace velkarn::engine {
 
 namespace {
@@ -59,23 +61,23 @@ std::tuple<int, int, int> StructureOrder(const Design& d) {
 const char* ColumnTitle(CompareColumn column) {
   switch (column) {
     case CompareColumn::Structure:
-      return "Structure";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Structure");
     case CompareColumn::Size:
-      return "Size";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Size");
     case CompareColumn::Multiplexers:
-      return "Multiplexers";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Multiplexers");
     case CompareColumn::Demultiplexers:
-      return "Demultiplexers";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Demultiplexers");
     case CompareColumn::Gates:
-      return "Gates";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Gates");
     case CompareColumn::Inverters:
-      return "Inverters";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Inverters");
     case CompareColumn::ElementInputs:
-      return "Inputs";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Inputs");
     case CompareColumn::Depth:
-      return "Depth";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Depth");
     case CompareColumn::Packages:
-      return "Packages";
+      return VELKARN_TEXT("velkarn::CompareColumn", "Packages");
   }
   return "";
 }
@@ -84,14 +86,15 @@ bool IsCostColumn(CompareColumn column) {
   return column != CompareColumn::Structure && column != CompareColumn::Size;
 }
 
-std::string CellText(const ComparisonRow& row, CompareColumn column) {
+std::string CellText(const ComparisonRow& row, CompareColumn column,
+                     const std::function<std::string(const char*)>& name) {
   const Design& d = row.Choice;
   switch (column) {
     case CompareColumn::Structure: {
-      std::string name = StructureNameOf(d);
+      std::string shown = name(StructureNameOf(d));
       if (d.Structure == Multiplexer && d.UseGates)
-        name += std::string(" (") + GateFamilyName(d.Gates) + ")";
-      return name;
+        shown += " (" + name(GateFamilyName(d.Gates)) + ")";
+      return shown;
     }
     case CompareColumn::Size: {
       const int size = StructureSize(d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,11 @@ const char* ColumnTitle(CompareColumn column);
 bool IsCostColumn(CompareColumn column);
 
 // "Multiplexer and Gates (NANDs only)"; "4", "2 + 8" for the pair, "" when not chosen;
-// "2×MUX4 1×MUX2"; a number. The cost cells of a refused row are empty.
-std::string CellText(const ComparisonRow& row, CompareColumn column);
+// "2×MUX4 1×MUX2"; a number. The cost cells of a refused row are empty. `name` gives the
+// structure's and the gate family's names as shown (translated in the window).
+std::string CellText(
+    const ComparisonRow& row, CompareColumn column,
+    const std::function<std::string(const char*)>& name = [](const char* text) { return text; });
 
 // A cost column's value: elements are counted over all sizes. Empty for a refused row
 // or a column that is no cost.

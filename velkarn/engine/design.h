@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkarn/engine/translatable_text.h"
+
 namespace velkarn::engine {
 
 // The design structures, in the order of the design dialog's pages.
@@ -32,13 +34,14 @@ struct Design {
 inline const char* StructureNameOf(const Design& design) {
   switch (design.Structure) {
     case Multiplexer:
-      return design.UseGates ? "Multiplexer and Gates" : "Multiplexer";
+      return design.UseGates ? VELKARN_TEXT("velkarn::Structure", "Multiplexer and Gates")
+                             : VELKARN_TEXT("velkarn::Structure", "Multiplexer");
     case Demultiplexer:
-      return "Demultiplexer";
+      return VELKARN_TEXT("velkarn::Structure", "Demultiplexer");
     case MultiplexerTree:
-      return "Multiplexer Tree";
+      return VELKARN_TEXT("velkarn::Structure", "Multiplexer Tree");
     case MultiplexerAndDemultiplexer:
-      return "Multiplexer and Demultiplexer";
+      return VELKARN_TEXT("velkarn::Structure", "Multiplexer and Demultiplexer");
   }
   return "";
 }
@@ -47,11 +50,11 @@ inline const char* StructureNameOf(const Design& design) {
 inline const char* GateFamilyName(GateFamily family) {
   switch (family) {
     case NandOnly:
-      return "NANDs only";
+      return VELKARN_TEXT("velkarn::Structure", "NANDs only");
     case NorOnly:
-      return "NORs only";
+      return VELKARN_TEXT("velkarn::Structure", "NORs only");
     case AndOrNot:
-      return "ANDs + ORs + NOTs";
+      return VELKARN_TEXT("velkarn::Structure", "ANDs + ORs + NOTs");
   }
   return "";
 }

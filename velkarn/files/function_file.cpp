@@ -24,8 +24,7 @@ bool IsTermLine(const std::string& line) {
 }  // namespace
 
 engine::Notice SaveFailedNotice(const std::string& reason) {
-  return {"File saving error! \n\rThe file cannot been saved!  \n\r" + reason, "Warning!",
-          engine::NoticeIcon::Warning};
+  return engine::Notice::Filled(kSaveFailedText, {reason}, "Warning!", engine::NoticeIcon::Warning);
 }
 
 FunctionData FunctionData::Of(const FunctionDocument& document) {

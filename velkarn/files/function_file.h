@@ -7,6 +7,7 @@
 
 #include "velkarn/document/function_document.h"
 #include "velkarn/engine/notice.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -61,7 +62,10 @@ bool ReadFunctionData(FileLines& file, FunctionData& function);
 std::optional<FileError> FunctionDataLines(const FunctionData& function,
                                            std::vector<std::string>& lines);
 
-// "File saving error!" followed by the system's reason for it.
+// "File saving error!" followed by the system's reason for it (%1); the windows show it
+// translated.
+inline constexpr const char* kSaveFailedText =
+    VELKARN_TEXT("velkarn::Notice", "File saving error! \n\rThe file cannot been saved!  \n\r%1");
 engine::Notice SaveFailedNotice(const std::string& reason);
 
 inline constexpr const char* kMagicLine = "VELKARN";

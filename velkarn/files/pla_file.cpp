@@ -292,8 +292,8 @@ void PutPlaFunction(const Function& function, FunctionDocument& document) {
 }
 
 engine::Notice PlaRefusal(const std::string& path, const std::string& reason) {
-  return {"The PLA file \"" + path + "\" cannot be read. " + reason, "Warning",
-          engine::NoticeIcon::Warning};
+  return engine::Notice::Filled(kPlaRefusalText, {path, reason}, "Warning",
+                                engine::NoticeIcon::Warning);
 }
 
 std::string PlaError::Message() const {

@@ -10,6 +10,7 @@
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/function.h"
 #include "velkarn/engine/notice.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn {
 
@@ -40,7 +41,10 @@ struct PlaError {
   std::string Message() const;
 };
 
-// The warning that the PLA file at `path` cannot be read, and why.
+// The warning that the PLA file at `path` (%1) cannot be read, and why (%2); the windows show
+// it translated.
+inline constexpr const char* kPlaRefusalText =
+    VELKARN_TEXT("velkarn::Notice", "The PLA file \"%1\" cannot be read. %2");
 engine::Notice PlaRefusal(const std::string& path, const std::string& reason);
 
 // Reads the whole file, at most kPlaMaxBytes of it; a longer file is refused as soon as

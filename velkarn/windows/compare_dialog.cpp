@@ -62,7 +62,9 @@ void CompareDialog::CloseDialog() {
 }
 
 std::string CompareDialog::Cell(std::size_t shownRow, engine::CompareColumn column) const {
-  return engine::CellText(ShownRow(shownRow), column);
+  return engine::CellText(ShownRow(shownRow), column, [](const char* name) {
+    return platform::Translate("velkarn::Structure", name);
+  });
 }
 
 bool CompareDialog::IsCheapest(std::size_t shownRow) const {

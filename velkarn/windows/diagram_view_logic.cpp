@@ -23,7 +23,7 @@ platform::FileDialogOptions ExportDialog(const std::string& title, const std::st
   options.title = title;
   options.fileName = fileName;
   options.defaultExt = "wmf";
-  options.filter = kExportFilter;
+  options.filter = platform::Translate("velkarn::PictureExport", kExportFilter);
   options.filterIndex = 3;
   return options;
 }
@@ -46,7 +46,7 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
 
 void DiagramViewLogic::ShowFunctionLabels() {
   // Before a realization, or after a refused one, the function stands alone.
-  StructureCaption.Caption = DiagramShown ? kStructureCaption : "";
+  StructureCaption.Caption = DiagramShown ? diagram::HeadingText(kStructureCaption) : "";
   // The exact cover is described while the function still has its text.
   const std::optional<ExactMinimum>& exact = mainWindow_.ExactCover;
   const bool described = exact && exact->text == document_.FunctionText;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/files/file_writer.h"
+#include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/document/function_document.h"
@@ -21,6 +22,8 @@
 
 namespace velkarn {
 
+using platform::Translate;
+
 InterchangeCommands::InterchangeCommands(platform::Ui& ui, FunctionDocument& document,
                                          MainWindow& mainWindow, DesignDialog& designDialog,
                                          DiagramEngine& circuit)
@@ -33,7 +36,9 @@ InterchangeCommands::InterchangeCommands(platform::Ui& ui, FunctionDocument& doc
 std::optional<engine::Function> InterchangeCommands::ReadPlaFunction(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ShowNotice(ui_, PlaRefusal(path, "The file cannot be opened."));
+    const std::string reason =
+        Translate("velkarn::InterchangeCommands", "The file cannot be opened.");
+    ShowNotice(ui_, PlaRefusal(path, reason));
     return std::nullopt;
   }
   auto read = ReadPla(in);
@@ -43,19 +48,20 @@ std::optional<engine::Function> InterchangeCommands::ReadPlaFunction(const std::
   }
   PlaFile& file = std::get<PlaFile>(read);
   if (file.functions.size() == 1) return std::move(file.functions.front());
-  const std::optional<std::size_t> chosen =
-      ui_.ChooseFromList("Import PLA",
-                         "The file has " + std::to_string(file.functions.size()) +
-                             " outputs. Choose the one to import:",
-                         file.outputNames);
+  const int outputs = static_cast<int>(file.functions.size());
+  const std::optional<std::size_t> chosen = ui_.ChooseFromList(
+      Translate("velkarn::InterchangeCommands", "Import PLA"),
+      Translate("velkarn::InterchangeCommands",
+                "The file has %n outputs. Choose the one to import:", nullptr, outputs),
+      file.outputNames);
   if (!chosen || *chosen >= file.functions.size()) return std::nullopt;
   return std::move(file.functions[*chosen]);
 }
 
 void InterchangeCommands::ImportPla() {
   platform::FileDialogOptions options;
-  options.title = "Import PLA";
-  options.filter = "PLA files (*.pla);;All files (*)";
+  options.title = Translate("velkarn::InterchangeCommands", "Import PLA");
+  options.filter = Translate("velkarn::InterchangeCommands", "PLA files (*.pla);;All files (*)");
   options.defaultExt = "pla";
   const std::optional<std::string> path = ui_.OpenDialog(options);
   if (!path) return;
@@ -102,18 +108,21 @@ void InterchangeCommands::Save(const std::string& path, const std::string& conte
     ShowNotice(ui_, SaveFailedNotice(saved.failure));
     return;
   }
-  mainWindow_.ShowStatus("File saved!");
+  mainWindow_.ShowStatus(Translate("velkarn::InterchangeCommands", "File saved!"));
 }
 
 void InterchangeCommands::ExportFunctionPla() {
   const auto minimized = MinimizedFunction(document_);
   if (!minimized) {
     ShowNotice(
-        ui_, {"There is no minimized function to export.", "Warning", engine::NoticeIcon::Warning});
+        ui_,
+        {Translate("velkarn::InterchangeCommands", "There is no minimized function to export."),
+         Translate("velkarn::InterchangeCommands", "Warning"), engine::NoticeIcon::Warning});
     return;
   }
   const std::optional<std::string> path =
-      ChooseExportFile("Export function as PLA", "PLA files (*.pla)", "pla");
+      ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export function as PLA"),
+                       Translate("velkarn::InterchangeCommands", "PLA files (*.pla)"), "pla");
   if (!path) return;
   std::ostringstream content;
   WritePla(content, minimized->first, minimized->second);
@@ -122,8 +131,12 @@ void InterchangeCommands::ExportFunctionPla() {
 
 void InterchangeCommands::ExportNetlist(bool blif) {
   const std::optional<std::string> path =
-      blif ? ChooseExportFile("Export circuit as BLIF", "BLIF files (*.blif)", "blif")
-           : ChooseExportFile("Export circuit as Verilog", "Verilog files (*.v)", "v");
+      blif
+          ? ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export circuit as BLIF"),
+                             Translate("velkarn::InterchangeCommands", "BLIF files (*.blif)"),
+                             "blif")
+          : ChooseExportFile(Translate("velkarn::InterchangeCommands", "Export circuit as Verilog"),
+                             Translate("velkarn::InterchangeCommands", "Verilog files (*.v)"), "v");
   if (!path) return;
   std::string content;
   try {
@@ -132,8 +145,11 @@ void InterchangeCommands::ExportNetlist(bool blif) {
         mainWindow_.StructureName, "velkarn " VR_VERSION,
         blif ? netlist::NetlistFormat::Blif : netlist::NetlistFormat::Verilog);
   } catch (const engine::CircuitFault& fault) {
-    ShowNotice(ui_, {std::string("The circuit cannot be written: ") + fault.what() + ".", "Warning",
-                     engine::NoticeIcon::Error});
+    ShowNotice(ui_,
+               {platform::Arg(
+                    Translate("velkarn::InterchangeCommands", "The circuit cannot be written: %1."),
+                    fault.what()),
+                Translate("velkarn::InterchangeCommands", "Warning"), engine::NoticeIcon::Error});
     return;
   }
   Save(*path, content);

@@ -194,9 +194,9 @@ std::optional<engine::Notice> MapViewLogic::ExportTo(const std::string& path,
 void MapViewLogic::ExportMap() {
   if (!MapShown) return;
   platform::FileDialogOptions options;
-  options.title = "Export map";
+  options.title = Translate("velkarn::MapViewLogic", "Export map");
   options.fileName = lastExport_;
-  options.filter = kExportFilter;
+  options.filter = Translate("velkarn::PictureExport", kExportFilter);
   options.defaultExt = "png";
   options.filterIndex = 4;  // PNG keeps the loops' colours sharp
   const std::optional<std::string> path = ui_.SavePictureDialog(options);

@@ -31,13 +31,23 @@ platform::Icon IconOf(engine::NoticeIcon icon) {
   return platform::Icon::None;
 }
 
+// The engine's texts are marked in the context "velkarn::Notice"; one that the window logic
+// has translated already has no translation there and shows as it is. A text built with
+// values is shown from its translated template, a value that is a fixed text (a group's
+// name) translated as well.
+std::string ShownText(const engine::Notice& notice) {
+  if (notice.Template.empty()) return platform::Translate("velkarn::Notice", notice.Text.c_str());
+  std::vector<std::string> values;
+  for (const std::string& value : notice.Arguments)
+    values.push_back(platform::Translate("velkarn::Notice", value.c_str()));
+  return engine::FilledText(platform::Translate("velkarn::Notice", notice.Template.c_str()),
+                            values);
+}
+
 }  // namespace
 
-// The engine's texts are marked in the context "velkarn::Notice"; a text composed with its
-// values, or one the window logic has translated already, has no translation there and
-// shows as it is.
 void ShowNotice(platform::Ui& ui, const engine::Notice& notice) {
-  const std::string text = platform::Translate("velkarn::Notice", notice.Text.c_str());
+  const std::string text = ShownText(notice);
   if (notice.IsPlain()) {
     ui.ShowMessage(text);
   } else {

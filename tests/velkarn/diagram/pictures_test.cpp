@@ -335,7 +335,7 @@ TEST_F(PicturesTest, PinNamesKeepClearOfTheSymbolsDiagonals) {
   for (int zoom = 14; zoom <= 30; ++zoom) {
     for (int select = 1; select <= 4; ++select) {
       SCOPED_TRACE("zoom " + std::to_string(zoom) + ", " + std::to_string(select) + " select");
-      Element mux;
+      engine::Element mux;
       mux.SelectCount = select;
       mux.InputCount = 1 << select;
       mux.X = mux.Y = 5 * zoom;

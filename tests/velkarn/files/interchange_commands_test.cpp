@@ -82,6 +82,9 @@ TEST_F(InterchangeCommandsTest, ARefusedFileOrACancelledChoiceLosesNothing) {
                       "0, 1 or -."},
       {"missing.pla",
        "The PLA file \"" + PathOf("missing.pla") + "\" cannot be read. The file cannot be opened."},
+      // A marker in the path is the path's own: the reason still follows it.
+      {"%2 %1.pla",
+       "The PLA file \"" + PathOf("%2 %1.pla") + "\" cannot be read. The file cannot be opened."},
       {"two.pla", ""},   // the choice is cancelled
       {"good.pla", ""},  // the question about the modified function is cancelled
   };

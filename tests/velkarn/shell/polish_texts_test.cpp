@@ -6,25 +6,38 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTimer>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/language_menu.h"
 #include "platform/qt/program_language.h"
 #include "tests/support/modal_probes.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/unnamed_controls.h"
+#include "velkarn/document/canonical_entry.h"
 #include "velkarn/document/function_document.h"
+#include "velkarn/document/literal_parser.h"
+#include "velkarn/document/term_lookup.h"
+#include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
+#include "velkarn/windows/notice_display.h"
 #include "velkarn/windows/program_parts.h"
+#include "velkarn/windows/ui/compare_dialog_view.h"
+#include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/program_settings.h"
 #include "velkarn/windows/ui/velkarn_program.h"
@@ -88,6 +101,174 @@ TEST_F(PolishVelkarnTest, EveryControlOfEveryWindowHasAName) {
                 ->accessibleName()
                 .toStdString(),
             "Powiększenie");
+}
+
+// The import and export dialogs: each title and every file type offered.
+TEST_F(PolishVelkarnTest, TheImportAndExportDialogsNameTheirFilesInPolish) {
+  program.Show();
+  program.MapLogic().MapShown = true;
+  InterchangeCommands& interchange = program.Parts().interchange;
+  // The dialog shows one blank where the filter has two.
+  const std::vector<std::string> pictures{"Pliki JPEG ( *.jpg )", "Pliki BMP ( *.BMP )",
+                                          "Pliki WMF ( *.wmf)",   "Pliki PNG ( *.png )",
+                                          "Pliki SVG ( *.svg )",  "Pliki PDF ( *.pdf)"};
+  const struct {
+    std::function<void()> open;
+    std::string caption;
+    std::vector<std::string> fileTypes;
+  } cases[] = {
+      {[&] { interchange.ImportPla(); },
+       "Importuj PLA",
+       {"Pliki PLA (*.pla)", "Wszystkie pliki (*)"}},
+      {[&] { interchange.ExportCircuitVerilog(); },
+       "Eksportuj układ jako Verilog",
+       {"Pliki Verilog (*.v)"}},
+      {[&] { interchange.ExportCircuitBlif(); },
+       "Eksportuj układ jako BLIF",
+       {"Pliki BLIF (*.blif)"}},
+      {[&] { program.mainWindow().DiagramView->ExportDiagramPicture(); },
+       "Eksport schematu do BMP, JPEG lub WMF", pictures},
+      {[&] { program.MapLogic().ExportMap(); }, "Eksportuj mapę", pictures},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    auto seen = test_support::ReadNextFileDialog(&program.MainView());
+    c.open();
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->caption, c.caption);
+    EXPECT_EQ(seen->allFileTypes, c.fileTypes);
+  }
+}
+
+TEST_F(PolishVelkarnTest, ThePlaImportAsksForItsOutputInPolish) {
+  program.Show();
+  testing_support::TemporaryFolder folder;
+  const std::string path = folder.PathOf("two_outputs.pla");
+  std::ofstream(path) << ".i 2\n.o 2\n.ob f g\n11 10\n01 01\n.e\n";
+  QTimer::singleShot(0, &program.MainView(), [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    dialog->selectFile(QString::fromStdString(path));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    if (dialog->isVisible()) dialog->reject();  // the file was not taken: the test fails below
+  });
+  std::string title;
+  std::string label;
+  // The list opens once the file dialog has closed: looked for at every turn of the loop.
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, &program.MainView(), [&] {
+    auto* list = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (list == nullptr) return;
+    poll.stop();
+    title = list->windowTitle().toStdString();
+    label = list->labelText().toStdString();
+    list->reject();
+  });
+  poll.start();
+  program.Parts().interchange.ImportPla();
+  EXPECT_EQ(title, "Importuj PLA");
+  EXPECT_EQ(label, "Plik ma 2 wyjścia. Wybierz to, które chcesz zaimportować:");
+}
+
+TEST_F(PolishVelkarnTest, ThePlaExportRefusesInPolish) {
+  program.Show();
+  auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                               [](QMessageBox* box) { box->accept(); });
+  program.Parts().interchange.ExportFunctionPla();
+  ASSERT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text, "Nie ma zminimalizowanej funkcji do eksportu.");
+  EXPECT_EQ(seen->caption, "Ostrzeżenie");
+}
+
+TEST_F(PolishVelkarnTest, TheComparisonNamesItsColumnsInPolish) {
+  program.Show();
+  auto* table = program.MainView().findChild<CompareDialogView*>()->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  std::vector<std::string> titles;
+  for (int column = 1; column < table->columnCount(); ++column)
+    titles.push_back(table->horizontalHeaderItem(column)->text().toStdString());
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"Struktura", "Rozmiar", "Multipleksery", "Demultipleksery",
+                                      "Bramki", "Inwertery", "Wejścia", "Głębokość", "Obudowy"}));
+}
+
+TEST_F(PolishVelkarnTest, TheLabelsAboveTheDiagramSpeakPolish) {
+  program.Show();
+  DiagramViewLogic& diagram = *program.mainWindow().DiagramView;
+  program.mainWindow().StructureName = "Multiplexer and Gates";
+  const struct {
+    bool minimized;
+    std::string functionCaption;
+  } cases[] = {{true, "Funkcja po minimalizacji:"}, {false, "Funkcja:"}};
+  for (const auto& c : cases) {
+    program.Parts().document.CheckBoxEnableMin = c.minimized;
+    diagram.DiagramShown = true;
+    diagram.ShowFunctionLabels();
+    EXPECT_EQ(diagram.FunctionCaption.Caption, c.functionCaption);
+    EXPECT_EQ(diagram.StructureCaption.Caption, "Zrealizowana w strukturze:");
+    EXPECT_EQ(diagram.StructureLabel.Caption, "Multiplekser i bramki");
+  }
+}
+
+// The document's messages built with a value: shown from the Polish template, a group's name
+// (a fixed text given as the value) in Polish too.
+TEST_F(PolishVelkarnTest, MessagesBuiltWithAValueSpeakPolish) {
+  program.Show();
+  auto literalNotice = [](const std::string& text) {
+    FunctionDocument function;
+    function.FunctionText = text;
+    engine::Notices notices;
+    CheckLiteralFunction(function, notices);
+    return notices.empty() ? engine::Notice{} : notices.front();
+  };
+  FunctionDocument ones;
+  ones.Ones = {"3"};
+  TermLookup lookup = GroupLookup(ones);
+  FunctionDocument full;
+  full.Ones.assign(kMaxTerms + 1, "1");
+  const struct {
+    engine::Notice notice;
+    std::string text;
+    std::string caption;
+  } cases[] = {
+      {literalNotice("x1+x2#"), "Użyto niedozwolonego znaku „#”!!", "Velkarn"},
+      {literalNotice("x12"),
+       "Numer „x12” przekracza liczbę zmiennych!\nZmienna musi należeć do zakresu od x0 do x9!",
+       "Velkarn"},
+      {literalNotice("x1x"),
+       "Zmienna „x” jest niepoprawna.\nZmienna musi należeć do zakresu od x0 do x9!", "Velkarn"},
+      {literalNotice("+x1"),
+       "Użyto pustego iloczynu!\nKażdy iloczyn musi zawierać zmienną od x0 do x9!", "Velkarn"},
+      {AddTerm(ones, lookup, 1, "3").notices.front(),
+       "Wpisana wartość jest już w grupie: Jedynki!   ", "Ostrzeżenie!"},
+      {*TermCountRefusal(full), "Wpisano za dużo termów!\nNajwiększa liczba termów to 1024",
+       "Velkarn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                                 [](QMessageBox* box) { box->accept(); });
+    ShowNotice(program.Ui(), c.notice);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, c.text);
+    EXPECT_EQ(seen->caption, c.caption);
+  }
+}
+
+// The function entry dialog widens where its Polish texts need it, and no wider.
+TEST_F(PolishVelkarnTest, TheFunctionEntryShowsItsCheckBoxWhole) {
+  program.Show();
+  InputDialogView& dialog = program.InputView();
+  program.inputDialog().CanonicalEntryVisible = true;
+  dialog.Sync();
+  dialog.show();
+  auto* exact = dialog.findChild<QCheckBox*>(QStringLiteral("exactMinimum"));
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(exact->text().toStdString(), "Dokładne minimum");
+  EXPECT_GE(exact->width(), exact->sizeHint().width());
+  EXPECT_LE(exact->mapTo(&dialog, QPoint(exact->width(), 0)).x(), dialog.width());
+  dialog.hide();
 }
 
 }  // namespace

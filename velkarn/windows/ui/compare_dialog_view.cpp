@@ -1,6 +1,7 @@
 #include "velkarn/windows/ui/compare_dialog_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,7 +74,9 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   cheapestBy_ = new QComboBox(this);
   cheapestLabel->setBuddy(cheapestBy_);
   for (const engine::CompareColumn column : CompareDialog::CostColumns()) {
-    cheapestBy_->addItem(QString::fromUtf8(engine::ColumnTitle(column)), static_cast<int>(column));
+    cheapestBy_->addItem(
+        QCoreApplication::translate("velkarn::CompareColumn", engine::ColumnTitle(column)),
+        static_cast<int>(column));
   }
   cheapestRow->addWidget(cheapestLabel);
   cheapestRow->addWidget(cheapestBy_);
@@ -93,7 +96,8 @@ CompareDialogView::CompareDialogView(CompareDialog& dialog, QWidget* mainWindow)
   table_->setAccessibleName(tr("Structures"));
   QStringList titles{QString()};
   for (int k = 0; k < engine::kCompareColumnCount; ++k)
-    titles << QString::fromUtf8(engine::ColumnTitle(static_cast<engine::CompareColumn>(k)));
+    titles << QCoreApplication::translate(
+        "velkarn::CompareColumn", engine::ColumnTitle(static_cast<engine::CompareColumn>(k)));
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

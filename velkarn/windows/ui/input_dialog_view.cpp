@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "platform/qt/qt_ui.h"
@@ -190,10 +191,12 @@ void InputDialogView::TakeSelection(int group) {
 
 void InputDialogView::Sync() {
   syncing_ = true;
-  // The canonical panel with its three lists, or the literal panel's one line.
-  setFixedSize(dialog_.CanonicalEntryVisible ? QSize(420, 330) : QSize(520, 110));
+  // The canonical panel with its three lists, or the literal panel's one line; wider only
+  // where a language's texts need it (the check box beside the buttons).
   canonicalPanel_->setVisible(dialog_.CanonicalEntryVisible);
   if (literalPanel_ != nullptr) literalPanel_->setVisible(dialog_.LiteralEntryVisible);
+  const QSize designed = dialog_.CanonicalEntryVisible ? QSize(420, 330) : QSize(520, 110);
+  setFixedSize(std::max(designed.width(), layout()->minimumSize().width()), designed.height());
   for (int group = 0; group < 3; ++group) {
     QListWidget* list = listBoxes_[group];
     const TextList& lines = dialog_.GroupList(group);
