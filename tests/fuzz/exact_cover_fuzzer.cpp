@@ -16,6 +16,7 @@ namespace {
 using velkarn::engine::CoverProblem;
 using velkarn::engine::Cube;
 using velkarn::engine::ExactCover;
+namespace engine = velkarn::engine;
 
 void RequireExactCovering(const CoverProblem& problem, const std::vector<char>& kind,
                           const ExactCover& cover) {

@@ -17,6 +17,7 @@ namespace {
 using velkarn::engine::Cover;
 using velkarn::engine::Design;
 using velkarn::engine::Function;
+namespace engine = velkarn::engine;
 
 class Bytes {
  public:
