@@ -6,7 +6,7 @@
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn {
 namespace {
@@ -178,16 +178,13 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   EXPECT_TRUE(Refused());
 
   // Given a constant, the realization records nothing.
-  engine::Design design = MdDesign(1, 1);
-  engine::Circuit circuit;
-  circuit.GroupCount = 3;
-  engine::StringGrid table, fullTable;
-  const engine::RealizationResult constant =
-      engine::RealizeDesign("1", design, circuit, table, fullTable);
-  EXPECT_EQ(constant.Outcome, engine::RealizationOutcome::ConstantFunction);
-  EXPECT_EQ(constant.StructureName, "");
-  EXPECT_EQ(circuit.GroupCount, 3);
-  EXPECT_EQ(design, MdDesign(1, 1));
+  const engine::Realization constant =
+      engine::Realize(engine::Cover{{engine::Cube{}}}, MdDesign(1, 1));
+  EXPECT_EQ(constant.outcome, engine::RealizationOutcome::ConstantFunction);
+  EXPECT_EQ(constant.structureName, "");
+  EXPECT_EQ(constant.circuit.GroupCount, 0);
+  EXPECT_EQ(constant.circuit.ElementCount, 0);
+  EXPECT_EQ(constant.design, MdDesign(1, 1));
 }
 
 TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
