@@ -119,7 +119,7 @@ TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
     ASSERT_EQ(engine::RealizeDesign(sample.function, design, model, table, full).Outcome,
               engine::RealizationOutcome::Realized);
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
 
     std::set<std::tuple<int, int>> drawn;
     for (const DisplayList::Op& op : diagram.Ops()) {
@@ -193,7 +193,7 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
     ASSERT_EQ(engine::RealizeDesign(c.function, design, model, table, full).Outcome,
               engine::RealizationOutcome::Realized);
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
     int outlines = 0;
     for (const DisplayList::Op& op : diagram.Ops())
       outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == engine::NetKind::None;
@@ -208,7 +208,7 @@ TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
   ASSERT_EQ(engine::RealizeDesign("x2~x0+x1x0", design, model, table, full).Outcome,
             engine::RealizationOutcome::Realized);
   DisplayList diagram;
-  RenderDiagram(model, {engine::Demultiplexer, false}, diagram);
+  RenderDiagram(model, {engine::Demultiplexer, false}, {}, diagram);
   const engine::CircuitValues values =
       engine::SimulateCircuit(model, engine::CircuitKind::Demultiplexer, 0b011);
   RecordingCanvas whole, part;

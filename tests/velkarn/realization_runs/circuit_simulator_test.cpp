@@ -94,7 +94,7 @@ TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
   const char* text = "x3x1x0+~x3x2+~x3x1+x3~x2~x0";
   testing::Workbench w;
   engine::RealizeMuxWithGates(w.table, w.model, text, 1, engine::kGateInputs, engine::NandOnly);
-  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true});
+  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true}, 17);
   EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, text), std::nullopt);
 }
 
