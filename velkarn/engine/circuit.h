@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "velkarn/engine/translatable_text.h"
+
 namespace velkarn::engine {
 
 // Capacities of the diagram model. A record past them is refused (never written past
@@ -99,10 +101,12 @@ class Circuit {
 };
 
 // Refusal texts of the recording operations.
-inline constexpr const char* kTooManyElementsMessage =
-    "The circuit needs more than 1024 elements!\r\nThe diagram shows only a part of it.";
+inline constexpr const char* kTooManyElementsMessage = VELKARN_TEXT(
+    "velkarn::Notice",
+    "The circuit needs more than 1024 elements!\r\nThe diagram shows only a part of it.");
 inline constexpr const char* kTooManyGroupsMessage =
-    "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram shows only a "
-    "part of it.";
+    VELKARN_TEXT("velkarn::Notice",
+                 "The circuit needs more than 16 groups of demultiplexer outputs!\r\nThe diagram "
+                 "shows only a part of it.");
 
 }  // namespace velkarn::engine

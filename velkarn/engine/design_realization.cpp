@@ -25,6 +25,10 @@ RealizationResult Refusal(RealizationOutcome outcome, std::string text, const ch
   return {outcome, "", {{std::move(text), caption, icon}}};
 }
 
+RealizationResult Refused(Notice notice) {
+  return {RealizationOutcome::Refused, "", {std::move(notice)}};
+}
+
 RealizationResult TooFewAddressInputs(std::string text = kTooFewAddressInputsMessage) {
   return Refusal(RealizationOutcome::Refused, std::move(text), "Warning!", NoticeIcon::Warning);
 }
@@ -63,7 +67,7 @@ RealizationResult RealizeStructure(const std::string& text, Design& design, Circ
       // The dialog lets OK through with one size chosen, and a project file can carry
       // any pair: the table has exactly one column per variable to share.
       if (!MdSizesFit(design.MdMuxAddressInputs, design.MdDmuxAddressInputs, variables))
-        return TooFewAddressInputs(MdSizesMessage(variables));
+        return Refused(MdSizesNotice(variables));
       circuit.ClearOutputGroups();
       RealizeMuxAndDmux(table, fullTable, circuit, text, design.MdMuxAddressInputs,
                         design.MdDmuxAddressInputs);

@@ -32,9 +32,7 @@ CoverReading ReadCoverToRealize(const std::string& text) {
   }
   ParsedSum parsed = ParseSumOfProducts(text);
   if (!parsed.Ok()) {
-    return {std::nullopt,
-            RealizationOutcome::Refused,
-            {{CorruptFunctionMessage(parsed.Fault), "Error!", NoticeIcon::Error}}};
+    return {std::nullopt, RealizationOutcome::Refused, {CorruptFunctionNotice(parsed)}};
   }
   return {Cover{std::move(parsed.Products)}, RealizationOutcome::Refused, {}};
 }
