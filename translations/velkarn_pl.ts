@@ -656,6 +656,72 @@ Every product term must contain a variable from x0 to x9!</source>
         <translation>Użyto pustego iloczynu!
 Każdy iloczyn musi zawierać zmienną od x0 do x9!</translation>
     </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: the text is empty.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: tekst jest pusty.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: an empty term at position %1.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: pusty iloczyn na pozycji %1.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: unexpected &quot;%1&quot; at position %2.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: nieoczekiwany znak „%1” na pozycji %2.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: &quot;x&quot; without a variable number at position %1.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: „x” bez numeru zmiennej na pozycji %1.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: an unfinished literal at position %1.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: niedokończony literał na pozycji %1.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The function text is not a sum of products: the term &quot;%1&quot; names a variable both ways.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Tekst funkcji nie jest sumą iloczynów: iloczyn „%1” zawiera zmienną zarazem zwykłą i zanegowaną.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The multiplexer and the demultiplexer must together have %1 address inputs, one for each variable of the function.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Multiplekser i demultiplekser muszą mieć razem tyle wejść adresowych, ile funkcja ma zmiennych (%1): po jednym na każdą zmienną.   </translation>
+    </message>
+    <message>
+        <source>The circuit needs more than 1024 elements!<byte value="xd"/>
+The diagram shows only a part of it.</source>
+        <translation>Układ wymaga więcej niż 1024 elementów!<byte value="xd"/>
+Schemat pokazuje tylko jego część.</translation>
+    </message>
+    <message>
+        <source>The circuit needs more than 16 groups of demultiplexer outputs!<byte value="xd"/>
+The diagram shows only a part of it.</source>
+        <translation>Układ wymaga więcej niż 16 grup wyjść demultiplekserów!<byte value="xd"/>
+Schemat pokazuje tylko jego część.</translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The circuit needs more than 1024 elements.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Układ wymaga więcej niż 1024 elementów.   </translation>
+    </message>
+    <message>
+        <source>Realization impossible! 
+<byte value="xd"/>The circuit needs more than 16 groups of demultiplexer outputs.   </source>
+        <translation>Realizacja niemożliwa! 
+<byte value="xd"/>Układ wymaga więcej niż 16 grup wyjść demultiplekserów.   </translation>
+    </message>
 </context>
 <context>
     <name>velkarn::PictureExport</name>

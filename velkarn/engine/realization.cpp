@@ -54,7 +54,7 @@ std::optional<Notice> RealizeStructure(const Cover& cover, Design& design, Circu
       // The dialog lets OK through with one size chosen, and a project file can carry
       // any pair: the table has exactly one column per variable to share.
       if (!MdSizesFit(design.MdMuxAddressInputs, design.MdDmuxAddressInputs, variables))
-        return TooFewAddressInputs(MdSizesMessage(variables));
+        return MdSizesNotice(variables);
       circuit.ClearOutputGroups();
       RealizeMuxAndDmux(circuit, cover, design.MdMuxAddressInputs, design.MdDmuxAddressInputs);
       return std::nullopt;
@@ -123,9 +123,7 @@ CoverReading ReadCoverToRealize(const std::string& text) {
   }
   ParsedSum parsed = ParseSumOfProducts(text);
   if (!parsed.Ok()) {
-    return {std::nullopt,
-            RealizationOutcome::Refused,
-            {{CorruptFunctionMessage(parsed.Fault), "Error!", NoticeIcon::Error}}};
+    return {std::nullopt, RealizationOutcome::Refused, {CorruptFunctionNotice(parsed)}};
   }
   return {Cover{std::move(parsed.Products)}, RealizationOutcome::Refused, {}};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/translatable_text.h"
 
 namespace velkarn::engine {
 
@@ -14,11 +15,12 @@ class RealizationRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kElementLimitMessage =
-    "Realization impossible! \n\rThe circuit needs more than 1024 elements.   ";
+inline constexpr const char* kElementLimitMessage = VELKARN_TEXT(
+    "velkarn::Notice", "Realization impossible! \n\rThe circuit needs more than 1024 elements.   ");
 inline constexpr const char* kGroupLimitMessage =
-    "Realization impossible! \n\rThe circuit needs more than 16 groups of demultiplexer outputs.  "
-    " ";
+    VELKARN_TEXT("velkarn::Notice",
+                 "Realization impossible! \n\rThe circuit needs more than 16 groups of "
+                 "demultiplexer outputs.   ");
 
 // AddElement and PushOutputGroup that refuse, by throwing RealizationRefused, instead
 // of dropping a record the circuit needs: a parent must never point at a missing child.

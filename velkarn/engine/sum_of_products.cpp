@@ -1,5 +1,8 @@
 #include "velkarn/engine/sum_of_products.h"
 
+#include <utility>
+
+#include "velkarn/engine/notice.h"
 #include "velkarn/engine/product_tokens.h"
 
 namespace velkarn::engine {
@@ -8,19 +11,52 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string At(std::size_t index) { return " at position " + std::to_string(index + 1); }
+const char* FaultTemplate(SumFault kind) {
+  switch (kind) {
+    case SumFault::EmptyText:
+      return "the text is empty";
+    case SumFault::EmptyTerm:
+      return "an empty term at position %1";
+    case SumFault::UnexpectedCharacter:
+      return "unexpected \"%1\" at position %2";
+    case SumFault::MissingVariableNumber:
+      return "\"x\" without a variable number at position %1";
+    case SumFault::UnfinishedLiteral:
+      return "an unfinished literal at position %1";
+    case SumFault::VariableBothWays:
+      return "the term \"%1\" names a variable both ways";
+    case SumFault::None:
+      break;
+  }
+  return "";
+}
 
-std::string Unexpected(const std::string& text, std::size_t index) {
-  return "unexpected \"" + std::string(1, text[index]) + "\"" + At(index);
+struct Fault {
+  SumFault kind = SumFault::None;
+  std::vector<std::string> values;
+};
+
+std::string Position(std::size_t index) { return std::to_string(index + 1); }
+
+Fault At(SumFault kind, std::size_t index) { return {kind, {Position(index)}}; }
+
+Fault Unexpected(const std::string& text, std::size_t index) {
+  return {SumFault::UnexpectedCharacter, {std::string(1, text[index]), Position(index)}};
+}
+
+void Refuse(ParsedSum& parsed, Fault fault) {
+  parsed.FaultKind = fault.kind;
+  parsed.Fault = FilledText(FaultTemplate(fault.kind), fault.values);
+  parsed.FaultValues = std::move(fault.values);
 }
 
 // Reads the term text[start, end) strictly through the product tokenizer into `product`,
-// noting each variable it names in `parsed`. Returns the first fault, empty when the
+// noting each variable it names in `parsed`. Returns the first fault, none when the
 // term is well formed. Positions are looked up in the whole text, since a "+" after
 // the term is what a "~" at its end meets.
-std::string ReadProduct(const std::string& text, std::size_t start, std::size_t end, Cube& product,
-                        ParsedSum& parsed) {
-  std::string fault;
+Fault ReadProduct(const std::string& text, std::size_t start, std::size_t end, Cube& product,
+                  ParsedSum& parsed) {
+  Fault fault;
   // The tokens follow each other without gaps: each begins where the one before ended.
   std::size_t tokenStart = start;
   SplitProduct(
@@ -34,7 +70,7 @@ std::string ReadProduct(const std::string& text, std::size_t start, std::size_t 
         }
         const std::size_t x = negated ? tokenStart + 1 : tokenStart;
         if (x + 1 >= end || !IsDigit(text[x + 1])) {
-          fault = "\"x\" without a variable number" + At(x);
+          fault = At(SumFault::MissingVariableNumber, x);
           return false;
         }
         const unsigned bit = 1u << (text[x + 1] - '0');
@@ -50,11 +86,11 @@ std::string ReadProduct(const std::string& text, std::size_t start, std::size_t 
       [&](std::size_t k) {
         const std::size_t tilde = start + k;
         if (tilde + 1 >= text.size()) {
-          fault = "an unfinished literal" + At(tilde);
+          fault = At(SumFault::UnfinishedLiteral, tilde);
         } else if (text[tilde + 1] != 'x') {
           fault = Unexpected(text, tilde + 1);
         }
-        return fault.empty();
+        return fault.kind == SumFault::None;
       });
   return fault;
 }
@@ -69,7 +105,7 @@ ParsedSum ParseSumOfProducts(const std::string& text) {
     return parsed;
   }
   if (text.empty()) {
-    parsed.Fault = "the text is empty";
+    Refuse(parsed, {SumFault::EmptyText, {}});
     return parsed;
   }
   for (std::size_t start = 0;;) {
@@ -77,15 +113,17 @@ ParsedSum ParseSumOfProducts(const std::string& text) {
     const std::size_t end = plus == std::string::npos ? text.size() : plus;
     if (end == start) {
       // At the "+" that ends the empty term, or at the last one when the text ends there.
-      parsed.Fault = "an empty term" + At(start < text.size() ? start : start - 1);
+      Refuse(parsed, At(SumFault::EmptyTerm, start < text.size() ? start : start - 1));
       return parsed;
     }
     Cube product;
-    parsed.Fault = ReadProduct(text, start, end, product, parsed);
-    if (!parsed.Ok()) return parsed;
+    Fault fault = ReadProduct(text, start, end, product, parsed);
+    if (fault.kind != SumFault::None) {
+      Refuse(parsed, std::move(fault));
+      return parsed;
+    }
     if ((product.PosMask & product.NegMask) != 0) {
-      parsed.Fault =
-          "the term \"" + text.substr(start, end - start) + "\" names a variable both ways";
+      Refuse(parsed, {SumFault::VariableBothWays, {text.substr(start, end - start)}});
       return parsed;
     }
     parsed.Products.push_back(product);

@@ -7,6 +7,18 @@
 
 namespace velkarn::engine {
 
+// What makes a text no sum of products, with the values its message names (positions
+// count from 1): the character and its position, a position, or the term.
+enum class SumFault {
+  None,
+  EmptyText,
+  EmptyTerm,              // position
+  UnexpectedCharacter,    // character, position
+  MissingVariableNumber,  // position of the "x"
+  UnfinishedLiteral,      // position of the "~"
+  VariableBothWays,       // the term
+};
+
 // A function text read strictly: "0", "1", or terms joined by "+", each a run of
 // "xN" and "~xN" with one digit N, split by SplitProduct. `Fault` says what is wrong
 // when it is not one, at the first wrong character; a product naming a variable both
@@ -17,6 +29,8 @@ struct ParsedSum {
   std::vector<Cube> Products;  // "0" has none, "1" one without literals
   unsigned Variables = 0;      // bit k: xk is named
   std::string Fault;           // empty when the text is well formed
+  SumFault FaultKind = SumFault::None;
+  std::vector<std::string> FaultValues;
 
   bool Ok() const { return Fault.empty(); }
 };

@@ -119,7 +119,7 @@ TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
     const engine::Circuit& model = realized.circuit;
     const engine::Design& design = realized.design;
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
 
     std::set<std::tuple<int, int>> drawn;
     for (const DisplayList::Op& op : diagram.Ops()) {
@@ -193,7 +193,7 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
     const engine::Circuit& model = realized.circuit;
     const engine::Design& design = realized.design;
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
     int outlines = 0;
     for (const DisplayList::Op& op : diagram.Ops())
       outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == engine::NetKind::None;
@@ -207,7 +207,7 @@ TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
   ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
   const engine::Circuit& model = realized.circuit;
   DisplayList diagram;
-  RenderDiagram(model, {engine::Demultiplexer, false}, diagram);
+  RenderDiagram(model, {engine::Demultiplexer, false}, {}, diagram);
   const engine::CircuitValues values =
       engine::SimulateCircuit(model, engine::CircuitKind::Demultiplexer, 0b011);
   RecordingCanvas whole, part;

@@ -95,7 +95,7 @@ TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
   testing::Workbench w;
   engine::RealizeMuxWithGates(w.model, testing::Sum(text), 1, engine::kGateInputs,
                               engine::NandOnly);
-  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true});
+  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true}, 17);
   EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, text), std::nullopt);
 }
 

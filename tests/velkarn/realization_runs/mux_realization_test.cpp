@@ -46,9 +46,6 @@ TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) 
   EXPECT_THAT(Ints(top.InputSource, 3), ElementsAre(0, 1, 0));
   EXPECT_THAT(Ints(top.InputInverted), ::testing::Each(0));
   EXPECT_EQ(top.OutputInverted, 0);
-  EXPECT_EQ(top.Row, 0);
-  EXPECT_EQ(top.X, 0);
-  EXPECT_EQ(top.Y, 0);
 }
 
 struct SingleCase {

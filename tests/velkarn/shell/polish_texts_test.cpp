@@ -32,6 +32,8 @@
 #include "velkarn/document/function_document.h"
 #include "velkarn/document/literal_parser.h"
 #include "velkarn/document/term_lookup.h"
+#include "velkarn/engine/realization_messages.h"
+#include "velkarn/engine/realization_records.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
@@ -244,6 +246,48 @@ TEST_F(PolishVelkarnTest, MessagesBuiltWithAValueSpeakPolish) {
        "Wpisana wartość jest już w grupie: Jedynki!   ", "Ostrzeżenie!"},
       {*TermCountRefusal(full), "Wpisano za dużo termów!\nNajwiększa liczba termów to 1024",
        "Velkarn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                                 [](QMessageBox* box) { box->accept(); });
+    ShowNotice(program.Ui(), c.notice);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, c.text);
+    EXPECT_EQ(seen->caption, c.caption);
+  }
+}
+
+// The realization's refusals: those built with a value (a damaged function text names its
+// fault, a multiplexer-and-demultiplexer pair the variables it must share) and the limits.
+TEST_F(PolishVelkarnTest, RealizationRefusalsSpeakPolish) {
+  program.Show();
+  const std::string notSum = "Realizacja niemożliwa! \nTekst funkcji nie jest sumą iloczynów: ";
+  auto corrupt = [](const char* text) {
+    return engine::CorruptFunctionNotice(engine::ParseSumOfProducts(text));
+  };
+  const struct {
+    engine::Notice notice;
+    std::string text;
+    std::string caption;
+  } cases[] = {
+      {corrupt("x1+~y2"), notSum + "nieoczekiwany znak „y” na pozycji 5.   ", "Błąd!"},
+      {corrupt("x1++x2"), notSum + "pusty iloczyn na pozycji 4.   ", "Błąd!"},
+      {corrupt("x2+x"), notSum + "„x” bez numeru zmiennej na pozycji 4.   ", "Błąd!"},
+      {corrupt("x1~"), notSum + "niedokończony literał na pozycji 3.   ", "Błąd!"},
+      {corrupt("x2~x2x1"),
+       notSum + "iloczyn „x2~x2x1” zawiera zmienną zarazem zwykłą i zanegowaną.   ", "Błąd!"},
+      {engine::MdSizesNotice(5),
+       "Realizacja niemożliwa! \nMultiplekser i demultiplekser muszą mieć razem tyle wejść "
+       "adresowych, ile funkcja ma zmiennych (5): po jednym na każdą zmienną.   ",
+       "Ostrzeżenie!"},
+      {{engine::kElementLimitMessage, "Warning!", engine::NoticeIcon::Warning},
+       "Realizacja niemożliwa! \nUkład wymaga więcej niż 1024 elementów.   ",
+       "Ostrzeżenie!"},
+      {{engine::kTooManyGroupsMessage, "Warning!", engine::NoticeIcon::Warning},
+       "Układ wymaga więcej niż 16 grup wyjść demultiplekserów!\nSchemat pokazuje tylko jego "
+       "część.",
+       "Ostrzeżenie!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
