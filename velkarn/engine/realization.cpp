@@ -85,12 +85,19 @@ bool IsConstant(const Cover& cover) {
 
 Realization Realize(const Cover& cover, const Design& design) {
   Realization realization;
+  RealizeInto(cover, design, realization);
+  return realization;
+}
+
+void RealizeInto(const Cover& cover, const Design& design, Realization& realization) {
   realization.design = design;
+  realization.structureName.clear();
+  realization.messages.clear();
   if (IsConstant(cover)) {
     realization.outcome = RealizationOutcome::ConstantFunction;
     realization.messages.push_back(
         {kConstantFunctionMessage, "Information", NoticeIcon::Information});
-    return realization;
+    return;
   }
   Circuit& circuit = realization.circuit;
   circuit.ReportLimit = [&realization](const std::string& message) {
@@ -112,7 +119,6 @@ Realization Realize(const Cover& cover, const Design& design) {
     realization.outcome = RealizationOutcome::Realized;
     realization.structureName = StructureNameOf(realization.design);
   }
-  return realization;
 }
 
 CoverReading ReadCoverToRealize(const std::string& text) {

@@ -34,6 +34,10 @@ bool IsConstant(const Cover& cover);
 // Realizes the cover in the design's structure. A constant needs no circuit and is
 // refused with the message the window shows for it; a refused circuit is left empty.
 Realization Realize(const Cover& cover, const Design& design);
+// The same into `realization`, whose circuit keeps its storage (a run of realizations
+// allocates it once); the records the structure does not write keep what the last
+// realization left there.
+void RealizeInto(const Cover& cover, const Design& design, Realization& realization);
 
 // A function text read as the cover to realize: the text a window shows, typed,
 // minimized or opened with a project, which can hold anything. Without a cover,

@@ -112,10 +112,12 @@ StructureComparison CompareStructures(const Cover& cover) {
     comparison.Messages = Realize(cover, Design{}).messages;
     return comparison;
   }
+  // One circuit for every design, so that its storage is allocated once.
+  Realization realization;
   for (const Design& choice : ComparedDesigns(CountVariables(cover))) {
     ComparisonRow row;
     row.Choice = choice;
-    const Realization realization = Realize(cover, choice);
+    RealizeInto(cover, choice, realization);
     if (choice.Structure == MultiplexerAndDemultiplexer && choice.MdMuxAddressInputs == 0) {
       row.Reason = OneLine(kMdStructureImpossibleMessage);
     } else if (realization.outcome != RealizationOutcome::Realized) {

@@ -113,10 +113,10 @@ std::multiset<DrawnLine> LinesWithPens(const RecordingCanvas& canvas) {
 TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.name);
-    const engine::Realization realized =
+    engine::Realization realized =
         engine::Realize(engine::ReadCoverToRealize(sample.function), sample.design);
     ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
-    const engine::Circuit& model = realized.circuit;
+    engine::Circuit& model = realized.circuit;
     const engine::Design& design = realized.design;
     DisplayList diagram;
     RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
@@ -187,10 +187,10 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
-    const engine::Realization realized =
+    engine::Realization realized =
         engine::Realize(engine::ReadCoverToRealize(c.function), c.design);
     ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
-    const engine::Circuit& model = realized.circuit;
+    engine::Circuit& model = realized.circuit;
     const engine::Design& design = realized.design;
     DisplayList diagram;
     RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
@@ -202,10 +202,10 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
 }
 
 TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
-  const engine::Realization realized = engine::Realize(engine::ReadCoverToRealize("x2~x0+x1x0"),
-                                                       MakeDesign(engine::Demultiplexer, 3));
+  engine::Realization realized = engine::Realize(engine::ReadCoverToRealize("x2~x0+x1x0"),
+                                                 MakeDesign(engine::Demultiplexer, 3));
   ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
-  const engine::Circuit& model = realized.circuit;
+  engine::Circuit& model = realized.circuit;
   DisplayList diagram;
   RenderDiagram(model, {engine::Demultiplexer, false}, {}, diagram);
   const engine::CircuitValues values =
