@@ -13,18 +13,6 @@ namespace {
 
 int SizeOf(int addressInputs) { return addressInputs > 0 ? 1 << addressInputs : 0; }
 
-// A message box text on one line: its line breaks and padding become single blanks.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (const char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\r';
-    if (blank && (line.empty() || line.back() == ' ')) continue;
-    line += blank ? ' ' : c;
-  }
-  if (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 int StructureSize(const Design& design) {
@@ -130,11 +118,11 @@ StructureComparison CompareStructures(const std::string& functionText) {
     Design design = choice;
     const RealizationResult result = RealizeDesign(functionText, design, circuit, table, fullTable);
     if (choice.Structure == MultiplexerAndDemultiplexer && choice.MdMuxAddressInputs == 0) {
-      row.Reason = OneLine(kMdStructureImpossibleMessage);
+      row.Refusal = {kMdStructureImpossibleMessage, "Warning!", NoticeIcon::Warning};
     } else if (result.Outcome != RealizationOutcome::Realized) {
-      row.Reason = result.Messages.empty() ? "" : OneLine(result.Messages.front().Text);
+      if (!result.Messages.empty()) row.Refusal = result.Messages.front();
     } else if (!limit.empty()) {
-      row.Reason = OneLine(limit);
+      row.Refusal = {limit, "Warning!", NoticeIcon::Warning};
     } else {
       row.Realizable = true;
       row.Cost = CostOf(circuit, CircuitKindOf(design.Structure));
