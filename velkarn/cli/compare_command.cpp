@@ -84,20 +84,21 @@ nlohmann::ordered_json RowJson(const engine::ComparisonRow& row) {
   const bool gates = d.Structure == engine::Multiplexer && d.UseGates;
   const engine::CircuitCost& c = row.Cost;
   const bool costed = row.Realizable;
-  return {{"structure", StructureOption(d)},
-          {"size", OrNull(size, size != 0)},
-          {"dmux_size", OrNull(dmuxSize, dmuxSize != 0)},
-          {"gate_family", gates ? nlohmann::ordered_json(GatesOption(d.Gates)) : nullptr},
-          {"realizable", row.Realizable},
-          {"reason",
-           row.Realizable ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.Reason)},
-          {"multiplexers", Counts(c.Multiplexers)},
-          {"demultiplexers", Counts(c.Demultiplexers)},
-          {"gate_counts", Counts(c.Gates)},
-          {"inverters", OrNull(c.Inverters, costed)},
-          {"element_inputs", OrNull(c.ElementInputs, costed)},
-          {"depth", OrNull(c.Depth, costed)},
-          {"packages", OrNull(c.Packages, costed)}};
+  return {
+      {"structure", StructureOption(d)},
+      {"size", OrNull(size, size != 0)},
+      {"dmux_size", OrNull(dmuxSize, dmuxSize != 0)},
+      {"gate_family", gates ? nlohmann::ordered_json(GatesOption(d.Gates)) : nullptr},
+      {"realizable", row.Realizable},
+      {"reason", row.Realizable ? nlohmann::ordered_json(nullptr)
+                                : nlohmann::ordered_json(engine::RefusalLine(row.Refusal.Text))},
+      {"multiplexers", Counts(c.Multiplexers)},
+      {"demultiplexers", Counts(c.Demultiplexers)},
+      {"gate_counts", Counts(c.Gates)},
+      {"inverters", OrNull(c.Inverters, costed)},
+      {"element_inputs", OrNull(c.ElementInputs, costed)},
+      {"depth", OrNull(c.Depth, costed)},
+      {"packages", OrNull(c.Packages, costed)}};
 }
 
 // Characters on the terminal: UTF-8 continuation bytes take no room.
@@ -133,7 +134,7 @@ void PrintTable(const engine::StructureComparison& comparison, engine::CompareCo
       line += cells[r][k];
       line += std::string(widths[k] - Width(cells[r][k]) + 2, ' ');
     }
-    if (refused) line += "refused: " + rows[r - 1].Reason;
+    if (refused) line += "refused: " + engine::RefusalLine(rows[r - 1].Refusal.Text);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out << line << '\n';
   }

@@ -119,6 +119,17 @@ std::string CellText(const ComparisonRow& row, CompareColumn column,
   }
 }
 
+std::string RefusalLine(const std::string& message) {
+  std::string line;
+  for (const char c : message) {
+    const bool blank = c == ' ' || c == '\n' || c == '\r';
+    if (blank && (line.empty() || line.back() == ' ')) continue;
+    line += blank ? ' ' : c;
+  }
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 std::optional<int> CostValue(const ComparisonRow& row, CompareColumn column) {
   if (!row.Realizable) return std::nullopt;
   const CircuitCost& c = row.Cost;

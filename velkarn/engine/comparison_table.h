@@ -36,6 +36,10 @@ std::string CellText(
     const ComparisonRow& row, CompareColumn column,
     const std::function<std::string(const char*)>& name = [](const char* text) { return text; });
 
+// A refused row's reason as the table shows it, on one line: the line breaks and padding
+// of its message become single blanks.
+std::string RefusalLine(const std::string& message);
+
 // A cost column's value: elements are counted over all sizes. Empty for a refused row
 // or a column that is no cost.
 std::optional<int> CostValue(const ComparisonRow& row, CompareColumn column);

@@ -12,18 +12,6 @@ namespace {
 
 int SizeOf(int addressInputs) { return addressInputs > 0 ? 1 << addressInputs : 0; }
 
-// A message box text on one line: its line breaks and padding become single blanks.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (const char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\r';
-    if (blank && (line.empty() || line.back() == ' ')) continue;
-    line += blank ? ' ' : c;
-  }
-  if (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
 }  // namespace
 
 int StructureSize(const Design& design) {
@@ -119,12 +107,12 @@ StructureComparison CompareStructures(const Cover& cover) {
     row.Choice = choice;
     RealizeInto(cover, choice, realization);
     if (choice.Structure == MultiplexerAndDemultiplexer && choice.MdMuxAddressInputs == 0) {
-      row.Reason = OneLine(kMdStructureImpossibleMessage);
+      row.Refusal = {kMdStructureImpossibleMessage, "Warning!", NoticeIcon::Warning};
     } else if (realization.outcome != RealizationOutcome::Realized) {
-      row.Reason = realization.messages.empty() ? "" : OneLine(realization.messages.back().Text);
+      if (!realization.messages.empty()) row.Refusal = realization.messages.back();
     } else if (!realization.messages.empty()) {
       // Realized, but past the diagram's limits.
-      row.Reason = OneLine(realization.messages.front().Text);
+      row.Refusal = realization.messages.front();
     } else {
       row.Realizable = true;
       row.Cost = CostOf(realization.circuit, CircuitKindOf(realization.design.Structure));

@@ -14,8 +14,8 @@ namespace velkarn::engine {
 struct ComparisonRow {
   Design Choice;  // the dialog's record that realizes this row
   bool Realizable = false;
-  std::string Reason;  // why it cannot be realized, on one line
-  CircuitCost Cost;    // of a realizable row
+  Notice Refusal;    // why it cannot be realized: the realization's message, as built
+  CircuitCost Cost;  // of a realizable row
 };
 
 struct StructureComparison {

@@ -73,6 +73,10 @@ std::string CompareDialog::Cell(std::size_t shownRow, engine::CompareColumn colu
   });
 }
 
+std::string CompareDialog::Refusal(std::size_t shownRow) const {
+  return engine::RefusalLine(ShownText(ShownRow(shownRow).Refusal));
+}
+
 bool CompareDialog::IsCheapest(std::size_t shownRow) const {
   return std::find(cheapest_.begin(), cheapest_.end(), Order[shownRow]) != cheapest_.end();
 }

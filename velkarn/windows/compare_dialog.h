@@ -51,6 +51,8 @@ class CompareDialog {
     return Rows[Order[shownRow]];
   }
   std::string Cell(std::size_t shownRow, engine::CompareColumn column) const;
+  // Why a refused row cannot be realized, translated, on one line.
+  std::string Refusal(std::size_t shownRow) const;
   bool IsCheapest(std::size_t shownRow) const;
   // The cost columns the cheapest rows can be chosen by, in column order.
   static std::vector<engine::CompareColumn> CostColumns();

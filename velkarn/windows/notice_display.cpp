@@ -31,6 +31,8 @@ platform::Icon IconOf(engine::NoticeIcon icon) {
   return platform::Icon::None;
 }
 
+}  // namespace
+
 // The engine's texts are marked in the context "velkarn::Notice"; one that the window logic
 // has translated already has no translation there and shows as it is. A text built with
 // values is shown from its translated template, a value that is a fixed text (a group's
@@ -43,8 +45,6 @@ std::string ShownText(const engine::Notice& notice) {
   return engine::FilledText(platform::Translate("velkarn::Notice", notice.Template.c_str()),
                             values);
 }
-
-}  // namespace
 
 void ShowNotice(platform::Ui& ui, const engine::Notice& notice) {
   const std::string text = ShownText(notice);

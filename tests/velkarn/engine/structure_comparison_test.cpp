@@ -46,7 +46,7 @@ TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
                                                   "0/2/g2", "0/4/g2", "0/8/g2",         //
                                                   "1/2 refused", "1/4 refused", "1/8",  //
                                                   "2/2", "2/4", "2/8", "3/2+4", "3/4+2"));
-  EXPECT_EQ(c.Rows[0].Reason,
+  EXPECT_EQ(engine::RefusalLine(c.Rows[0].Refusal.Text),
             "Realization impossible! The number of supplied address inputs is not sufficient!");
   EXPECT_EQ(c.Rows[1].Cost.Multiplexers.at(4), 1);
 }
@@ -74,7 +74,8 @@ TEST(StructureComparison, FunctionsThatSplitIntoNoPair) {
   const engine::ComparisonRow& pair = one.Rows.back();
   EXPECT_EQ(pair.Choice.Structure, engine::MultiplexerAndDemultiplexer);
   EXPECT_FALSE(pair.Realizable);
-  EXPECT_EQ(pair.Reason, "Realization impossible in the multiplexer and demultiplexer structure.");
+  EXPECT_EQ(engine::RefusalLine(pair.Refusal.Text),
+            "Realization impossible in the multiplexer and demultiplexer structure.");
   EXPECT_EQ(engine::PairedDmuxSize(pair.Choice), 0);
   // Nine variables: no demultiplexer is large enough and no pair shares them.
   const engine::StructureComparison nine = Compare("x8x7x6x5x4x3x2x1x0+~x8");

@@ -195,6 +195,34 @@ TEST_F(PolishVelkarnTest, TheComparisonNamesItsColumnsInPolish) {
                                       "Bramki", "Inwertery", "Wejścia", "Głębokość", "Obudowy"}));
 }
 
+// A refused row gives its reason translated, on one line, in the cell and its tooltip.
+TEST_F(PolishVelkarnTest, TheComparisonRefusesRowsInPolish) {
+  program.Show();
+  program.Parts().document.FunctionText = "x2x1+x0";
+  program.mainWindow().SetMainState(MainState::FunctionReady);
+  program.MainView().Sync();
+  std::vector<std::string> refusals;
+  std::vector<std::string> tips;
+  QTimer::singleShot(0, &program.MainView(), [&] {
+    auto* view = qobject_cast<CompareDialogView*>(QApplication::activeModalWidget());
+    if (view == nullptr) return;
+    const QTableWidget* table = view->Table();
+    const int costs = 1 + static_cast<int>(engine::CompareColumn::Multiplexers);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (table->columnSpan(row, costs) == 1) continue;
+      refusals.push_back(table->item(row, costs)->text().toStdString());
+      tips.push_back(table->item(row, costs)->toolTip().toStdString());
+    }
+    view->close();
+  });
+  program.MainView().Action("compareStructures")->trigger();
+  // The 2-input multiplexer and the demultiplexers of 1 and 2 address inputs.
+  const std::string reason =
+      "Realizacja niemożliwa! Liczba dostępnych wejść adresowych jest niewystarczająca!";
+  EXPECT_EQ(refusals, std::vector<std::string>(3, "odrzucono: " + reason));
+  EXPECT_EQ(tips, std::vector<std::string>(3, reason));
+}
+
 TEST_F(PolishVelkarnTest, TheLabelsAboveTheDiagramSpeakPolish) {
   program.Show();
   DiagramViewLogic& diagram = *program.mainWindow().DiagramView;

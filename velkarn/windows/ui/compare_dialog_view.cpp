@@ -185,7 +185,7 @@ void CompareDialogView::Sync() {
       if (column == kMarkColumn) {
         text = cheapest ? kCheapestMark : QString();
       } else if (!data.Realizable && column == firstCost) {
-        text = tr("refused: %1").arg(ToQString(data.Reason));
+        text = tr("refused: %1").arg(ToQString(dialog_.Refusal(shown)));
       } else {
         text = ToQString(dialog_.Cell(shown, static_cast<engine::CompareColumn>(column - 1)));
       }
@@ -201,7 +201,7 @@ void CompareDialogView::Sync() {
       }
       if (!data.Realizable) item->setForeground(kRefusedText);
       if (!data.Realizable && column == firstCost) {
-        item->setToolTip(ToQString(data.Reason));
+        item->setToolTip(ToQString(dialog_.Refusal(shown)));
         item->setData(kSpansCostsRole, true);
       }
       table_->setItem(row, column, item);
