@@ -70,7 +70,7 @@ void BM_DrawAndShowLargestTree(benchmark::State& state) {
     p.logic->RefreshDiagramView();
     p.PaintViewport();
   }
-  state.counters["elements"] = p.diagram.ElementCount;
+  state.counters["elements"] = p.diagram.Circuit.ElementCount;
   state.counters["height_px"] = p.diagram.DiagramHeight;
   state.counters["ops"] = static_cast<double>(p.diagram.DiagramRecording.Ops().size());
   ReportPeakMemory(state);

@@ -7,6 +7,7 @@
 #include "platform/ports/clock.h"
 #include "platform/testing/scripted_ui.h"
 #include "velkarn/document/literal_parser.h"
+#include "velkarn/engine/minterm_table.h"
 #include "velkarn/windows/function_runs.h"
 #include "velkarn/windows/input_dialog.h"
 #include "velkarn/windows/literal_entry.h"
@@ -54,7 +55,8 @@ void BM_LiteralToCanonical(benchmark::State& state) {
     w.parts.runs.ExpandLiteral(text);
     benchmark::DoNotOptimize(w.inputDialog.Document.Ones.data());
   }
-  state.counters["rows"] = w.parts.runs.MintermTable.RowCount() - 1;
+  state.counters["rows"] =
+      static_cast<double>(engine::BuildMintermTable(engine::ReadSumLeniently(text)).rows.size());
   state.counters["minterms"] = static_cast<double>(w.inputDialog.Document.Ones.size());
 }
 BENCHMARK(BM_LiteralToCanonical)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

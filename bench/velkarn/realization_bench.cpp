@@ -41,11 +41,11 @@ void BM_Realize(benchmark::State& state, const MinimizeCase& c, engine::Design d
   for (auto _ : state) {
     w.designDialog.ChosenDesign = design;
     w.mainWindow.RunRealization();
-    benchmark::DoNotOptimize(w.diagram.ElementCount);
+    benchmark::DoNotOptimize(w.diagram.Circuit.ElementCount);
   }
   if (!w.ui.messages.empty()) state.SkipWithError(w.ui.messages.front().text.c_str());
   state.counters["variables"] = engine::CountVariables(w.inputDialog.Document.FunctionText);
-  state.counters["elements"] = w.diagram.ElementCount;
+  state.counters["elements"] = w.diagram.Circuit.ElementCount;
 }
 
 engine::Design Tree(int addressInputs) {

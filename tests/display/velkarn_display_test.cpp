@@ -198,10 +198,11 @@ TEST_F(VelkarnOnScreen, SimulationColoursTheWiresByTheInputsValues) {
 
   // The multiplexer's select pin carries x2: a point on it, below the body.
   const DiagramEngine& engine = program.Parts().diagramEngine;
-  const engine::Element& mux = engine.Elements[0];
+  const engine::Element& mux = engine.Circuit.Elements[0];
+  const diagram::ElementPlace& at = engine.ElementPlaces[0];
   const int z = engine.Zoom;
-  const QPoint pin(mux.X + z, program.mainWindow().DiagramView->DiagramTop + mux.Y +
-                                  (mux.InputCount + 1) * z + z / 2);
+  const QPoint pin(at.X + z, program.mainWindow().DiagramView->DiagramTop + at.Y +
+                                 (mux.InputCount + 1) * z + z / 2);
   const QColor zero = QColor::fromRgb(0x0072B2), one = QColor::fromRgb(0xD55E00);
   auto pinShows = [&](const QColor& colour, int dx = 0) {
     return display_test::Soon([&] {

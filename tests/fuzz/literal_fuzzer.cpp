@@ -31,9 +31,8 @@ Entered EnterLiteral(const std::string& typed, bool expand) {
                      "a refusal points at a character of the text it leaves");
   }
   if (expand && entered.result == 1 && !entered.text.empty()) {
-    velkarn::engine::StringGrid table, scratch;
     velkarn::engine::UnwatchedRun progress;
-    velkarn::ExpandLiteral(f, entered.text, table, scratch, progress, notices);
+    velkarn::ExpandLiteral(f, entered.text, progress, notices);
     entered.variables.assign(f.VariableNames.begin(),
                              f.VariableNames.begin() + f.VariableNameCount);
     entered.minterms = f.Ones;

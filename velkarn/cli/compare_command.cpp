@@ -10,6 +10,7 @@
 #include "velkarn/cli/json_text.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/engine/comparison_table.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn::cli {
 
@@ -145,7 +146,12 @@ void PrintTable(const engine::StructureComparison& comparison, engine::CompareCo
 int RunCompare(const CompareOptions& options, std::ostream& out, std::ostream& err) {
   FunctionDocument function;
   if (!EnterFunction(options.function, function, err)) return kRefused;
-  const engine::StructureComparison comparison = engine::CompareStructures(function.FunctionText);
+  const engine::CoverReading reading = engine::ReadCoverToRealize(function.FunctionText);
+  if (!reading.cover) {
+    PrintNotices(err, reading.messages);
+    return kRefused;
+  }
+  const engine::StructureComparison comparison = engine::CompareStructures(*reading.cover);
   if (comparison.Rows.empty()) {
     PrintNotices(err, comparison.Messages);
     return kRefused;

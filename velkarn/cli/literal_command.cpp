@@ -24,11 +24,9 @@ int RunLiteralMinimize(const LiteralOptions& options, std::ostream& out, std::os
   AdoptLiteralText(function);
   // One product is minimal as it stands.
   if (!options.noMinimize && function.FunctionText.find('+') != std::string::npos) {
-    engine::StringGrid table, scratch;
     engine::UnwatchedRun progress;
     engine::Notices expansion;
-    const bool stopped =
-        ExpandLiteral(function, function.FunctionText, table, scratch, progress, expansion);
+    const bool stopped = ExpandLiteral(function, function.FunctionText, progress, expansion);
     PrintNotices(err, expansion);
     if (!stopped) MinimizeEntered(function, err);
   }

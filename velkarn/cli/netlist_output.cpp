@@ -12,8 +12,8 @@ int SaveNetlist(const std::string& path, bool overwrite, const Realization& real
   std::string content;
   try {
     content = netlist::NetlistFileText(
-        realization.diagram, realization.design.Structure, realization.function.FunctionText,
-        realization.structureName, "velkarn-cli " VR_VERSION,
+        realization.diagram.Circuit, realization.design.Structure,
+        realization.function.FunctionText, realization.structureName, "velkarn-cli " VR_VERSION,
         NetlistFormatOf(path).value_or(netlist::NetlistFormat::Verilog));
   } catch (const engine::CircuitFault& fault) {
     PrintNotice(err, {std::string("The circuit cannot be written: ") + fault.what() + ".",

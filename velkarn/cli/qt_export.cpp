@@ -21,8 +21,9 @@ int ExportWithQt(Realization& r, const ExportOptions& options, std::ostream& err
   std::optional<engine::Notice> refusal;
   if (options.simulatedInputs) {
     refusal = engine.ExportSimulationTo(
-        options.path, engine::SimulateCircuit(engine, engine::CircuitKindOf(r.design.Structure),
-                                              *options.simulatedInputs));
+        options.path,
+        engine::SimulateCircuit(engine.Circuit, engine::CircuitKindOf(r.design.Structure),
+                                *options.simulatedInputs));
   } else if (options.page) {
     refusal = engine.ExportProjectTo(
         options.path, {r.function.FunctionText, r.structureName, labels.DiagramTopBelow()},

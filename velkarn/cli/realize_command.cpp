@@ -118,13 +118,17 @@ nlohmann::ordered_json Array(const std::array<T, N>& values) {
 }
 
 nlohmann::ordered_json ModelJson(const Realization& r) {
-  const engine::Circuit& m = r.diagram;
+  const engine::Circuit& m = r.diagram.Circuit;
+  const std::vector<diagram::ElementPlace>& places = r.diagram.ElementPlaces;
   nlohmann::ordered_json elements = nlohmann::ordered_json::array();
   for (int n = 0; n < m.ElementCount; ++n) {
     const engine::Element& e = m.Elements[n];
+    // Where the diagram placed it; zeros before it is drawn.
+    const diagram::ElementPlace place =
+        n < static_cast<int>(places.size()) ? places[n] : diagram::ElementPlace{};
     elements.push_back({{"Id", e.Id},
                         {"Level", e.Level},
-                        {"Row", e.Row},
+                        {"Row", place.Row},
                         {"Kind", e.Kind},
                         {"SelectCount", e.SelectCount},
                         {"InputCount", e.InputCount},
@@ -133,8 +137,8 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
                         {"InputInverted", Array(e.InputInverted)},
                         {"OutputInverted", e.OutputInverted},
                         {"InputLabels", Array(e.InputLabels)},
-                        {"X", e.X},
-                        {"Y", e.Y}});
+                        {"X", place.X},
+                        {"Y", place.Y}});
   }
   nlohmann::ordered_json groups = nlohmann::ordered_json::array();
   for (int g = 1; g <= m.GroupCount; ++g) {
@@ -165,7 +169,7 @@ nlohmann::ordered_json ModelJson(const Realization& r) {
 
 // One line per recorded part, for reading in a terminal.
 void PrintSummary(const Realization& r, std::ostream& out) {
-  const engine::Circuit& m = r.diagram;
+  const engine::Circuit& m = r.diagram.Circuit;
   out << r.structureName << ": " << r.function.FunctionText << '\n';
   switch (engine::CircuitKindOf(r.design.Structure)) {
     case engine::CircuitKind::ElementList:
@@ -235,7 +239,7 @@ int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& er
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   try {
     const auto mismatch = engine::VerifyCircuit(
-        r.diagram, engine::CircuitKindOf(r.design.Structure), r.function.FunctionText);
+        r.diagram.Circuit, engine::CircuitKindOf(r.design.Structure), r.function.FunctionText);
     if (!mismatch) {
       out << "ok\n";
       return 0;

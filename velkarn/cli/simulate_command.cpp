@@ -118,15 +118,15 @@ int RunSimulate(const RealizeOptions& options, std::ostream& out, std::ostream& 
   const engine::CircuitKind kind = engine::CircuitKindOf(w.design.Structure);
   engine::CircuitValues values;
   try {
-    values = engine::SimulateCircuit(w.diagram, kind, *inputs);
+    values = engine::SimulateCircuit(w.diagram.Circuit, kind, *inputs);
   } catch (const engine::CircuitFault& fault) {
     err << "velkarn-cli: the circuit cannot be evaluated: " << fault.what() << '\n';
     return kRefused;
   }
   if (options.json) {
-    PrintJson(w.diagram, kind, values, out);
+    PrintJson(w.diagram.Circuit, kind, values, out);
   } else {
-    PrintText(w.diagram, kind, values, out);
+    PrintText(w.diagram.Circuit, kind, values, out);
   }
   if (options.exportTo.path.empty()) return 0;
   ExportOptions exportTo = options.exportTo;

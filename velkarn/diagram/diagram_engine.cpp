@@ -24,22 +24,23 @@ void DiagramEngine::SetFontMetrics(diagram::FontMetrics* metrics) {
   simulation_.SetMetrics(metrics_);
 }
 
-void DiagramEngine::UseDefaultFont() { DiagramFont = engine::TextFont{"Arial Narrow", 9}; }
+void DiagramEngine::UseDefaultFont() { DiagramFont = diagram::DiagramStyle{}.Font; }
 
 void DiagramEngine::SetCircuit(engine::Circuit circuit) {
-  circuit.DiagramFont = std::move(DiagramFont);
-  circuit.Zoom = Zoom;
-  static_cast<engine::Circuit&>(*this) = std::move(circuit);
+  Circuit = std::move(circuit);
+  ElementPlaces.clear();
 }
 
 void DiagramEngine::DrawDiagram(const diagram::DiagramStructure& structure) {
-  DiagramFont.FontSize = diagram::FontSizeForZoom(Zoom);
+  DiagramFont.size = diagram::FontSizeForZoom(Zoom);
   DrawnStructure = structure;
   DiagramRecording.Clear();
-  const diagram::PictureSize size = diagram::RenderDiagram(*this, structure, DiagramRecording);
-  DiagramRecording.SetSize(size.width, size.height);
-  DiagramWidth = size.width;
-  DiagramHeight = size.height;
+  diagram::DiagramLayout layout =
+      diagram::RenderDiagram(Circuit, structure, {Zoom, DiagramFont}, DiagramRecording);
+  DiagramRecording.SetSize(layout.size.width, layout.size.height);
+  DiagramWidth = layout.size.width;
+  DiagramHeight = layout.size.height;
+  ElementPlaces = std::move(layout.places);
 }
 
 Picture DiagramEngine::DiagramPicture() const {

@@ -23,11 +23,11 @@ struct MainWindowPicture {
   int Top = 0;
 };
 
-// The diagram engine: the diagram model that the realizations fill, the drawing
-// settings, and the recorded picture of the last drawing (DiagramRecording). No raster
-// is kept: every target replays the recording. It shows nothing: what goes wrong while
+// The diagram engine: the realized circuit it draws, the drawing settings, and the
+// recorded picture of the last drawing (DiagramRecording) with its layout. No raster is
+// kept: every target replays the recording. It shows nothing: what goes wrong while
 // writing or printing comes back as a notice for the caller to show.
-class DiagramEngine : public engine::Circuit {
+class DiagramEngine {
  public:
   DiagramEngine();
 
@@ -39,7 +39,8 @@ class DiagramEngine : public engine::Circuit {
 
   void UseDefaultFont();
 
-  // Takes a realized circuit to draw; the drawing settings (font, zoom) stay.
+  // Takes a realized circuit to draw; the drawing settings (font, zoom) stay, the last
+  // drawing's element places go.
   void SetCircuit(engine::Circuit circuit);
 
   // Draws the recorded structure for the confirmed page of the design dialog and its
@@ -73,6 +74,14 @@ class DiagramEngine : public engine::Circuit {
   // The picture of the diagram alone, and of the project in a given format's layout.
   diagram::Picture DiagramPicture() const;
   diagram::Picture ProjectPicture(const MainWindowPicture& main, diagram::PictureFormat format);
+
+  // The circuit drawn: as realized, its element inversions moved to the sources' outputs
+  // once it has been drawn (the simulation colours the wires as they are drawn).
+  engine::Circuit Circuit;
+  int Zoom = 17;  // the grid unit in pixels
+  platform::Font DiagramFont;
+  // Where the last drawing placed the elements of an element list, in list order.
+  std::vector<diagram::ElementPlace> ElementPlaces;
 
   diagram::DisplayList DiagramRecording;
   int DiagramWidth = 0;  // size of the diagram picture

@@ -12,19 +12,20 @@ namespace {
 
 int Inputs(const engine::Element& e) { return std::clamp(e.InputCount, 0, engine::kMaxDataInputs); }
 
-// The element an input is driven by, or null when the Id is not in the list.
-engine::Element* Source(engine::Circuit& model, int id) {
-  if (id < 1 || id > model.ElementCount) return nullptr;
-  return &model.Elements[id - 1];
+// The position in the list of the element an input is driven by, or -1 when the Id is
+// not in the list.
+int SourceIndex(const engine::Circuit& circuit, int id) {
+  return id < 1 || id > circuit.ElementCount ? -1 : id - 1;
 }
 
 // Moves each input inversion to its source's output; two inversions cancel.
-void ResolveInversions(engine::Circuit& model) {
-  for (int i = 0; i < model.ElementCount; ++i) {
-    engine::Element& e = model.Elements[i];
+void ResolveInversions(engine::Circuit& circuit) {
+  for (int i = 0; i < circuit.ElementCount; ++i) {
+    engine::Element& e = circuit.Elements[i];
     for (int f = 0; f < Inputs(e); ++f) {
       if (e.InputInverted[f] != 1 || e.InputSource[f] == 0) continue;
-      engine::Element* source = Source(model, e.InputSource[f]);
+      const int index = SourceIndex(circuit, e.InputSource[f]);
+      engine::Element* source = index < 0 ? nullptr : &circuit.Elements[index];
       if (!source) continue;
       source->OutputInverted = source->OutputInverted == 0 ? 1 : 0;
       e.InputInverted[f] = 0;
@@ -34,11 +35,12 @@ void ResolveInversions(engine::Circuit& model) {
 
 }  // namespace
 
-PictureSize PlaceElementList(engine::Circuit& model, const DiagramStructure& structure) {
-  const int E = std::clamp(model.ElementCount, 0, engine::kMaxElements);
+DiagramLayout PlaceElementList(engine::Circuit& circuit, const DiagramStructure& structure,
+                               int zoom) {
+  const int E = std::clamp(circuit.ElementCount, 0, engine::kMaxElements);
   if (E == 0) return {};
-  const int z = model.Zoom;
-  std::vector<engine::Element>& list = model.Elements;
+  const int z = zoom;
+  const std::vector<engine::Element>& list = circuit.Elements;
   const engine::Element& last = list[E - 1];
 
   int S = 0, R = 0;
@@ -58,41 +60,46 @@ PictureSize PlaceElementList(engine::Circuit& model, const DiagramStructure& str
 
   // Rows and the stacking height, per level, in list order.
   std::map<int, int> rows, heights;
+  std::vector<ElementPlace> places(E);
   for (int i = 0; i < E; ++i) {
-    engine::Element& e = list[i];
-    e.Row = rows[e.Level]++;
+    const engine::Element& e = list[i];
+    ElementPlace& place = places[i];
+    place.Row = rows[e.Level]++;
     int& h = heights[e.Level];
-    e.Y = 3 * z + h;
+    place.Y = 3 * z + h;
     h += e.Kind == engine::KindMultiplexer ? (Inputs(e) + 4) * z : (Inputs(e) * z) / 2 + 2 * z;
     if (gates) {
-      e.X = (R - e.Level) * P + 4 * z + (e.Kind == engine::KindMultiplexer ? 2 * z : 0);
+      place.X = (R - e.Level) * P + 4 * z + (e.Kind == engine::KindMultiplexer ? 2 * z : 0);
     } else {
-      e.X = (R - e.Level) * P + (S + 5) * z;
+      place.X = (R - e.Level) * P + (S + 5) * z;
     }
   }
-  ResolveInversions(model);
+  ResolveInversions(circuit);
 
-  int W = gates ? last.X + (last.SelectCount + 4) * z : last.X + (Inputs(last) + 1) * z;
-  if (structure.Structure == engine::MultiplexerTree) W = last.X + (last.SelectCount + 3) * z;
-  if (gates && list[0].Kind == engine::KindMultiplexer) W = last.X + (Inputs(last) + 3) * z;
+  const int lastX = places[E - 1].X;
+  int W = gates ? lastX + (last.SelectCount + 4) * z : lastX + (Inputs(last) + 1) * z;
+  if (structure.Structure == engine::MultiplexerTree) W = lastX + (last.SelectCount + 3) * z;
+  if (gates && list[0].Kind == engine::KindMultiplexer) W = lastX + (Inputs(last) + 3) * z;
   W += z;
 
   int H = 0;
-  for (int i = 0; i < E; ++i) H = std::max(H, list[i].Y + (Inputs(list[i]) + 1) * z);
-  return {W, H + 4 * z};
+  for (int i = 0; i < E; ++i) H = std::max(H, places[i].Y + (Inputs(list[i]) + 1) * z);
+  return {{W, H + 4 * z}, std::move(places)};
 }
 
-void DrawElementList(engine::Circuit& model, platform::Canvas& canvas) {
-  const int E = std::clamp(model.ElementCount, 0, engine::kMaxElements);
+void DrawElementList(const engine::Circuit& circuit, const std::vector<ElementPlace>& places,
+                     int zoom, platform::Canvas& canvas) {
+  const int E = std::min(std::clamp(circuit.ElementCount, 0, engine::kMaxElements),
+                         static_cast<int>(places.size()));
   if (E == 0) return;
-  const int z = model.Zoom;
-  std::vector<engine::Element>& list = model.Elements;
-  for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i]);
+  const int z = zoom;
+  const std::vector<engine::Element>& list = circuit.Elements;
+  for (int i = 0; i < E; ++i) DrawElement(canvas, z, list[i], {places[i].X, places[i].Y});
 
   const engine::Element& last = list[E - 1];
   MarkNet(canvas, {engine::NetKind::ElementOutput, last.Id});
-  canvas.TextOut(last.X + (last.SelectCount + 3) * z - z / 2, last.Y + (Inputs(last) / 2) * z - 1,
-                 "F");
+  canvas.TextOut(places[E - 1].X + (last.SelectCount + 3) * z - z / 2,
+                 places[E - 1].Y + (Inputs(last) / 2) * z - 1, "F");
   MarkNet(canvas, {});
 
   // Wires entering one column of elements get their own vertical channels, 3 pixels
@@ -100,32 +107,35 @@ void DrawElementList(engine::Circuit& model, platform::Canvas& canvas) {
   std::map<int, int> before;
   for (int i = 0; i < E; ++i) {
     const engine::Element& p = list[i];
+    const ElementPlace& parentAt = places[i];
     int& ka = before[p.Level];
     int kb = 0;
     for (int q = 0; q < Inputs(p); ++q) {
       const bool channel = engine::CountVariables(p.InputLabels[q]) > 1;
-      const engine::Element* c = Source(model, p.InputSource[q]);
-      if (c) {
+      const int source = SourceIndex(circuit, p.InputSource[q]);
+      if (source >= 0 && source < E) {
+        const engine::Element* c = &list[source];
+        const ElementPlace& childAt = places[source];
         const int k = q + 1;
         const int off = (ka + kb + 1) * 3 + z;
         const bool childGate = c->Kind != engine::KindMultiplexer;
         const bool parentGate = p.Kind != engine::KindMultiplexer;
         int xs, ys, xc, yt;
         if (childGate && !parentGate) {
-          xs = c->X + (c->SelectCount + 3) * z;
-          ys = c->Y + (((Inputs(*c) + 1) * z) / 2) / 2;
-          xc = c->X + 6 * z + off;
-          yt = p.Y + k * z;
+          xs = childAt.X + (c->SelectCount + 3) * z;
+          ys = childAt.Y + (((Inputs(*c) + 1) * z) / 2) / 2;
+          xc = childAt.X + 6 * z + off;
+          yt = parentAt.Y + k * z;
         } else {
           const int v = parentGate ? 2 : 1;
           const int a = childGate ? 2 : 0;
-          xs = c->X + (c->SelectCount + a + 1) * z;
-          ys = c->Y + ((Inputs(*c) + 1) * z) / 2 / v;
+          xs = childAt.X + (c->SelectCount + a + 1) * z;
+          ys = childAt.Y + ((Inputs(*c) + 1) * z) / 2 / v;
           xc = xs + off;
-          yt = p.Y + (k * z) / v;
+          yt = parentAt.Y + (k * z) / v;
         }
         Wire(canvas, {engine::NetKind::ElementOutput, c->Id},
-             {{xs, ys}, {xc, ys}, {xc, yt}, {p.X - z + 1, yt}});
+             {{xs, ys}, {xc, ys}, {xc, yt}, {parentAt.X - z + 1, yt}});
       }
       if (channel) ++kb;
     }

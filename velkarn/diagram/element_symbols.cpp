@@ -23,9 +23,9 @@ struct LabelColumn {
   std::string label;
 };
 
-void DrawLabelInput(Canvas& c, int z, const engine::Element& e, int i,
+void DrawLabelInput(Canvas& c, int z, const engine::Element& e, Point at, int i,
                     std::vector<LabelColumn>& columns) {
-  const int x = e.X, y = e.Y;
+  const int x = at.x, y = at.y;
   const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int yi = y + (i + 1) * z;
   const int B = y + (n + 2) * z;
@@ -82,8 +82,8 @@ void DrawLabelInput(Canvas& c, int z, const engine::Element& e, int i,
 // The input labels and pin lines of a gate, bottom pin first; each label stands
 // beside its own pin, centred on it. `pinStart` gives where pin i leaves the body.
 template <typename PinStart>
-void DrawGatePins(Canvas& c, int z, const engine::Element& e, PinStart pinStart) {
-  const int x = e.X, y = e.Y;
+void DrawGatePins(Canvas& c, int z, const engine::Element& e, Point at, PinStart pinStart) {
+  const int x = at.x, y = at.y;
   const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   platform::Font font = c.GetFont();
   platform::Font small = font;
@@ -114,8 +114,8 @@ void DrawOutputInverter(Canvas& c, const engine::Element& e, int z, int c0, int 
   Wire(c, Output(e), {line1, line2});
 }
 
-void DrawOrGate(Canvas& c, int z, const engine::Element& e) {
-  const int x = e.X, y = e.Y;
+void DrawOrGate(Canvas& c, int z, const engine::Element& e, Point at) {
+  const int x = at.x, y = at.y;
   const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int cy = y + ((n + 1) * z) / 4;
   const int r = (5 * z) / 2 - z - z / 4;
@@ -127,7 +127,7 @@ void DrawOrGate(Canvas& c, int z, const engine::Element& e) {
   }
   c.Arc(x - z, cy - q, x + z + z / 3, cy + q, x, cy + q, x, cy - q);
   c.Arc(x - z + 2, cy - q, x + z - z / 2 - 2, cy + q, x, cy + q, x, cy - q);
-  DrawGatePins(c, z, e, [&](int i, int yi) {
+  DrawGatePins(c, z, e, at, [&](int i, int yi) {
     if (n == 3) return i == 1 ? T(0.4 * z) : z / 6;
     if (cy - q + 2 < yi && yi < cy + q - 2) return z / 3 + ((cy - 2 < yi && yi < cy + 2) ? 1 : 0);
     return 0;
@@ -153,8 +153,8 @@ void DrawOrGate(Canvas& c, int z, const engine::Element& e) {
   }
 }
 
-void DrawAndGate(Canvas& c, int z, const engine::Element& e) {
-  const int x = e.X, y = e.Y;
+void DrawAndGate(Canvas& c, int z, const engine::Element& e, Point at) {
+  const int x = at.x, y = at.y;
   const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int d = e.SelectCount;
   const int cy = y + ((n + 1) * z) / 4;
@@ -164,7 +164,7 @@ void DrawAndGate(Canvas& c, int z, const engine::Element& e) {
   Polyline(c, {{x, y + z / 8}, {x, y + ((n + 1) * z) / 2 - z / 8}});
   c.Arc(x - z, cy - q, x + z, cy + q, x + (d * z) / 2 - z / 2, T(cy + q + (5.0 / 9.0) * z),
         x + (d * z) / 2 - z / 2, T(cy - q - (2.0 / 3.0) * z));
-  DrawGatePins(c, z, e, [](int, int) { return 0; });
+  DrawGatePins(c, z, e, at, [](int, int) { return 0; });
   const int t = 2 * (z / 3);
   if (e.Kind == engine::KindNand) {
     BrushSolid(c);
@@ -186,8 +186,8 @@ void DrawAndGate(Canvas& c, int z, const engine::Element& e) {
 
 }  // namespace
 
-void DrawElementMultiplexer(Canvas& c, int z, const engine::Element& e) {
-  const int x = e.X, y = e.Y;
+void DrawElementMultiplexer(Canvas& c, int z, const engine::Element& e, Point at) {
+  const int x = at.x, y = at.y;
   const int s = Clamp(e.SelectCount, engine::kMaxSelectInputs);
   const int n = Clamp(e.InputCount, engine::kMaxDataInputs);
   const int W = (s + 1) * z, H = (n + 1) * z;
@@ -223,17 +223,17 @@ void DrawElementMultiplexer(Canvas& c, int z, const engine::Element& e) {
                 .value_or(0),
         pinTop, pin);
     Wire(c, InputNet(e, i), {{x, y + (i + 1) * z}, {x - z, y + (i + 1) * z}});
-    if (e.InputSource[i] == 0) DrawLabelInput(c, z, e, i, columns);
+    if (e.InputSource[i] == 0) DrawLabelInput(c, z, e, at, i, columns);
   }
 
   Polyline(c, {{x, y}, {x + W - 1, y + H / 2}, {x, y + H}});
 }
 
-void DrawGate(Canvas& c, int z, const engine::Element& e) {
+void DrawGate(Canvas& c, int z, const engine::Element& e, Point at) {
   if (e.Kind == engine::KindOr || e.Kind == engine::KindNor) {
-    DrawOrGate(c, z, e);
+    DrawOrGate(c, z, e, at);
   } else {
-    DrawAndGate(c, z, e);
+    DrawAndGate(c, z, e, at);
   }
 }
 
@@ -243,11 +243,11 @@ engine::Net InputNet(const engine::Element& element, int input) {
                      : engine::LabelNet(element.InputLabels[input]);
 }
 
-void DrawElement(Canvas& c, int z, const engine::Element& e) {
+void DrawElement(Canvas& c, int z, const engine::Element& e, Point at) {
   if (e.Kind == engine::KindMultiplexer) {
-    DrawElementMultiplexer(c, z, e);
+    DrawElementMultiplexer(c, z, e, at);
   } else {
-    DrawGate(c, z, e);
+    DrawGate(c, z, e, at);
   }
 }
 

@@ -21,6 +21,7 @@ int GateLabelFontSize(int zoom);
 struct Point {
   int x = 0;
   int y = 0;
+  bool operator==(const Point&) const = default;
 };
 
 // A polyline: move to the first point, then lines to the others.

@@ -20,14 +20,14 @@ struct LabelColumns {
   int count = 0;
 };
 
-LabelColumns MdLabelColumns(const engine::Circuit& model) {
-  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
-  const int limit = model.MdDmux.SelectCount == 1 ? 1 : 2;
+LabelColumns MdLabelColumns(const engine::Circuit& circuit) {
+  const int n = std::clamp(circuit.MdMux.InputCount, 0, engine::kMaxDataInputs);
+  const int limit = circuit.MdDmux.SelectCount == 1 ? 1 : 2;
   LabelColumns result;
   result.column.assign(n, -1);
   std::vector<std::string> texts;
   for (int i = 0; i < n; ++i) {
-    const std::string& label = model.MdMux.InputLabels[i];
+    const std::string& label = circuit.MdMux.InputLabels[i];
     if (engine::CountVariables(label) >= limit) continue;
     auto found = std::find(texts.begin(), texts.end(), label);
     result.column[i] = static_cast<int>(found - texts.begin());
@@ -39,14 +39,14 @@ LabelColumns MdLabelColumns(const engine::Circuit& model) {
 
 }  // namespace
 
-PictureSize DemultiplexerSize(const engine::Circuit& model) {
-  const int z = model.Zoom;
-  return {26 * z, (DmuxOutputs(model.Dmux) + 9) * z};
+PictureSize DemultiplexerSize(const engine::Circuit& circuit, int zoom) {
+  const int z = zoom;
+  return {26 * z, (DmuxOutputs(circuit.Dmux) + 9) * z};
 }
 
-void DrawDemultiplexerLayout(engine::Circuit& model, platform::Canvas& canvas) {
-  const int z = model.Zoom;
-  const engine::OutputDemultiplexer& dmux = model.Dmux;
+void DrawDemultiplexerLayout(const engine::Circuit& circuit, int zoom, platform::Canvas& canvas) {
+  const int z = zoom;
+  const engine::OutputDemultiplexer& dmux = circuit.Dmux;
   const int S = std::clamp(dmux.SelectCount, 0, engine::kMaxSelectInputs);
   const int N = DmuxOutputs(dmux);
   const int m = CountUsed(dmux.Used, N);
@@ -72,13 +72,13 @@ void DrawDemultiplexerLayout(engine::Circuit& model, platform::Canvas& canvas) {
   }
 }
 
-PictureSize MdSize(const engine::Circuit& model) {
-  const int z = model.Zoom;
-  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
-  const int Nd = std::clamp(model.MdDmux.OutputCount, 0, 16);
-  const int Sm = std::clamp(model.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
-  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
-  const int K1 = std::max(MdLabelColumns(model).count, 1);
+PictureSize MdSize(const engine::Circuit& circuit, int zoom) {
+  const int z = zoom;
+  const int Sd = std::clamp(circuit.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int Nd = std::clamp(circuit.MdDmux.OutputCount, 0, 16);
+  const int Sm = std::clamp(circuit.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int n = std::clamp(circuit.MdMux.InputCount, 0, engine::kMaxDataInputs);
+  const int K1 = std::max(MdLabelColumns(circuit).count, 1);
   const int x0 = (K1 + 3) * z;
   const int p3 = x0 + (Sd + 2) * z;
 
@@ -86,7 +86,7 @@ PictureSize MdSize(const engine::Circuit& model) {
   int W = 0;
   int e = K1 - 1;
   for (int i = 0; i < n; ++i) {
-    const engine::OutputGroup* group = GroupOf(model, i);
+    const engine::OutputGroup* group = GroupOf(circuit, i);
     if (!group) continue;
     W = std::max(W, p3 + (e + 4) * z);
     e += 2 * std::max(CountUsed(group->Used, Nd), 3) + 2;
@@ -95,14 +95,15 @@ PictureSize MdSize(const engine::Circuit& model) {
   return {W, H};
 }
 
-void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas) {
-  const int z = model.Zoom;
-  model.ClearJunctions();
-  const int Sd = std::clamp(model.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
-  const int Nd = std::clamp(model.MdDmux.OutputCount, 0, 16);
-  const int Sm = std::clamp(model.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
-  const int n = std::clamp(model.MdMux.InputCount, 0, engine::kMaxDataInputs);
-  const LabelColumns columns = MdLabelColumns(model);
+void DrawMdLayout(const engine::Circuit& circuit, int zoom, platform::Canvas& canvas) {
+  const int z = zoom;
+  // The dots are drawn last, over every wire.
+  std::vector<Point> junctions;
+  const int Sd = std::clamp(circuit.MdDmux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int Nd = std::clamp(circuit.MdDmux.OutputCount, 0, 16);
+  const int Sm = std::clamp(circuit.MdMux.SelectCount, 0, engine::kMaxSelectInputs);
+  const int n = std::clamp(circuit.MdMux.InputCount, 0, engine::kMaxDataInputs);
+  const LabelColumns columns = MdLabelColumns(circuit);
   const int K1 = std::max(columns.count, 1);
   const int x0 = (K1 + 3) * z;
   const int p3 = x0 + (Sd + 2) * z;
@@ -117,12 +118,12 @@ void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas) {
     const int yc = T(p4 + 15.5 * z - 0.5 * (z / 2) * c);
     const int xcol = p3 - (c + 2) * z;
     const int yb = p4 + (Sm + 18) * z;
-    std::string label = model.MdMux.InputLabels[i];
+    std::string label = circuit.MdMux.InputLabels[i];
     const engine::Net net = engine::LabelNet(label);
     if (!label.empty() && label[0] == '~') {
       // The label enters at the foot of its column, below the inverter.
       Wire(canvas, net, {{xi, top}, {xi, yc}, {xcol, yc}});
-      model.AddJunction(xi, yc);
+      junctions.push_back({xi, yc});
       Wire(canvas, engine::LabelNet(label.substr(1)), {{xcol, yb}, {xcol, yb - z}});
       Polyline(canvas, {{xcol, yb - z},
                         {xcol + z / 3, yb - z},
@@ -137,7 +138,7 @@ void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas) {
       label.erase(0, 1);
     } else {
       Wire(canvas, net, {{xi, top}, {xi, yc}, {xcol, yc}, {xcol, yb}});
-      model.AddJunction(xi, yc);
+      junctions.push_back({xi, yc});
     }
     canvas.TextOut(xcol - canvas.TextWidth(label) / 2, yb, label);
   }
@@ -146,54 +147,54 @@ void DrawMdLayout(engine::Circuit& model, platform::Canvas& canvas) {
   int u = K1 - 1;
   for (int i = 0; i < n; ++i) {
     ++u;
-    const engine::OutputGroup* group = GroupOf(model, i);
+    const engine::OutputGroup* group = GroupOf(circuit, i);
     if (!group) continue;
     ++e;
-    const Point end =
-        DrawOutputGroupGate(canvas, model, z, p3, p4, e, model.MdMux.InputGroup[i], Nd);
+    const Point end = DrawOutputGroupGate(canvas, circuit, z, p3, p4, e,
+                                          circuit.MdMux.InputGroup[i], Nd, junctions);
     const int yr = T(p4 + 7.5 * z + 0.25 * u * z);
     const int xi = pinX(i);
-    Wire(canvas, MdInputNet(model, i), {end, {end.x, yr}, {xi, yr}, {xi, top}});
+    Wire(canvas, MdInputNet(circuit, i), {end, {end.x, yr}, {xi, yr}, {xi, top}});
     e += std::max(CountUsed(group->Used, Nd), 3) + 1;
   }
 
-  DrawDemultiplexer(canvas, z, x0, 3 * z, {Sd, Nd, &model.MdDmux.SelectLabels, true});
-  DrawMdMultiplexer(canvas, z, p3, top, model);
-  DrawJunctions(canvas, model.Junctions);
+  DrawDemultiplexer(canvas, z, x0, 3 * z, {Sd, Nd, &circuit.MdDmux.SelectLabels, true});
+  DrawMdMultiplexer(canvas, z, p3, top, circuit);
+  DrawJunctions(canvas, junctions);
   BrushClear(canvas);
 }
 
-void SetUpCanvas(const engine::Circuit& model, platform::Canvas& canvas, PictureSize size) {
-  canvas.SetFont({model.DiagramFont.FontName, model.DiagramFont.FontSize, platform::FontRegular});
+void SetUpCanvas(const platform::Font& font, platform::Canvas& canvas, PictureSize size) {
+  canvas.SetFont(font);
   BrushSolid(canvas);
   canvas.SetPenColor(platform::kWhite);
   canvas.Rectangle(0, 0, size.width, size.height);
   canvas.SetPenColor(platform::kBlack);
 }
 
-PictureSize RenderDiagram(engine::Circuit& model, const DiagramStructure& structure,
-                          platform::Canvas& canvas) {
-  model.ClearJunctions();
-  PictureSize size;
+DiagramLayout RenderDiagram(engine::Circuit& circuit, const DiagramStructure& structure,
+                            const DiagramStyle& style, platform::Canvas& canvas) {
+  const int z = style.Zoom;
+  DiagramLayout layout;
   switch (structure.Structure) {
     case engine::Demultiplexer:
-      size = DemultiplexerSize(model);
-      SetUpCanvas(model, canvas, size);
-      DrawDemultiplexerLayout(model, canvas);
+      layout.size = DemultiplexerSize(circuit, z);
+      SetUpCanvas(style.Font, canvas, layout.size);
+      DrawDemultiplexerLayout(circuit, z, canvas);
       break;
     case engine::MultiplexerAndDemultiplexer:
-      size = MdSize(model);
-      SetUpCanvas(model, canvas, size);
-      DrawMdLayout(model, canvas);
+      layout.size = MdSize(circuit, z);
+      SetUpCanvas(style.Font, canvas, layout.size);
+      DrawMdLayout(circuit, z, canvas);
       break;
     default:
-      size = PlaceElementList(model, structure);
-      if (size.width == 0) return size;
-      SetUpCanvas(model, canvas, size);
-      DrawElementList(model, canvas);
+      layout = PlaceElementList(circuit, structure, z);
+      if (layout.size.width == 0) return layout;
+      SetUpCanvas(style.Font, canvas, layout.size);
+      DrawElementList(circuit, layout.places, z, canvas);
       break;
   }
-  return size;
+  return layout;
 }
 
 }  // namespace velkarn::diagram

@@ -139,8 +139,8 @@ void DrawDemultiplexerOutputGate(Canvas& c, int z, int x, int y,
   MarkNet(c, {});
 }
 
-void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& model) {
-  const engine::GroupMultiplexer& mux = model.MdMux;
+void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& circuit) {
+  const engine::GroupMultiplexer& mux = circuit.MdMux;
   const int a = std::clamp(mux.SelectCount, 0, engine::kMaxSelectInputs);
   const int b = std::clamp(mux.InputCount, 0, engine::kMaxDataInputs);
   const int W = (b + 1) * z, H = (a + 1) * z;
@@ -158,7 +158,7 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& mo
   const std::vector<Segment> diagonals{{{x, y}, {x + W / 2, y + H}},
                                        {{x + W / 2, y + H}, {x + W, y}}};
   for (int j = 0; j < b; ++j) {
-    Wire(c, MdInputNet(model, j), {{x + z + j * z, y}, {x + z + j * z, y - z}});
+    Wire(c, MdInputNet(circuit, j), {{x + z + j * z, y}, {x + z + j * z, y - z}});
     const std::string number = std::to_string(j);
     const int left = x + (j + 1) * z - c.TextWidth(number) / 2;
     const Rect ink = InkBox(c, left, y, number);
@@ -175,20 +175,22 @@ void DrawMdMultiplexer(Canvas& c, int z, int x, int y, const engine::Circuit& mo
   }
 }
 
-const engine::OutputGroup* GroupOf(const engine::Circuit& model, int input) {
-  const int g = model.MdMux.InputGroup[input];
-  if (g < 1 || g > std::min(model.GroupCount, engine::kMaxOutputGroups)) return nullptr;
-  return &model.OutputGroups[g];
+const engine::OutputGroup* GroupOf(const engine::Circuit& circuit, int input) {
+  const int g = circuit.MdMux.InputGroup[input];
+  if (g < 1 || g > std::min(circuit.GroupCount, engine::kMaxOutputGroups)) return nullptr;
+  return &circuit.OutputGroups[g];
 }
 
-engine::Net MdInputNet(const engine::Circuit& model, int input) {
-  if (GroupOf(model, input)) return {engine::NetKind::GroupOutput, model.MdMux.InputGroup[input]};
-  return engine::LabelNet(model.MdMux.InputLabels[input]);
+engine::Net MdInputNet(const engine::Circuit& circuit, int input) {
+  if (GroupOf(circuit, input)) {
+    return {engine::NetKind::GroupOutput, circuit.MdMux.InputGroup[input]};
+  }
+  return engine::LabelNet(circuit.MdMux.InputLabels[input]);
 }
 
-Point DrawOutputGroupGate(Canvas& c, engine::Circuit& model, int z, int xb, int yb, int e,
-                          int groupNumber, int outputCount) {
-  const engine::OutputGroup& group = model.OutputGroups[groupNumber];
+Point DrawOutputGroupGate(Canvas& c, const engine::Circuit& circuit, int z, int xb, int yb, int e,
+                          int groupNumber, int outputCount, std::vector<Point>& junctions) {
+  const engine::OutputGroup& group = circuit.OutputGroups[groupNumber];
   const int N = std::clamp(outputCount, 0, 16);
   const int gx = xb + e * z, gy = yb + z;
   const int j = CountUsed(group.Used, N);
@@ -221,7 +223,7 @@ Point DrawOutputGroupGate(Canvas& c, engine::Circuit& model, int z, int xb, int 
     const int xp = gx + z / 2 + (z * p) / 2;
     const int yk = gy - (N + 1 - k) * z;
     Wire(c, {engine::NetKind::DemultiplexerOutput, k}, {{xp, gy + z}, {xp, yk}, {xb - 1, yk}});
-    model.AddJunction(xp, yk);
+    junctions.push_back({xp, yk});
     ++p;
   }
 
@@ -252,18 +254,18 @@ Point DrawOutputGroupGate(Canvas& c, engine::Circuit& model, int z, int xb, int 
   return end;
 }
 
-void DrawJunctions(Canvas& c, const std::vector<engine::JunctionPoint>& junctions) {
+void DrawJunctions(Canvas& c, const std::vector<Point>& junctions) {
   c.SetPenColor(platform::kBlack);
   BrushSolid(c, platform::kBlack);
   std::map<int, int> rightmost;  // y -> largest x on that line
-  for (const engine::JunctionPoint& p : junctions) {
-    if (p.X == 0) continue;
-    auto [it, inserted] = rightmost.emplace(p.Y, p.X);
-    if (!inserted) it->second = std::max(it->second, p.X);
+  for (const Point& p : junctions) {
+    if (p.x == 0) continue;
+    auto [it, inserted] = rightmost.emplace(p.y, p.x);
+    if (!inserted) it->second = std::max(it->second, p.x);
   }
-  for (const engine::JunctionPoint& p : junctions) {
-    if (p.X == 0 || p.X >= rightmost[p.Y]) continue;
-    c.Ellipse(p.X - 2, p.Y - 2, p.X + 3, p.Y + 3);
+  for (const Point& p : junctions) {
+    if (p.x == 0 || p.x >= rightmost[p.y]) continue;
+    c.Ellipse(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
   }
   c.SetBrushColor(platform::kWhite);
   BrushClear(c);

@@ -23,20 +23,24 @@ void DrawDemultiplexerOutputGate(platform::Canvas& canvas, int z, int x, int y,
                                  const engine::OutputDemultiplexer& dmux);
 
 // The multiplexer of the Multiplexer-and-Demultiplexer structure: inputs on top.
-void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y, const engine::Circuit& model);
+void DrawMdMultiplexer(platform::Canvas& canvas, int z, int x, int y,
+                       const engine::Circuit& circuit);
 
 // The output group that drives a multiplexer input of that structure, or null for an
 // input driven by its label; and the net on the input.
-const engine::OutputGroup* GroupOf(const engine::Circuit& model, int input);
-engine::Net MdInputNet(const engine::Circuit& model, int input);
+const engine::OutputGroup* GroupOf(const engine::Circuit& circuit, int input);
+engine::Net MdInputNet(const engine::Circuit& circuit, int input);
 
 // The downward gate of output group `groupNumber` (1-based) in column e, from the base
-// point (xb, yb); records a junction per used output. Returns where its output line ends.
-Point DrawOutputGroupGate(platform::Canvas& canvas, engine::Circuit& model, int z, int xb, int yb,
-                          int e, int groupNumber, int outputCount);
+// point (xb, yb); adds a junction per used output to `junctions` (drawn when every wire
+// is). Returns where its output line ends.
+Point DrawOutputGroupGate(platform::Canvas& canvas, const engine::Circuit& circuit, int z, int xb,
+                          int yb, int e, int groupNumber, int outputCount,
+                          std::vector<Point>& junctions);
 
-// The dots where a wire branches off a horizontal line.
-void DrawJunctions(platform::Canvas& canvas, const std::vector<engine::JunctionPoint>& junctions);
+// The dots where a wire branches off a horizontal line: at each junction but the
+// rightmost of its line (x = 0 marks none).
+void DrawJunctions(platform::Canvas& canvas, const std::vector<Point>& junctions);
 
 // Used outputs among the first `count` entries.
 int CountUsed(const std::array<std::uint8_t, 16>& used, int count);

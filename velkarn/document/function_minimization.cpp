@@ -121,19 +121,19 @@ std::string FunctionProductText(const FunctionDocument& function, const engine::
                         static_cast<int>(product.NegMask), notices);
 }
 
-bool ExpandLiteral(FunctionDocument& function, const std::string& text, engine::StringGrid& table,
-                   engine::StringGrid& scratch, engine::RunProgress& progress,
-                   engine::Notices& notices) {
-  const std::vector<std::string> names = engine::BuildMintermTable(text, table, scratch);
+bool ExpandLiteral(FunctionDocument& function, const std::string& text,
+                   engine::RunProgress& progress, engine::Notices& notices) {
+  const engine::TermTable table = engine::BuildMintermTable(engine::ReadSumLeniently(text));
   function.ClearVariableNames();
-  for (const std::string& name : names) function.AddVariableName(name);
+  for (int variable : table.columns) function.AddVariableName(engine::VariableName(variable));
 
   function.Ones.clear();
   function.Zeros.clear();
   function.DontCares.clear();
 
-  const int rows = table.RowCount();
-  const int cols = table.ColCount();
+  // The table's rows as a printed table counts them: the header and one per minterm.
+  const int rows = static_cast<int>(table.rows.size()) + 1;
+  const int cols = table.Width();
   const bool shown = rows > kRowsForProgress;
   if (shown) progress.Begin(engine::RunStage::Expanding, rows);
   progress.Resume();
@@ -155,9 +155,9 @@ bool ExpandLiteral(FunctionDocument& function, const std::string& text, engine::
       progress.Stopped(engine::RunStage::Expanding);
       return true;
     }
-    const engine::StringGrid::Row& cells = table.RowCells(row);
+    const engine::Cube& minterm = table.rows[row - 1];
     std::size_t value = 0;
-    for (int col = 0; col < cols; ++col) value = (value << 1) | (cells[col] == "1" ? 1 : 0);
+    for (int variable : table.columns) value = (value << 1) | (minterm.PosMask >> variable & 1u);
     seen[value] = 1;
   }
   storeSeen();

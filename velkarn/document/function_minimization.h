@@ -9,7 +9,6 @@
 #include "velkarn/engine/minimization.h"
 #include "velkarn/engine/notice.h"
 #include "velkarn/engine/run_progress.h"
-#include "velkarn/engine/string_grid.h"
 
 namespace velkarn {
 
@@ -49,11 +48,10 @@ std::string FunctionProductText(const FunctionDocument& function, const engine::
                                 engine::Notices& notices);
 
 // Expands a normalized literal text into Ones, its distinct minterms in ascending order
-// over VariableNames (VariableNames[0] the most significant bit), through the given
-// tables. More than 200 table rows show their progress. True when the user stopped it:
-// FunctionText then gets back FunctionTextBackup and `notices` says "Process stopped!".
-bool ExpandLiteral(FunctionDocument& function, const std::string& text, engine::StringGrid& table,
-                   engine::StringGrid& scratch, engine::RunProgress& progress,
-                   engine::Notices& notices);
+// over VariableNames (VariableNames[0] the most significant bit), the text read
+// leniently (ReadSumLeniently). More than 200 table rows show their progress. True when the user
+// stopped it: FunctionText then gets back FunctionTextBackup and `notices` says "Process stopped!".
+bool ExpandLiteral(FunctionDocument& function, const std::string& text,
+                   engine::RunProgress& progress, engine::Notices& notices);
 
 }  // namespace velkarn

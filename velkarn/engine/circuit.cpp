@@ -2,8 +2,6 @@
 
 namespace velkarn::engine {
 
-Circuit::Circuit() { Junctions.reserve(50); }
-
 void Circuit::ClearElements() {
   ElementCount = 0;
   Elements.clear();
@@ -36,16 +34,6 @@ int Circuit::PushOutputGroup() {
   OutputGroups[GroupCount].Direct = Dmux.Direct;
   OutputGroups[GroupCount].Used = Dmux.Used;
   return GroupCount;
-}
-
-void Circuit::ClearJunctions() {
-  JunctionCount = 0;
-  Junctions.clear();
-}
-
-void Circuit::AddJunction(int x, int y) {
-  Junctions.push_back({x, y});
-  JunctionCount = static_cast<int>(Junctions.size());
 }
 
 }  // namespace velkarn::engine

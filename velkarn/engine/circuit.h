@@ -17,19 +17,12 @@ inline constexpr int kMaxOutputGroups = 16;
 inline constexpr int kMaxDataInputs = 16;
 inline constexpr int kMaxSelectInputs = 4;
 
-// The diagram font: the face and its size in points (derived from the zoom).
-struct TextFont {
-  std::string FontName = "Arial Narrow";
-  int FontSize = 9;
-};
-
 enum ElementKind { KindMultiplexer = 0, KindAnd = 1, KindOr = 2, KindNand = 3, KindNor = 4 };
 
 // One element of the element list: a multiplexer or a gate. The list is a tree whose
 // children come before their parent; the last element produces the function.
 struct Element {
   int Level = 0;        // 0 for the output element, parent's level + 1 below it
-  int Row = 0;          // rank among the elements of its level; set by the layout
   int Id = 0;           // 1-based position in the list; set by AddElement
   int SelectCount = 0;  // multiplexer: select inputs; AND/NAND: body length
   int InputCount = 0;   // data inputs (at most 16)
@@ -38,8 +31,6 @@ struct Element {
   std::array<int, 16> InputInverted{};        // 1: takes the negation of its source
   int OutputInverted = 0;
   std::array<std::string, 16> InputLabels{};
-  int X = 0;  // top-left corner, set by the layout
-  int Y = 0;
   int Kind = KindMultiplexer;
 };
 
@@ -76,26 +67,10 @@ struct OutputGroup {
   std::array<std::uint8_t, 16> Used{};
 };
 
-// A dot where wires join, as the drawing places it.
-struct JunctionPoint {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const JunctionPoint&) const = default;
-};
-
-// The diagram model that the realizations fill through the recording operations, and
-// the drawing's scratch data (junctions). Members keep their declared order.
+// The circuit that a realization records through the recording operations.
 class Circuit {
  public:
-  Circuit();
-
-  TextFont DiagramFont;
-  int JunctionCount = 0;
   OutputDemultiplexer Dmux;
-  int Zoom = 17;
-  // Junction points grow as needed: a Multiplexer-and-Demultiplexer drawing records one
-  // per used demultiplexer output of every group, far more than fifty.
-  std::vector<JunctionPoint> Junctions;
   int GroupCount = 0;
   int ElementCount = 0;
   GroupMultiplexer MdMux;
@@ -116,9 +91,6 @@ class Circuit {
   // Snapshots Dmux as the next output group; returns its 1-based index, or 0 when all
   // sixteen are taken (nothing is recorded).
   int PushOutputGroup();
-
-  void ClearJunctions();
-  void AddJunction(int x, int y);
 
   // Told once per clearing when a record is refused because the model is full.
   std::function<void(const std::string& message)> ReportLimit;

@@ -13,12 +13,14 @@ namespace velkarn::engine {
 namespace {
 
 // One product: input c carries the literal of column c, the rest the neutral "1".
-void FillAndLevel(const StringGrid& table, Element& gate, int gateInputs, GateFamily family) {
-  const int columns = table.ColCount();
+void FillAndLevel(const TermTable& table, Element& gate, int gateInputs, GateFamily family) {
+  const int columns = table.Width();
   if (columns > gateInputs)
     throw std::invalid_argument("a product has more literals than the gate has inputs");
+  const Cube& product = table.rows.front();
   for (int c = 0; c < gateInputs; ++c) {
-    gate.InputLabels[c] = c < columns ? RowProduct(table, c, c + 1, 0) : "1";
+    const std::string literal = c < columns ? ColumnProductText(table, product, c, c + 1) : "1";
+    gate.InputLabels[c] = literal.empty() ? "0" : literal;
   }
   gate.InputCount = 0;
   for (int c = 0; c < gateInputs; ++c) gate.InputCount += gate.InputLabels[c] != "1" ? 1 : 0;
@@ -40,15 +42,11 @@ void FillAndLevel(const StringGrid& table, Element& gate, int gateInputs, GateFa
 
 // Several products: input k ORs the products t with t mod G = k, the rest carry the
 // neutral "0". Inputs with more than a literal get nested gates.
-void FillOrLevel(StringGrid& table, Circuit& model, Element& gate, int level, int gateInputs,
+void FillOrLevel(const TermTable& table, Circuit& model, Element& gate, int level, int gateInputs,
                  GateFamily family) {
-  const int terms = table.RowCount() - 1;
-  const int columns = table.ColCount();
-  std::vector<std::string> labels(gateInputs);
-  for (int t = 0; t < terms; ++t) {
-    std::string& label = labels[t % gateInputs];
-    if (!label.empty()) label += '+';
-    label += RowProduct(table, 0, columns, t);
+  std::vector<Cover> sums(gateInputs);
+  for (std::size_t t = 0; t < table.rows.size(); ++t) {
+    sums[t % gateInputs].products.push_back(table.rows[t]);
   }
   gate.Kind = KindOr;
   if (family == NorOnly) {  // an inverted NOR is an OR
@@ -56,21 +54,20 @@ void FillOrLevel(StringGrid& table, Circuit& model, Element& gate, int level, in
     gate.OutputInverted = 1;
   }
   for (int k = 0; k < gateInputs; ++k) {
-    gate.InputLabels[k] = labels[k].empty() ? "0" : labels[k];
+    gate.InputLabels[k] = ColumnSumText(table, sums[k], 0, table.Width());
     // A NAND of inverted inputs is an OR.
     if (family == NandOnly) gate.InputInverted[k] = 1;
   }
   if (family == NandOnly) gate.Kind = KindNand;
 
   for (int k = 0; k < gateInputs; ++k) {
-    std::string& label = gate.InputLabels[k];
-    if (CountVariables(label) == 1) {
+    if (CountVariables(sums[k]) == 1) {
       if (family == NandOnly) {
-        label = ComplementLiteral(label);
+        gate.InputLabels[k] = ComplementLiteral(gate.InputLabels[k]);
         gate.InputInverted[k] = 0;
       }
-    } else if (label != "0") {
-      gate.InputSource[k] = BuildGateNetwork(table, model, label, level + 1, gateInputs, family);
+    } else if (!sums[k].products.empty()) {
+      gate.InputSource[k] = BuildGateNetwork(model, sums[k], level + 1, gateInputs, family);
     }
   }
   gate.InputCount = 0;
@@ -79,24 +76,25 @@ void FillOrLevel(StringGrid& table, Circuit& model, Element& gate, int level, in
 
 }  // namespace
 
-int RealizeMuxWithGates(StringGrid& table, Circuit& model, const std::string& text,
-                        int addressInputs, int gateInputs, GateFamily family) {
-  PrepareTermTable(table, text, addressInputs);
-  Element mux = StartMuxElement(table, addressInputs, 0);
+int RealizeMuxWithGates(Circuit& model, const Cover& cover, int addressInputs, int gateInputs,
+                        GateFamily family) {
+  const TermTable table = PrepareTermTable(cover, addressInputs);
+  const std::vector<Cover> inputs = DataInputFunctions(table, addressInputs);
+  Element mux = StartMuxElement(table, inputs, addressInputs, 0);
   for (int i = 0; i < mux.InputCount; ++i) {
-    if (IsConstantOrLiteral(mux.InputLabels[i])) continue;
-    mux.InputSource[i] = BuildGateNetwork(table, model, mux.InputLabels[i], 1, gateInputs, family);
+    if (IsConstantOrLiteral(inputs[i])) continue;
+    mux.InputSource[i] = BuildGateNetwork(model, inputs[i], 1, gateInputs, family);
   }
   return RecordElement(model, mux);
 }
 
-int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, int level,
-                     int gateInputs, GateFamily family) {
+int BuildGateNetwork(Circuit& model, const Cover& sum, int level, int gateInputs,
+                     GateFamily family) {
   if (gateInputs < 2 || gateInputs > kGateInputs) {
     throw std::invalid_argument("a gate has 2 to 16 inputs");
   }
-  if (sum == "1") return 0;
-  LoadTermTable(table, sum);
+  if (sum.products.size() == 1 && sum.products.front().Care() == 0) return 0;
+  TermTable table = LoadTermTable(sum);
   SortColumnsByDontCares(table);
   DropEmptyTrailingColumns(table);
 
@@ -105,7 +103,7 @@ int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, 
   gate.SelectCount = 1;
   gate.InputCount = gateInputs;
   gate.Kind = KindAnd;
-  if (table.RowCount() - 1 == 1) {
+  if (table.rows.size() == 1) {
     FillAndLevel(table, gate, gateInputs, family);
   } else {
     FillOrLevel(table, model, gate, level, gateInputs, family);

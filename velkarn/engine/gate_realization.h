@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "velkarn/engine/circuit.h"
+#include "velkarn/engine/cover.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/string_grid.h"
 
 namespace velkarn::engine {
 
@@ -14,14 +12,14 @@ inline constexpr int kGateInputs = 16;
 // One multiplexer of A address inputs whose inputs that need more than a literal
 // are driven by two-level networks of the family, gates of at most G inputs. The
 // networks come first in the list (post-order), the multiplexer last; returns its Id.
-int RealizeMuxWithGates(StringGrid& table, Circuit& model, const std::string& text,
-                        int addressInputs, int gateInputs, GateFamily family);
+int RealizeMuxWithGates(Circuit& model, const Cover& cover, int addressInputs, int gateInputs,
+                        GateFamily family);
 
 // The gate that produces the sum (an AND level for one product, an OR level over
-// nested gates for several); returns its Id, or 0 for the sum "1". A sum of more
-// products than the gate has inputs spreads them round-robin over nested OR levels,
-// so no sum is too long.
-int BuildGateNetwork(StringGrid& table, Circuit& model, const std::string& sum, int level,
-                     int gateInputs, GateFamily family);
+// nested gates for several); returns its Id, or 0 for the constant-1 sum. A sum of
+// more products than the gate has inputs spreads them round-robin over nested OR
+// levels, so no sum is too long.
+int BuildGateNetwork(Circuit& model, const Cover& sum, int level, int gateInputs,
+                     GateFamily family);
 
 }  // namespace velkarn::engine

@@ -5,8 +5,6 @@
 
 #include "velkarn/engine/dmux_realization.h"
 #include "velkarn/engine/realization_records.h"
-#include "velkarn/engine/term_table.h"
-#include "velkarn/engine/term_text.h"
 
 namespace velkarn::engine {
 
@@ -17,33 +15,28 @@ bool ValidSize(int addressInputs) {
 }
 
 // The rows of the whole table that carry address value `value`, in table order.
-std::vector<int> RowsWithValue(const StringGrid& table, int value) {
-  const int valueCol = table.ColCount() - 1;
-  const std::string text = std::to_string(value);
-  std::vector<int> rows;
-  for (int row = 1; row < table.RowCount(); ++row) {
-    if (table.Cell(valueCol, row) == text) rows.push_back(row);
+std::vector<std::size_t> RowsWithValue(const TermTable& table, unsigned value) {
+  std::vector<std::size_t> rows;
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    if (table.addresses[row] == value) rows.push_back(row);
   }
   return rows;
 }
 
-// The group's own table: the data cells of its rows over the demultiplexer variables,
-// made into distinct minterms, recorded as the next output group.
-int RealizeGroup(StringGrid& work, const StringGrid& copy, Circuit& model,
-                 const std::vector<int>& rows, int muxInputs, int dmuxInputs) {
-  work.SetRowCount(1);
-  work.SetColCount(dmuxInputs);
-  work.SetRowCount(static_cast<int>(rows.size()) + 1);
-  for (int c = 0; c < dmuxInputs; ++c) work.SetCell(c, 0, copy.Cell(muxInputs + c, 0));
-  for (std::size_t j = 0; j < rows.size(); ++j) {
-    for (int c = 0; c < dmuxInputs; ++c) {
-      work.SetCell(c, static_cast<int>(j) + 1, copy.Cell(muxInputs + c, rows[j]));
-    }
+// The group's own table: the rows over the demultiplexer variables, made into distinct
+// minterms, recorded as the next output group.
+int RealizeGroup(const TermTable& whole, Circuit& model, const std::vector<std::size_t>& rows,
+                 int muxInputs, int dmuxInputs) {
+  TermTable group;
+  group.columns.assign(whole.columns.begin() + muxInputs, whole.columns.end());
+  const unsigned data = group.ColumnMask(0, group.Width());
+  for (std::size_t row : rows) {
+    group.rows.push_back({whole.rows[row].PosMask & data, whole.rows[row].NegMask & data});
   }
-  SplitAddressDontCares(work, dmuxInputs);
-  AddAddressValueColumn(work, dmuxInputs);
-  RemoveCoveredRows(work, dmuxInputs);
-  ChooseDmuxOutputs(work, model, dmuxInputs);
+  SplitAddressDontCares(group, dmuxInputs);
+  AddAddressValues(group, dmuxInputs);
+  RemoveCoveredRows(group, dmuxInputs);
+  ChooseDmuxOutputs(group, model, dmuxInputs);
   return RecordOutputGroup(model);
 }
 
@@ -53,48 +46,49 @@ bool MdSizesFit(int muxInputs, int dmuxInputs, int variables) {
   return ValidSize(muxInputs) && ValidSize(dmuxInputs) && muxInputs + dmuxInputs == variables;
 }
 
-void BuildMdMux(const StringGrid& table, Circuit& model, int muxInputs) {
+void BuildMdMux(const TermTable& table, const std::vector<Cover>& inputs, Circuit& model,
+                int muxInputs) {
   GroupMultiplexer mux;
   mux.SelectCount = muxInputs;
   mux.InputCount = 1 << muxInputs;
   for (int i = 0; i < mux.InputCount; ++i) {
-    mux.InputLabels[i] = DataInputFunction(table, i, muxInputs);
+    mux.InputLabels[i] = ColumnSumText(table, inputs[i], muxInputs, table.Width());
     mux.InputGroup[i] = 0;
   }
   model.SetMdMux(mux);
 }
 
-void RealizeMuxAndDmux(StringGrid& work, StringGrid& copy, Circuit& model, const std::string& text,
-                       int muxInputs, int dmuxInputs) {
-  if (!MdSizesFit(muxInputs, dmuxInputs, CountVariables(text))) {
+void RealizeMuxAndDmux(Circuit& model, const Cover& cover, int muxInputs, int dmuxInputs) {
+  if (!MdSizesFit(muxInputs, dmuxInputs, CountVariables(cover))) {
     throw std::invalid_argument("the sizes do not share the variables of the function");
   }
-  PrepareTermTable(work, text, muxInputs);
-  // A literal the table could not read (a corrupt text) would leave fewer columns.
-  if (work.ColCount() - 1 != muxInputs + dmuxInputs) {
+  const TermTable table = PrepareTermTable(cover, muxInputs);
+  if (table.Width() != muxInputs + dmuxInputs) {
     throw std::invalid_argument("the table does not have a column per variable");
   }
-  BuildMdMux(work, model, muxInputs);
-  copy = work;
+  const std::vector<Cover> inputs = DataInputFunctions(table, muxInputs);
+  BuildMdMux(table, inputs, model, muxInputs);
 
   model.ClearOutputGroups();
   SharedDemultiplexer dmux;
   dmux.SelectCount = dmuxInputs;
   dmux.OutputCount = 1 << dmuxInputs;
-  for (int c = 0; c < dmuxInputs; ++c) dmux.SelectLabels[c] = copy.Cell(muxInputs + c, 0);
+  for (int c = 0; c < dmuxInputs; ++c) {
+    dmux.SelectLabels[c] = VariableName(table.columns[muxInputs + c]);
+  }
   model.SetMdDmux(dmux);
-  for (int k = 0; k < muxInputs; ++k) model.MdMux.SelectLabels[k] = copy.Cell(k, 0);
+  for (int k = 0; k < muxInputs; ++k) model.MdMux.SelectLabels[k] = VariableName(table.columns[k]);
 
   GroupMultiplexer& mux = model.MdMux;
   for (int f = 0; f < mux.InputCount; ++f) {
-    const std::vector<int> rows = RowsWithValue(copy, f);
+    const std::vector<std::size_t> rows = RowsWithValue(table, static_cast<unsigned>(f));
     const std::size_t count = rows.size();
     // A lone literal (or "1") is carried by the label, unless the demultiplexer has a
     // single variable: then even a literal goes through a group.
     const bool grouped =
-        count > 1 || (count == 1 && (dmuxInputs == 1 || CountVariables(mux.InputLabels[f]) > 1));
+        count > 1 || (count == 1 && (dmuxInputs == 1 || CountVariables(inputs[f]) > 1));
     if (!grouped) continue;
-    mux.InputGroup[f] = RealizeGroup(work, copy, model, rows, muxInputs, dmuxInputs);
+    mux.InputGroup[f] = RealizeGroup(table, model, rows, muxInputs, dmuxInputs);
   }
 
   // A group that uses every output is the constant 1: the input carries "1" instead.

@@ -6,9 +6,16 @@
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/design.h"
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/notice.h"
 
 namespace velkarn::engine {
+
+enum class RealizationOutcome {
+  Realized,
+  NoFunction,        // an empty text: nothing to realize
+  ConstantFunction,  // a constant needs no circuit
+  Refused,           // a text that is no sum of products, or a design that does not fit it
+};
 
 // A realized cover: the circuit, and the design as it was realized (a size larger than
 // the cover's variables is lowered, also when the circuit is then refused).
@@ -20,8 +27,12 @@ struct Realization {
   Notices messages;           // the refusal, or that the circuit outgrew the diagram
 };
 
+// No product, or one without literals: the constant 0 or 1. A product that names a
+// variable both ways is never 1 and counts as none.
+bool IsConstant(const Cover& cover);
+
 // Realizes the cover in the design's structure. A constant needs no circuit and is
-// refused with the message the window shows for it.
+// refused with the message the window shows for it; a refused circuit is left empty.
 Realization Realize(const Cover& cover, const Design& design);
 
 // A function text read as the cover to realize: the text a window shows, typed,

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/realization.h"
 #include "velkarn/engine/realization_messages.h"
-#include "velkarn/engine/sum_of_products.h"
-#include "velkarn/engine/term_text.h"
+#include "velkarn/engine/term_table.h"
 
 namespace velkarn::engine {
 
@@ -94,38 +93,27 @@ std::vector<Design> ComparedDesigns(int variables) {
   return designs;
 }
 
-StructureComparison CompareStructures(const std::string& functionText) {
+StructureComparison CompareStructures(const Cover& cover) {
   StructureComparison comparison;
-  StringGrid table;
-  StringGrid fullTable;
-  Circuit circuit;
-  const ParsedSum parsed = ParseSumOfProducts(functionText);
-  if (functionText.empty() || !parsed.Ok() || parsed.Variables == 0) {
+  if (IsConstant(cover)) {
     // Nothing to compare: the realization says why.
-    Design design;
-    comparison.Messages = RealizeDesign(functionText, design, circuit, table, fullTable).Messages;
+    comparison.Messages = Realize(cover, Design{}).messages;
     return comparison;
   }
-  std::string limit;
-  circuit.ReportLimit = [&limit](const std::string& message) {
-    if (limit.empty()) limit = message;
-  };
-  const int variables = CountVariables(functionText);
-  for (const Design& choice : ComparedDesigns(variables)) {
+  for (const Design& choice : ComparedDesigns(CountVariables(cover))) {
     ComparisonRow row;
     row.Choice = choice;
-    limit.clear();
-    Design design = choice;
-    const RealizationResult result = RealizeDesign(functionText, design, circuit, table, fullTable);
+    const Realization realization = Realize(cover, choice);
     if (choice.Structure == MultiplexerAndDemultiplexer && choice.MdMuxAddressInputs == 0) {
       row.Refusal = {kMdStructureImpossibleMessage, "Warning!", NoticeIcon::Warning};
-    } else if (result.Outcome != RealizationOutcome::Realized) {
-      if (!result.Messages.empty()) row.Refusal = result.Messages.front();
-    } else if (!limit.empty()) {
-      row.Refusal = {limit, "Warning!", NoticeIcon::Warning};
+    } else if (realization.outcome != RealizationOutcome::Realized) {
+      if (!realization.messages.empty()) row.Refusal = realization.messages.back();
+    } else if (!realization.messages.empty()) {
+      // Realized, but past the diagram's limits.
+      row.Refusal = realization.messages.front();
     } else {
       row.Realizable = true;
-      row.Cost = CostOf(circuit, CircuitKindOf(design.Structure));
+      row.Cost = CostOf(realization.circuit, CircuitKindOf(realization.design.Structure));
     }
     comparison.Rows.push_back(std::move(row));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "velkarn/engine/circuit_cost.h"
+#include "velkarn/engine/cover.h"
 #include "velkarn/engine/design.h"
 #include "velkarn/engine/notice.h"
 
@@ -29,9 +30,9 @@ struct StructureComparison {
 // multiplexer and a demultiplexer (one refused entry when no pair can).
 std::vector<Design> ComparedDesigns(int variables);
 
-// Realizes the minimized function text in every compared design and costs the
-// circuits.
-StructureComparison CompareStructures(const std::string& functionText);
+// Realizes the cover in every compared design and costs the circuits; a constant has
+// no rows, only the message why.
+StructureComparison CompareStructures(const Cover& cover);
 
 // The design dialog's record `kept` after a compared design was chosen: the chosen
 // structure with its size and gates; the other structures keep their own sizes, and a

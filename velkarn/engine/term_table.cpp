@@ -3,296 +3,251 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
-#include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 #include "velkarn/engine/product_text.h"
-#include "velkarn/engine/product_tokens.h"
-#include "velkarn/engine/term_text.h"
 
 namespace velkarn::engine {
 
 namespace {
 
-constexpr int kVariableColumns = 10;
-constexpr std::uint32_t kDataMask = (1u << kVariableColumns) - 1;
+constexpr unsigned kAllVariables = (1u << kVariables) - 1;
 
-bool IsDontCare(const std::string& cell) { return cell == "-"; }
-
-// Numeric order of decimal texts without leading zeros.
-bool LessByValue(const std::string& a, const std::string& b) {
-  return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
-int CellBit(const std::string& cell) { return cell == "1" ? 1 : 0; }
-
-// The number of "-" cube cells of every column, in one pass over the rows.
-std::vector<int> DontCareCounts(const StringGrid& table) {
-  std::vector<int> counts(table.ColCount(), 0);
-  for (int row = 1; row < table.RowCount(); ++row) {
-    const StringGrid::Row& cells = table.RowCells(row);
-    for (int col = 0; col < table.ColCount(); ++col) counts[col] += IsDontCare(cells[col]) ? 1 : 0;
+// The number of rows that leave each column's variable out ("-" cells), column order.
+std::vector<int> DontCareCounts(const TermTable& table) {
+  std::array<int, kVariables> byVariable{};
+  for (const Cube& row : table.rows) {
+    const unsigned care = row.Care();
+    for (int k = 0; k < kVariables; ++k) byVariable[k] += (care >> k & 1u) == 0 ? 1 : 0;
   }
+  std::vector<int> counts;
+  counts.reserve(table.columns.size());
+  for (int variable : table.columns) counts.push_back(byVariable[variable]);
   return counts;
 }
 
-std::vector<int> Identity(int count) {
-  std::vector<int> order(count);
-  for (int col = 0; col < count; ++col) order[col] = col;
-  return order;
-}
-
-// The product of the data cells of one row: "~" + header for "0", header for "1". The
-// columns become the cube's bits, column `first` the highest.
-std::string DataProduct(const StringGrid& table, int row, int first, int end) {
-  const int width = end - first;
-  if (width > 32) throw std::length_error("a product has more than 32 columns");
-  Cube product;
-  for (int col = first; col < end; ++col) {
-    const std::string& cell = table.Cell(col, row);
-    const unsigned bit = 1u << (end - 1 - col);
-    if (cell == "0") {
-      product.NegMask |= bit;
-    } else if (cell == "1") {
-      product.PosMask |= bit;
-    }
+// Of equal rows only the first stays; the rest keep their order.
+void DropRepeatedRows(TermTable& table) {
+  std::unordered_set<std::uint32_t> seen;
+  seen.reserve(table.rows.size());
+  std::size_t kept = 0;
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    const Cube& cube = table.rows[row];
+    if (!seen.insert(cube.PosMask << kVariables | cube.NegMask).second) continue;
+    table.rows[kept++] = cube;
   }
-  return WriteProduct(product, width, [&](int bit) -> std::optional<std::string_view> {
-    return table.Cell(end - 1 - bit, 0);
-  });
+  table.rows.resize(kept);
 }
 
 }  // namespace
 
-void FillTermRow(StringGrid& table, const std::string& term, int row) {
-  LiteralFlags positive{}, negative{};
-  SplitProduct(
-      term,
-      [&](const std::string& token, bool) {
-        MarkLiteral(token, positive, negative);
-        return true;
-      },
-      [](std::size_t) { return true; });
-
-  const int cols = table.ColCount();
-  for (int k = 0; k < kVariableColumns; ++k) {
-    const int col = cols - 1 - k;
-    if (col < 0) break;
-    const char* cell = "-";
-    if (negative[k] != 0) {
-      cell = "0";
-    } else if (positive[k] != 0) {
-      cell = "1";
-    }
-    table.SetCell(col, row, cell);
-  }
+unsigned TermTable::ColumnMask(int first, int end) const {
+  unsigned mask = 0;
+  for (int col = std::max(first, 0); col < std::min(end, Width()); ++col)
+    mask |= 1u << columns[col];
+  return mask;
 }
 
-void LoadTermTable(StringGrid& table, const std::string& text) {
-  const std::string terms = text + "+";
-  int count = 0;
-  for (char c : terms) count += c == '+' ? 1 : 0;
-  table.SetRowCount(0);
-  table.SetColCount(kVariableColumns);
-  table.SetRowCount(count + 1);
-  for (int col = 0; col < kVariableColumns; ++col) {
-    table.SetCell(col, 0, "x" + std::to_string(kVariableColumns - 1 - col));
-  }
-  std::size_t start = 0;
-  int row = 1;
-  for (std::size_t plus = terms.find('+'); plus != std::string::npos;
-       plus = terms.find('+', start), ++row) {
-    FillTermRow(table, terms.substr(start, plus - start), row);
-    start = plus + 1;
-  }
+const std::string& VariableName(int k) {
+  static const std::array<std::string, kVariables> names{"x0", "x1", "x2", "x3", "x4",
+                                                         "x5", "x6", "x7", "x8", "x9"};
+  return names.at(k);
 }
 
-void SortColumnsByDontCares(StringGrid& table) {
-  std::vector<int> count = DontCareCounts(table);
-  std::vector<int> order = Identity(table.ColCount());
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] < count[b]; });
-  table.ReorderColumns(order);
+TermTable LoadTermTable(const Cover& cover) {
+  TermTable table;
+  for (int k = kVariables - 1; k >= 0; --k) table.columns.push_back(k);
+  table.rows.reserve(cover.products.size());
+  // A variable named both ways is read as complemented, as the lenient reader does.
+  for (const Cube& product : cover.products) {
+    const unsigned negative = product.NegMask & kAllVariables;
+    table.rows.push_back({product.PosMask & kAllVariables & ~negative, negative});
+  }
+  return table;
 }
 
-void DropEmptyTrailingColumns(StringGrid& table) {
+void SortColumnsByDontCares(TermTable& table) {
   const std::vector<int> count = DontCareCounts(table);
-  // A constant text has no literal at all; one column is where it stops.
-  int cols = table.ColCount();
-  while (cols > 1 && count[cols - 1] == table.RowCount() - 1) --cols;
-  table.SetColCount(cols);
+  std::vector<int> order(table.columns.size());
+  for (std::size_t col = 0; col < order.size(); ++col) order[col] = static_cast<int>(col);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] < count[b]; });
+  std::vector<int> columns;
+  columns.reserve(order.size());
+  for (int col : order) columns.push_back(table.columns[col]);
+  table.columns = std::move(columns);
 }
 
-void SplitAddressDontCares(StringGrid& table, int addressColumns) {
-  const int columns = std::min(addressColumns, table.ColCount());
-  // A text may repeat one product thousands of times, and splitting makes more equal
+void DropEmptyTrailingColumns(TermTable& table) {
+  const std::vector<int> count = DontCareCounts(table);
+  // A constant has no literal at all; one column is where it stops.
+  int cols = table.Width();
+  while (cols > 1 && count[cols - 1] == static_cast<int>(table.rows.size())) --cols;
+  table.columns.resize(cols);
+}
+
+void DropEmptyColumns(TermTable& table) {
+  unsigned used = 0;
+  for (const Cube& row : table.rows) used |= row.Care();
+  std::erase_if(table.columns, [used](int variable) { return (used >> variable & 1u) == 0; });
+}
+
+void SplitAddressDontCares(TermTable& table, int addressColumns) {
+  const int columns = std::min(addressColumns, table.Width());
+  // A cover may repeat one product thousands of times, and splitting makes more equal
   // rows: only the first of equal rows is kept, which is the one that the covered-row
   // removal keeps, so that the table never grows beyond its distinct cubes.
-  table.DropRepeatedRows(1);
+  DropRepeatedRows(table);
   for (int col = 0; col < columns; ++col) {
-    const int rows = table.RowCount();
-    for (int row = 1; row < rows; ++row) {
-      if (!IsDontCare(table.Cell(col, row))) continue;
-      const int copy = table.AppendRowCopy(row);
-      table.SetCell(col, row, "0");
-      table.SetCell(col, copy, "1");
+    const unsigned bit = 1u << table.columns[col];
+    const std::size_t rows = table.rows.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+      if ((table.rows[row].Care() & bit) != 0) continue;
+      Cube one = table.rows[row];
+      one.PosMask |= bit;
+      table.rows[row].NegMask |= bit;
+      table.rows.push_back(one);
     }
-    table.DropRepeatedRows(1);
+    DropRepeatedRows(table);
   }
 }
 
-void AddAddressValueColumn(StringGrid& table, int addressColumns) {
-  const int valueCol = table.ColCount();
-  table.SetColCount(valueCol + 1);
-  table.SetCell(valueCol, 0, kAddressValueHeader);
-  std::vector<int> values(table.RowCount(), 0);
-  for (int row = 1; row < table.RowCount(); ++row) {
-    int value = 0;
-    for (int l = 0; l < addressColumns; ++l) {
-      const int col = addressColumns - 1 - l;
-      if (col < valueCol) value += CellBit(table.Cell(col, row)) << l;
+void AddAddressValues(TermTable& table, int addressColumns) {
+  const int columns = std::min(addressColumns, table.Width());
+  std::vector<std::pair<unsigned, Cube>> rows;
+  rows.reserve(table.rows.size());
+  for (const Cube& row : table.rows) {
+    unsigned value = 0;
+    for (int col = 0; col < columns; ++col) {
+      value |= (row.PosMask >> table.columns[col] & 1u) << (addressColumns - 1 - col);
     }
-    table.SetCell(valueCol, row, std::to_string(value));
+    rows.emplace_back(value, row);
   }
-  table.StableSortRows(1, [valueCol](const StringGrid::Row& a, const StringGrid::Row& b) {
-    return LessByValue(a[valueCol], b[valueCol]);
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  table.addresses.clear();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    table.addresses.push_back(rows[row].first);
+    table.rows[row] = rows[row].second;
+  }
 }
 
-bool RowCovers(const StringGrid& table, int i, int j, int addressColumns) {
-  const int valueCol = table.ColCount() - 1;
-  if (i == j || table.Cell(valueCol, i) != table.Cell(valueCol, j)) return false;
-  for (int col = addressColumns; col < valueCol; ++col) {
-    const std::string& cell = table.Cell(col, i);
-    if ((cell == "1" || cell == "0") && table.Cell(col, j) != cell) return false;
-  }
-  return true;
-}
-
-void MergeCoveredRow(StringGrid& table, int i, int j, int addressColumns) {
-  const int valueCol = table.ColCount() - 1;
-  for (int col = addressColumns; col < valueCol; ++col) {
-    const std::string& a = table.Cell(col, i);
-    const std::string& b = table.Cell(col, j);
-    const char* merged = "?";
-    if (IsDontCare(a)) {
-      merged = "-";
-    } else if (a == b && (a == "0" || a == "1")) {
-      merged = a == "0" ? "0" : "1";
-    }
-    table.SetCell(col, i, merged);
-  }
-  table.DeleteRow(j);
-}
-
-void RemoveCoveredRows(StringGrid& table, int addressColumns) {
+void RemoveCoveredRows(TermTable& table, int addressColumns) {
   // Covering orders the rows of one address value: deleting covered rows pair by pair
   // until none is left keeps exactly the rows that no other row covers, and of equal
   // rows the first. So each row is looked up among the rows before it (equal) and among
   // the cubes that contain it (one per subset of its literals dropped), never against
   // every other row.
-  const int valueCol = table.ColCount() - 1;
-  const int first = std::max(addressColumns, 0);
-  if (valueCol < 0) return;
-  if (valueCol - first > kVariableColumns) {
-    throw std::invalid_argument("a term table has at most ten data columns");
-  }
-  std::unordered_map<std::string, std::uint64_t> addressIds;
-  const auto key = [](std::uint64_t address, std::uint32_t definite, std::uint32_t ones) {
-    return address << 2 * kVariableColumns | definite << kVariableColumns | ones;
+  const unsigned data = table.ColumnMask(addressColumns, table.Width());
+  const auto key = [](std::uint64_t address, std::uint32_t care, std::uint32_t ones) {
+    return address << 2 * kVariables | care << kVariables | ones;
   };
-  std::vector<std::uint64_t> keys(table.RowCount());
-  std::vector<char> keep(table.RowCount(), 1);
+  const std::size_t count = table.rows.size();
+  std::vector<char> keep(count, 1);
   std::unordered_set<std::uint64_t> present;
-  for (int row = 1; row < table.RowCount(); ++row) {
-    const auto [id, added] = addressIds.emplace(table.Cell(valueCol, row), addressIds.size());
-    std::uint32_t definite = 0, ones = 0;
-    for (int col = first; col < valueCol; ++col) {
-      const std::string& cell = table.Cell(col, row);
-      const std::uint32_t bit = 1u << (col - first);
-      if (cell == "0" || cell == "1") definite |= bit;
-      if (cell == "1") ones |= bit;
-    }
-    keys[row] = key(id->second, definite, ones);
-    keep[row] = present.insert(keys[row]).second ? 1 : 0;
+  present.reserve(count);
+  for (std::size_t row = 0; row < count; ++row) {
+    const Cube& cube = table.rows[row];
+    keep[row] =
+        present.insert(key(table.addresses[row], cube.Care() & data, cube.PosMask & data)).second
+            ? 1
+            : 0;
   }
-  for (int row = 1; row < table.RowCount(); ++row) {
-    const std::uint64_t address = keys[row] >> 2 * kVariableColumns;
-    const std::uint32_t definite = (keys[row] >> kVariableColumns) & kDataMask;
-    const std::uint32_t ones = keys[row] & kDataMask;
-    if (keep[row] == 0 || definite == 0) continue;
+  for (std::size_t row = 0; row < count; ++row) {
+    const Cube& cube = table.rows[row];
+    const std::uint32_t care = cube.Care() & data;
+    if (keep[row] == 0 || care == 0) continue;
     // Every proper subset of the row's literals, down to none.
-    for (std::uint32_t kept = (definite - 1) & definite;; kept = (kept - 1) & definite) {
-      if (present.count(key(address, kept, ones & kept)) != 0) {
+    for (std::uint32_t kept = (care - 1) & care;; kept = (kept - 1) & care) {
+      if (present.count(key(table.addresses[row], kept, cube.PosMask & kept)) != 0) {
         keep[row] = 0;
         break;
       }
       if (kept == 0) break;
     }
   }
-  table.KeepRows(1, [&](int row) { return keep[row] != 0; });
-}
-
-std::string ResidualFunction(const StringGrid& table, int v, int addressColumns) {
-  const int valueCol = table.ColCount() - 1;
-  const std::string value = std::to_string(v);
-  std::string result;
-  for (int row = 1; row < table.RowCount(); ++row) {
-    if (table.Cell(valueCol, row) != value) continue;
-    std::string product = DataProduct(table, row, addressColumns, valueCol);
-    if (product.empty()) product = "1";
-    if (!result.empty()) result += '+';
-    result += product;
+  std::size_t kept = 0;
+  for (std::size_t row = 0; row < count; ++row) {
+    if (keep[row] == 0) continue;
+    table.rows[kept] = table.rows[row];
+    table.addresses[kept] = table.addresses[row];
+    ++kept;
   }
-  return result.empty() ? "0" : result;
+  table.rows.resize(kept);
+  table.addresses.resize(kept);
 }
 
-std::string RowProduct(const StringGrid& table, int first, int end, int t) {
-  const std::string product = DataProduct(table, t + 1, first, end);
-  return product.empty() ? "0" : product;
-}
-
-void PrepareTermTable(StringGrid& table, const std::string& text, int addressColumns) {
-  LoadTermTable(table, text);
+TermTable PrepareTermTable(const Cover& cover, int addressColumns) {
+  TermTable table = LoadTermTable(cover);
   SortColumnsByDontCares(table);
   DropEmptyTrailingColumns(table);
   SplitAddressDontCares(table, addressColumns);
-  AddAddressValueColumn(table, addressColumns);
+  AddAddressValues(table, addressColumns);
   RemoveCoveredRows(table, addressColumns);
+  return table;
 }
 
-std::string DataInputFunction(const StringGrid& table, int v, int addressColumns) {
-  std::string residual = ResidualFunction(table, v, addressColumns);
-  return HasComplementaryPair(residual + "+") ? "1" : residual;
-}
-
-std::vector<std::string> DropEmptyColumns(StringGrid& table, StringGrid& scratch) {
-  const std::vector<int> count = DontCareCounts(table);
-  std::vector<int> kept;
-  for (int col = 0; col < table.ColCount(); ++col) {
-    if (count[col] != table.RowCount() - 1) kept.push_back(col);
+std::vector<Cover> DataInputFunctions(const TermTable& table, int addressColumns) {
+  if (addressColumns < 0 || addressColumns > kVariables) {
+    throw std::invalid_argument("a table has 0 to 10 address columns");
   }
-  scratch.SetRowCount(0);
-  scratch.SetColCount(static_cast<int>(kept.size()));
-  scratch.SetRowCount(table.RowCount());
-  std::vector<std::string> headers;
-  for (std::size_t to = 0; to < kept.size(); ++to) {
-    for (int row = 0; row < table.RowCount(); ++row) {
-      scratch.SetCell(static_cast<int>(to), row, table.Cell(kept[to], row));
+  std::vector<Cover> functions(std::size_t{1} << addressColumns);
+  const unsigned data = table.ColumnMask(addressColumns, table.Width());
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    if (table.addresses[row] >= functions.size()) continue;
+    const Cube& cube = table.rows[row];
+    functions[table.addresses[row]].products.push_back({cube.PosMask & data, cube.NegMask & data});
+  }
+  for (Cover& function : functions) {
+    std::array<unsigned, 2> single{};  // the variables that are whole products: xN, ~xN
+    for (const Cube& product : function.products) {
+      if (product.Literals() == 1) single[product.PosMask != 0 ? 0 : 1] |= product.Care();
     }
-    headers.push_back(table.Cell(kept[to], 0));
+    if ((single[0] & single[1]) != 0) function = Cover{{Cube{}}};
   }
-  table = scratch;
-  return headers;
+  return functions;
 }
 
-void KeepLowColumns(StringGrid& table, int m) {
-  const int shift = table.ColCount() - m - 1;
-  if (shift <= 0) return;
-  std::vector<int> order = Identity(table.ColCount());
-  for (int col = shift; col < table.ColCount(); ++col) std::swap(order[col - shift], order[col]);
-  order.resize(m + 1);
-  table.ReorderColumns(order);
+std::string ColumnProductText(const TermTable& table, const Cube& product, int first, int end) {
+  // The cube over the columns, column `first` the highest bit, for the one product writer.
+  const int width = end - first;
+  Cube columnCube;
+  for (int col = first; col < end; ++col) {
+    const unsigned variable = 1u << table.columns[col];
+    const unsigned bit = 1u << (end - 1 - col);
+    if ((product.NegMask & variable) != 0) {
+      columnCube.NegMask |= bit;
+    } else if ((product.PosMask & variable) != 0) {
+      columnCube.PosMask |= bit;
+    }
+  }
+  return WriteProduct(columnCube, width, [&](int bit) -> std::optional<std::string_view> {
+    return VariableName(table.columns[end - 1 - bit]);
+  });
+}
+
+std::string ColumnSumText(const TermTable& table, const Cover& sum, int first, int end) {
+  if (sum.products.empty()) return "0";
+  std::string text;
+  for (const Cube& product : sum.products) {
+    if (!text.empty()) text += '+';
+    const std::string written = ColumnProductText(table, product, first, end);
+    text += written.empty() ? "1" : written;
+  }
+  return text;
+}
+
+bool IsConstantOrLiteral(const Cover& function) {
+  return function.products.empty() ||
+         (function.products.size() == 1 && function.products.front().Literals() <= 1);
+}
+
+int CountVariables(const Cover& cover) {
+  unsigned variables = 0;
+  for (const Cube& product : cover.products) variables |= product.Care();
+  return __builtin_popcount(variables & kAllVariables);
 }
 
 }  // namespace velkarn::engine

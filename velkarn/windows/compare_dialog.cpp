@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ports/translation.h"
+#include "velkarn/engine/realization.h"
 #include "velkarn/windows/notice_display.h"
 
 namespace velkarn {
@@ -12,7 +13,12 @@ using platform::ModalResult;
 CompareDialog::CompareDialog(platform::Ui& ui) : ui_(ui) {}
 
 std::optional<engine::Design> CompareDialog::ChooseStructure(const std::string& functionText) {
-  engine::StructureComparison comparison = engine::CompareStructures(functionText);
+  const engine::CoverReading reading = engine::ReadCoverToRealize(functionText);
+  if (!reading.cover) {
+    ShowNotices(ui_, reading.messages);
+    return std::nullopt;
+  }
+  engine::StructureComparison comparison = engine::CompareStructures(*reading.cover);
   if (comparison.Rows.empty()) {
     ShowNotices(ui_, comparison.Messages);
     return std::nullopt;

@@ -34,7 +34,7 @@ DiagramViewLogic::DiagramViewLogic(platform::Ui& ui, const FunctionDocument& doc
                                    MainWindow& mainWindow, DiagramEngine& diagramEngine,
                                    std::function<diagram::DiagramStructure()> structure,
                                    diagram::FontMetrics* labelMetrics)
-    : Simulation([this]() -> const engine::Circuit* { return &diagramEngine_; },
+    : Simulation([this]() -> const engine::Circuit* { return &diagramEngine_.Circuit; },
                  [this] { return structure_ ? structure_().Structure : engine::Multiplexer; },
                  [this]() -> const FunctionDocument* { return &document_; }),
       ui_(ui),

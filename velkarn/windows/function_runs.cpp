@@ -175,8 +175,7 @@ int FunctionRuns::ExpandLiteral(const std::string& text) {
   const RunningOperation running(progressDialog_);
   ProgressDisplay progress(&progressDialog_, ui_, clock_);
   engine::Notices notices;
-  const bool stopped =
-      velkarn::ExpandLiteral(document_, text, MintermTable, ColumnScratch, progress, notices);
+  const bool stopped = velkarn::ExpandLiteral(document_, text, progress, notices);
   ShowNotices(ui_, notices);
   return stopped ? 1 : 0;
 }

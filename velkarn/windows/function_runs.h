@@ -5,7 +5,6 @@
 #include "platform/ports/clock.h"
 #include "platform/ports/ui.h"
 #include "velkarn/document/function_document.h"
-#include "velkarn/engine/string_grid.h"
 
 namespace velkarn {
 
@@ -33,11 +32,6 @@ class FunctionRuns {
   // table rows the progress dialog shows the rows done. Returns 1 when the user stopped
   // it (FunctionText then gets back FunctionTextBackup), else 0.
   int ExpandLiteral(const std::string& text);
-
-  // The term table of an expanded literal text and the scratch of its columns, kept
-  // between expansions so that their storage is reused.
-  engine::StringGrid MintermTable;
-  engine::StringGrid ColumnScratch;
 
  private:
   platform::Ui& ui_;

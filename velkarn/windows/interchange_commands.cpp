@@ -8,7 +8,6 @@
 #include "platform/files/file_writer.h"
 #include "platform/ports/translation.h"
 #include "platform/ports/ui.h"
-#include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/document/function_document.h"
 #include "velkarn/document/function_minimization.h"
 #include "velkarn/engine/circuit_simulator.h"
@@ -26,7 +25,7 @@ using platform::Translate;
 
 InterchangeCommands::InterchangeCommands(platform::Ui& ui, FunctionDocument& document,
                                          MainWindow& mainWindow, DesignDialog& designDialog,
-                                         DiagramEngine& circuit)
+                                         const engine::Circuit& circuit)
     : ui_(ui),
       document_(document),
       mainWindow_(mainWindow),

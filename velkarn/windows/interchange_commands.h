@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "velkarn/engine/circuit.h"
 #include "velkarn/engine/cover.h"
 #include "velkarn/engine/function.h"
 
@@ -15,7 +16,6 @@ namespace velkarn {
 
 struct FunctionDocument;
 class DesignDialog;
-class DiagramEngine;
 class MainWindow;
 
 // The files that other logic tools read and write: a function imported from a Berkeley
@@ -25,7 +25,7 @@ class MainWindow;
 class InterchangeCommands {
  public:
   InterchangeCommands(platform::Ui& ui, FunctionDocument& document, MainWindow& mainWindow,
-                      DesignDialog& designDialog, DiagramEngine& circuit);
+                      DesignDialog& designDialog, const engine::Circuit& circuit);
 
   // Import PLA: the open dialog, the file read, an output chosen from a list when it has
   // several; then, after the new project's questions, the canonical entry opens with the
@@ -53,7 +53,7 @@ class InterchangeCommands {
   FunctionDocument& document_;
   MainWindow& mainWindow_;
   DesignDialog& designDialog_;
-  DiagramEngine& circuit_;
+  const engine::Circuit& circuit_;  // the realized circuit, as the diagram draws it
 };
 
 }  // namespace velkarn

@@ -93,6 +93,11 @@ void MainWindow::SetMainState(MainState state) {
   if (DiagramView != nullptr && state != MainState::Realized) DiagramView->ShowFunction();
 }
 
+void MainWindow::FunctionTextReplaced() {
+  document_.FunctionModified = true;
+  SetMainState(MainState::FunctionReady);
+}
+
 void MainWindow::ShowStatus(const std::string& text) {
   StatusText = text;
   StatusTimerEnabled = true;

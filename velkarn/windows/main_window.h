@@ -70,6 +70,10 @@ class MainWindow {
 
   // The one operation that changes which commands are available.
   void SetMainState(MainState state);
+  // The function text became another cover of the same function (one of the map's
+  // minimal covers): a circuit of the old text no longer shows it, and the function
+  // file is due a save.
+  void FunctionTextReplaced();
 
   // Shows a short message in the status bar; the timer clears it.
   void ShowStatus(const std::string& text);

@@ -158,13 +158,16 @@ void MapViewLogic::ShowNextCover() {
 
 void MapViewLogic::ShowCover(const engine::Cover& cover) {
   cover_ = cover;
-  document_.FunctionText = CoverTextOf(document_, cover);
+  std::string text = CoverTextOf(document_, cover);
+  const bool replaced = text != document_.FunctionText;
+  document_.FunctionText = std::move(text);
   shownText_ = document_.FunctionText;
   PreviousEnabled = coverIndex_ > 0;
   NextEnabled = coverIndex_ + 1 < static_cast<int>(covers_.covers.size());
   AllPrimes = false;
   ChosenProduct = ChosenFunctionProduct = -1;
   Draw();
+  if (replaced && FunctionTextReplaced) FunctionTextReplaced();
 }
 
 void MapViewLogic::PointAt(int x, int y) {

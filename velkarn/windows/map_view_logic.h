@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class MapViewLogic {
   void ExportMap();
   // Print map: the print dialog, then the map on one page.
   void PrintMap();
+  // Told when a cover shown replaces the function text with a different one.
+  std::function<void()> FunctionTextReplaced;
   // Where the map is printed and how pictures are written; none on the command line.
   platform::Printer* ActivePrinter = nullptr;
   diagram::PictureBackend* PictureBackend = nullptr;

@@ -14,7 +14,7 @@ void MainWindow::PrintDiagram() {
   const engine::Design& design = designDialog_.ChosenDesign;
   const bool network = (design.Structure == engine::Multiplexer && design.UseGates) ||
                        design.Structure == engine::MultiplexerTree;
-  if (network && HasWideLevel(diagramEngine_)) {
+  if (network && HasWideLevel(diagramEngine_.Circuit)) {
     ui_.MessageBox(platform::Translate("velkarn::Notice", kWideStructurePrintNotice),
                    platform::Translate("velkarn::MainWindow", "Information"), platform::Icon::None,
                    platform::Buttons::Ok);

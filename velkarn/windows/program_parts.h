@@ -43,7 +43,7 @@ class ProgramParts {
   AboutBox aboutBox;
   FileCommands files{ui, document, mainWindow, designDialog};
   CompareDialog compareDialog;
-  InterchangeCommands interchange{ui, document, mainWindow, designDialog, diagramEngine};
+  InterchangeCommands interchange{ui, document, mainWindow, designDialog, diagramEngine.Circuit};
 };
 
 }  // namespace velkarn

@@ -67,15 +67,5 @@ TEST(DiagramModelTest, OutputGroupsAreCopiesNumberedFromOne) {
       "part of it.");
 }
 
-TEST(DiagramModelTest, JunctionsGrowPastFifty) {
-  engine::Circuit model;
-  for (int i = 0; i < 300; ++i) model.AddJunction(i, 2 * i);
-  EXPECT_EQ(model.JunctionCount, 300);
-  EXPECT_EQ(model.Junctions[299], (engine::JunctionPoint{299, 598}));
-  model.ClearJunctions();
-  EXPECT_EQ(model.JunctionCount, 0);
-  EXPECT_TRUE(model.Junctions.empty());
-}
-
 }  // namespace
 }  // namespace velkarn

@@ -39,7 +39,7 @@ class ExportTest : public ::testing::Test, public velkarn::testing::ProgramFixtu
     mux.InputCount = 2;
     mux.SelectLabels[0] = "x1";
     mux.InputLabels = {"x0", "~x0"};
-    diagram.AddElement(mux);
+    diagram.Circuit.AddElement(mux);
     diagram.DrawDiagram({engine::Multiplexer, false});
     // The main window's view exports; its heading and band are those of Main().
     view_ = std::make_unique<DiagramViewLogic>(
@@ -267,7 +267,7 @@ TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
   EXPECT_EQ(in, (std::vector<int>{19, 21, 23, 25, 27, 29, 30}));
   EXPECT_FALSE(mainWindow.Control(MainControl::ButtonZoomIn).Enabled);
   EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomOut).Enabled);
-  EXPECT_EQ(diagram.DiagramFont.FontSize, 12);
+  EXPECT_EQ(diagram.DiagramFont.size, 12);
 
   mainWindow.Zoom = 17;
   std::vector<int> out;
@@ -277,7 +277,7 @@ TEST_F(ViewLogicTest, ZoomStepsAndButtons) {
   }
   EXPECT_EQ(out, (std::vector<int>{15, 13, 11}));
   EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomIn).Enabled);
-  EXPECT_EQ(diagram.DiagramFont.FontSize, 7);
+  EXPECT_EQ(diagram.DiagramFont.size, 7);
   logic_.ZoomIn();
   EXPECT_TRUE(mainWindow.Control(MainControl::ButtonZoomOut).Enabled);
 }

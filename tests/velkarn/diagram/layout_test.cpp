@@ -36,18 +36,17 @@ TEST_F(LayoutTest, SingleMultiplexerAnchor) {
                {false, 10, 90, 90 + 60}};
   for (const Case& c : cases) {
     model_->ClearElements();
-    model_->Zoom = c.zoom;
     model_->AddElement(Mux(2, 0));
-    const PictureSize size = PlaceElementList(*model_, {engine::Multiplexer, c.gates});
-    EXPECT_EQ(model_->Elements[0].X, c.x) << c.gates << c.zoom;
-    EXPECT_EQ(model_->Elements[0].Y, 3 * c.zoom);
+    const DiagramLayout layout = PlaceElementList(*model_, {engine::Multiplexer, c.gates}, c.zoom);
+    const PictureSize size = layout.size;
+    EXPECT_EQ(layout.places[0].X, c.x) << c.gates << c.zoom;
+    EXPECT_EQ(layout.places[0].Y, 3 * c.zoom);
     EXPECT_EQ(size.width, c.width) << c.gates << c.zoom;
     EXPECT_EQ(size.height, 3 * c.zoom + 5 * c.zoom + 4 * c.zoom);
   }
 }
 
 TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
-  model_->Zoom = 10;
   engine::Element child = Mux(1, 1);
   child.InputLabels = {"x1", "x2"};
   model_->AddElement(child);
@@ -56,17 +55,17 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
   top.InputSource = {1, 2};
   top.InputLabels = {"x1x2", "x1+x2"};
   model_->AddElement(top);
-  const PictureSize size = PlaceElementList(*model_, {engine::MultiplexerTree, false});
+  const DiagramLayout layout = PlaceElementList(*model_, {engine::MultiplexerTree, false}, 10);
   // S = 2, P = 120; without gates X = (R - Level) * P + (S + 5) z.
-  EXPECT_EQ(model_->Elements[0].X, 70);
-  EXPECT_EQ(model_->Elements[0].Y, 30);
-  EXPECT_EQ(model_->Elements[1].Row, 1);
-  EXPECT_EQ(model_->Elements[1].Y, 30 + 60);
-  EXPECT_EQ(model_->Elements[2].X, 190);
-  EXPECT_EQ(size, (PictureSize{190 + 40 + 10, 90 + 30 + 40}));
+  EXPECT_EQ(layout.places[0].X, 70);
+  EXPECT_EQ(layout.places[0].Y, 30);
+  EXPECT_EQ(layout.places[1].Row, 1);
+  EXPECT_EQ(layout.places[1].Y, 30 + 60);
+  EXPECT_EQ(layout.places[2].X, 190);
+  EXPECT_EQ(layout.size, (PictureSize{190 + 40 + 10, 90 + 30 + 40}));
 
   RecordingCanvas canvas;
-  DrawElementList(*model_, canvas);
+  DrawElementList(*model_, layout.places, 10, canvas);
   // Both wires leave the child's output stub; the second gets the next channel.
   EXPECT_TRUE(HasRun(canvas.calls,
                      {"MoveTo(90,45)", "LineTo(103,45)", "LineTo(103,40)", "LineTo(181,40)"}));
@@ -78,7 +77,6 @@ TEST_F(LayoutTest, TreeLevelsStandOnePitchApartAndStackInListOrder) {
 // A NAND network: the multiplexer's input takes the negation of a gate whose own output
 // is already inverted, so the two cancel; the other inversion moves to the gate.
 TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
-  model_->Zoom = 17;
   engine::Element nand;
   nand.Kind = engine::KindNand;
   nand.Level = 1;
@@ -96,12 +94,12 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
   model_->AddElement(mux);
 
   RecordingCanvas first, second;
-  const PictureSize size = RenderDiagram(*model_, {engine::Multiplexer, true}, first);
+  const PictureSize size = RenderDiagram(*model_, {engine::Multiplexer, true}, {}, first).size;
   EXPECT_EQ(model_->Elements[0].OutputInverted, 0);
   EXPECT_EQ(model_->Elements[1].OutputInverted, 1);
   EXPECT_EQ(model_->Elements[2].InputInverted[0], 0);
   EXPECT_EQ(model_->Elements[2].InputInverted[1], 0);
-  EXPECT_EQ(RenderDiagram(*model_, {engine::Multiplexer, true}, second), size);
+  EXPECT_EQ(RenderDiagram(*model_, {engine::Multiplexer, true}, {}, second).size, size);
   EXPECT_EQ(first.calls, second.calls);
   // Gate 2 (Y = 3z + 2z/2... ) carries the inverter: its triangle apex is at x + 2(z/3) + 2z.
   EXPECT_EQ(Starting(first.calls, "Rectangle").size(), 2u);  // background and the multiplexer
@@ -109,12 +107,12 @@ TEST_F(LayoutTest, InversionsMoveToTheSourceOrCancelAndStayResolved) {
 
 TEST_F(LayoutTest, EmptyElementListDrawsNothing) {
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {engine::MultiplexerTree, false}, canvas), (PictureSize{0, 0}));
+  EXPECT_EQ(RenderDiagram(*model_, {engine::MultiplexerTree, false}, {}, canvas).size,
+            (PictureSize{0, 0}));
   EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
-  model_->Zoom = 17;
   engine::OutputDemultiplexer dmux;
   dmux.SelectCount = 3;
   dmux.OutputCount = 8;
@@ -123,7 +121,7 @@ TEST_F(LayoutTest, DemultiplexerLayoutPlacesTheOutputGate) {
   dmux.SelectLabels = {"x2", "x1", "x0"};
   model_->SetDmux(dmux);
   RecordingCanvas canvas;
-  EXPECT_EQ(RenderDiagram(*model_, {engine::Demultiplexer, false}, canvas),
+  EXPECT_EQ(RenderDiagram(*model_, {engine::Demultiplexer, false}, {17}, canvas).size,
             (PictureSize{26 * 17, 17 * 17}));
   EXPECT_EQ(canvas.calls[0], "Font(Arial Narrow,9,0)");
   // The gate's bar starts at its anchor (323, 115).
@@ -164,11 +162,10 @@ void RecordMdStructure(engine::Circuit& model) {
 }
 
 TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
-  model_->Zoom = 10;
   RecordMdStructure(*model_);
   RecordingCanvas canvas;
   const PictureSize size =
-      RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, canvas);
+      RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, {10}, canvas).size;
   // Two label columns (~x3 and 1): x0 = 50, p3 = 90, p4 = 80; the multiplexer at (90, 250).
   EXPECT_EQ(size, (PictureSize{90 + 70, 80 + 50 + 170 + 5}));
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"Rectangle(90,250,140,280)"}));
@@ -192,9 +189,8 @@ TEST_F(LayoutTest, MultiplexerAndDemultiplexerLayout) {
     for (const std::string& call : c.Shapes()) n += call.rfind("Ellipse", 0) == 0;
     return n;
   };
-  model_->Zoom = 23;
   RecordingCanvas again;
-  RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, again);
+  RenderDiagram(*model_, {engine::MultiplexerAndDemultiplexer, false}, {23}, again);
   EXPECT_EQ(inverters(again), inverters(canvas));
 }
 

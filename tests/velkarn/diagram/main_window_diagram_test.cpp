@@ -46,7 +46,7 @@ class MainWindowDiagramTest : public ::testing::Test, public velkarn::testing::P
 
 TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
   designDialog.ChosenDesign.Structure = engine::MultiplexerTree;
-  diagram::samples::Tree(diagram, 4);
+  diagram::samples::Tree(diagram.Circuit, 4);
   Realized("Multiplexer Tree");
   auto* view = qobject_cast<DiagramView*>(window_->ScrollBox()->widget());
   ASSERT_NE(view, nullptr);
@@ -75,7 +75,7 @@ TEST_F(MainWindowDiagramTest, ARealizationShowsInTheScrollBoxAndZoomRedraws) {
 
 TEST_F(MainWindowDiagramTest, ExportCommandsUseTheDiagramEngine) {
   designDialog.ChosenDesign.Structure = engine::Demultiplexer;
-  diagram::samples::Demultiplexer(diagram);
+  diagram::samples::Demultiplexer(diagram.Circuit);
   Realized("Demultiplexer");
   window_->Action("exportDiagram")->trigger();
   window_->Action("exportProject")->trigger();

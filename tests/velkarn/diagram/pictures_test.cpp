@@ -203,7 +203,7 @@ class PicturesTest : public ::testing::Test, public velkarn::testing::ProgramFix
     image.fill(Qt::white);
     QPainter painter(&image);
     platform::qt::PainterCanvas canvas(painter);
-    RenderDiagram(diagram, structure, canvas);
+    RenderDiagram(diagram.Circuit, structure, {diagram.Zoom, diagram.DiagramFont}, canvas);
     return image;
   }
 
@@ -227,8 +227,8 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
       !QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv")).isEmpty();
   for (const Sample& sample : Samples()) {
     for (int zoom : {10, 17, 30}) {
-      diagram.ClearElements();
-      sample.record(diagram);
+      diagram.Circuit.ClearElements();
+      sample.record(diagram.Circuit);
       diagram.Zoom = zoom;
       diagram.DrawDiagram(sample.structure);
       const std::string base =
@@ -273,7 +273,7 @@ TEST_F(PicturesTest, EveryStructureAtThreeZoomsInEveryFormat) {
 
 TEST_F(PicturesTest, ProjectPicturesInEveryFormat) {
   const fs::path dir = PictureDir(folder_);
-  samples::MultiplexerWithGates(diagram);
+  samples::MultiplexerWithGates(diagram.Circuit);
   diagram.Zoom = 17;
   diagram.DrawDiagram({engine::Multiplexer, true});
   const MainWindowPicture main{"x4x3x2x1x0+~x4x3~x2+x4~x3x2+~x4~x3x1+x4x3~x1x0+~x4x2x1~x0+x4~x2~x0",
@@ -338,9 +338,11 @@ TEST_F(PicturesTest, PinNamesKeepClearOfTheSymbolsDiagonals) {
       engine::Element mux;
       mux.SelectCount = select;
       mux.InputCount = 1 << select;
-      mux.X = mux.Y = 5 * zoom;
       for (int i = 0; i < mux.InputCount; ++i) mux.InputSource[i] = 1;
-      EXPECT_EQ(crossings(zoom, [&](DisplayList& c) { DrawElementMultiplexer(c, zoom, mux); }),
+      EXPECT_EQ(crossings(zoom,
+                          [&](DisplayList& c) {
+                            DrawElementMultiplexer(c, zoom, mux, {5 * zoom, 5 * zoom});
+                          }),
                 std::vector<std::string>())
           << "multiplexer";
       for (bool md : {false, true}) {
@@ -359,7 +361,7 @@ TEST_F(PicturesTest, PinNamesKeepClearOfTheSymbolsDiagonals) {
 TEST_F(PicturesTest, TheViewPaintsTheExposedAreaFromTheRecording) {
   function.FunctionText = "x2x1+~x2x0";
   mainWindow.StructureName = "Multiplexer Tree";
-  samples::Tree(diagram, 3);
+  samples::Tree(diagram.Circuit, 3);
   DiagramViewLogic logic(
       ui, function, mainWindow, diagram,
       [] {

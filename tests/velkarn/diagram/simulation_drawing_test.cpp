@@ -12,7 +12,7 @@
 #include "velkarn/diagram/element_symbols.h"
 #include "velkarn/diagram/layout.h"
 #include "velkarn/diagram/structure_symbols.h"
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn::diagram {
 namespace {
@@ -113,13 +113,13 @@ std::multiset<DrawnLine> LinesWithPens(const RecordingCanvas& canvas) {
 TEST(SimulationDrawing, EveryWireOfEveryStructureIsDrawnInTheColourOfItsValue) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.name);
-    engine::Circuit model;
-    engine::StringGrid table, full;
-    engine::Design design = sample.design;
-    ASSERT_EQ(engine::RealizeDesign(sample.function, design, model, table, full).Outcome,
-              engine::RealizationOutcome::Realized);
+    const engine::Realization realized =
+        engine::Realize(engine::ReadCoverToRealize(sample.function), sample.design);
+    ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
+    const engine::Circuit& model = realized.circuit;
+    const engine::Design& design = realized.design;
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
 
     std::set<std::tuple<int, int>> drawn;
     for (const DisplayList::Op& op : diagram.Ops()) {
@@ -187,13 +187,13 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
-    engine::Circuit model;
-    engine::StringGrid table, full;
-    engine::Design design = c.design;
-    ASSERT_EQ(engine::RealizeDesign(c.function, design, model, table, full).Outcome,
-              engine::RealizationOutcome::Realized);
+    const engine::Realization realized =
+        engine::Realize(engine::ReadCoverToRealize(c.function), c.design);
+    ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
+    const engine::Circuit& model = realized.circuit;
+    const engine::Design& design = realized.design;
     DisplayList diagram;
-    RenderDiagram(model, {design.Structure, design.UseGates}, diagram);
+    RenderDiagram(model, {design.Structure, design.UseGates}, {}, diagram);
     int outlines = 0;
     for (const DisplayList::Op& op : diagram.Ops())
       outlines += op.kind == DisplayList::OpKind::LineTo && op.net.Kind == engine::NetKind::None;
@@ -202,13 +202,12 @@ TEST(SimulationDrawing, OnlySymbolOutlinesAreLeftWithoutANet) {
 }
 
 TEST(SimulationDrawing, AClipLeavesOutWhatItDoesNotMeetAndKeepsTheColours) {
-  engine::Circuit model;
-  engine::StringGrid table, full;
-  engine::Design design = MakeDesign(engine::Demultiplexer, 3);
-  ASSERT_EQ(engine::RealizeDesign("x2~x0+x1x0", design, model, table, full).Outcome,
-            engine::RealizationOutcome::Realized);
+  const engine::Realization realized = engine::Realize(engine::ReadCoverToRealize("x2~x0+x1x0"),
+                                                       MakeDesign(engine::Demultiplexer, 3));
+  ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
+  const engine::Circuit& model = realized.circuit;
   DisplayList diagram;
-  RenderDiagram(model, {engine::Demultiplexer, false}, diagram);
+  RenderDiagram(model, {engine::Demultiplexer, false}, {}, diagram);
   const engine::CircuitValues values =
       engine::SimulateCircuit(model, engine::CircuitKind::Demultiplexer, 0b011);
   RecordingCanvas whole, part;

@@ -21,10 +21,8 @@ TEST(SymbolsTest, MultiplexerLabelColumnsJoinRepeatedLabelsWithADot) {
   mux.SelectCount = 2;
   mux.InputCount = 5;
   mux.InputLabels = {"0", "1", "x3", "~x3", "x3"};
-  mux.X = 153;
-  mux.Y = 51;
   RecordingCanvas canvas;
-  DrawElementMultiplexer(canvas, 17, mux);
+  DrawElementMultiplexer(canvas, 17, mux, {153, 51});
   const V calls = canvas.calls;
 
   // Four columns, from the bottom pin up: x3, then ~x3 shown as x3, then 1, then 0.
@@ -55,10 +53,8 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
   mux.InputCount = 2;
   mux.SelectLabels[0] = "x5";
   mux.InputSource = {1, 2};
-  mux.X = 100;
-  mux.Y = 50;
   RecordingCanvas canvas;
-  DrawElementMultiplexer(canvas, 10, mux);
+  DrawElementMultiplexer(canvas, 10, mux, {100, 50});
   // A box this small has no room for "A0" beside the diagonal in the diagram's font: it
   // is written smaller, moved right, and " 1" moves left off the diagonal.
   EXPECT_EQ(canvas.Shapes(),
@@ -68,13 +64,14 @@ TEST(SymbolsTest, MultiplexerBoxPinsAndSelectionMark) {
                "LineTo(90,60)", "MoveTo(100,50)", "LineTo(119,65)", "LineTo(100,80)"}));
 }
 
+// The gates of these tests stand at (100, 100).
+constexpr Point kGateAt{100, 100};
+
 engine::Element Gate(int kind, int inputs) {
   engine::Element gate;
   gate.Kind = kind;
   gate.InputCount = inputs;
   gate.SelectCount = 1;
-  gate.X = 100;
-  gate.Y = 100;
   for (int i = 0; i < inputs; ++i) gate.InputLabels[i] = "x" + std::to_string(i);
   return gate;
 }
@@ -90,7 +87,7 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
   };
   for (const Case& c : cases) {
     RecordingCanvas canvas;
-    DrawGate(canvas, 17, Gate(engine::KindOr, c.inputs));
+    DrawGate(canvas, 17, Gate(engine::KindOr, c.inputs), kGateAt);
     V pins;
     for (std::size_t i = 0; i + 1 < canvas.calls.size(); ++i) {
       if (canvas.calls[i].rfind("MoveTo", 0) == 0 &&
@@ -105,7 +102,7 @@ TEST(SymbolsTest, OrGatePinsStartInsideTheCurvedBack) {
 TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
   RecordingCanvas canvas;
   canvas.SetFont({"Arial Narrow", 9, 0});
-  DrawGate(canvas, 17, Gate(engine::KindAnd, 2));
+  DrawGate(canvas, 17, Gate(engine::KindAnd, 2), kGateAt);
   // Size 7 (9 pixels, within the 8.5 between pins): 5 pixels a character, 10 a line.
   // Pin 1 (y = 117) first, then pin 0 (y = 108), each label centred on its pin.
   EXPECT_TRUE(
@@ -117,7 +114,7 @@ TEST(SymbolsTest, GateLabelsStandBesideTheirPinsInAFontThatFitsTheirSpacing) {
   for (const int zoom : {17, 25}) {
     RecordingCanvas six;
     six.SetFont({"Arial Narrow", 9, 0});
-    DrawGate(six, zoom, Gate(engine::KindNor, 6));
+    DrawGate(six, zoom, Gate(engine::KindNor, 6), kGateAt);
     int labels = 0;
     for (const std::string& call : six.calls) {
       int x = 0, y = 0, pin = 0;
@@ -135,7 +132,7 @@ TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
   engine::Element nor = Gate(engine::KindNor, 2);
   nor.OutputInverted = 1;
   RecordingCanvas canvas;
-  DrawGate(canvas, 17, nor);
+  DrawGate(canvas, 17, nor, kGateAt);
   const V calls = canvas.Shapes();
   EXPECT_TRUE(HasRun(calls, {"Ellipse(122,108,128,115)", "MoveTo(128,112)", "LineTo(133,112)"}));
   EXPECT_TRUE(
@@ -146,7 +143,7 @@ TEST(SymbolsTest, NorWithInvertedOutputShowsBubbleAndInverter) {
 
   nor.OutputInverted = 0;
   RecordingCanvas plain;
-  DrawGate(plain, 17, nor);
+  DrawGate(plain, 17, nor, kGateAt);
   EXPECT_TRUE(HasRun(plain.Shapes(), {"MoveTo(127,112)", "LineTo(178,112)"}));
   EXPECT_EQ(Starting(plain.Shapes(), "Ellipse").size(), 1u);
 }
@@ -193,7 +190,8 @@ TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   group.Direct = 1;
   group.Used[1] = 1;
   RecordingCanvas canvas;
-  const Point end = DrawOutputGroupGate(canvas, model, 10, 200, 100, 2, 1, 4);
+  std::vector<Point> junctions;
+  const Point end = DrawOutputGroupGate(canvas, model, 10, 200, 100, 2, 1, 4, junctions);
   // One output: no gate, the sense flips, so an inverter is drawn.
   EXPECT_EQ(Starting(canvas.Shapes(), "Arc").size(), 0u);
   EXPECT_TRUE(HasRun(canvas.Shapes(),
@@ -202,7 +200,7 @@ TEST(SymbolsTest, OutputGroupGateKeepsTheStoredSense) {
   EXPECT_EQ(end.y, 175);
   // The input comes from output 1's row (y = 70) and records a junction there.
   EXPECT_TRUE(HasRun(canvas.Shapes(), {"MoveTo(225,120)", "LineTo(225,70)", "LineTo(199,70)"}));
-  EXPECT_EQ(model.Junctions, (std::vector<engine::JunctionPoint>{{225, 70}}));
+  EXPECT_EQ(junctions, (std::vector<Point>{{225, 70}}));
 }
 
 TEST(SymbolsTest, JunctionDotsOnlyWhereTheLineGoesOn) {

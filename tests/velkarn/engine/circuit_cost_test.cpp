@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "velkarn/engine/design_realization.h"
 #include "velkarn/engine/logic_packages.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn {
 namespace {
@@ -22,13 +22,10 @@ engine::Design MuxDesign(int addressInputs, bool gates = false,
   return d;
 }
 
-engine::CircuitCost Realized(const std::string& text, engine::Design design) {
-  engine::Circuit circuit;
-  engine::StringGrid table, full;
-  const engine::RealizationResult result =
-      engine::RealizeDesign(text, design, circuit, table, full);
-  EXPECT_EQ(result.Outcome, engine::RealizationOutcome::Realized) << text;
-  return engine::CostOf(circuit, engine::CircuitKindOf(design.Structure));
+engine::CircuitCost Realized(const std::string& text, const engine::Design& design) {
+  const engine::Realization realized = engine::Realize(engine::ReadCoverToRealize(text), design);
+  EXPECT_EQ(realized.outcome, engine::RealizationOutcome::Realized) << text;
+  return engine::CostOf(realized.circuit, engine::CircuitKindOf(realized.design.Structure));
 }
 
 // Each circuit below is drawn and counted by hand from its realization.

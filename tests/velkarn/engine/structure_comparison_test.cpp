@@ -7,10 +7,17 @@
 
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/comparison_table.h"
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/realization.h"
+#include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn {
 namespace {
+
+engine::StructureComparison Compare(const std::string& text) {
+  const engine::ParsedSum parsed = engine::ParseSumOfProducts(text);
+  EXPECT_TRUE(parsed.Ok()) << text;
+  return engine::CompareStructures(engine::Cover{parsed.Products});
+}
 
 std::string Describe(const engine::ComparisonRow& row) {
   std::string text = std::to_string(row.Choice.Structure) + "/" +
@@ -31,7 +38,7 @@ std::vector<std::string> Describe(const engine::StructureComparison& comparison)
 TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
   // x2x1+x0: one 4-to-1 multiplexer suffices, a 2-to-1 does not; the demultiplexer
   // needs all three variables; the pairs split them 1+2 and 2+1.
-  const engine::StructureComparison c = engine::CompareStructures("x2x1+x0");
+  const engine::StructureComparison c = Compare("x2x1+x0");
   EXPECT_TRUE(c.Messages.empty());
   EXPECT_THAT(Describe(c), ::testing::ElementsAre("0/2 refused", "0/4", "0/8",          //
                                                   "0/2/g0", "0/4/g0", "0/8/g0",         //
@@ -46,24 +53,23 @@ TEST(StructureComparison, EveryDistinctDesignOfAThreeVariableFunction) {
 
 TEST(StructureComparison, EveryRealizableRowIsTheCircuitTheDialogChoiceDraws) {
   const std::string text = "x4x3~x1+~x4x2x0+x3~x2~x0+x4~x3x1x0";
-  for (const engine::ComparisonRow& row : engine::CompareStructures(text).Rows) {
+  for (const engine::ComparisonRow& row : Compare(text).Rows) {
     if (!row.Realizable) continue;
     SCOPED_TRACE(Describe(row));
-    engine::Design design = row.Choice;
-    engine::Circuit circuit;
-    engine::StringGrid table, full;
-    ASSERT_EQ(engine::RealizeDesign(text, design, circuit, table, full).Outcome,
-              engine::RealizationOutcome::Realized);
-    EXPECT_EQ(design, row.Choice) << "a compared size is never lowered";
+    const engine::Realization realized =
+        engine::Realize(engine::ReadCoverToRealize(text), row.Choice);
+    ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
+    EXPECT_EQ(realized.design, row.Choice) << "a compared size is never lowered";
     EXPECT_FALSE(
-        engine::VerifyCircuit(circuit, engine::CircuitKindOf(design.Structure), text).has_value());
+        engine::VerifyCircuit(realized.circuit, engine::CircuitKindOf(row.Choice.Structure), text)
+            .has_value());
     EXPECT_GT(row.Cost.Packages, 0);
     EXPECT_GE(row.Cost.Depth, 1);
   }
 }
 
 TEST(StructureComparison, FunctionsThatSplitIntoNoPair) {
-  const engine::StructureComparison one = engine::CompareStructures("~x7");
+  const engine::StructureComparison one = Compare("~x7");
   ASSERT_FALSE(one.Rows.empty());
   const engine::ComparisonRow& pair = one.Rows.back();
   EXPECT_EQ(pair.Choice.Structure, engine::MultiplexerAndDemultiplexer);
@@ -72,7 +78,7 @@ TEST(StructureComparison, FunctionsThatSplitIntoNoPair) {
             "Realization impossible in the multiplexer and demultiplexer structure.");
   EXPECT_EQ(engine::PairedDmuxSize(pair.Choice), 0);
   // Nine variables: no demultiplexer is large enough and no pair shares them.
-  const engine::StructureComparison nine = engine::CompareStructures("x8x7x6x5x4x3x2x1x0+~x8");
+  const engine::StructureComparison nine = Compare("x8x7x6x5x4x3x2x1x0+~x8");
   int dmuxRows = 0;
   for (const engine::ComparisonRow& row : nine.Rows) {
     if (row.Choice.Structure == engine::Demultiplexer ||
@@ -84,21 +90,16 @@ TEST(StructureComparison, FunctionsThatSplitIntoNoPair) {
   EXPECT_EQ(dmuxRows, 4);
 }
 
-TEST(StructureComparison, NothingToCompareSaysWhy) {
-  const struct {
-    const char* text;
-    const char* message;
-  } cases[] = {
-      {"", "No terms entered!   "},
-      {"1", "Realization impossible! \n\rThe function is constant: it needs no circuit.   "},
-  };
-  for (const auto& c : cases) {
-    const engine::StructureComparison comparison = engine::CompareStructures(c.text);
-    EXPECT_TRUE(comparison.Rows.empty()) << c.text;
-    ASSERT_EQ(comparison.Messages.size(), 1u) << c.text;
-    EXPECT_EQ(comparison.Messages[0].Text, c.message);
+TEST(StructureComparison, AConstantHasNothingToCompare) {
+  // 0, 1, and a product that names x1 both ways, which is never 1.
+  const engine::Cover constants[] = {{}, {{engine::Cube{}}}, {{engine::Cube{0b10, 0b10}}}};
+  for (const engine::Cover& constant : constants) {
+    const engine::StructureComparison comparison = engine::CompareStructures(constant);
+    EXPECT_TRUE(comparison.Rows.empty());
+    ASSERT_EQ(comparison.Messages.size(), 1u);
+    EXPECT_EQ(comparison.Messages[0].Text,
+              "Realization impossible! \n\rThe function is constant: it needs no circuit.   ");
   }
-  EXPECT_EQ(engine::CompareStructures("x1+").Messages.size(), 1u);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ engine::ComparisonRow CostRow(engine::StructureKind structure, int packages, int
 }
 
 TEST(ComparisonTable, CellsOfARealizedAndARefusedRow) {
-  const engine::StructureComparison c = engine::CompareStructures("x3x1x0+~x3x2+~x3x1");
+  const engine::StructureComparison c = Compare("x3x1x0+~x3x2+~x3x1");
   const auto nand = std::find_if(c.Rows.begin(), c.Rows.end(), [](const engine::ComparisonRow& r) {
     return r.Choice.UseGates && r.Choice.Gates == engine::NandOnly &&
            engine::StructureSize(r.Choice) == 2;

@@ -135,17 +135,16 @@ TEST(FunctionMinimization, AStoppedExpansionKeepsTheMintermsSeen) {
   FunctionDocument function;
   function.FunctionText = "x2+x1";
   function.FunctionTextBackup = "x2 + x1";
-  engine::StringGrid table, scratch;
   ScriptedProgress progress;
   engine::Notices notices;
-  EXPECT_FALSE(ExpandLiteral(function, "x2+x1", table, scratch, progress, notices));
+  EXPECT_FALSE(ExpandLiteral(function, "x2+x1", progress, notices));
   EXPECT_THAT(function.Ones, ElementsAre("1", "2", "3"));
   EXPECT_THAT(notices, ElementsAre());
   EXPECT_THAT(progress.calls, ElementsAre("resume"));
 
   ScriptedProgress stopping;
   stopping.stopAtPoll = 2;
-  EXPECT_TRUE(ExpandLiteral(function, "x2+x1", table, scratch, stopping, notices));
+  EXPECT_TRUE(ExpandLiteral(function, "x2+x1", stopping, notices));
   EXPECT_THAT(notices, ElementsAre(engine::Notice::Plain("Process stopped!")));
   EXPECT_EQ(function.FunctionText, "x2 + x1");
   EXPECT_THAT(stopping.calls, ElementsAre("resume", "stopped expanding"));

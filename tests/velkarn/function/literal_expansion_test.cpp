@@ -19,9 +19,6 @@ TEST(LiteralExpansionTest, MintermsOverTheUsedVariables) {
   EXPECT_EQ(w.parts.runs.ExpandLiteral("x9~x7x3~x0+~x7x4"), 0);
   EXPECT_EQ(w.Names(), (std::vector<std::string>{"x9", "x7", "x4", "x3", "x0"}));
   EXPECT_EQ(w.function.Ones, (TextList{"4", "5", "6", "7", "18", "20", "21", "22", "23"}));
-  EXPECT_EQ(w.parts.runs.MintermTable.ColCount(), 5);
-  // 2 + 8 minterms, of which x9~x7x4x3~x0 is in both products and is kept once.
-  EXPECT_EQ(w.parts.runs.MintermTable.RowCount(), 1 + 9);
   EXPECT_FALSE(w.progressDialog.Visible);
 }
 

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,14 +161,11 @@ TEST(IncludeRules, TheSourcesKeepTheirLayers) {
   }
 }
 
-// The engine's headers deal in values: no document and no file. The realizations still
-// build their term tables as text grids, behind engine::Realize; no other header names one.
+// The engine's headers deal in values: no document, no file and no table of texts.
 TEST(IncludeRules, EngineHeadersNameNoDocumentFileOrGrid) {
   const fs::path root = VR_SOURCE_DIR;
-  const std::set<std::string> gridHeaders = {
-      "design_realization.h",   "dmux_realization.h", "gate_realization.h", "minterm_table.h",
-      "mux_dmux_realization.h", "mux_realization.h",  "string_grid.h",      "term_table.h"};
   const std::regex documentOrFile(R"(Document|fstream|filesystem|FILE\s*\*)");
+  const std::regex grid(R"(Grid\b|_grid\.h)");
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(root / "velkarn/engine")) {
     if (entry.path().extension() != ".h") continue;
@@ -177,9 +173,7 @@ TEST(IncludeRules, EngineHeadersNameNoDocumentFileOrGrid) {
     const std::string text{std::istreambuf_iterator<char>(source), {}};
     const std::string name = entry.path().filename().string();
     if (std::regex_search(text, documentOrFile)) found.push_back(name + ": a document or a file");
-    if (text.find("StringGrid") != std::string::npos && gridHeaders.count(name) == 0) {
-      found.push_back(name + ": a text grid");
-    }
+    if (std::regex_search(text, grid)) found.push_back(name + ": a text grid");
   }
   EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -91,7 +91,8 @@ TEST_F(PrintFixture, PageHasTheHeadingThenThePictureAtAWholeScale) {
   // the circuit, and its texts in the same order (where a text lands depends on the font
   // metrics of the canvas).
   platform::testing::RecordingCanvas fresh;
-  diagram::RenderDiagram(w.diagram, w.diagram.DrawnStructure, fresh);
+  diagram::RenderDiagram(w.diagram.Circuit, w.diagram.DrawnStructure,
+                         {w.diagram.Zoom, w.diagram.DiagramFont}, fresh);
   EXPECT_EQ(WithoutTextPositions(printer.stretched.calls), WithoutTextPositions(fresh.calls));
 }
 
@@ -322,8 +323,8 @@ TEST_F(PrintFixture, AFailedPrinterShowsTheWarningAndAbortsAnOpenDocument) {
   }
 }
 
-// Elements on the given levels, straight into the model.
-void Levels(DiagramEngine& model, const std::vector<int>& levels) {
+// Elements on the given levels, straight into the circuit.
+void Levels(engine::Circuit& model, const std::vector<int>& levels) {
   model.ClearElements();
   for (int level : levels) {
     engine::Element element;
@@ -333,7 +334,7 @@ void Levels(DiagramEngine& model, const std::vector<int>& levels) {
 }
 
 TEST(HasWideLevelTest, MoreThanFiveElementsOnOneLevel) {
-  DiagramEngine model;
+  engine::Circuit model;
   struct Case {
     std::vector<int> levels;
     bool wide;
@@ -366,7 +367,8 @@ TEST_F(PrintFixture, WideGateNetworkOrTreeIsPrintedAfterTheNotice) {
   };
   for (const Case& c : cases) {
     w.designDialog.ChosenDesign = c.design;
-    Levels(w.diagram, c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
+    Levels(w.diagram.Circuit,
+           c.wide ? std::vector<int>{1, 1, 1, 1, 1, 1, 0} : std::vector<int>{1, 0});
     w.ui.messages.clear();
     printer.events.clear();
     w.mainWindow.PrintDiagram();

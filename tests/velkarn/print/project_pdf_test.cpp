@@ -113,7 +113,7 @@ TEST_F(ProjectPdfTest, ParityOfTenAsATreeGoesOverNumberedPagesScaledOrTiled) {
   const std::string parity = ParityOfTen();
   w.Realize(parity, MakeDesign(engine::MultiplexerTree, 1));
   ASSERT_TRUE(w.Realized());
-  ASSERT_EQ(w.diagram.ElementCount, 511);
+  ASSERT_EQ(w.diagram.Circuit.ElementCount, 511);
 
   const std::string scaled = Export("parity_scaled.pdf", platform::PictureOnPaper::Scaled);
   const std::string tiled = Export("parity_tiled.pdf", platform::PictureOnPaper::Tiled);

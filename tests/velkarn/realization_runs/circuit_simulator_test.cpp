@@ -47,7 +47,7 @@ TEST(CircuitSimulatorTest, GatesCombineTheirInputsWithTheirInversions) {
 
 TEST(CircuitSimulatorTest, ReportsTheFirstCombinationWhereTheCircuitDiffers) {
   testing::Workbench w;
-  engine::RealizeDemultiplexer(w.table, w.model, "x2~x0+x1x0", 3);
+  engine::RealizeDemultiplexer(w.model, testing::Sum("x2~x0+x1x0"), 3);
   EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::Demultiplexer, "x2~x0+x1x0"),
             std::nullopt);
   w.model.Dmux.Used[3] = 0;
@@ -57,7 +57,7 @@ TEST(CircuitSimulatorTest, ReportsTheFirstCombinationWhereTheCircuitDiffers) {
   EXPECT_EQ(engine::DescribeMismatch(*mismatch), "x2=0 x1=1 x0=1: circuit 0, function 1");
 
   // A group of the other structure, and a variable the function does not name.
-  engine::RealizeMuxAndDmux(w.table, w.copy, w.model, "x3x2+x3~x1x0+~x3x1", 1, 3);
+  engine::RealizeMuxAndDmux(w.model, testing::Sum("x3x2+x3~x1x0+~x3x1"), 1, 3);
   EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux, "x3x2+x3~x1x0+~x3x1"),
             std::nullopt);
   w.model.OutputGroups[1].Direct = 1;
@@ -75,7 +75,7 @@ TEST(CircuitSimulatorTest, ACircuitThatCannotBeEvaluatedIsAFault) {
   testing::Workbench w;
   EXPECT_THROW(engine::EvaluateCircuit(w.model, engine::CircuitKind::ElementList, 0),
                engine::CircuitFault);
-  engine::RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0);
+  engine::RealizeMuxTree(w.model, testing::Sum("x3x1+~x3x0+x3~x1x0"), 1, 0);
   engine::Element& top = w.model.Elements[1];
   top.InputSource[1] = 0;  // "x1+~x1x0" without its sub-multiplexer
   EXPECT_THROW(
@@ -93,8 +93,9 @@ TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
   // The layout moves an inverted input of a nested gate into that gate's output.
   const char* text = "x3x1x0+~x3x2+~x3x1+x3~x2~x0";
   testing::Workbench w;
-  engine::RealizeMuxWithGates(w.table, w.model, text, 1, engine::kGateInputs, engine::NandOnly);
-  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true});
+  engine::RealizeMuxWithGates(w.model, testing::Sum(text), 1, engine::kGateInputs,
+                              engine::NandOnly);
+  diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true}, 17);
   EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, text), std::nullopt);
 }
 

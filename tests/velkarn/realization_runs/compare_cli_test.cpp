@@ -103,6 +103,9 @@ TEST(CompareCliTest, FunctionsFromTheEntriesAndRefusals) {
       {"1",
        "Information: Realization impossible!  The function is constant: it needs no circuit.\n"},
       {"", "Information: No terms entered!\n"},
+      {"x3+",
+       "Error!: Realization impossible!  The function text is not a sum of products: an empty "
+       "term at position 3.\n"},
   };
   for (const auto& r : refusals) {
     const CliRun run = Compare(r.function, true);

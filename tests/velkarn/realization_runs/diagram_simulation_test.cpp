@@ -98,7 +98,7 @@ TEST_F(DiagramSimulationTest, AWalkStopsAtTheFirstCombinationWhereTheCircuitDisa
   Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   view.SetSimulating(true);
   // Spoil input 1 of the multiplexer (x2 = 1): x0 instead of x1.
-  engine::Element& mux = diagram.Elements[0];
+  engine::Element& mux = diagram.Circuit.Elements[0];
   ASSERT_EQ(mux.InputLabels[1], "x1");
   mux.InputLabels[1] = "x0";
   EXPECT_EQ(WalkToTheEnd(), 5);
@@ -131,7 +131,7 @@ TEST_F(DiagramSimulationTest, DontCaresOfACanonicalFunctionAgreeWithEitherValue)
 TEST_F(DiagramSimulationTest, ACircuitThatCannotBeSimulatedEndsTheMode) {
   Realize("x2x1+~x2x0", MakeDesign(engine::Multiplexer, 1));
   view.SetSimulating(true);
-  diagram.Elements[0].InputLabels[0] = "x1+x0";  // no source
+  diagram.Circuit.Elements[0].InputLabels[0] = "x1+x0";  // no source
   simulation.ToggleInput(0);
   EXPECT_FALSE(simulation.Active);
   EXPECT_EQ(simulation.Status,

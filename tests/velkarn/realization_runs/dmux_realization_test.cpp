@@ -53,7 +53,7 @@ TEST_F(DmuxRealizationTest, OutputsOfTheOrGate) {
   };
   for (const DmuxCase& c : cases) {
     SCOPED_TRACE(c.text);
-    engine::RealizeDemultiplexer(w.table, w.model, c.text, c.address);
+    engine::RealizeDemultiplexer(w.model, testing::Sum(c.text), c.address);
     EXPECT_EQ(w.model.Dmux.Direct, c.direct);
     EXPECT_EQ(w.model.Dmux.SelectCount, c.address);
     EXPECT_EQ(w.model.Dmux.OutputCount, 1 << c.address);
@@ -63,17 +63,18 @@ TEST_F(DmuxRealizationTest, OutputsOfTheOrGate) {
 }
 
 TEST_F(DmuxRealizationTest, UnusedColumnsMoveRightKeepingTheUsedOrder) {
-  engine::LoadTermTable(w.table, "x7x1+~x4");
-  engine::OrderColumnsKeepingUsed(w.table);
-  std::vector<std::string> headers;
-  for (int c = 0; c < 10; ++c) headers.push_back(w.table.Cell(c, 0));
-  EXPECT_EQ(std::vector<std::string>(headers.begin(), headers.begin() + 3),
-            (std::vector<std::string>{"x7", "x4", "x1"}));
+  engine::TermTable table = engine::LoadTermTable(testing::Sum("x7x1+~x4"));
+  engine::OrderColumnsKeepingUsed(table);
+  ASSERT_EQ(table.columns.size(), 10u);
+  EXPECT_EQ(std::vector<int>(table.columns.begin(), table.columns.begin() + 3),
+            (std::vector<int>{7, 4, 1}));
 }
 
 TEST_F(DmuxRealizationTest, AnAddressCountOtherThanTheVariablesIsRejected) {
-  EXPECT_THROW(engine::RealizeDemultiplexer(w.table, w.model, "x2x1x0", 2), std::invalid_argument);
-  EXPECT_THROW(engine::RealizeDemultiplexer(w.table, w.model, "x2x1x0", 0), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeDemultiplexer(w.model, testing::Sum("x2x1x0"), 2),
+               std::invalid_argument);
+  EXPECT_THROW(engine::RealizeDemultiplexer(w.model, testing::Sum("x2x1x0"), 0),
+               std::invalid_argument);
 }
 
 class MuxDmuxRealizationTest : public ::testing::Test {
@@ -81,7 +82,7 @@ class MuxDmuxRealizationTest : public ::testing::Test {
   testing::Workbench w;
   void Realize(const std::string& text, int aM, int aD) {
     w.model.ClearOutputGroups();
-    engine::RealizeMuxAndDmux(w.table, w.copy, w.model, text, aM, aD);
+    engine::RealizeMuxAndDmux(w.model, testing::Sum(text), aM, aD);
   }
 };
 

@@ -43,9 +43,9 @@ class GateRealizationTest : public ::testing::Test {
 };
 
 TEST_F(GateRealizationTest, NandsOnlyWorkedExample) {
-  EXPECT_EQ(
-      engine::RealizeMuxWithGates(w.table, w.model, "x3x1x0+~x3x2+~x3x1", 1, 16, engine::NandOnly),
-      3);
+  EXPECT_EQ(engine::RealizeMuxWithGates(w.model, testing::Sum("x3x1x0+~x3x2+~x3x1"), 1, 16,
+                                        engine::NandOnly),
+            3);
   ASSERT_EQ(w.model.ElementCount, 3);
 
   const engine::Element& orLevel = w.model.Elements[0];  // x2 + x1
@@ -91,7 +91,7 @@ TEST_F(GateRealizationTest, OneProductIsOneAndLevelGateInEachFamily) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);
     w.model.ClearElements();
-    EXPECT_EQ(engine::BuildGateNetwork(w.table, w.model, "x3~x2x0", 2, 16, c.family), 1);
+    EXPECT_EQ(engine::BuildGateNetwork(w.model, testing::Sum("x3~x2x0"), 2, 16, c.family), 1);
     const engine::Element& gate = w.model.Elements[0];
     EXPECT_EQ(gate.Kind, c.kind);
     EXPECT_EQ(gate.Level, 2);
@@ -100,12 +100,12 @@ TEST_F(GateRealizationTest, OneProductIsOneAndLevelGateInEachFamily) {
     EXPECT_EQ(Labels(gate.InputLabels, 16), c.labels);
     EXPECT_THAT(Ints(gate.InputInverted), Each(0));
   }
-  EXPECT_EQ(engine::BuildGateNetwork(w.table, w.model, "1", 1, 16, engine::NandOnly), 0);
+  EXPECT_EQ(engine::BuildGateNetwork(w.model, testing::Sum("1"), 1, 16, engine::NandOnly), 0);
 }
 
 TEST_F(GateRealizationTest, SeventeenProductsWrapAroundToANestedOrOnInputZero) {
   const std::string sum = MintermSum(5, [](int m) { return m < 17; });
-  const int id = engine::BuildGateNetwork(w.table, w.model, sum, 1, 16, engine::AndOrNot);
+  const int id = engine::BuildGateNetwork(w.model, testing::Sum(sum), 1, 16, engine::AndOrNot);
   ASSERT_EQ(id, 19);  // AND, AND, OR for input 0; fifteen ANDs; the top OR
   const engine::Element& top = w.model.Elements[18];
   EXPECT_EQ(top.Kind, engine::KindOr);
@@ -126,7 +126,7 @@ TEST_F(GateRealizationTest, SeventeenProductsWrapAroundToANestedOrOnInputZero) {
 
 TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
   const int id =
-      engine::BuildGateNetwork(w.table, w.model, "x3x2+~x3x1+x0", 1, 16, engine::NorOnly);
+      engine::BuildGateNetwork(w.model, testing::Sum("x3x2+~x3x1+x0"), 1, 16, engine::NorOnly);
   ASSERT_EQ(id, 3);
   const engine::Element& top = w.model.Elements[2];
   EXPECT_EQ(top.Kind, engine::KindNor);
@@ -142,7 +142,7 @@ TEST_F(GateRealizationTest, NorsOnlyOrLevelOfThreeProducts) {
 }
 
 TEST_F(GateRealizationTest, NandsOnlyOrLevelMixingALiteralAndAProduct) {
-  ASSERT_EQ(engine::BuildGateNetwork(w.table, w.model, "x1+x2x0", 1, 16, engine::NandOnly), 2);
+  ASSERT_EQ(engine::BuildGateNetwork(w.model, testing::Sum("x1+x2x0"), 1, 16, engine::NandOnly), 2);
   const engine::Element& top = w.model.Elements[1];
   EXPECT_EQ(top.Kind, engine::KindNand);
   EXPECT_EQ(top.OutputInverted, 0);
@@ -154,7 +154,7 @@ TEST_F(GateRealizationTest, NandsOnlyOrLevelMixingALiteralAndAProduct) {
 }
 
 TEST_F(GateRealizationTest, AMultiplexerThatSufficesHasNoGates) {
-  engine::RealizeMuxWithGates(w.table, w.model, "x2x1+x0", 2, 16, engine::AndOrNot);
+  engine::RealizeMuxWithGates(w.model, testing::Sum("x2x1+x0"), 2, 16, engine::AndOrNot);
   ASSERT_EQ(w.model.ElementCount, 1);
   EXPECT_THAT(Ints(w.model.Elements[0].InputSource), Each(0));
 }
@@ -166,7 +166,7 @@ TEST_F(GateRealizationTest, MoreThanAHundredProductsGrowTheNetworkAndStayCorrect
   for (engine::GateFamily family : {engine::NandOnly, engine::NorOnly, engine::AndOrNot}) {
     SCOPED_TRACE(family);
     w.model.ClearElements();
-    engine::RealizeMuxWithGates(w.table, w.model, parity, 1, 16, family);
+    engine::RealizeMuxWithGates(w.model, testing::Sum(parity), 1, 16, family);
     EXPECT_EQ(w.model.ElementCount, 1 + 2 * (1 + 16 * (1 + 16)));
     EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, parity),
               std::nullopt);

@@ -20,10 +20,10 @@ class MuxRealizationTest : public ::testing::Test {
 };
 
 TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) {
-  EXPECT_FALSE(engine::SingleMuxSuffices(w.table, "x3x1+~x3x0+x3~x1x0", 1));
+  EXPECT_FALSE(engine::SingleMuxSuffices(testing::Sum("x3x1+~x3x0+x3~x1x0"), 1));
   EXPECT_EQ(w.model.ElementCount, 0);
 
-  EXPECT_EQ(engine::RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0), 2);
+  EXPECT_EQ(engine::RealizeMuxTree(w.model, testing::Sum("x3x1+~x3x0+x3~x1x0"), 1, 0), 2);
   ASSERT_EQ(w.model.ElementCount, 2);
   const engine::Element& sub = w.model.Elements[0];
   EXPECT_EQ(sub.Id, 1);
@@ -46,9 +46,6 @@ TEST_F(MuxRealizationTest, TreeOfTheWorkedExampleRecordsTheSubMultiplexerFirst) 
   EXPECT_THAT(Ints(top.InputSource, 3), ElementsAre(0, 1, 0));
   EXPECT_THAT(Ints(top.InputInverted), ::testing::Each(0));
   EXPECT_EQ(top.OutputInverted, 0);
-  EXPECT_EQ(top.Row, 0);
-  EXPECT_EQ(top.X, 0);
-  EXPECT_EQ(top.Y, 0);
 }
 
 struct SingleCase {
@@ -75,10 +72,10 @@ TEST_F(MuxRealizationTest, SingleMultiplexerDataInputs) {
   };
   for (const SingleCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(engine::SingleMuxSuffices(w.table, c.text, c.address), c.suffices);
+    EXPECT_EQ(engine::SingleMuxSuffices(testing::Sum(c.text), c.address), c.suffices);
     if (!c.suffices) continue;
     w.model.ClearElements();
-    engine::RealizeMuxTree(w.table, w.model, c.text, c.address, 0);
+    engine::RealizeMuxTree(w.model, testing::Sum(c.text), c.address, 0);
     ASSERT_EQ(w.model.ElementCount, 1);
     const engine::Element& e = w.model.Elements[0];
     EXPECT_EQ(e.SelectLabels[0], c.firstSelect);
@@ -128,7 +125,7 @@ TEST_F(MuxRealizationTest, SubMultiplexerSizesFollowTheirFunctions) {
   // Under A = 2 (x9 x8; the data columns by frequency x1 x0 x7 x4 x3 x2) input 3 needs
   // a function of 5 variables, m = 2; input 2 one of 2 variables, m = 1.
   const char* text = "x9x8x4x3+x9x8x2x1x0+x9~x8x1+x9~x8~x1x0+~x9x7";
-  engine::RealizeMuxTree(w.table, w.model, text, 2, 0);
+  engine::RealizeMuxTree(w.model, testing::Sum(text), 2, 0);
   ExpectTreeShape(w.model);
   const engine::Element& top = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_THAT(Labels(top.InputLabels, 4), ElementsAre("x7", "x7", "x1+~x1x0", "x4x3+x1x0x2"));
@@ -137,7 +134,8 @@ TEST_F(MuxRealizationTest, SubMultiplexerSizesFollowTheirFunctions) {
 
   // Under A = 4 an input function of 6 variables gets 4 address inputs.
   w.model.ClearElements();
-  engine::RealizeMuxTree(w.table, w.model, "x9x8x7x6x5x4x3x2x1x0+x9x8x7x6~x5~x4~x3~x2~x1~x0", 4, 0);
+  engine::RealizeMuxTree(w.model, testing::Sum("x9x8x7x6x5x4x3x2x1x0+x9x8x7x6~x5~x4~x3~x2~x1~x0"),
+                         4, 0);
   ExpectTreeShape(w.model);
   const engine::Element& top4 = w.model.Elements[w.model.ElementCount - 1];
   EXPECT_EQ(w.model.Elements[top4.InputSource[15] - 1].SelectCount, 4);
@@ -152,7 +150,7 @@ TEST_F(MuxRealizationTest, LargestTreeHasFiveHundredElevenElementsInPostOrder) {
     for (int k = 9; k >= 0; --k)
       parity += ((m >> k) & 1) ? "x" + std::to_string(k) : "~x" + std::to_string(k);
   }
-  engine::RealizeMuxTree(w.table, w.model, parity, 1, 0);
+  engine::RealizeMuxTree(w.model, testing::Sum(parity), 1, 0);
   EXPECT_EQ(w.model.ElementCount, 511);
   ExpectTreeShape(w.model);
   int deepest = 0;
@@ -166,7 +164,8 @@ TEST_F(MuxRealizationTest, AFullElementListRefusesInsteadOfWritingPastIt) {
   bool reported = false;
   w.model.ReportLimit = [&](const std::string&) { reported = true; };
   try {
-    engine::RealizeMuxTree(w.table, w.model, "x3x1+~x3x0+x3~x1x0", 1, 0);  // needs two elements
+    engine::RealizeMuxTree(w.model, testing::Sum("x3x1+~x3x0+x3~x1x0"), 1,
+                           0);  // needs two elements
     FAIL() << "no refusal";
   } catch (const engine::RealizationRefused& refused) {
     EXPECT_STREQ(refused.what(),
@@ -177,8 +176,8 @@ TEST_F(MuxRealizationTest, AFullElementListRefusesInsteadOfWritingPastIt) {
 }
 
 TEST_F(MuxRealizationTest, SizesOutsideOneToFourAreRejected) {
-  EXPECT_THROW(engine::RealizeMuxTree(w.table, w.model, "x1x0", 0, 0), std::invalid_argument);
-  EXPECT_THROW(engine::RealizeMuxTree(w.table, w.model, "x5x4x3x2x1x0", 5, 0),
+  EXPECT_THROW(engine::RealizeMuxTree(w.model, testing::Sum("x1x0"), 0, 0), std::invalid_argument);
+  EXPECT_THROW(engine::RealizeMuxTree(w.model, testing::Sum("x5x4x3x2x1x0"), 5, 0),
                std::invalid_argument);
   EXPECT_EQ(w.model.ElementCount, 0);
 }

@@ -38,7 +38,8 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(Realized());
   EXPECT_EQ(mainWindow.StructureName, "Multiplexer Tree");
-  EXPECT_EQ(engine::VerifyCircuit(diagram, engine::CircuitKind::ElementList, function.FunctionText),
+  EXPECT_EQ(engine::VerifyCircuit(diagram.Circuit, engine::CircuitKind::ElementList,
+                                  function.FunctionText),
             std::nullopt);
 }
 

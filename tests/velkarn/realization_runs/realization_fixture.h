@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "velkarn/engine/circuit.h"
-#include "velkarn/engine/string_grid.h"
+#include "velkarn/engine/cover.h"
+#include "velkarn/engine/sum_of_products.h"
 
 namespace velkarn::testing {
 
-// The term tables and the diagram model a realization writes into.
+// The diagram model a realization writes into.
 struct Workbench {
-  engine::StringGrid table;
-  engine::StringGrid copy;
   engine::Circuit model;
 };
+
+// The cover of a well-formed sum of products.
+inline engine::Cover Sum(const std::string& text) {
+  engine::ParsedSum parsed = engine::ParseSumOfProducts(text);
+  EXPECT_TRUE(parsed.Ok()) << text << ": " << parsed.Fault;
+  return engine::Cover{std::move(parsed.Products)};
+}
 
 inline std::vector<std::string> Labels(const std::array<std::string, 16>& labels, int count) {
   return {labels.begin(), labels.begin() + count};

@@ -70,7 +70,7 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
         ASSERT_TRUE(Realized());
         ++accepted;
         const auto mismatch =
-            engine::VerifyCircuit(diagram, engine::CircuitKindOf(design.Structure), text);
+            engine::VerifyCircuit(diagram.Circuit, engine::CircuitKindOf(design.Structure), text);
         ASSERT_EQ(mismatch, std::nullopt) << engine::DescribeMismatch(*mismatch);
       } else {
         ASSERT_TRUE(Refused()) << ui.messages[0].text;

@@ -6,7 +6,7 @@
 
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
-#include "velkarn/engine/design_realization.h"
+#include "velkarn/engine/realization.h"
 
 namespace velkarn {
 namespace {
@@ -57,8 +57,9 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
     EXPECT_EQ(view.StructureLabel.Caption, c.name);
     EXPECT_EQ(view.FunctionLabel.Caption.find('+') != std::string::npos, true);
     EXPECT_GT(diagram.DiagramWidth, 0);
-    EXPECT_EQ(engine::VerifyCircuit(diagram, engine::CircuitKindOf(c.design.Structure), c.text),
-              std::nullopt);
+    EXPECT_EQ(
+        engine::VerifyCircuit(diagram.Circuit, engine::CircuitKindOf(c.design.Structure), c.text),
+        std::nullopt);
   }
 }
 
@@ -73,7 +74,7 @@ TEST_F(RealizationRunsTest, EmptyFunctionTextShowsNoTermsEvenAfterTheDialogIsCon
   ExpectOnlyMessage("No terms entered!   ", "Information", Icon::Warning);
   EXPECT_FALSE(view.DiagramShown);
   EXPECT_EQ(mainWindow.StructureName, "");
-  EXPECT_EQ(diagram.ElementCount, 0);
+  EXPECT_EQ(diagram.Circuit.ElementCount, 0);
 }
 
 TEST_F(RealizationRunsTest, CancelledDialogRealizesNothing) {
@@ -88,18 +89,18 @@ TEST_F(RealizationRunsTest, SizesAboveTheVariableCountAreLoweredInTheDesign) {
   Realize("x1~x0+~x1x0", MakeDesign(engine::Multiplexer, 4));
   EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 2);
   EXPECT_EQ(designDialog.MuxSizeItem(), 1);  // the dialog shows "4"
-  EXPECT_EQ(diagram.Elements[0].SelectCount, 2);
+  EXPECT_EQ(diagram.Circuit.Elements[0].SelectCount, 2);
 
   Realize("x4x2+x0", MakeDesign(engine::MultiplexerTree, 4));
   EXPECT_EQ(designDialog.ChosenDesign.TreeAddressInputs, 3);
-  EXPECT_EQ(diagram.ElementCount, 1);
+  EXPECT_EQ(diagram.Circuit.ElementCount, 1);
 
   Realize("x4x2+x0", MakeDesign(engine::Multiplexer, 4, true, engine::AndOrNot));
   EXPECT_EQ(designDialog.ChosenDesign.MuxAddressInputs, 3);
 
   Realize("x4x2+x0", MakeDesign(engine::Demultiplexer, 4));
   EXPECT_EQ(designDialog.ChosenDesign.DmuxAddressInputs, 3);
-  EXPECT_EQ(diagram.Dmux.SelectCount, 3);
+  EXPECT_EQ(diagram.Circuit.Dmux.SelectCount, 3);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -154,7 +155,7 @@ TEST_F(RealizationRunsTest, TooFewAddressInputsAreRefusedWithStateNine) {
   Realize("x3x1+~x3x0+x3~x1x0", MakeDesign(engine::Multiplexer, 1));
   ExpectOnlyMessage(kTooFew, "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
-  EXPECT_EQ(diagram.ElementCount, 0);
+  EXPECT_EQ(diagram.Circuit.ElementCount, 0);
 }
 
 TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariables) {
@@ -178,16 +179,13 @@ TEST_F(RealizationRunsTest, MultiplexerAndDemultiplexerSizesMustShareTheVariable
   EXPECT_TRUE(Refused());
 
   // Given a constant, the realization records nothing.
-  engine::Design design = MdDesign(1, 1);
-  engine::Circuit circuit;
-  circuit.GroupCount = 3;
-  engine::StringGrid table, fullTable;
-  const engine::RealizationResult constant =
-      engine::RealizeDesign("1", design, circuit, table, fullTable);
-  EXPECT_EQ(constant.Outcome, engine::RealizationOutcome::ConstantFunction);
-  EXPECT_EQ(constant.StructureName, "");
-  EXPECT_EQ(circuit.GroupCount, 3);
-  EXPECT_EQ(design, MdDesign(1, 1));
+  const engine::Realization constant =
+      engine::Realize(engine::Cover{{engine::Cube{}}}, MdDesign(1, 1));
+  EXPECT_EQ(constant.outcome, engine::RealizationOutcome::ConstantFunction);
+  EXPECT_EQ(constant.structureName, "");
+  EXPECT_EQ(constant.circuit.GroupCount, 0);
+  EXPECT_EQ(constant.circuit.ElementCount, 0);
+  EXPECT_EQ(constant.design, MdDesign(1, 1));
 }
 
 TEST_F(RealizationRunsTest, CorruptFunctionTextsAreRefusedBeforeTheTermTable) {
@@ -231,7 +229,7 @@ TEST_F(RealizationRunsTest, ConstantTextsAreNotRealized) {
         "Realization impossible! \n\rThe function is constant: it needs no circuit.   ",
         "Information", Icon::Information);
     EXPECT_FALSE(mainWindow.Control(MainControl::Realization).Enabled);  // state 10
-    EXPECT_EQ(diagram.ElementCount, 0);
+    EXPECT_EQ(diagram.Circuit.ElementCount, 0);
   }
 }
 
@@ -249,7 +247,7 @@ TEST_F(RealizationRunsTest, ACircuitPastTheElementListIsRefusedAndLeavesTheListE
   ExpectOnlyMessage("Realization impossible! \n\rThe circuit needs more than 1024 elements.   ",
                     "Warning!", Icon::Warning);
   EXPECT_TRUE(Refused());
-  EXPECT_EQ(diagram.ElementCount, 0);
+  EXPECT_EQ(diagram.Circuit.ElementCount, 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(CompareDialogTest, ChoosingARowRealizesItAsTheDesignDialogWould) {
   EXPECT_EQ(parts.mainWindow.Zoom, 17);
   EXPECT_TRUE(parts.document.ProjectModified);
   EXPECT_TRUE(parts.mainWindow.Control(MainControl::SaveProject).Enabled) << "realized";
-  EXPECT_EQ(parts.diagramEngine.ElementCount, 2);
+  EXPECT_EQ(parts.diagramEngine.Circuit.ElementCount, 2);
   EXPECT_TRUE(ui.messages.empty());
 }
 

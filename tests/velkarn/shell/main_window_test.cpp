@@ -109,6 +109,22 @@ TEST_F(MainWindowTest, ExportFunctionAsPlaNeedsAMinimizedText) {
   }
 }
 
+// Another cover of the function (from the map) leaves the drawn circuit behind: the
+// commands of a realized project go, Realization stays, and the function is due a save.
+TEST_F(MainWindowTest, AReplacedFunctionTextDropsTheRealizedState) {
+  function.FunctionText = "x2x1+~x2~x0+~x1x0";
+  function.FunctionModified = false;
+  mainWindow.SetMainState(MainState::Realized);
+  mainWindow.FunctionTextReplaced();
+  EXPECT_TRUE(function.FunctionModified);
+  EXPECT_TRUE(mainWindow.Control(MainControl::Realization).Enabled);
+  for (MainControl saved : {MainControl::SaveProject, MainControl::ExportDiagram,
+                            MainControl::ButtonSimulate, MainControl::Print}) {
+    EXPECT_FALSE(mainWindow.Control(saved).Enabled) << static_cast<int>(saved);
+  }
+  EXPECT_FALSE(mainWindow.Control(MainControl::ZoomLevel).Visible);
+}
+
 TEST_F(MainWindowTest, EntryButtonsFollowTheRepresentation) {
   using enum MainState;
   struct Case {

@@ -39,6 +39,23 @@ struct MapView : ::testing::Test {
   }
 };
 
+// The window drops a circuit drawn for the old text; a cover equal to the text changes nothing.
+TEST_F(MapView, TellsWhenAShownCoverReplacesTheFunctionText) {
+  int replaced = 0;
+  map.FunctionTextReplaced = [&replaced] { ++replaced; };
+  Enter({"0", "1", "2", "5", "6", "7"}, "~x2~x1+x2x0+x1~x0");
+  map.FindMinimalCovers();  // the first cover differs from the text
+  EXPECT_EQ(replaced, 1);
+  map.ShowPreviousCover();  // already the first: nothing shown anew
+  EXPECT_EQ(replaced, 1);
+  map.ShowNextCover();
+  EXPECT_EQ(replaced, 2);
+
+  Enter({"0", "1", "2", "5", "6", "7"}, "x2x1+~x2~x0+~x1x0");
+  map.FindMinimalCovers();  // the first cover is the text itself
+  EXPECT_EQ(replaced, 2);
+}
+
 TEST_F(MapView, StepsThroughEveryMinimalCoverMakingEachTheFunctionText) {
   Enter({"0", "1", "2", "5", "6", "7"}, "~x2~x1+x2x0+x1~x0");
   ASSERT_TRUE(map.MapShown);

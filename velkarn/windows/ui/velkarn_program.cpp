@@ -36,6 +36,7 @@ VelkarnProgram::VelkarnProgram() {
   parts_.mainWindow.ActivePrinter = &qtPrinter_;
   mapLogic_.ActivePrinter = &qtPrinter_;
   mapLogic_.PictureBackend = &mapBackend_;
+  mapLogic_.FunctionTextReplaced = [this] { parts_.mainWindow.FunctionTextReplaced(); };
 
   ui_.SetPrinter(&printer_);
   // The help file is named beside the program, as "help.hlp"; the pages themselves
