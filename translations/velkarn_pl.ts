@@ -722,6 +722,186 @@ Schemat pokazuje tylko jego część.</translation>
         <translation>Realizacja niemożliwa! 
 <byte value="xd"/>Układ wymaga więcej niż 16 grup wyjść demultiplekserów.   </translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>To nie jest katalog</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>To jest katalog</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony limit dyskowy</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Za długa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zbyt wiele otwartych plików w systemie</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Plik wykonywalny jest zajęty</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Nie ma takiego urządzenia ani adresu</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Przerwany potok</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Urządzenie lub zasób jest zajęty</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Niepoprawny argument</translation>
+    </message>
+    <message>
+        <source>The content could not be made</source>
+        <translation>Nie udało się przygotować zawartości</translation>
+    </message>
+    <message>
+        <source>Not a file, a character device or a FIFO</source>
+        <translation>To nie jest plik, urządzenie znakowe ani kolejka FIFO</translation>
+    </message>
+    <message>
+        <source>the file is longer than 2 MB.</source>
+        <translation>plik jest dłuższy niż 2 MB.</translation>
+    </message>
+    <message>
+        <source>the line is longer than 64 kB.</source>
+        <translation>wiersz jest dłuższy niż 64 kB.</translation>
+    </message>
+    <message>
+        <source>a control character; this is not a text file.</source>
+        <translation>znak sterujący; to nie jest plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>expected %1 before the end of the data.</source>
+        <translation>oczekiwano %1 przed końcem danych.</translation>
+    </message>
+    <message>
+        <source>.i is given twice.</source>
+        <translation>.i podano dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>expected the number of inputs after .i.</source>
+        <translation>po .i oczekiwano liczby wejść.</translation>
+    </message>
+    <message>
+        <source>the file has %1 inputs; velkarn takes at most 10.</source>
+        <translation>liczba wejść w pliku: %1; velkarn przyjmuje najwyżej 10.</translation>
+    </message>
+    <message>
+        <source>.o is given twice.</source>
+        <translation>.o podano dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>expected the number of outputs (1 to 1024) after .o.</source>
+        <translation>po .o oczekiwano liczby wyjść (od 1 do 1024).</translation>
+    </message>
+    <message>
+        <source>.ilb names %1 inputs; .i gives %2.</source>
+        <translation>liczba nazw wejść w .ilb: %1; .i podaje %2.</translation>
+    </message>
+    <message>
+        <source>.ob names %1 outputs; .o gives %2.</source>
+        <translation>liczba nazw wyjść w .ob: %1; .o podaje %2.</translation>
+    </message>
+    <message>
+        <source>.type after the first cube.</source>
+        <translation>.type po pierwszej kostce.</translation>
+    </message>
+    <message>
+        <source>expected f, fd, fr or fdr after .type.</source>
+        <translation>po .type oczekiwano f, fd, fr lub fdr.</translation>
+    </message>
+    <message>
+        <source>the keyword %1 is not supported; expected .i, .o, .ilb, .ob, .p, .type or .e.</source>
+        <translation>słowo kluczowe %1 nie jest obsługiwane; oczekiwano .i, .o, .ilb, .ob, .p, .type lub .e.</translation>
+    </message>
+    <message>
+        <source>expected %1 before %2.</source>
+        <translation>oczekiwano %1 przed %2.</translation>
+    </message>
+    <message>
+        <source>%1 after the first cube.</source>
+        <translation>%1 po pierwszej kostce.</translation>
+    </message>
+    <message>
+        <source>expected %1 before the cubes.</source>
+        <translation>oczekiwano %1 przed kostkami.</translation>
+    </message>
+    <message>
+        <source>the cube has %1 columns; expected %2 inputs and %3 outputs.</source>
+        <translation>liczba kolumn kostki: %1; oczekiwano wejść: %2 i wyjść: %3.</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; in input column %2; expected 0, 1 or -.</source>
+        <translation>znak „%1” w kolumnie wejścia nr %2; oczekiwano 0, 1 lub -.</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; in output column %2; expected 0, 1, - or ~.</source>
+        <translation>znak „%1” w kolumnie wyjścia nr %2; oczekiwano 0, 1, - lub ~.</translation>
+    </message>
+    <message>
+        <source>term %1 of output %2 is both on and off (on line %3 as well).</source>
+        <translation>term %1 wyjścia %2 jest zarazem jedynką i zerem (także w wierszu %3).</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>The file has %1 outputs; choose one of: %2.</source>
+        <translation>Liczba wyjść w pliku: %1; wybierz jedno z: %2.</translation>
+    </message>
+    <message>
+        <source>The file has no output &quot;%1&quot;; choose one of: %2.</source>
+        <translation>Plik nie ma wyjścia „%1”; wybierz jedno z: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velkarn::PictureExport</name>

@@ -37,10 +37,13 @@ class BoundedLines {
     for (;;) {
       const int c = in_.sbumpc();
       if (c == std::char_traits<char>::eof() || c == '\n') break;
-      if (++bytes_ > kPlaMaxBytes) throw PlaError{number_, "the file is longer than 2 MB."};
-      if (line.size() >= kPlaMaxLine) throw PlaError{number_, "the line is longer than 64 kB."};
+      if (++bytes_ > kPlaMaxBytes)
+        throw PlaError{number_, VELKARN_TEXT("velkarn::Notice", "the file is longer than 2 MB.")};
+      if (line.size() >= kPlaMaxLine)
+        throw PlaError{number_, VELKARN_TEXT("velkarn::Notice", "the line is longer than 64 kB.")};
       if (c == 0 || (c < ' ' && c != '\t' && c != '\r'))
-        throw PlaError{number_, "a control character; this is not a text file."};
+        throw PlaError{number_, VELKARN_TEXT("velkarn::Notice",
+                                             "a control character; this is not a text file.")};
       line.push_back(static_cast<char>(c));
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -78,13 +81,13 @@ class PlaReader {
         Cube(line);
       }
     }
-    RequireHead("the end of the data");
+    RequireHead(VELKARN_TEXT("velkarn::Notice", "expected %1 before the end of the data."));
     return Finish();
   }
 
  private:
-  [[noreturn]] void Refuse(const std::string& reason) const {
-    throw PlaError{lines_.Number(), reason};
+  [[noreturn]] void Refuse(const char* reason, std::vector<std::string> values = {}) const {
+    throw PlaError{lines_.Number(), reason, std::move(values)};
   }
 
   static int Count(const std::vector<std::string>& words, int most) {
@@ -100,54 +103,62 @@ class PlaReader {
     const std::string& key = words[0];
     if (key == ".e" || key == ".end") return true;
     if (key == ".i") {
-      if (inputs_ >= 0) Refuse(".i is given twice.");
+      if (inputs_ >= 0) Refuse(VELKARN_TEXT("velkarn::Notice", ".i is given twice."));
       inputs_ = Count(words, 1000);
-      if (inputs_ < 0) Refuse("expected the number of inputs after .i.");
+      if (inputs_ < 0)
+        Refuse(VELKARN_TEXT("velkarn::Notice", "expected the number of inputs after .i."));
       if (inputs_ > engine::kVariables)
-        Refuse("the file has " + words[1] + " inputs; velkarn takes at most 10.");
+        Refuse(VELKARN_TEXT("velkarn::Notice", "the file has %1 inputs; velkarn takes at most 10."),
+               {words[1]});
     } else if (key == ".o") {
-      if (outputs_ >= 0) Refuse(".o is given twice.");
+      if (outputs_ >= 0) Refuse(VELKARN_TEXT("velkarn::Notice", ".o is given twice."));
       outputs_ = Count(words, kMaxOutputs);
-      if (outputs_ < 1) Refuse("expected the number of outputs (1 to 1024) after .o.");
+      if (outputs_ < 1)
+        Refuse(VELKARN_TEXT("velkarn::Notice",
+                            "expected the number of outputs (1 to 1024) after .o."));
     } else if (key == ".ilb") {
       RequireBeforeCubes(key, inputs_, ".i");
       if (static_cast<int>(words.size()) - 1 != inputs_)
-        Refuse(".ilb names " + std::to_string(words.size() - 1) + " inputs; .i gives " +
-               std::to_string(inputs_) + ".");
+        Refuse(VELKARN_TEXT("velkarn::Notice", ".ilb names %1 inputs; .i gives %2."),
+               {std::to_string(words.size() - 1), std::to_string(inputs_)});
       file_.inputNames.assign(words.begin() + 1, words.end());
     } else if (key == ".ob") {
       RequireBeforeCubes(key, outputs_, ".o");
       if (static_cast<int>(words.size()) - 1 != outputs_)
-        Refuse(".ob names " + std::to_string(words.size() - 1) + " outputs; .o gives " +
-               std::to_string(outputs_) + ".");
+        Refuse(VELKARN_TEXT("velkarn::Notice", ".ob names %1 outputs; .o gives %2."),
+               {std::to_string(words.size() - 1), std::to_string(outputs_)});
       file_.outputNames.assign(words.begin() + 1, words.end());
     } else if (key == ".p") {
       // The number of cubes is only a hint.
     } else if (key == ".type") {
-      if (cubesSeen_) Refuse(".type after the first cube.");
+      if (cubesSeen_) Refuse(VELKARN_TEXT("velkarn::Notice", ".type after the first cube."));
       const std::string type = words.size() == 2 ? words[1] : std::string();
       if (type != "f" && type != "fd" && type != "fr" && type != "fdr")
-        Refuse("expected f, fd, fr or fdr after .type.");
+        Refuse(VELKARN_TEXT("velkarn::Notice", "expected f, fd, fr or fdr after .type."));
       type_ = {type == "fr" || type == "fdr", type == "fd" || type == "fdr"};
       explicitType_ = type;
     } else {
-      Refuse("the keyword " + key +
-             " is not supported; expected .i, .o, .ilb, .ob, .p, .type or .e.");
+      Refuse(VELKARN_TEXT("velkarn::Notice",
+                          "the keyword %1 is not supported; expected .i, .o, .ilb, "
+                          ".ob, .p, .type or .e."),
+             {key});
     }
     return false;
   }
 
   // The names of the inputs or the outputs follow their count, before the cubes.
   void RequireBeforeCubes(const std::string& key, int count, const char* countKey) {
-    if (count < 0) Refuse("expected " + std::string(countKey) + " before " + key + ".");
-    if (cubesSeen_) Refuse(key + " after the first cube.");
+    if (count < 0)
+      Refuse(VELKARN_TEXT("velkarn::Notice", "expected %1 before %2."), {countKey, key});
+    if (cubesSeen_) Refuse(VELKARN_TEXT("velkarn::Notice", "%1 after the first cube."), {key});
   }
 
-  // The head ends at the first cube: the columns are known from then on.
-  void RequireHead(const std::string& where) {
+  // The head ends at the first cube: the columns are known from then on. `refusal` says
+  // what the head is missing ("%1": .i or .o) before where it has to end.
+  void RequireHead(const char* refusal) {
     if (!listed_.empty()) return;
-    if (inputs_ < 0) Refuse("expected .i before " + where + ".");
-    if (outputs_ < 0) Refuse("expected .o before " + where + ".");
+    if (inputs_ < 0) Refuse(refusal, {".i"});
+    if (outputs_ < 0) Refuse(refusal, {".o"});
     Start();
   }
 
@@ -176,21 +187,23 @@ class PlaReader {
   }
 
   void Cube(const std::string& line) {
-    RequireHead("the cubes");
+    RequireHead(VELKARN_TEXT("velkarn::Notice", "expected %1 before the cubes."));
     cubesSeen_ = true;
     std::string symbols;
     for (char c : line) {
       if (c != ' ' && c != '\t' && c != '|') symbols.push_back(c);
     }
     if (symbols.size() != static_cast<std::size_t>(inputs_ + outputs_))
-      Refuse("the cube has " + std::to_string(symbols.size()) + " columns; expected " +
-             std::to_string(inputs_) + " inputs and " + std::to_string(outputs_) + " outputs.");
+      Refuse(VELKARN_TEXT("velkarn::Notice",
+                          "the cube has %1 columns; expected %2 inputs and %3 outputs."),
+             {std::to_string(symbols.size()), std::to_string(inputs_), std::to_string(outputs_)});
     unsigned value = 0, care = 0;
     for (int c = 0; c < inputs_; ++c) {
       const char s = symbols[c];
       if (s != '0' && s != '1' && s != '-')
-        Refuse("the character '" + std::string(1, s) + "' in input column " +
-               std::to_string(c + 1) + "; expected 0, 1 or -.");
+        Refuse(VELKARN_TEXT("velkarn::Notice",
+                            "the character '%1' in input column %2; expected 0, 1 or -."),
+               {std::string(1, s), std::to_string(c + 1)});
       if (s == '-') continue;
       care |= 1u << columns_[c];
       if (s == '1') value |= 1u << columns_[c];
@@ -215,8 +228,9 @@ class PlaReader {
         case '~':
           break;
         default:
-          Refuse("the character '" + std::string(1, s) + "' in output column " +
-                 std::to_string(o + 1) + "; expected 0, 1, - or ~.");
+          Refuse(VELKARN_TEXT("velkarn::Notice",
+                              "the character '%1' in output column %2; expected 0, 1, - or ~."),
+                 {std::string(1, s), std::to_string(o + 1)});
       }
       if (listed != Listed::Nothing) List(o, terms, listed);
     }
@@ -230,8 +244,9 @@ class PlaReader {
       if ((old == Listed::On && listed == Listed::Off) ||
           (old == Listed::Off && listed == Listed::On)) {
         const int first = onLine_[output][term];
-        Refuse("term " + std::to_string(term) + " of output " + OutputName(output) +
-               " is both on and off (on line " + std::to_string(first) + " as well).");
+        Refuse(VELKARN_TEXT("velkarn::Notice",
+                            "term %1 of output %2 is both on and off (on line %3 as well)."),
+               {std::to_string(term), OutputName(output), std::to_string(first)});
       }
       if (old == Listed::DontCare || old == listed) continue;
       if (listed == Listed::DontCare || old == Listed::Nothing) {
@@ -296,9 +311,11 @@ engine::Notice PlaRefusal(const std::string& path, const std::string& reason) {
                                 engine::NoticeIcon::Warning);
 }
 
-std::string PlaError::Message() const {
-  if (line > 0) return "Line " + std::to_string(line) + ": " + reason;
-  std::string text = reason;
+std::string PlaError::Message(const std::function<std::string(const char*)>& shown) const {
+  std::string text = engine::FilledText(shown(reason), values);
+  if (line > 0)
+    return engine::FilledText(shown(VELKARN_TEXT("velkarn::Notice", "Line %1: %2")),
+                              {std::to_string(line), text});
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
     text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
@@ -327,10 +344,15 @@ std::variant<Function, PlaError> ChoosePlaOutput(const PlaFile& file, const std:
   for (int o = 0; o < outputs; ++o) {
     names += (o == 0 ? "" : ", ") + std::to_string(o) + " " + file.outputNames[o];
   }
+  if (choice.empty()) {
+    return PlaError{0,
+                    VELKARN_TEXT("velkarn::Notice", "The file has %1 outputs; choose one of: %2."),
+                    {std::to_string(outputs), names}};
+  }
   return PlaError{
-      0, (choice.empty() ? "The file has " + std::to_string(outputs) + " outputs; choose one of: "
-                         : "The file has no output \"" + choice + "\"; choose one of: ") +
-             names + "."};
+      0,
+      VELKARN_TEXT("velkarn::Notice", "The file has no output \"%1\"; choose one of: %2."),
+      {choice, names}};
 }
 
 void WritePla(std::ostream& out, const Function& function, const engine::Cover& cover) {

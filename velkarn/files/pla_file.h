@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -32,13 +33,18 @@ struct PlaFile {
   std::vector<engine::Function> functions;  // by output
 };
 
-// Why a file was refused: the line (1-based; 0 for the whole file) and what was wrong.
+// Why a file was refused: the line (1-based; 0 for the whole file) and what was wrong, as a
+// marked template ("%1" ... for the values) and its values.
 struct PlaError {
   int line = 0;
-  std::string reason;
+  const char* reason = "";
+  std::vector<std::string> values;
 
-  // "Line 7: the cube has 3 input columns; .i gives 4."
-  std::string Message() const;
+  // "Line 7: the cube has 3 columns; expected 2 inputs and 2 outputs.", each template as
+  // `shown` gives it (the window's translation), as written by default.
+  std::string Message(const std::function<std::string(const char*)>& shown = [](const char* text) {
+    return std::string(text);
+  }) const;
 };
 
 // The warning that the PLA file at `path` (%1) cannot be read, and why (%2); the windows show

@@ -42,7 +42,9 @@ std::optional<engine::Function> InterchangeCommands::ReadPlaFunction(const std::
   }
   auto read = ReadPla(in);
   if (const PlaError* error = std::get_if<PlaError>(&read)) {
-    ShowNotice(ui_, PlaRefusal(path, error->Message()));
+    ShowNotice(ui_, PlaRefusal(path, error->Message([](const char* text) {
+                 return Translate("velkarn::Notice", text);
+               })));
     return std::nullopt;
   }
   PlaFile& file = std::get<PlaFile>(read);

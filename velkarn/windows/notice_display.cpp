@@ -15,6 +15,32 @@ namespace {
     VR_TEXT("velkarn::Notice", "Ones"),        VR_TEXT("velkarn::Notice", "Zeros"),
     VR_TEXT("velkarn::Notice", "Don't cares")};
 
+// For the translation tools: the reasons the file writer gives for a failed save, which a
+// save failure shows after its message (the C library's texts, as it writes them under the
+// C locale; under a locale it has translated, its own translation shows).
+[[maybe_unused]] constexpr const char* kSaveFailureReasons[] = {
+    VR_TEXT("velkarn::Notice", "Permission denied"),
+    VR_TEXT("velkarn::Notice", "Operation not permitted"),
+    VR_TEXT("velkarn::Notice", "No such file or directory"),
+    VR_TEXT("velkarn::Notice", "Not a directory"),
+    VR_TEXT("velkarn::Notice", "Is a directory"),
+    VR_TEXT("velkarn::Notice", "Read-only file system"),
+    VR_TEXT("velkarn::Notice", "No space left on device"),
+    VR_TEXT("velkarn::Notice", "Disk quota exceeded"),
+    VR_TEXT("velkarn::Notice", "Input/output error"),
+    VR_TEXT("velkarn::Notice", "File name too long"),
+    VR_TEXT("velkarn::Notice", "Too many levels of symbolic links"),
+    VR_TEXT("velkarn::Notice", "File too large"),
+    VR_TEXT("velkarn::Notice", "Too many open files"),
+    VR_TEXT("velkarn::Notice", "Too many open files in system"),
+    VR_TEXT("velkarn::Notice", "Text file busy"),
+    VR_TEXT("velkarn::Notice", "No such device or address"),
+    VR_TEXT("velkarn::Notice", "Broken pipe"),
+    VR_TEXT("velkarn::Notice", "Device or resource busy"),
+    VR_TEXT("velkarn::Notice", "Invalid argument"),
+    VR_TEXT("velkarn::Notice", "The content could not be made"),
+    VR_TEXT("velkarn::Notice", "Not a file, a character device or a FIFO")};
+
 platform::Icon IconOf(engine::NoticeIcon icon) {
   switch (icon) {
     case engine::NoticeIcon::Warning:

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/qt/language_menu.h"
 #include "platform/qt/program_language.h"
 #include "tests/support/modal_probes.h"
@@ -34,6 +35,7 @@
 #include "velkarn/document/term_lookup.h"
 #include "velkarn/engine/realization_messages.h"
 #include "velkarn/engine/realization_records.h"
+#include "velkarn/files/function_file.h"
 #include "velkarn/windows/diagram_view_logic.h"
 #include "velkarn/windows/main_window.h"
 #include "velkarn/windows/notice_display.h"
@@ -142,35 +144,106 @@ TEST_F(PolishVelkarnTest, TheImportAndExportDialogsNameTheirFilesInPolish) {
   }
 }
 
-TEST_F(PolishVelkarnTest, ThePlaImportAsksForItsOutputInPolish) {
-  program.Show();
-  testing_support::TemporaryFolder folder;
-  const std::string path = folder.PathOf("two_outputs.pla");
-  std::ofstream(path) << ".i 2\n.o 2\n.ob f g\n11 10\n01 01\n.e\n";
+// Imports the PLA file at `path` through the file dialog; `modal` hears every modal window
+// that opens after it until it returns true, having closed that window.
+void ImportPla(VelkarnProgram& program, const std::string& path,
+               const std::function<bool(QWidget*)>& modal) {
   QTimer::singleShot(0, &program.MainView(), [path] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     dialog->selectFile(QString::fromStdString(path));
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
-    if (dialog->isVisible()) dialog->reject();  // the file was not taken: the test fails below
+    if (dialog->isVisible()) dialog->reject();  // the file was not taken: the test fails
   });
-  std::string title;
-  std::string label;
-  // The list opens once the file dialog has closed: looked for at every turn of the loop.
+  // The next window opens once the file dialog has closed: looked for at every turn of the
+  // loop.
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, &program.MainView(), [&] {
-    auto* list = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (list == nullptr) return;
-    poll.stop();
-    title = list->windowTitle().toStdString();
-    label = list->labelText().toStdString();
-    list->reject();
+    QWidget* shown = QApplication::activeModalWidget();
+    if (shown != nullptr && qobject_cast<QFileDialog*>(shown) == nullptr && modal(shown))
+      poll.stop();
   });
   poll.start();
   program.Parts().interchange.ImportPla();
+}
+
+TEST_F(PolishVelkarnTest, ThePlaImportAsksForItsOutputInPolish) {
+  program.Show();
+  testing_support::TemporaryFolder folder;
+  const std::string path = folder.PathOf("two_outputs.pla");
+  std::ofstream(path) << ".i 2\n.o 2\n.ob f g\n11 10\n01 01\n.e\n";
+  std::string title;
+  std::string label;
+  ImportPla(program, path, [&](QWidget* shown) {
+    auto* list = qobject_cast<QInputDialog*>(shown);
+    if (list == nullptr) return false;
+    title = list->windowTitle().toStdString();
+    label = list->labelText().toStdString();
+    list->reject();
+    return true;
+  });
   EXPECT_EQ(title, "Importuj PLA");
   EXPECT_EQ(label, "Plik ma 2 wyjścia. Wybierz to, które chcesz zaimportować:");
+}
+
+// The reader's reasons: of a line, with values, and of the whole file.
+TEST_F(PolishVelkarnTest, APlaFileWithAnErrorIsRefusedInPolish) {
+  program.Show();
+  testing_support::TemporaryFolder folder;
+  const std::string path = folder.PathOf("wrong.pla");
+  const struct {
+    std::string content;
+    std::string reason;
+  } cases[] = {
+      {".i 2\n.o 1\n.i 2\n", "Wiersz 3: .i podano dwukrotnie."},
+      {".i 2\n.o 1\n1-0 1\n", "Wiersz 3: liczba kolumn kostki: 4; oczekiwano wejść: 2 i wyjść: 1."},
+      {".i 2\n.o 1\n1x 1\n", "Wiersz 3: znak „x” w kolumnie wejścia nr 2; oczekiwano 0, 1 lub -."},
+      {".i 2\n.o 1\n.q\n",
+       "Wiersz 3: słowo kluczowe .q nie jest obsługiwane; oczekiwano .i, .o, .ilb, .ob, .p, "
+       ".type lub .e."},
+      {"", "Oczekiwano .i przed końcem danych."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::ofstream(path, std::ios::trunc) << c.content;
+    std::string text;
+    std::string caption;
+    ImportPla(program, path, [&](QWidget* shown) {
+      auto* box = qobject_cast<QMessageBox*>(shown);
+      if (box == nullptr) return false;
+      text = box->text().toStdString();
+      caption = box->windowTitle().toStdString();
+      box->accept();
+      return true;
+    });
+    EXPECT_EQ(text, "Nie można odczytać pliku PLA „" + path + "”. " + c.reason);
+    EXPECT_EQ(caption, "Ostrzeżenie");
+  }
+}
+
+// A failed save names the system's reason in Polish.
+TEST_F(PolishVelkarnTest, AFailedSaveGivesItsReasonInPolish) {
+  program.Show();
+  testing_support::TemporaryFolder folder;
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {folder.PathOf("missing/function.vkf"), "Nie ma takiego pliku ani katalogu"},
+      {folder.PathOf(""), "To jest katalog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const platform::files::SaveResult saved = platform::files::SaveToFile(c.path, "VELKARN");
+    ASSERT_FALSE(saved);
+    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                                 [](QMessageBox* box) { box->accept(); });
+    ShowNotice(program.Ui(), SaveFailedNotice(saved.failure));
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, "Błąd zapisu pliku! \nNie można zapisać pliku!  \n" + c.reason);
+    EXPECT_EQ(seen->caption, "Ostrzeżenie!");
+  }
 }
 
 TEST_F(PolishVelkarnTest, ThePlaExportRefusesInPolish) {
