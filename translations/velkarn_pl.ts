@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>Best cover found, minimum not proven: %1 (at least %2 needed)</source>
-        <translation>Najlepsze znalezione pokrycie, minimum niedowiedzione: %1 (potrzeba co najmniej %2)</translation>
+        <translation>Najlepsze znalezione pokrycie, minimum nieudowodnione: %1 (potrzeba co najmniej %2)</translation>
     </message>
     <message>
         <source>Fewest products, literals not proven minimal: %1</source>
-        <translation>Najmniej iloczynów, minimalność liczby literałów niedowiedziona: %1</translation>
+        <translation>Najmniej iloczynów, minimalność liczby literałów nieudowodniona: %1</translation>
     </message>
     <message>
         <source>%1, %2; the usual cover has %3</source>
@@ -908,6 +908,17 @@ Schemat pokazuje tylko jego część.</translation>
     <message>
         <source>JPEG files ( *.jpg  );;BMP files ( *.BMP  );;WMF files ( *.wmf);;PNG files ( *.png  );;SVG files ( *.svg  );;PDF files ( *.pdf)</source>
         <translation>Pliki JPEG ( *.jpg  );;Pliki BMP ( *.BMP  );;Pliki WMF ( *.wmf);;Pliki PNG ( *.png  );;Pliki SVG ( *.svg  );;Pliki PDF ( *.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>velkarn::Printing</name>
+    <message>
+        <source>Page %1 - diagram row %2 of %3, column %4 of %5</source>
+        <translation>Strona %1 - schemat, wiersz %2 z %3, kolumna %4 z %5</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/ports/translation.h"
 #include "velkarn/diagram/diagram_engine.h"
 #include "velkarn/diagram/heading.h"
 
@@ -63,6 +65,11 @@ void PaintWhite(platform::Canvas& canvas, int width, int height) {
   canvas.SetPenColor(platform::kBlack);
 }
 
+// Which piece of a diagram tiled at full size a page holds, counted from 1.
+struct Tile {
+  int row, rows, column, columns;
+};
+
 // The pages of one document: their margins, and their numbers at the foot.
 class Pages {
  public:
@@ -82,13 +89,21 @@ class Pages {
   platform::Canvas& Canvas() { return canvas_; }
   int Number() const { return number_; }
 
-  // Numbers this page, with `where` after its number ("row 1 of 2, column 1 of 3").
-  void NumberPage(const std::string& where = "") {
+  // Numbers this page; a tile of the diagram also says which one it is.
+  void NumberPage(std::optional<Tile> tile = std::nullopt) {
     numbered_ = true;
     const platform::Font font = canvas_.GetFont();
     canvas_.SetFont(kPageFont);
-    std::string text = "Page " + std::to_string(number_);
-    if (!where.empty()) text += " - diagram " + where;
+    std::string text;
+    if (tile) {
+      text = platform::Translate("velkarn::Printing",
+                                 "Page %1 - diagram row %2 of %3, column %4 of %5");
+      for (const int value : {number_, tile->row, tile->rows, tile->column, tile->columns})
+        text = platform::Arg(text, static_cast<long long>(value));
+    } else {
+      text = platform::Arg(platform::Translate("velkarn::Printing", "Page %1"),
+                           static_cast<long long>(number_));
+    }
     canvas_.TextOut((width - canvas_.TextWidth(text)) / 2, bottom + (top - lineHeight) / 2, text);
     canvas_.SetFont(font);
   }
@@ -181,9 +196,7 @@ void PrintTiled(platform::Printer& printer, Pages& pages, const diagram::Heading
            pages.top - static_cast<double>(row) * roomHeight,
            {pages.left, pages.top, pages.left + roomWidth, pages.bottom});
       if (tiles) {
-        pages.NumberPage("row " + std::to_string(row + 1) + " of " + std::to_string(rows) +
-                         ", column " + std::to_string(column + 1) + " of " +
-                         std::to_string(columns));
+        pages.NumberPage(Tile{row + 1, rows, column + 1, columns});
       }
     }
   }

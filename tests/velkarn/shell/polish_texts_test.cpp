@@ -11,6 +11,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/files/file_writer.h"
+#include "platform/ports/translation.h"
 #include "platform/qt/language_menu.h"
 #include "platform/qt/program_language.h"
 #include "tests/support/modal_probes.h"
@@ -44,6 +47,7 @@
 #include "velkarn/windows/ui/input_dialog_view.h"
 #include "velkarn/windows/ui/main_window_view.h"
 #include "velkarn/windows/ui/program_settings.h"
+#include "velkarn/windows/ui/progress_dialog_view.h"
 #include "velkarn/windows/ui/velkarn_program.h"
 
 namespace velkarn::ui {
@@ -414,6 +418,23 @@ TEST_F(PolishVelkarnTest, TheFunctionEntryShowsItsCheckBoxWhole) {
   EXPECT_GE(exact->width(), exact->sizeHint().width());
   EXPECT_LE(exact->mapTo(&dialog, QPoint(exact->width(), 0)).x(), dialog.width());
   dialog.hide();
+}
+
+// The progress window is sized for the English texts and widens for a longer Polish one.
+TEST_F(PolishVelkarnTest, TheProgressWindowShowsItsStoppedTextWhole) {
+  program.Show();
+  auto* view = program.MainView().findChild<ProgressDialogView*>();
+  ASSERT_NE(view, nullptr);
+  program.Parts().progressDialog.SetLabels(
+      platform::Translate("velkarn::ProgressDialog", "Stopped: the best cover found is kept."),
+      "Czas minimalizacji: 12 s");
+  view->show();
+  view->layout()->activate();
+  EXPECT_GT(view->width(), 270);
+  for (const QLabel* label : view->findChildren<QLabel*>()) {
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+  view->hide();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_ui.h"
 #include "velkarn/windows/progress_dialog.h"
@@ -14,11 +15,15 @@ namespace velkarn::ui {
 
 using platform::qt::ToQString;
 
+namespace {
+constexpr int kWidth = 270;
+}  // namespace
+
 ProgressDialogView::ProgressDialogView(ProgressDialog& dialog, QWidget* mainWindow)
     : QDialog(mainWindow), dialog_(dialog), mainWindow_(mainWindow) {
   setWindowTitle(ToQString(dialog.Caption));
   setModal(false);
-  setFixedSize(270, 103);
+  setFixedSize(kWidth, 103);
   headingLabel_ = new QLabel(this);
   progressBar_ = new QProgressBar(this);
   progressBar_->setFixedWidth(217);
@@ -51,6 +56,9 @@ void ProgressDialogView::Sync() {
   syncing_ = true;
   headingLabel_->setText(ToQString(dialog_.Heading));
   labelMinTime_->setText(ToQString(dialog_.LabelMinTime));
+  // The window is sized for the English texts; a longer translation widens it.
+  const int wanted = std::max(kWidth, layout()->sizeHint().width());
+  if (width() != wanted) setFixedWidth(wanted);
   progressBar_->setRange(dialog_.ProgressBar.Min, dialog_.ProgressBar.Max);
   progressBar_->setValue(dialog_.ProgressBar.Position);
   btnStopProcess_->setEnabled(dialog_.StopButton.Enabled);
