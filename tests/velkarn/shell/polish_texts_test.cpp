@@ -61,6 +61,17 @@ class PolishVelkarnTest : public ::testing::Test {
         << "the Polish translation of velkarn or of Qt (qt6-translations-l10n) is missing";
   }
 
+  // Shows the notice as the window does and checks the message box it raises.
+  void ExpectMessageBox(const engine::Notice& notice, const std::string& text,
+                        const std::string& caption) {
+    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
+                                                 [](QMessageBox* box) { box->accept(); });
+    ShowNotice(program.Ui(), notice);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->text, text);
+    EXPECT_EQ(seen->caption, caption);
+  }
+
   VelkarnProgram program;
 };
 
@@ -241,12 +252,9 @@ TEST_F(PolishVelkarnTest, AFailedSaveGivesItsReasonInPolish) {
     SCOPED_TRACE(c.path);
     const platform::files::SaveResult saved = platform::files::SaveToFile(c.path, "VELKARN");
     ASSERT_FALSE(saved);
-    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
-                                                 [](QMessageBox* box) { box->accept(); });
-    ShowNotice(program.Ui(), SaveFailedNotice(saved.failure));
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->text, "Błąd zapisu pliku! \nNie można zapisać pliku!  \n" + c.reason);
-    EXPECT_EQ(seen->caption, "Ostrzeżenie!");
+    ExpectMessageBox(SaveFailedNotice(saved.failure),
+                     "Błąd zapisu pliku! \nNie można zapisać pliku!  \n" + c.reason,
+                     "Ostrzeżenie!");
   }
 }
 
@@ -354,12 +362,7 @@ TEST_F(PolishVelkarnTest, MessagesBuiltWithAValueSpeakPolish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
-                                                 [](QMessageBox* box) { box->accept(); });
-    ShowNotice(program.Ui(), c.notice);
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->text, c.text);
-    EXPECT_EQ(seen->caption, c.caption);
+    ExpectMessageBox(c.notice, c.text, c.caption);
   }
 }
 
@@ -396,12 +399,7 @@ TEST_F(PolishVelkarnTest, RealizationRefusalsSpeakPolish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    auto seen = test_support::ReadNextMessageBox(&program.MainView(),
-                                                 [](QMessageBox* box) { box->accept(); });
-    ShowNotice(program.Ui(), c.notice);
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->text, c.text);
-    EXPECT_EQ(seen->caption, c.caption);
+    ExpectMessageBox(c.notice, c.text, c.caption);
   }
 }
 
