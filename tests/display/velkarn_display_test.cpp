@@ -106,6 +106,8 @@ struct VelkarnOnScreen : ::testing::Test {
 // The canonical entry opens with the focus in the term box: typing and Enter add terms.
 TEST_F(VelkarnOnScreen, CanonicalEntryStartsInTheTermBox) {
   WhenModal<InputDialogView>([&](InputDialogView* dialog) {
+    // A real display activates the window after showing it, later on a busy machine.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 5000));
     EXPECT_EQ(QApplication::focusWidget(), dialog->TermText());
     EXPECT_TRUE(dialog->TermText()->isVisible());
     EXPECT_GE(dialog->TermText()->width(), 30);

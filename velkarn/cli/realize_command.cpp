@@ -238,8 +238,10 @@ int RunVerify(const RealizeOptions& options, std::ostream& out, std::ostream& er
   Realization r;
   if (!RealizeWithOptions(r, options, err)) return kRefused;
   try {
+    // A realized text is a sum of products: the reading has its cover.
+    const engine::CoverReading reading = engine::ReadCoverToRealize(r.function.FunctionText);
     const auto mismatch = engine::VerifyCircuit(
-        r.diagram.Circuit, engine::CircuitKindOf(r.design.Structure), r.function.FunctionText);
+        r.diagram.Circuit, engine::CircuitKindOf(r.design.Structure), *reading.cover);
     if (!mismatch) {
       out << "ok\n";
       return 0;

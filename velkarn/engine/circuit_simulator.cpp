@@ -279,11 +279,9 @@ Net LabelNet(const std::string& label) {
 }
 
 std::optional<CircuitMismatch> VerifyCircuit(const Circuit& model, CircuitKind kind,
-                                             const std::string& functionText) {
-  const ParsedSum function = ParseSumOfProducts(functionText);
-  if (!function.Ok())
-    throw std::invalid_argument("the function text is not a sum of products: " + function.Fault);
-  const unsigned variables = function.Variables | CircuitVariables(model, kind);
+                                             const Cover& function) {
+  unsigned variables = CircuitVariables(model, kind);
+  for (const Cube& product : function.products) variables |= product.Care();
   std::vector<int> order;  // the variables from the least significant up
   for (int k = 0; k < kVariables; ++k) {
     if ((variables >> k) & 1u) order.push_back(k);
@@ -294,7 +292,7 @@ std::optional<CircuitMismatch> VerifyCircuit(const Circuit& model, CircuitKind k
       if ((combination >> b) & 1u) assignment |= 1u << order[b];
     }
     const bool circuit = EvaluateCircuit(model, kind, assignment);
-    const bool expected = EvaluateSum(function.Products, assignment);
+    const bool expected = EvaluateSum(function.products, assignment);
     if (circuit != expected) return CircuitMismatch{assignment, variables, circuit, expected};
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "velkarn/engine/circuit.h"
 #include "velkarn/engine/circuit_net.h"
+#include "velkarn/engine/cover.h"
 #include "velkarn/engine/design.h"
 
 namespace velkarn::engine {
@@ -61,11 +62,10 @@ struct CircuitMismatch {
   bool Function = false;
 };
 
-// Compares the circuit with the function text over every combination of the variables
-// that either names. Throws CircuitFault for a circuit that cannot be evaluated and
-// std::invalid_argument for a function text that is not a sum of products.
+// Compares the circuit with the function's cover over every combination of the variables
+// that either names. Throws CircuitFault for a circuit that cannot be evaluated.
 std::optional<CircuitMismatch> VerifyCircuit(const Circuit& model, CircuitKind kind,
-                                             const std::string& functionText);
+                                             const Cover& function);
 
 // "x3=1 x1=0 x0=1: circuit 0, function 1"
 std::string DescribeMismatch(const CircuitMismatch& mismatch);

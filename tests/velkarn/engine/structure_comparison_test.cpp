@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "tests/velkarn/realization_runs/realization_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/comparison_table.h"
 #include "velkarn/engine/realization.h"
@@ -14,9 +15,7 @@ namespace velkarn {
 namespace {
 
 engine::StructureComparison Compare(const std::string& text) {
-  const engine::ParsedSum parsed = engine::ParseSumOfProducts(text);
-  EXPECT_TRUE(parsed.Ok()) << text;
-  return engine::CompareStructures(engine::Cover{parsed.Products});
+  return engine::CompareStructures(testing::Sum(text));
 }
 
 std::string Describe(const engine::ComparisonRow& row) {
@@ -60,9 +59,10 @@ TEST(StructureComparison, EveryRealizableRowIsTheCircuitTheDialogChoiceDraws) {
         engine::Realize(engine::ReadCoverToRealize(text), row.Choice);
     ASSERT_EQ(realized.outcome, engine::RealizationOutcome::Realized);
     EXPECT_EQ(realized.design, row.Choice) << "a compared size is never lowered";
-    EXPECT_FALSE(
-        engine::VerifyCircuit(realized.circuit, engine::CircuitKindOf(row.Choice.Structure), text)
-            .has_value());
+    EXPECT_FALSE(engine::VerifyCircuit(realized.circuit,
+                                       engine::CircuitKindOf(row.Choice.Structure),
+                                       testing::Sum(text))
+                     .has_value());
     EXPECT_GT(row.Cost.Packages, 0);
     EXPECT_GE(row.Cost.Depth, 1);
   }

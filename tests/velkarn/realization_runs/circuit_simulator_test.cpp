@@ -48,25 +48,27 @@ TEST(CircuitSimulatorTest, GatesCombineTheirInputsWithTheirInversions) {
 TEST(CircuitSimulatorTest, ReportsTheFirstCombinationWhereTheCircuitDiffers) {
   testing::Workbench w;
   engine::RealizeDemultiplexer(w.model, testing::Sum("x2~x0+x1x0"), 3);
-  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::Demultiplexer, "x2~x0+x1x0"),
+  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::Demultiplexer,
+                                  testing::Sum("x2~x0+x1x0")),
             std::nullopt);
   w.model.Dmux.Used[3] = 0;
-  const auto mismatch =
-      engine::VerifyCircuit(w.model, engine::CircuitKind::Demultiplexer, "x2~x0+x1x0");
+  const auto mismatch = engine::VerifyCircuit(w.model, engine::CircuitKind::Demultiplexer,
+                                              testing::Sum("x2~x0+x1x0"));
   ASSERT_TRUE(mismatch);
   EXPECT_EQ(engine::DescribeMismatch(*mismatch), "x2=0 x1=1 x0=1: circuit 0, function 1");
 
   // A group of the other structure, and a variable the function does not name.
   engine::RealizeMuxAndDmux(w.model, testing::Sum("x3x2+x3~x1x0+~x3x1"), 1, 3);
-  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux, "x3x2+x3~x1x0+~x3x1"),
+  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux,
+                                  testing::Sum("x3x2+x3~x1x0+~x3x1")),
             std::nullopt);
   w.model.OutputGroups[1].Direct = 1;
-  EXPECT_TRUE(
-      engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux, "x3x2+x3~x1x0+~x3x1"));
+  EXPECT_TRUE(engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux,
+                                    testing::Sum("x3x2+x3~x1x0+~x3x1")));
   w.model.OutputGroups[1].Direct = 0;
   w.model.MdMux.InputLabels[0] = "x7";
-  const auto extra =
-      engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux, "x3x2+x3~x1x0+~x3x1");
+  const auto extra = engine::VerifyCircuit(w.model, engine::CircuitKind::MuxAndDmux,
+                                           testing::Sum("x3x2+x3~x1x0+~x3x1"));
   ASSERT_TRUE(extra);
   EXPECT_EQ(engine::DescribeMismatch(*extra), "x7=0 x3=0 x2=0 x1=1 x0=0: circuit 0, function 1");
 }
@@ -78,15 +80,13 @@ TEST(CircuitSimulatorTest, ACircuitThatCannotBeEvaluatedIsAFault) {
   engine::RealizeMuxTree(w.model, testing::Sum("x3x1+~x3x0+x3~x1x0"), 1, 0);
   engine::Element& top = w.model.Elements[1];
   top.InputSource[1] = 0;  // "x1+~x1x0" without its sub-multiplexer
-  EXPECT_THROW(
-      engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, "x3x1+~x3x0+x3~x1x0"),
-      engine::CircuitFault);
+  EXPECT_THROW(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList,
+                                     testing::Sum("x3x1+~x3x0+x3~x1x0")),
+               engine::CircuitFault);
   top.InputSource[1] = 2;  // itself
-  EXPECT_THROW(
-      engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, "x3x1+~x3x0+x3~x1x0"),
-      engine::CircuitFault);
-  EXPECT_THROW(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, "x1++x0"),
-               std::invalid_argument);
+  EXPECT_THROW(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList,
+                                     testing::Sum("x3x1+~x3x0+x3~x1x0")),
+               engine::CircuitFault);
 }
 
 TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
@@ -96,7 +96,8 @@ TEST(CircuitSimulatorTest, LayoutsResolvingInputInversionsKeepTheFunction) {
   engine::RealizeMuxWithGates(w.model, testing::Sum(text), 1, engine::kGateInputs,
                               engine::NandOnly);
   diagram::PlaceElementList(w.model, diagram::DiagramStructure{engine::Multiplexer, true}, 17);
-  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, text), std::nullopt);
+  EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, testing::Sum(text)),
+            std::nullopt);
 }
 
 }  // namespace

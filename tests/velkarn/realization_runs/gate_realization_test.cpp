@@ -168,8 +168,9 @@ TEST_F(GateRealizationTest, MoreThanAHundredProductsGrowTheNetworkAndStayCorrect
     w.model.ClearElements();
     engine::RealizeMuxWithGates(w.model, testing::Sum(parity), 1, 16, family);
     EXPECT_EQ(w.model.ElementCount, 1 + 2 * (1 + 16 * (1 + 16)));
-    EXPECT_EQ(engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, parity),
-              std::nullopt);
+    EXPECT_EQ(
+        engine::VerifyCircuit(w.model, engine::CircuitKind::ElementList, testing::Sum(parity)),
+        std::nullopt);
   }
 }
 

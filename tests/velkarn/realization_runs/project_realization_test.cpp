@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/velkarn/realization_runs/realization_fixture.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/windows/file_commands.h"
@@ -39,7 +40,7 @@ TEST_F(ProjectRealizationTest, AProjectIsRealizedInItsStructure) {
   EXPECT_TRUE(Realized());
   EXPECT_EQ(mainWindow.StructureName, "Multiplexer Tree");
   EXPECT_EQ(engine::VerifyCircuit(diagram.Circuit, engine::CircuitKind::ElementList,
-                                  function.FunctionText),
+                                  testing::Sum(function.FunctionText)),
             std::nullopt);
 }
 

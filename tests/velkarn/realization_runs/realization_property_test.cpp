@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "tests/velkarn/realization_runs/realization_fixture.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/term_text.h"
@@ -69,8 +70,8 @@ class RealizationPropertyTest : public ::testing::Test, public testing::Realizat
       if (ui.messages.empty()) {
         ASSERT_TRUE(Realized());
         ++accepted;
-        const auto mismatch =
-            engine::VerifyCircuit(diagram.Circuit, engine::CircuitKindOf(design.Structure), text);
+        const auto mismatch = engine::VerifyCircuit(
+            diagram.Circuit, engine::CircuitKindOf(design.Structure), testing::Sum(text));
         ASSERT_EQ(mismatch, std::nullopt) << engine::DescribeMismatch(*mismatch);
       } else {
         ASSERT_TRUE(Refused()) << ui.messages[0].text;

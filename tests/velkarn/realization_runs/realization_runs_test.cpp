@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/velkarn/realization_runs/realization_fixture.h"
 #include "tests/velkarn/realization_runs/run_fixture.h"
 #include "velkarn/engine/circuit_simulator.h"
 #include "velkarn/engine/realization.h"
@@ -57,9 +58,9 @@ TEST_F(RealizationRunsTest, EveryStructureFinishesWithItsNameAndAVerifiedCircuit
     EXPECT_EQ(view.StructureLabel.Caption, c.name);
     EXPECT_EQ(view.FunctionLabel.Caption.find('+') != std::string::npos, true);
     EXPECT_GT(diagram.DiagramWidth, 0);
-    EXPECT_EQ(
-        engine::VerifyCircuit(diagram.Circuit, engine::CircuitKindOf(c.design.Structure), c.text),
-        std::nullopt);
+    EXPECT_EQ(engine::VerifyCircuit(diagram.Circuit, engine::CircuitKindOf(c.design.Structure),
+                                    testing::Sum(c.text)),
+              std::nullopt);
   }
 }
 
