@@ -1,7 +1,5 @@
 #include "velkarn/engine/term_text.h"
 
-#include <set>
-
 namespace velkarn::engine {
 
 namespace {
@@ -35,20 +33,6 @@ int CountVariables(const std::string& text) {
 bool IsSingleLiteral(const std::string& text) {
   if (text.size() == 2) return text[0] == 'x' && IsDigit(text[1]);
   if (text.size() == 3) return text[0] == '~' && text[1] == 'x' && IsDigit(text[2]);
-  return false;
-}
-
-bool HasComplementaryPair(const std::string& sum) {
-  std::set<std::string> terms;
-  std::size_t start = 0;
-  for (std::size_t plus = sum.find('+'); plus != std::string::npos; plus = sum.find('+', start)) {
-    terms.insert(sum.substr(start, plus - start));
-    start = plus + 1;
-  }
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    const std::string positive{'x', digit};
-    if (terms.count(positive) != 0 && terms.count("~" + positive) != 0) return true;
-  }
   return false;
 }
 

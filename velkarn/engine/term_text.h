@@ -12,9 +12,6 @@ using LiteralFlags = std::array<int, 10>;
 int CountVariables(const std::string& text);
 // "x5" or "~x5", and nothing else.
 bool IsSingleLiteral(const std::string& text);
-// For a sum whose every term is followed by "+": true when some xN and ~xN are
-// both whole terms, so the sum is the constant 1 ("x1+~x2x0+~x1+").
-bool HasComplementaryPair(const std::string& sum);
 // "0" <-> "1", "~x3" -> "x3", "x3" -> "~x3".
 std::string ComplementLiteral(const std::string& text);
 // Sets negative[N] for "~xN" and positive[N] for "xN"; a token shorter than two

@@ -21,15 +21,6 @@ TEST(TermTextTest, IsSingleLiteral) {
   }
 }
 
-TEST(TermTextTest, HasComplementaryPairNeedsBothAsWholeTerms) {
-  EXPECT_TRUE(engine::HasComplementaryPair("x1+~x2x0+~x1+"));
-  EXPECT_TRUE(engine::HasComplementaryPair("~x9+x9+"));
-  EXPECT_FALSE(engine::HasComplementaryPair("x1~x1+"));
-  EXPECT_FALSE(engine::HasComplementaryPair("x1x0+~x1+"));
-  EXPECT_FALSE(engine::HasComplementaryPair("x1+~x2+"));
-  EXPECT_FALSE(engine::HasComplementaryPair("0+"));
-}
-
 TEST(TermTextTest, ComplementLiteral) {
   EXPECT_EQ(engine::ComplementLiteral("0"), "1");
   EXPECT_EQ(engine::ComplementLiteral("1"), "0");
