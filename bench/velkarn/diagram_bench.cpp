@@ -65,7 +65,7 @@ void ReportPeakMemory(benchmark::State& state) {
 void BM_DrawAndShowLargestTree(benchmark::State& state) {
   Program& p = TheProgram();
   for (auto _ : state) {
-    diagram::samples::Tree(p.diagram, 9);
+    diagram::samples::Tree(p.diagram.Circuit, 9);
     p.mainWindow.Zoom = 17;
     p.logic->RefreshDiagramView();
     p.PaintViewport();
@@ -80,7 +80,7 @@ BENCHMARK(BM_DrawAndShowLargestTree)->Unit(benchmark::kMillisecond);
 // One zoom step (in, then out on the next iteration), redrawn and shown.
 void BM_ZoomStep(benchmark::State& state) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.diagram, 9);
+  diagram::samples::Tree(p.diagram.Circuit, 9);
   p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   bool in = true;
@@ -99,7 +99,7 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 // Painting a screen deep inside the tree while scrolling.
 void BM_ScrollPaint(benchmark::State& state) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.diagram, 9);
+  diagram::samples::Tree(p.diagram.Circuit, 9);
   p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   int top = 0;
@@ -112,7 +112,7 @@ BENCHMARK(BM_ScrollPaint)->Unit(benchmark::kMillisecond);
 
 void ExportBench(benchmark::State& state, const char* name) {
   Program& p = TheProgram();
-  diagram::samples::Tree(p.diagram, 9);
+  diagram::samples::Tree(p.diagram.Circuit, 9);
   p.mainWindow.Zoom = 17;
   p.logic->RefreshDiagramView();
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
