@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::variant<PlaFile, PlaError> read = Read(text);
   if (const auto* error = std::get_if<PlaError>(&read)) {
-    fuzzing::Require(!error->reason.empty(), "a refusal says why");
+    fuzzing::Require(error->reason != nullptr && *error->reason != '\0', "a refusal says why");
     fuzzing::Require(error->line >= 0 && error->line <= LineCount(text),
                      "a refusal names a line of the file");
     return 0;
